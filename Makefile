@@ -1,0 +1,28 @@
+# The two commands of the README: `make test` and `make run`.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+MAIN_PROGRAM ?= ZRKernelDemo
+
+.PHONY: all deps configure build test run clean
+
+all: build
+
+deps:
+	@tools/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+test: build
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -LE gui
+	@cd $(BUILD_DIR) && if ctest -N -L gui | grep -q "Total Tests: [1-9]"; then \
+		xvfb-run -a ctest --output-on-failure -L gui; fi
+
+run: build
+	@$(BUILD_DIR)/bin/$(MAIN_PROGRAM)
+
+clean:
+	@rm -rf $(BUILD_DIR)

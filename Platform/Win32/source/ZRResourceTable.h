@@ -1,0 +1,35 @@
+// String resources compiled into the modules of the program, found by number.
+#pragma once
+
+#include "PlatformWin32Export.h"
+
+#include <cstddef>
+#include <string>
+
+namespace zr
+{
+
+struct StringResource
+{
+    unsigned id;
+    const char* text; // UTF-8
+};
+
+// Registers one module's string table for as long as the module is loaded. Generated
+// sources create one of these per module (see cmake/ZRStringTable.cmake).
+class PLATFORM_WIN32_API StringTableRegistration
+{
+public:
+    StringTableRegistration(const char* module, const StringResource* entries, std::size_t count,
+                            bool program = false);
+    ~StringTableRegistration();
+    StringTableRegistration(const StringTableRegistration&) = delete;
+    StringTableRegistration& operator=(const StringTableRegistration&) = delete;
+};
+
+// Looks a string up through the resource modules in search order: the program's own
+// module first, then the libraries in the order they were loaded. Returns false when no
+// module has the number.
+PLATFORM_WIN32_API bool FindStringResource(unsigned id, std::string& text);
+
+} // namespace zr
