@@ -151,3 +151,16 @@ function(zr_model_include_check)
     COMMENT "Checking that model sources include no window or GL headers")
   add_custom_target(model_include_check ALL DEPENDS ${stamp})
 endfunction()
+
+# zr_benchmark(<name> SOURCE_DIRS <dirs> [LINKS <libs>]): a Google Benchmark program of a
+# deliverable's benchmarks/ folder. Built only with -DZR_BUILD_BENCHMARKS=ON; never run by CTest.
+function(zr_benchmark name)
+  if(NOT ZR_BUILD_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCE_DIRS;SOURCES;LINKS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  zr_collect_sources(src ${A_SOURCE_DIRS})
+  add_executable(${name} ${src_MODEL} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LINKS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
