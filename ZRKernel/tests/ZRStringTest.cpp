@@ -331,7 +331,7 @@ TEST(ZRString, ResourceTextIsFormattedWithTheArguments)
     };
     zr::StringTableRegistration table("ZRStringTest", entries, 1);
     ZRString room("Raum");
-    EXPECT_EQ("Raum hat 4 W\xc3\xa4nde (2.5 m)", Str(ZRString(64101u, room, 4, 2.5)));
+    EXPECT_EQ("Raum hat 4 W\xc3\xa4nde (2.5 m)", Str(ZRString(64101, room, 4, 2.5)));
     EXPECT_EQ("", Str(ZRString(64102u, 1)));
 }
 
