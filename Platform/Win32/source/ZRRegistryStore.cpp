@@ -1,6 +1,8 @@
 // The registry's SQLite file: schema, prepared statements and the row operations.
 #include "ZRRegistryStore.h"
 
+#include "ZRFileSystem.h"
+
 #include <sqlite3.h>
 
 namespace zr
@@ -79,26 +81,6 @@ RegistryValue ReadValue(Query& q)
 
 } // namespace
 
-std::string FoldRegistryName(std::string_view name)
-{
-    std::string out(name);
-    for (size_t i = 0; i < out.size(); ++i)
-    {
-        unsigned char c = static_cast<unsigned char>(out[i]);
-        if (c >= 'A' && c <= 'Z')
-            out[i] = static_cast<char>(c + 32);
-        // U+00C0..U+00DE (without U+00D7) are the Latin-1 capitals: C3 80..C3 9E in UTF-8.
-        else if (c == 0xC3 && i + 1 < out.size())
-        {
-            unsigned char d = static_cast<unsigned char>(out[i + 1]);
-            if (d >= 0x80 && d <= 0x9E && d != 0x97)
-                out[i + 1] = static_cast<char>(d + 0x20);
-            ++i;
-        }
-    }
-    return out;
-}
-
 RegistryStore::RegistryStore(const std::string& path)
 {
     int rc =
@@ -125,7 +107,7 @@ RegistryStore::RegistryStore(const std::string& path)
         for (int i = 0; i < 7; ++i)
         {
             Query q(Prepare("INSERT OR IGNORE INTO keys(id, parent, name, fold) VALUES(?,0,?,?)"));
-            q.Bind(1, int64_t(i + 1)).Bind(2, RootNames[i]).Bind(3, FoldRegistryName(RootNames[i]));
+            q.Bind(1, int64_t(i + 1)).Bind(2, RootNames[i]).Bind(3, FoldCase(RootNames[i]));
             q.Step();
         }
         Commit();
@@ -215,14 +197,14 @@ bool RegistryStore::KeyExists(int64_t id)
 int64_t RegistryStore::FindChild(int64_t parent, std::string_view name)
 {
     Query q(Prepare("SELECT id FROM keys WHERE parent=? AND fold=?"));
-    q.Bind(1, parent).Bind(2, FoldRegistryName(name));
+    q.Bind(1, parent).Bind(2, FoldCase(name));
     return q.Step() ? q.Int(0) : 0;
 }
 
 int64_t RegistryStore::InsertChild(int64_t parent, std::string_view name)
 {
     Query q(Prepare("INSERT INTO keys(parent, name, fold) VALUES(?,?,?)"));
-    q.Bind(1, parent).Bind(2, name).Bind(3, FoldRegistryName(name));
+    q.Bind(1, parent).Bind(2, name).Bind(3, FoldCase(name));
     q.Step();
     return sqlite3_last_insert_rowid(m_db);
 }
@@ -272,7 +254,7 @@ std::optional<std::string> RegistryStore::ChildAt(int64_t id, uint32_t index)
 std::optional<RegistryValue> RegistryStore::GetValue(int64_t key, std::string_view name)
 {
     Query q(Prepare("SELECT name, type, data FROM vals WHERE key=? AND fold=?"));
-    q.Bind(1, key).Bind(2, FoldRegistryName(name));
+    q.Bind(1, key).Bind(2, FoldCase(name));
     if (!q.Step())
         return std::nullopt;
     return ReadValue(q);
@@ -285,7 +267,7 @@ void RegistryStore::SetValue(int64_t key, std::string_view name, uint32_t type, 
     Query q(Prepare("INSERT INTO vals(key, name, fold, type, data) VALUES(?,?,?,?,?)"
                     " ON CONFLICT(key, fold) DO UPDATE SET type=excluded.type,"
                     " data=excluded.data"));
-    q.Bind(1, key).Bind(2, name).Bind(3, FoldRegistryName(name)).Bind(4, int64_t(type));
+    q.Bind(1, key).Bind(2, name).Bind(3, FoldCase(name)).Bind(4, int64_t(type));
     q.BindBlob(5, data, size);
     q.Step();
 }
@@ -293,7 +275,7 @@ void RegistryStore::SetValue(int64_t key, std::string_view name, uint32_t type, 
 bool RegistryStore::DeleteValue(int64_t key, std::string_view name)
 {
     Query q(Prepare("DELETE FROM vals WHERE key=? AND fold=?"));
-    q.Bind(1, key).Bind(2, FoldRegistryName(name)).Step();
+    q.Bind(1, key).Bind(2, FoldCase(name)).Step();
     return sqlite3_changes(m_db) > 0;
 }
 

@@ -37,9 +37,6 @@ struct RegistryKeyInfo
     uint32_t maxValueLen = 0;
 };
 
-// The comparison form of a key or value name: ASCII and Latin-1 letters in lower case.
-std::string FoldRegistryName(std::string_view name);
-
 // One connection to the store file. Keys are rows with an id; the predefined roots have the ids
 // 1 to 7. Callers serialise access and wrap each operation in a transaction.
 class RegistryStore
