@@ -16,7 +16,8 @@ public:
     // loaded and only its classes are searched; when it is empty or does not load, every loaded
     // library and then the program are searched. A class that is not found gives `fallback`
     // (may be null); the result is null when there is no class at all or the class cannot
-    // create objects. Libraries loaded here stay loaded. Nothing is reported.
+    // create objects. Libraries loaded here stay loaded. Nothing is reported here; LoadLibrary
+    // logs a refused library name (one with a folder part).
     static CObject* CreateObject(const ZRString& library, const ZRString& className,
                                  CRuntimeClass* fallback);
 };
