@@ -44,18 +44,13 @@ public:
 
     void Update(const ZRPoint3D& p)
     {
-        if (p.x < min.x)
-            min.x = p.x;
-        if (p.x > max.x)
-            max.x = p.x;
-        if (p.y < min.y)
-            min.y = p.y;
-        if (p.y > max.y)
-            max.y = p.y;
-        if (p.z < min.z)
-            min.z = p.z;
-        if (p.z > max.z)
-            max.z = p.z;
+        // Written as selections so the compiler can use branch-free minimum and maximum.
+        min.x = p.x < min.x ? p.x : min.x;
+        max.x = p.x > max.x ? p.x : max.x;
+        min.y = p.y < min.y ? p.y : min.y;
+        max.y = p.y > max.y ? p.y : max.y;
+        min.z = p.z < min.z ? p.z : min.z;
+        max.z = p.z > max.z ? p.z : max.z;
     }
     void Update(const ZRLine3D& l);
     // Ignores b when its minimum exceeds its maximum on any axis (an empty b changes nothing).

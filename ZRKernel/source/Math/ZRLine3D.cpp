@@ -153,3 +153,13 @@ double ZRLine3D::DistSqr(const ZRPoint3D& p, ZRPoint3D& foot, bool) const
         foot = start + d * (((p - start) * d) / dd);
     return p.DistSqr(foot);
 }
+
+short ZRLine3D::Parallel(const ZRLine3D&, const ZRLine3D&, double)
+{
+    return 0;
+}
+
+short ZRLine3D::Coincident(const ZRLine3D&, const ZRLine3D&, double)
+{
+    return 0;
+}

@@ -52,4 +52,9 @@ public:
     double DistSqr(const ZRPoint3D& p, bool segment) const;
     // The same, and foot = the perpendicular foot (the start for a null line).
     double DistSqr(const ZRPoint3D& p, ZRPoint3D& foot, bool segment) const;
+
+    // Kept in the interface without a meaning, as the rest of the system expects: both give 0
+    // for every pair of lines.
+    static short Parallel(const ZRLine3D& a, const ZRLine3D& b, double tol);
+    static short Coincident(const ZRLine3D& a, const ZRLine3D& b, double tol);
 };
