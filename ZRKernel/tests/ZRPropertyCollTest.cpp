@@ -1,10 +1,14 @@
 // Scope: ZRPropertyColl's entries by name without regard to case, typed access, renaming,
-// iteration order, comparison, copies, the byte-block form with damaged input; ZRMemBuffer.
+// iteration order, comparison, copies, the byte-block and project-file forms with damaged
+// input; ZRMemBuffer.
+#include "ArchiveTestUtil.h"
 #include "CArchive.h"
 #include "CException.h"
 #include "CMemFile.h"
 #include "COleDateTime.h"
 #include "ZRAngle.h"
+#include "ZRArchive.h"
+#include "ZRIOStream.h"
 #include "ZRColor.h"
 #include "ZRPoint2D.h"
 #include "ZRPoint3D.h"
@@ -314,4 +318,131 @@ TEST(ZRMemBuffer, HoldsWithoutOwning)
     EXPECT_EQ(nullptr, a.GetBuffer());
     b.Set(nullptr, 0, true);
     EXPECT_EQ(0u, b.GetSize());
+}
+
+namespace
+{
+class PropertyCollStream : public ::testing::Test
+{
+protected:
+    template <class F> zr::test::Bytes Written(F write)
+    {
+        {
+            ZRArchive archive(file.c_str(), 0, true, false);
+            ZRIOStream stream("s", archive, 0);
+            write(archive, stream);
+        }
+        return zr::test::ReadStreamBytes(file, "s");
+    }
+    template <class F> void ReadFrom(const zr::test::Bytes& bytes, F read)
+    {
+        zr::test::WriteStreams(file, {{"s", bytes}});
+        ZRArchive archive(file.c_str(), 9, false, false);
+        ZRIOStream stream("s", archive, 9);
+        read(archive, stream);
+    }
+
+    zr::test::ArchiveTempDir dir;
+    std::string file = dir.File("props.t3d");
+};
+} // namespace
+
+TEST_F(PropertyCollStream, LayoutMatchesTheByteBlock)
+{
+    ZRPropertyColl c;
+    c.Add("Width", long(5));
+    zr::test::Bytes bytes =
+        Written([&](ZRArchive& archive, ZRIOStream& stream) { c.Serialize(archive, stream); });
+    EXPECT_EQ(Buffer(c), bytes);
+}
+
+TEST_F(PropertyCollStream, RoundTripKeepsOtherNames)
+{
+    ZRPropertyColl c("Wall");
+    unsigned char blob[] = {7, 8, 9};
+    c.Add("Width", long(5));
+    c.Add("Name", "Gr\xC3\xBCn");
+    c.Add("Blob", 3ul, blob);
+    c.Add("Pos", ZRPoint2D(1, 2));
+    c.Add("Tint", ZRColor(0.5f, 0.25f, 1.0f, 0.5f));
+    c.Add("Flag", true);
+    c.Add("When", COleDateTime(2020, 5, 6, 7, 8, 9));
+    zr::test::Bytes bytes =
+        Written([&](ZRArchive& archive, ZRIOStream& stream) { c.Serialize(archive, stream); });
+
+    ZRPropertyColl back;
+    back.Add("Other", int(3));
+    back.Add("Width", 1.0);
+    ReadFrom(bytes,
+             [&](ZRArchive& archive, ZRIOStream& stream) { back.Serialize(archive, stream); });
+    EXPECT_STREQ("Wall", back.Name());
+    EXPECT_TRUE(back.HasProperty("Other"));
+    back.Delete("Other");
+    EXPECT_EQ(c, back);
+}
+
+TEST_F(PropertyCollStream, ChangedValuesAreWrittenAgain)
+{
+    // The same property objects written twice to one stream, with a value changed in between
+    // (as when a save hook fills one collection per object): both values must come back.
+    ZRPropertyColl c;
+    c.Add("Width", long(5));
+    zr::test::Bytes bytes = Written(
+        [&](ZRArchive& archive, ZRIOStream& stream)
+        {
+            c.Serialize(archive, stream);
+            c.Add("Width", long(7));
+            c.Serialize(archive, stream);
+        });
+    ZRPropertyColl first, second;
+    ReadFrom(bytes,
+             [&](ZRArchive& archive, ZRIOStream& stream)
+             {
+                 first.Serialize(archive, stream);
+                 second.Serialize(archive, stream);
+             });
+    long w1 = 0, w2 = 0;
+    EXPECT_TRUE(first.Get("Width", w1));
+    EXPECT_TRUE(second.Get("Width", w2));
+    EXPECT_EQ(5, w1);
+    EXPECT_EQ(7, w2);
+}
+
+TEST_F(PropertyCollStream, BackReferencesAndDamage)
+{
+    using zr::test::Concat;
+    using zr::test::Text;
+    // Entry b refers back to the object of entry a; a repeats and replaces its object.
+    zr::test::Bytes shared = Concat({{1, 'S', 3, 0, 0, 0, 1, 'a', 0xFF, 0xFF, 1, 0, 10, 0},
+                                     Text("ZRProperty"),
+                                     {4, 0, 0, 0, 5, 0, 0, 0},
+                                     {1, 'A', 0x01, 0x80, 4, 0, 0, 0, 6, 0, 0, 0},
+                                     {1, 'b', 2, 0}});
+    ZRPropertyColl c;
+    ReadFrom(shared, [&](ZRArchive& archive, ZRIOStream& stream) { c.Serialize(archive, stream); });
+    long a = 0, b = 0;
+    EXPECT_TRUE(c.Get("a", a) && c.Get("b", b));
+    EXPECT_EQ(6, a);
+    EXPECT_EQ(5, b);
+    EXPECT_TRUE(c.Delete("b"));
+
+    zr::test::Bytes cut = Concat({{1, 'S', 1, 0, 0, 0, 1, 'a', 0xFF, 0xFF, 1, 0, 10, 0},
+                                  Text("ZRProperty"),
+                                  {22, 0, 0, 0, 0xFF, 0xFF, 0, 0, 1}});
+    ZRPropertyColl d;
+    EXPECT_THROW(ReadFrom(cut, [&](ZRArchive& archive, ZRIOStream& stream)
+                          { d.Serialize(archive, stream); }),
+                 CArchiveException);
+}
+
+TEST_F(PropertyCollStream, ColourSerializesFourFloats)
+{
+    ZRColor c(1.0f, 0.5f, 0.0f, 2.0f);
+    zr::test::Bytes bytes =
+        Written([&](ZRArchive& archive, ZRIOStream& stream) { c.Serialize(archive, stream); });
+    EXPECT_EQ((zr::test::Bytes{0, 0, 0x80, 0x3F, 0, 0, 0, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0x40}), bytes);
+    ZRColor back;
+    ReadFrom(bytes,
+             [&](ZRArchive& archive, ZRIOStream& stream) { back.Serialize(archive, stream); });
+    EXPECT_EQ(c, back);
 }

@@ -433,8 +433,10 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema,
     return cls;
 }
 
-CObject* CArchive::ReadObject(const CRuntimeClass* requested)
+CObject* CArchive::ReadObject(const CRuntimeClass* requested, bool* created)
 {
+    if (created)
+        *created = false;
     UINT schema = 0;
     DWORD obTag = 0;
     CRuntimeClass* cls = ReadClass(requested, &schema, &obTag);
@@ -467,6 +469,8 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested)
         delete object;
         throw;
     }
+    if (created)
+        *created = true;
     return object;
 }
 

@@ -88,8 +88,9 @@ public:
     // class record (WriteClass) followed by the object's Serialize.
     void WriteObject(const CObject* object);
     // The object of the next record, created by class name when new; it must be of the
-    // requested class (when one is given). New objects belong to the caller.
-    CObject* ReadObject(const CRuntimeClass* requested);
+    // requested class (when one is given). New objects belong to the caller; *created (when
+    // given) tells a new object from a back reference to one read before.
+    CObject* ReadObject(const CRuntimeClass* requested, bool* created = nullptr);
     // A class record: 0xFFFF, the schema (16 bits), the name length (16 bits) and the name;
     // or, for a class already written, its index with bit 15 set.
     void WriteClass(const CRuntimeClass* cls);

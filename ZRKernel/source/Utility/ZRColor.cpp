@@ -1,6 +1,9 @@
 // ZRColor's conversions, the named colour constants and the display colour table.
 #include "ZRColor.h"
 
+#include "ZRArchive.h"
+#include "ZRIOStream.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -390,6 +393,14 @@ unsigned short ZRColor::ColorRGBToAcad(ZRColor c)
     double h = 0.0, s = 0.0, v = 0.0;
     ColorDecomposeHSV(c, &h, &s, &v);
     return ColorHSVToAcad(h, s, v);
+}
+
+void ZRColor::Serialize(ZRArchive& archive, ZRIOStream& stream)
+{
+    if (archive.IsStoring())
+        stream << r << g << b << a;
+    else
+        stream >> r >> g >> b >> a;
 }
 
 // The constants and the table live in this one file so that they are made in this order:

@@ -82,6 +82,10 @@ public:
     // Colour of a drawing-colour index 1..255; any other index gives black.
     static ZRColor ColorAcadToRGB(unsigned short index);
     static unsigned short ColorRGBToAcad(ZRColor c);
+
+    using ZRBaseObject::Serialize;
+    // Four 32-bit floats r, g, b, a in the stream, without a tag (16 bytes).
+    void Serialize(ZRArchive& archive, ZRIOStream& stream) override;
 };
 
 ZRKERNEL_API extern const ZRColor ZRCOLOR_WHITE;

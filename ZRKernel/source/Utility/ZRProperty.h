@@ -132,8 +132,9 @@ public:
     bool SaveToRegistry(const ZRString& key, const ZRString& valueName) const;
     bool LoadFromRegistry(const ZRString& key, const ZRString& valueName);
 
-    using ZRBaseObject::Serialize;
     void Serialize(CArchive& ar) override;
+    // The same binary form in a project file's stream.
+    void Serialize(ZRArchive& archive, ZRIOStream& stream) override;
 
 protected:
     void Empty();

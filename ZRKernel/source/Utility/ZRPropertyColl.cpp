@@ -11,7 +11,11 @@
 #include "ZRPoint2D.h"
 #include "ZRPoint3D.h"
 #include "ZRProperty.h"
+#include "ZRArchive.h"
+#include "ZRIOStream.h"
+#include "ZRStream.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -87,6 +91,8 @@ ZRPropertyColl::ZRPropertyColl(const ZRPropertyColl& other) : ZRBaseObject()
 ZRPropertyColl::~ZRPropertyColl()
 {
     DeleteAll();
+    for (ZRProperty* p : m_orphans)
+        delete p;
 }
 
 ZRPropertyColl& ZRPropertyColl::operator=(const ZRPropertyColl& other)
@@ -460,47 +466,101 @@ void ZRPropertyColl::Serialize(CArchive& ar)
     m_name = name;
     int32_t count;
     ar >> count;
-    // Objects that this load took from the archive. A back reference to one of them gets its own
-    // copy so that no property has two owners, and one that an entry let go is destroyed only
-    // at the end, since the archive may still refer to it.
-    std::unordered_set<ZRProperty*> loaded;
-    auto release = [&](ZRProperty* old)
+    std::vector<ZRProperty*> loadedNow;
+    for (int32_t i = 0; i < count; ++i)
     {
-        if (old && !loaded.count(old))
-            delete old;
-    };
-    try
+        CString entry;
+        ar >> entry;
+        bool created = false;
+        ZRProperty* p =
+            static_cast<ZRProperty*>(ar.ReadObject(RUNTIME_CLASS(ZRProperty), &created));
+        // A back reference names an object that has an owner already: the entry gets a copy.
+        if (p && !created)
+            p = p->Duplicate();
+        else if (p)
+            loadedNow.push_back(p);
+        PutLoaded(entry, p, loadedNow);
+    }
+}
+
+void ZRPropertyColl::PutLoaded(const CString& name, ZRProperty* property,
+                               const std::vector<ZRProperty*>& loadedNow)
+{
+    auto found = m_entries.find(ZRString(name));
+    if (found == m_entries.end())
     {
-        for (int32_t i = 0; i < count; ++i)
+        m_entries.emplace(ZRString(name), property);
+        return;
+    }
+    ZRProperty* old = found->second;
+    found->second = property;
+    if (!old || old == property || HeldElsewhere(old, found))
+        return;
+    if (std::find(loadedNow.begin(), loadedNow.end(), old) != loadedNow.end())
+        m_orphans.push_back(old);
+    else
+        delete old;
+}
+
+void ZRPropertyColl::Serialize(ZRArchive& archive, ZRIOStream& stream)
+{
+    if (archive.IsStoring())
+    {
+        stream.WriteText(m_name);
+        stream << int(m_entries.size());
+        for (const auto& [name, property] : m_entries)
         {
-            CString entry;
-            ar >> entry;
-            ZRProperty* p = nullptr;
-            ar >> p;
-            if (p && !loaded.insert(p).second)
-                p = p->Duplicate();
-            auto found = m_entries.find(ZRString(entry));
-            if (found == m_entries.end())
-                m_entries.emplace(ZRString(entry), p);
-            else if (found->second != p)
+            stream.WriteText(name);
+            if (!property)
             {
-                release(found->second);
-                found->second = p;
+                stream.WriteObject(nullptr);
+                continue;
             }
+            // Each property is written as a new object even when its address was written to
+            // this stream before: that address may belong to a property of a collection that
+            // has been destroyed meanwhile (collections are often built just for saving), and
+            // a back reference would lose this value.
+            archive.WriteClass(stream, RUNTIME_CLASS(ZRProperty));
+            stream.GetStream()->CheckCount();
+            stream.GetStream()->MapObject(property);
+            property->Serialize(archive, stream);
         }
+        return;
     }
-    catch (...)
+    ZRString name;
+    stream.ReadText(name);
+    m_name = name;
+    int count = 0;
+    stream >> count;
+    std::vector<ZRProperty*> loadedNow;
+    for (int i = 0; i < count; ++i)
     {
-        for (const auto& [key, property] : m_entries)
-            loaded.erase(property);
-        for (ZRProperty* p : loaded)
-            delete p;
-        throw;
+        ZRString entry;
+        stream.ReadText(entry);
+        bool created = false;
+        unsigned schema = 0;
+        ZRBaseObject* object = stream.ReadCreateObject(RUNTIME_CLASS(ZRProperty), created, schema);
+        ZRProperty* p = static_cast<ZRProperty*>(object);
+        if (p && created)
+        {
+            archive.SetObjectSchema(schema);
+            try
+            {
+                p->Serialize(archive, stream);
+            }
+            catch (...)
+            {
+                // The stream still lists it; keep it until the collection goes rather than
+                // leave the stream a dangling pointer.
+                m_orphans.push_back(p);
+                throw;
+            }
+            loadedNow.push_back(p);
+        }
+        else if (p)
+            p = p->Duplicate();
+        PutLoaded(entry, p, loadedNow);
     }
-    for (const auto& [key, property] : m_entries)
-        loaded.erase(property);
-    for (ZRProperty* p : loaded)
-        delete p;
 }
 
 bool ZRPropertyColl::StoreToBuffer(unsigned char*& data, unsigned int& size) const

@@ -7,6 +7,7 @@
 #include "ZRString.h"
 
 #include <map>
+#include <vector>
 
 class COleDateTime;
 class ZRAngle;
@@ -140,8 +141,9 @@ public:
     PropertyIterator EnumProperties() const { return PropertyIterator(this); }
 
     // The name, the 32-bit count and each entry's name and property object.
-    using ZRBaseObject::Serialize;
     void Serialize(CArchive& ar) override;
+    // The same fields in a project file's stream. Loading keeps entries of other names.
+    void Serialize(ZRArchive& archive, ZRIOStream& stream) override;
     // The byte-block form in a malloc'd block that the caller frees with free.
     bool StoreToBuffer(unsigned char*& data, unsigned int& size) const;
     // Reads entries from the caller's bytes (which stay the caller's).
@@ -159,8 +161,16 @@ private:
     void Put(const char* name, ZRProperty* property);
     bool HeldElsewhere(const ZRProperty* property, Map::const_iterator except) const;
 
+    // Makes the entry of the name refer to a property just read. A property that the entry
+    // held before and that this load read as well stays alive until the collection goes, as
+    // the archive may still refer to it.
+    void PutLoaded(const CString& name, ZRProperty* property,
+                   const std::vector<ZRProperty*>& loadedNow);
+
     ZRString m_name;
     Map m_entries;
+    // Properties read from an archive and then replaced by a later entry of the same name.
+    std::vector<ZRProperty*> m_orphans;
 
     friend class PropertyIterator;
 };
