@@ -19,16 +19,29 @@ constexpr std::size_t kTotal = 200u << 20;
 constexpr std::size_t kChunk = 4096;
 constexpr int kStorages = 20;
 
-const std::string& Folder()
+// A private folder for the files, removed with them when the program ends.
+struct Scratch
 {
-    static std::string folder = []
+    Scratch()
     {
         char pattern[] = "/tmp/zrolebench.XXXXXX";
         if (!::mkdtemp(pattern))
             std::abort();
-        return std::string(pattern);
-    }();
-    return folder;
+        path = pattern;
+    }
+    ~Scratch()
+    {
+        for (const char* name : {"bench.cfb", "plain.bin"})
+            ::unlink((path + "/" + name).c_str());
+        ::rmdir(path.c_str());
+    }
+    std::string path;
+};
+
+const std::string& Folder()
+{
+    static Scratch scratch;
+    return scratch.path;
 }
 
 std::vector<char> Block()

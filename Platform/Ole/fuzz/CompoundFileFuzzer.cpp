@@ -44,16 +44,29 @@ void ReadAll(IStorage* stg, int depth)
     e->Release();
 }
 
-const std::string& Folder()
+// A private folder for the files, removed with them when the program ends.
+struct Scratch
 {
-    static std::string folder = []
+    Scratch()
     {
         char pattern[] = "/tmp/zrolefuzz.XXXXXX";
         if (!::mkdtemp(pattern))
             std::abort();
-        return std::string(pattern);
-    }();
-    return folder;
+        path = pattern;
+    }
+    ~Scratch()
+    {
+        for (const char* name : {"input.cfb"})
+            ::unlink((path + "/" + name).c_str());
+        ::rmdir(path.c_str());
+    }
+    std::string path;
+};
+
+const std::string& Folder()
+{
+    static Scratch scratch;
+    return scratch.path;
 }
 
 } // namespace
