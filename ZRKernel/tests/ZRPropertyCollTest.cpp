@@ -6,6 +6,8 @@
 #include "CException.h"
 #include "CMemFile.h"
 #include "COleDateTime.h"
+#include "OleApi.h"
+#include "PropertySet.h"
 #include "ZRAngle.h"
 #include "ZRArchive.h"
 #include "ZRIOStream.h"
@@ -20,6 +22,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -445,4 +449,102 @@ TEST_F(PropertyCollStream, ColourSerializesFourFloats)
     ReadFrom(bytes,
              [&](ZRArchive& archive, ZRIOStream& stream) { back.Serialize(archive, stream); });
     EXPECT_EQ(c, back);
+}
+
+namespace
+{
+class DocumentProperties : public ::testing::Test
+{
+protected:
+    void Store(ZRPropertyColl& c)
+    {
+        ZRArchive archive(file.c_str(), 0, true, false);
+        c.SerializePropertyStorage(archive);
+    }
+    void Load(ZRPropertyColl& c)
+    {
+        ZRArchive archive(file.c_str(), 9, false, false);
+        c.SerializePropertyStorage(archive);
+    }
+
+    zr::test::ArchiveTempDir dir;
+    std::string file = dir.File("doc.t3d");
+};
+} // namespace
+
+TEST_F(DocumentProperties, RoundTripOfTheVariantTypes)
+{
+    ZRPropertyColl c("Project");
+    c.Add("Width", long(5));
+    c.Add("Count", int(70000));
+    c.Add("Title", "K\xC3\xBC"
+                   "che");
+    c.Add("Scale", 0.5);
+    c.Add("Done", true);
+    c.Add("Tint", ZRColor(1.0f, 0.0f, 0.0f, 0.0f));
+    c.Add("Where", ZRPoint3D(1, 2, 3));
+    Store(c);
+
+    ZRPropertyColl back;
+    back.Add("Kept", int(1));
+    back.Add("Width", "text");
+    Load(back);
+    EXPECT_STREQ("Project", back.Name());
+    long w = 0, count = 0;
+    EXPECT_TRUE(back.Get("Width", w));
+    EXPECT_EQ(5, w);
+    EXPECT_TRUE(back.Get("COUNT", count));
+    EXPECT_EQ(70000, count);
+    ZRString title;
+    EXPECT_TRUE(back.Get("Title", title));
+    EXPECT_STREQ("K\xC3\xBC"
+                 "che",
+                 title);
+    bool done = false;
+    EXPECT_TRUE(back.Get("Done", done) && done);
+    EXPECT_TRUE(back.HasProperty("Kept"));
+    EXPECT_FALSE(back.HasProperty("Tint"));
+    EXPECT_FALSE(back.HasProperty("Where"));
+}
+
+TEST_F(DocumentProperties, ColourIsLeftOut)
+{
+    ZRPropertyColl c;
+    c.Add("Colour", ZRColor());
+    c.Add("Length", long(12));
+    Store(c);
+    ZRPropertyColl back;
+    Load(back);
+    EXPECT_EQ(1, back.Count());
+    EXPECT_TRUE(back.HasProperty("Length"));
+    EXPECT_STREQ("Standard", back.Name());
+
+#ifdef ZR_PYTHON3
+    std::string out = dir.File("dump.txt");
+    std::string command = std::string(ZR_PYTHON3) + " " + ZR_OLE_TEST_DIR + "/props_dump.py '" +
+                          file + "' '\005DocumentSummaryInformation' 1 '" + out + "'";
+    ASSERT_EQ(0, std::system(command.c_str()));
+    std::ifstream in(out);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ("0\tStandard\t\n2\tLength\t12\n", text);
+#endif
+}
+
+TEST_F(DocumentProperties, MissingSetFails)
+{
+    ZRPropertyColl c;
+    c.Add("X", 1.0);
+    {
+        ZRArchive archive(file.c_str(), 0, true, false);
+    }
+    ZRPropertyColl back;
+    try
+    {
+        Load(back);
+        FAIL() << "no exception";
+    }
+    catch (const CArchiveException& e)
+    {
+        EXPECT_EQ(CArchiveException::genericException, e.m_cause);
+    }
 }

@@ -4,6 +4,7 @@
 #include "CException.h"
 #include "CMemFile.h"
 #include "COleDateTime.h"
+#include "PropertySet.h"
 #include "TestRegistryStore.h"
 #include "ZRAngle.h"
 #include "ZRColor.h"
@@ -355,4 +356,74 @@ TEST_F(ZRPropertyRegistry, MissingAndUnknownValues)
     registry.SetValue("Velmora\\Temp", "Odd", "WORD|12");
     EXPECT_TRUE(p.LoadFromRegistry("Velmora\\Temp", "Odd"));
     EXPECT_EQ(ZRProperty(int(4)), p);
+}
+
+TEST(ZRProperty, PropertyVariants)
+{
+    struct Case
+    {
+        ZRProperty p;
+        VARTYPE vt;
+        ZRVARTYPE back;
+    };
+    std::vector<Case> cases;
+    cases.push_back({ZRProperty('x'), VT_UI1, ZRVT_CHAR});
+    cases.push_back({ZRProperty(short(-3)), VT_I2, ZRVT_SHORT});
+    cases.push_back({ZRProperty(int(-5)), VT_I2, ZRVT_SHORT});
+    cases.push_back({ZRProperty(int(70000)), VT_I4, ZRVT_LONG});
+    cases.push_back({ZRProperty(long(70000)), VT_I4, ZRVT_LONG});
+    cases.push_back({ZRProperty(5u), VT_UI2, ZRVT_UINT});
+    cases.push_back({ZRProperty(70000u), VT_UI4, ZRVT_UINT});
+    cases.push_back({ZRProperty(1.5f), VT_R4, ZRVT_FLOAT});
+    cases.push_back({ZRProperty(2.5), VT_R8, ZRVT_DOUBLE});
+    cases.push_back({ZRProperty(ZRAngle(1.25)), VT_R8, ZRVT_DOUBLE});
+    cases.push_back({ZRProperty(true), VT_BOOL, ZRVT_BOOL});
+    cases.push_back({ZRProperty("Gr\xC3\xBCn"), VT_LPWSTR, ZRVT_STRING});
+    cases.push_back({ZRProperty(COleDateTime(2024, 3, 7, 13, 5, 9)), VT_FILETIME, ZRVT_DATE});
+    for (Case& c : cases)
+    {
+        PROPVARIANT v;
+        ASSERT_TRUE(c.p.StoreToPropVariant(&v)) << c.p.GetType();
+        EXPECT_EQ(c.vt, v.vt) << c.p.GetType();
+        ZRProperty back;
+        EXPECT_TRUE(back.ReadFromPropVariant(&v));
+        PropVariantClear(&v);
+        EXPECT_EQ(c.back, back.GetType()) << c.p.GetType();
+        ZRString a, b;
+        c.p.ConvertToString(a);
+        back.ConvertToString(b);
+        // Values survive; angles come back as plain numbers without the degree sign.
+        if (c.p.GetType() != ZRVT_ANGLE)
+            EXPECT_STREQ(a, b) << c.p.GetType();
+    }
+    // The date comes back as it was: no time-zone shift.
+    PROPVARIANT v;
+    ZRProperty date(COleDateTime(2024, 3, 7, 13, 5, 9));
+    date.StoreToPropVariant(&v);
+    ZRProperty back;
+    back.ReadFromPropVariant(&v);
+    EXPECT_EQ(date, back);
+
+    unsigned char bytes[] = {1};
+    for (ZRProperty p : {ZRProperty(1ul, bytes), ZRProperty(ZRColor()), ZRProperty(ZRPoint2D()),
+                         ZRProperty(ZRPoint3D())})
+    {
+        EXPECT_FALSE(p.StoreToPropVariant(&v));
+        EXPECT_EQ(0xFFFF, v.vt);
+    }
+    EXPECT_TRUE(ZRProperty().StoreToPropVariant(&v));
+    EXPECT_EQ(VT_EMPTY, v.vt);
+    EXPECT_FALSE(ZRProperty().StoreToPropVariant(nullptr));
+
+    PROPVARIANT one;
+    one.vt = VT_BOOL;
+    one.boolVal = 1;
+    ZRProperty flag(3.0);
+    ASSERT_TRUE(flag.ReadFromPropVariant(&one));
+    bool b = true;
+    EXPECT_TRUE(flag.GetValue(b) && !b);
+    PROPVARIANT odd;
+    odd.vt = VT_I8;
+    EXPECT_FALSE(flag.ReadFromPropVariant(&odd));
+    EXPECT_EQ(TYPENOTSET, flag.GetType());
 }

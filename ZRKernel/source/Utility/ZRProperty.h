@@ -13,6 +13,7 @@ class ZRAngle;
 class ZRColor;
 class ZRPoint2D;
 class ZRPoint3D;
+struct PROPVARIANT;
 
 // The type of a property. The enumerators carry a prefix because the platform's scalar type
 // names (BOOL, UINT, LONG, DATE ...) are taken; the type words are the names without it.
@@ -127,6 +128,14 @@ public:
     // BOOL for true/false, DOUBLE for a number with one point, LONG for an integer, else
     // STRING.
     static ZRVARTYPE DetectVarTypeFromValue(const ZRString& text);
+
+    // The OLE variant of the value (the variant is cleared first and owns what it gets);
+    // false for BLOB, COLOR, POINT3D and POINT2D. INT and UINT take the 16-bit variant types
+    // when the value fits and the 32-bit ones when it does not.
+    bool StoreToPropVariant(PROPVARIANT* variant) const;
+    // Replaces type and value from a variant; false (and no type) for a variant type that has
+    // no property type. A file time becomes a date without any time-zone shift.
+    bool ReadFromPropVariant(const PROPVARIANT* variant);
 
     // One registry value "TYPE|text" under the key (relative to the base key).
     bool SaveToRegistry(const ZRString& key, const ZRString& valueName) const;

@@ -14,6 +14,7 @@
 #include "ZRArchive.h"
 #include "ZRIOStream.h"
 #include "ZRStream.h"
+#include "PropertySet.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -597,6 +598,111 @@ bool ZRPropertyColl::LoadFromBuffer(unsigned char* data, unsigned int size)
     catch (const CException&)
     {
         return false;
+    }
+}
+
+namespace
+{
+// Holds one reference of an interface for the length of a scope.
+template <class T> class Held
+{
+public:
+    Held() = default;
+    ~Held()
+    {
+        if (p)
+            p->Release();
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    T* p = nullptr;
+};
+
+// Clears the variants it holds when it goes.
+struct Variants
+{
+    std::vector<PROPVARIANT> items;
+    ~Variants()
+    {
+        for (PROPVARIANT& v : items)
+            PropVariantClear(&v);
+    }
+};
+} // namespace
+
+void ZRPropertyColl::SerializePropertyStorage(ZRArchive& archive)
+{
+    auto check = [&](HRESULT hr)
+    {
+        if (FAILED(hr))
+            throw CArchiveException(CArchiveException::genericException,
+                                    std::string(archive.GetFileName()));
+    };
+    IStorage* root = archive.GetStorage();
+    if (!root)
+        check(E_POINTER);
+    Held<IPropertySetStorage> sets;
+    check(StgCreatePropSetStg(root, 0, &sets.p));
+
+    if (archive.IsStoring())
+    {
+        Held<IPropertyStorage> props;
+        check(sets.p->Create(FMTID_UserDefinedProperties, nullptr, PROPSETFLAG_DEFAULT,
+                             STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE, &props.p));
+        std::vector<PROPSPEC> specs;
+        Variants values;
+        for (const auto& [name, property] : m_entries)
+        {
+            if (!property)
+                break;
+            PROPVARIANT v;
+            if (!property->StoreToPropVariant(&v))
+            {
+                PropVariantClear(&v);
+                continue;
+            }
+            PROPSPEC spec;
+            spec.ulKind = PRSPEC_LPWSTR;
+            spec.lpwstr = name.GetString(); // the map's key lives as long as the entry
+            specs.push_back(spec);
+            values.items.push_back(v);
+        }
+        check(props.p->WriteMultiple(ULONG(specs.size()), specs.data(), values.items.data(),
+                                     PID_FIRST_USABLE));
+        if (!m_name.IsEmpty())
+        {
+            PROPID id = PID_DICTIONARY;
+            const char* name = m_name.GetString();
+            check(props.p->WritePropertyNames(1, &id, &name));
+        }
+        check(props.p->Commit(STGC_DEFAULT));
+        return;
+    }
+
+    Held<IPropertyStorage> props;
+    check(sets.p->Open(FMTID_UserDefinedProperties, STGM_READ | STGM_SHARE_EXCLUSIVE, &props.p));
+    PROPID id = PID_DICTIONARY;
+    char* setName = nullptr;
+    if (props.p->ReadPropertyNames(1, &id, &setName) == S_OK && setName)
+        m_name = setName;
+    CoTaskMemFree(setName);
+
+    Held<IEnumSTATPROPSTG> items;
+    check(props.p->Enum(&items.p));
+    STATPROPSTG item;
+    ULONG fetched = 0;
+    while (items.p->Next(1, &item, &fetched) == S_OK && fetched == 1)
+    {
+        PROPSPEC spec;
+        spec.ulKind = PRSPEC_PROPID;
+        spec.propid = item.propid;
+        Variants value;
+        value.items.resize(1);
+        check(props.p->ReadMultiple(1, &spec, value.items.data()));
+        ZRProperty read;
+        // A property without a name cannot be an entry of the collection.
+        if (!item.lpwstrName.empty() && read.ReadFromPropVariant(&value.items[0]))
+            Add(item.lpwstrName.c_str(), &read, true, true);
     }
 }
 

@@ -148,6 +148,11 @@ public:
     bool StoreToBuffer(unsigned char*& data, unsigned int& size) const;
     // Reads entries from the caller's bytes (which stay the caller's).
     bool LoadFromBuffer(unsigned char* data, unsigned int size);
+    // The collection as the user-defined document properties of the archive's file: the
+    // entries that have a variant form (not BLOB, COLOR, POINT3D, POINT2D) by name, and the
+    // collection's name as the set's name. Loading adds (and replaces) entries of the set's
+    // names. A failing storage call throws CArchiveException (generic).
+    void SerializePropertyStorage(ZRArchive& archive);
 
 protected:
     bool Find(const char* name, ZRProperty*& property) const;
