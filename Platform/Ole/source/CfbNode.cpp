@@ -45,6 +45,10 @@ std::shared_ptr<CfbNode> CfbNode::DeepCopy() const
 void CfbNode::MarkRemoved()
 {
     removed = true;
+    // What was opened on this element (through a private copy, too) turns reverted.
+    for (auto& weak : openers)
+        if (auto life = weak.lock())
+            life->alive = false;
     for (auto& [key, child] : children)
         child->MarkRemoved();
 }
@@ -143,6 +147,8 @@ HRESULT CfbNode::MakeWritable()
 
 HRESULT CfbNode::WriteAt(uint64_t offset, const void* src, std::size_t n)
 {
+    if (n == 0)
+        return S_OK;
     HRESULT hr = MakeWritable();
     if (FAILED(hr))
         return hr;

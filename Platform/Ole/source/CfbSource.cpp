@@ -355,16 +355,34 @@ HRESULT CfbSource::Read(CfbSourceStream& stream, uint64_t offset, void* dst, std
     {
         if (stream.mini)
         {
-            uint64_t index = offset / kMiniSectorSize;
+            // Runs of mini sectors that lie one after the other in the file are read at once.
+            auto place = [&](std::size_t index, uint64_t& filePos)
+            {
+                uint64_t pos = static_cast<uint64_t>(stream.chain[index]) * kMiniSectorSize;
+                uint64_t host = pos >> m_shift;
+                if (host >= m_miniStreamSectors.size())
+                    return false;
+                filePos = ((static_cast<uint64_t>(m_miniStreamSectors[host]) + 1) << m_shift) +
+                          (pos & (m_sectorSize - 1));
+                return true;
+            };
+            std::size_t index = static_cast<std::size_t>(offset / kMiniSectorSize);
             uint32_t within = static_cast<uint32_t>(offset % kMiniSectorSize);
-            std::size_t len = std::min<std::size_t>(n, kMiniSectorSize - within);
-            uint64_t pos = static_cast<uint64_t>(stream.chain[index]) * kMiniSectorSize + within;
-            uint64_t host = pos >> m_shift;
-            if (host >= m_miniStreamSectors.size())
+            uint64_t filePos = 0;
+            if (!place(index, filePos))
                 return STG_E_DOCFILECORRUPT;
-            uint64_t filePos = ((static_cast<uint64_t>(m_miniStreamSectors[host]) + 1) << m_shift) +
-                               (pos & (m_sectorSize - 1));
-            hr = ReadFile(filePos, out, len);
+            uint64_t span = kMiniSectorSize - within;
+            uint64_t runEnd = filePos + kMiniSectorSize;
+            for (std::size_t next = index + 1; span < n && next < stream.chain.size(); ++next)
+            {
+                uint64_t nextPos = 0;
+                if (!place(next, nextPos) || nextPos != runEnd)
+                    break;
+                runEnd += kMiniSectorSize;
+                span += kMiniSectorSize;
+            }
+            std::size_t len = static_cast<std::size_t>(std::min<uint64_t>(n, span));
+            hr = ReadFile(filePos + within, out, len);
             if (FAILED(hr))
                 return hr;
             out += len;

@@ -89,7 +89,7 @@ HRESULT CfbStream::Write(const void* pv, ULONG cb, ULONG* pcbWritten)
     if ((m_mode & 3) == STGM_READ)
         return STG_E_ACCESSDENIED;
     if (m_position + cb > m_doc->MaxStreamSize())
-        return STG_E_MEDIUMFULL;
+        return STG_E_DOCFILETOOLARGE;
     hr = m_node->WriteAt(m_position, pv, cb);
     if (FAILED(hr))
         return hr;
@@ -137,7 +137,7 @@ HRESULT CfbStream::SetSize(ULARGE_INTEGER libNewSize)
     if ((m_mode & 3) == STGM_READ)
         return STG_E_ACCESSDENIED;
     if (libNewSize.QuadPart > m_doc->MaxStreamSize())
-        return STG_E_MEDIUMFULL;
+        return STG_E_DOCFILETOOLARGE;
     hr = m_node->Resize(libNewSize.QuadPart);
     if (SUCCEEDED(hr))
         m_doc->dirty = true;

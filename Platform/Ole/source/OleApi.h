@@ -12,7 +12,11 @@
 //
 // Direct mode: changes are written to the file by Commit() of the root and by the root's
 // last Release(). Transacted mode: only Commit() of the root writes; releasing the root
-// without it drops the changes.
+// without it drops the changes. Streams changed since the file was opened are held in memory
+// until the file is written; untouched streams are copied from the old file when it is.
+//
+// An open file and everything opened from it are used by one thread at a time; different
+// files may be used by different threads.
 #pragma once
 
 #include "OleInterfaces.h"

@@ -2,15 +2,12 @@
 // compound file format and the storage callers use.
 #pragma once
 
+#include "WinTypes.h"
+
 #include <cstdint>
 #include <string>
 
 typedef int32_t HRESULT;
-typedef uint32_t DWORD;
-typedef uint32_t ULONG;
-typedef int32_t LONG;
-typedef uint16_t WORD;
-typedef uint8_t BYTE;
 
 inline constexpr bool SUCCEEDED(HRESULT hr)
 {
@@ -118,11 +115,11 @@ typedef GUID IID;
 typedef const GUID& REFCLSID;
 inline constexpr GUID CLSID_NULL{};
 
-struct FILETIME
+typedef struct _FILETIME
 {
     DWORD dwLowDateTime = 0;
     DWORD dwHighDateTime = 0;
-};
+} FILETIME;
 
 struct LARGE_INTEGER
 {

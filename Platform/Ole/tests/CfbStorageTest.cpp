@@ -167,6 +167,12 @@ TEST(CfbStorage, DestroyAndRename)
         sub.Reset();
         ASSERT_EQ(S_OK, root->DestroyElement("SUB"));
         EXPECT_EQ(STG_E_REVERTED, open->Write("x", 1, nullptr));
+        // The same through a transacted storage, whose elements live in its private copy.
+        ASSERT_EQ(S_OK, root->CreateStorage("Tx", kRW | STGM_TRANSACTED, 0, 0, &sub));
+        ASSERT_EQ(S_OK, sub->CreateStream("s", kRW, 0, 0, &open));
+        ASSERT_EQ(S_OK, root->DestroyElement("Tx"));
+        EXPECT_EQ(STG_E_REVERTED, open->Write("x", 1, nullptr));
+        EXPECT_EQ(STG_E_REVERTED, sub->Commit(STGC_DEFAULT));
         ASSERT_EQ(S_OK, root->DestroyElement("gone"));
         EXPECT_EQ(STG_E_FILENOTFOUND, root->DestroyElement("gone"));
         EXPECT_EQ(STG_E_ACCESSDENIED, root->RenameElement("old", "KEEP"));

@@ -41,6 +41,13 @@ TEST_F(CfbStreamTest, WriteSeekReadAndGapsReadAsZeros)
     EXPECT_EQ(STG_E_INVALIDFUNCTION, stream->Seek(At(0), 7, &pos));
     ASSERT_EQ(S_OK, stream->Seek(At(0), STREAM_SEEK_CUR, &pos));
     EXPECT_EQ(11u, pos.QuadPart);
+    // Writing nothing beyond the end does not grow the stream.
+    ASSERT_EQ(S_OK, stream->Seek(At(50), STREAM_SEEK_SET, nullptr));
+    ASSERT_EQ(S_OK, stream->Write("", 0, &n));
+    STATSTG st;
+    ASSERT_EQ(S_OK, stream->Stat(&st, STATFLAG_NONAME));
+    EXPECT_EQ(11u, st.cbSize.QuadPart);
+    EXPECT_EQ("", st.pwcsName);
     // Reading at or past the end gives nothing, successfully.
     ASSERT_EQ(S_OK, stream->Seek(At(100), STREAM_SEEK_SET, nullptr));
     ASSERT_EQ(S_OK, stream->Read(buf, 4, &n));

@@ -3,6 +3,7 @@
 
 #include "OleApi.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ public:
     ~Ref() { Reset(); }
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
+    Ref(Ref&& other) noexcept : m_p(other.m_p) { other.m_p = nullptr; }
     T** operator&()
     {
         Reset();
@@ -64,6 +66,20 @@ std::string Pattern(std::size_t n, unsigned seed);
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 // Runs a command through the shell; gives its exit status.
-int Run(const std::string& command);
+int RunCommand(const std::string& command);
+// The CRC-32 of the check scripts (zlib's).
+uint32_t Crc32(const std::string& bytes);
+
+// Manifests as the check scripts read and write them: "S<TAB>path" per storage and
+// "F<TAB>path<TAB>size<TAB>crc32" per stream, paths joined with '/'; sorted.
+std::vector<std::string> Describe(IStorage* stg);
+std::vector<std::string> ReadManifest(const std::string& path);
+// Writes the elements (paths with '/' below storages) into a storage and gives the manifest.
+HRESULT Populate(IStorage* root, const std::vector<std::pair<std::string, std::string>>& files,
+                 std::vector<std::string>* manifest);
+void WriteManifest(const std::string& path, const std::vector<std::string>& lines);
+// The Python with olefile and the scripts folder, as the build found them.
+std::string Python();
+std::string Script(const std::string& name);
 
 } // namespace zr::test

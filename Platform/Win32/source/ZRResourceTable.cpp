@@ -52,8 +52,7 @@ bool FindStringResource(unsigned id, std::string& text)
     std::lock_guard<std::mutex> guard(TablesLock());
     // The program's own table is searched first, then the libraries in load order.
     const auto& tables = Tables();
-    auto search = [&](const Table& t)
-    {
+    auto search = [&](const Table& t) {
         for (std::size_t i = 0; i < t.count; ++i)
         {
             if (t.entries[i].id == id)
