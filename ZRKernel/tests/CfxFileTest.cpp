@@ -3,6 +3,7 @@
 #include "CfxFile.h"
 
 #include "TestRegistryStore.h"
+#include "WinModules.h"
 #include "ZRFileSystem.h"
 #include "ZRString.h"
 

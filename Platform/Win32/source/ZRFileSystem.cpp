@@ -137,13 +137,6 @@ std::string ProgramPath()
     return std::string(buf.data(), static_cast<size_t>(n));
 }
 
-std::string ProgramFolder()
-{
-    std::string path = ProgramPath();
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash ? slash : 1);
-}
-
 } // namespace zr
 
 DWORD GetFileAttributes(const char* path)

@@ -2,6 +2,7 @@
 #include "CfxFile.h"
 
 #include "RegistryInfo.h"
+#include "WinModules.h"
 #include "ZRFileSystem.h"
 #include "ZRString.h"
 
