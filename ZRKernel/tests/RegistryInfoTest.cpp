@@ -372,6 +372,18 @@ TEST_F(RegistryInfoTest, BaseKeyIsTheRootOfEveryName)
     EXPECT_EQ(CString("/opt"), text);
     EXPECT_EQ(0, reg.GetValue(key, "Missing", text));
     RegCloseKey(key);
+
+    // A key opened with OpenKey takes writes too.
+    ASSERT_TRUE(reg.OpenKey("Common\\Installation", key));
+    EXPECT_EQ(1, reg.SetValue(key, "Count", 5));
+    EXPECT_EQ(1, reg.SetValue(key, "Real", 0.5));
+    int count = 0;
+    double real = 0;
+    EXPECT_EQ(1, reg.GetValue(key, "Count", count));
+    EXPECT_EQ(1, reg.GetValue(key, "Real", real));
+    EXPECT_EQ(5, count);
+    EXPECT_EQ(0.5, real);
+    EXPECT_TRUE(reg.CloseKey(key));
 }
 
 } // namespace

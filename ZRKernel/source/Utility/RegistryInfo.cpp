@@ -143,7 +143,8 @@ bool RegistryInfo::OpenKey(const char* name, HKEY& key)
 
 bool RegistryInfo::OpenKey(HKEY parent, const char* name, HKEY& key)
 {
-    return Status(RegOpenKeyEx(parent, name, 0, KEY_READ, &key));
+    // Default access is the most the user's own keys allow: callers also write through it.
+    return Status(RegOpenKeyEx(parent, name, 0, KEY_ALL_ACCESS, &key));
 }
 
 bool RegistryInfo::GetKey(const char* name, HKEY& key)
@@ -277,7 +278,7 @@ bool RegistryInfo::BeginEnumKeys(const char* name)
         RegCloseKey(m_enumKey);
     m_enumKey = nullptr;
     m_enumPosition = 0;
-    return OpenKey(name, m_enumKey);
+    return Status(RegOpenKeyEx(BASE_KEY, name, 0, KEY_READ, &m_enumKey));
 }
 
 bool RegistryInfo::EnumKeys(char* buffer, unsigned long size)

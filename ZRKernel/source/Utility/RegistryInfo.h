@@ -48,7 +48,7 @@ public:
     // Keys. The handles are closed by the caller with CloseKey.
     bool CreateKey(const char* name, HKEY& key);
     bool CreateKey(HKEY parent, const char* name, HKEY& key);
-    bool OpenKey(const char* name, HKEY& key); // for reading
+    bool OpenKey(const char* name, HKEY& key); // default access, which allows writing
     bool OpenKey(HKEY parent, const char* name, HKEY& key);
     bool GetKey(const char* name, HKEY& key); // with full access
     bool GetKey(HKEY parent, const char* name, HKEY& key);
