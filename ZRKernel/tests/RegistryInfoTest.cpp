@@ -118,6 +118,8 @@ TEST_F(RegistryInfoTest, TypedValuesUseTheirStoredForms)
     // The default of a derived type is written back in its stored form.
     EXPECT_TRUE(reg.GetValue(key, "Thickness", d, 24.0, true));
     EXPECT_EQ("24.0000000000", RawText(key, "Thickness"));
+    EXPECT_FALSE(reg.GetValue(key, "Tolerance", d, 1e-12, false));
+    EXPECT_EQ(1e-12, d); // the default itself, not its ten-decimal text
     EXPECT_TRUE(reg.GetValue(key, "Frame", r, CRect(1, 2, 4, 8), true));
     EXPECT_EQ("1;2;3;6", RawText(key, "Frame"));
 }

@@ -254,6 +254,23 @@ TEST_F(ZRRegistry, StoreFileFollowsTheVariable)
     RegCloseKey(key);
 }
 
+TEST_F(ZRRegistry, ADamagedStoreGivesErrorCodesNotACrash)
+{
+    std::string path = m_folder + "/damaged.db";
+    {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(nullptr, f);
+        std::fputs(std::string(8192, 'x').c_str(), f);
+        std::fclose(f);
+    }
+    setenv(zr::RegistryFileVariable, path.c_str(), 1);
+    HKEY key = nullptr;
+    EXPECT_EQ(ERROR_CANTWRITE, RegCreateKeyEx(HKEY_CURRENT_USER, "A", 0, nullptr, 0, KEY_ALL_ACCESS,
+                                              nullptr, &key, nullptr));
+    EXPECT_EQ(ERROR_CANTREAD, RegOpenKeyEx(HKEY_CURRENT_USER, "A", 0, KEY_READ, &key));
+    EXPECT_EQ(nullptr, key);
+}
+
 TEST_F(ZRRegistry, DefaultFileIsBelowTheConfigFolderAndNeverUsedByTests)
 {
     unsetenv(zr::RegistryFileVariable);

@@ -159,7 +159,7 @@ protected:
 private:
     bool DeleteKey(HKEY parent, const char* name);
     bool ReadText(const char* name, const char* valueName, CString& value, const char* def,
-                  bool writeBack);
+                  bool writeBack, bool* fromStore = nullptr);
     bool ReadNumber(const char* name, const char* valueName, uint32_t& value, uint32_t def,
                     bool writeBack);
     bool WriteValue(const char* name, const char* valueName, DWORD type, const void* data,
