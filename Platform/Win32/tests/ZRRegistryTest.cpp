@@ -228,6 +228,12 @@ TEST_F(ZRRegistry, HandlesAndPathsAreChecked)
     EXPECT_EQ(ERROR_INVALID_PARAMETER,
               RegCreateKeyEx(HKEY_CURRENT_USER, std::string(256, 'x').c_str(), 0, nullptr, 0,
                              KEY_ALL_ACCESS, nullptr, &child, nullptr));
+    std::string deep;
+    for (int i = 0; i < 513; ++i)
+        deep += "d\\";
+    EXPECT_EQ(ERROR_BAD_PATHNAME, RegCreateKeyEx(HKEY_CURRENT_USER, deep.c_str(), 0, nullptr, 0,
+                                                 KEY_ALL_ACCESS, nullptr, &child, nullptr));
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegOpenKeyEx(HKEY_CURRENT_USER, "d", 0, KEY_READ, &child));
     EXPECT_EQ(ERROR_SUCCESS, RegCloseKey(readOnly));
     EXPECT_EQ(ERROR_INVALID_HANDLE, RegCloseKey(readOnly));
     EXPECT_EQ(ERROR_INVALID_HANDLE, SetDword(readOnly, "v", 1));
