@@ -1,16 +1,26 @@
-// The framework's integer point: x and y as 32-bit integers.
+// The framework's point of two 32-bit integers.
 #pragma once
 
 #include "AfxTypes.h"
 
-class CPoint
+struct POINT
+{
+    LONG x;
+    LONG y;
+};
+
+class CPoint : public POINT
 {
 public:
-    constexpr CPoint() = default;
-    constexpr CPoint(LONG initX, LONG initY) : x(initX), y(initY) {}
+    CPoint() : POINT{0, 0} {}
+    CPoint(int x0, int y0) : POINT{x0, y0} {}
+    CPoint(const POINT& p) : POINT(p) {}
 
-    friend constexpr bool operator==(const CPoint&, const CPoint&) = default;
-
-    LONG x = 0;
-    LONG y = 0;
+    void Offset(int dx, int dy)
+    {
+        x += dx;
+        y += dy;
+    }
+    bool operator==(const POINT& p) const { return x == p.x && y == p.y; }
+    bool operator!=(const POINT& p) const { return !(*this == p); }
 };

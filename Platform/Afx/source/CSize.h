@@ -1,16 +1,21 @@
-// The framework's integer extent: cx and cy as 32-bit integers.
+// The framework's extent of two 32-bit integers.
 #pragma once
 
 #include "AfxTypes.h"
 
-class CSize
+struct SIZE
+{
+    LONG cx;
+    LONG cy;
+};
+
+class CSize : public SIZE
 {
 public:
-    constexpr CSize() = default;
-    constexpr CSize(LONG initCX, LONG initCY) : cx(initCX), cy(initCY) {}
+    CSize() : SIZE{0, 0} {}
+    CSize(int cx0, int cy0) : SIZE{cx0, cy0} {}
+    CSize(const SIZE& s) : SIZE(s) {}
 
-    friend constexpr bool operator==(const CSize&, const CSize&) = default;
-
-    LONG cx = 0;
-    LONG cy = 0;
+    bool operator==(const SIZE& s) const { return cx == s.cx && cy == s.cy; }
+    bool operator!=(const SIZE& s) const { return !(*this == s); }
 };
