@@ -1,8 +1,9 @@
 // Stream names and ZRStreamFile: splitting and building names, copying streams and files,
 // and the writability test.
 #include "ArchiveTestUtil.h"
+#include "TestRegistryStore.h"
 #include "ZRArchive.h"
-#include "ZRArchiveServices.h"
+#include "AfxMessageBox.h"
 #include "ZRIOStream.h"
 #include "ZRStreamFile.h"
 
@@ -16,9 +17,10 @@ using namespace zr::test;
 namespace
 {
 std::vector<std::string> g_boxes;
-void CollectBox(const std::string& text, bool)
+int CollectBox(const char* text, UINT)
 {
     g_boxes.push_back(text);
+    return IDOK;
 }
 } // namespace
 
@@ -91,12 +93,12 @@ TEST(StreamFileTest, MissingSourceFailsQuietlyWhileDebuggingIsOff)
 {
     ArchiveTempDir dir;
     g_boxes.clear();
-    auto old = zr::SetArchiveMessageSink(CollectBox);
+    auto old = zr::SetMessageBoxHandler(CollectBox);
     ZRStreamFile missing(ZRString((dir.File("none.pob") + ";s").c_str()));
     EXPECT_FALSE(missing.Instanciate(dir.File("out").c_str()));
     ZRStreamFile plain(dir.File("none.bmp").c_str());
     EXPECT_FALSE(plain.Instanciate(dir.File("out").c_str()));
-    zr::SetArchiveMessageSink(old);
+    zr::SetMessageBoxHandler(old);
     EXPECT_TRUE(g_boxes.empty());
 }
 
@@ -119,4 +121,30 @@ TEST(StreamFileTest, Writability)
     EXPECT_FALSE(std::filesystem::exists(fresh));
     EXPECT_FALSE(CfxIsFileWritable(dir.File("no/such/folder/f").c_str(), true));
     EXPECT_FALSE(CfxIsFileWritable(dir.File("").c_str(), false));
+}
+
+class StreamFileDebugTest : public zr::test::RegistryStoreTest
+{
+};
+
+TEST_F(StreamFileDebugTest, ReportsWhileTheDebugSwitchIsOn)
+{
+    ArchiveTempDir dir;
+    ZRStreamFile missing(dir.File("none.bmp").c_str());
+    g_boxes.clear();
+    auto old = zr::SetMessageBoxHandler(CollectBox);
+    EXPECT_FALSE(missing.Instanciate(dir.File("out").c_str()));
+    EXPECT_TRUE(g_boxes.empty());
+    // The switch is read on every report; the first read stored its default.
+    unsigned long stored = 7;
+    RegistryInfo registry;
+    EXPECT_TRUE(
+        registry.GetValue("Velmora\\Settings\\Debug", "StreamFileDebug", stored, 7ul, false));
+    EXPECT_EQ(stored, 0ul);
+    registry.SetValue("Velmora\\Settings\\Debug", "StreamFileDebug", 1ul);
+    EXPECT_FALSE(missing.Instanciate(dir.File("out").c_str()));
+    zr::SetMessageBoxHandler(old);
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0],
+              "StreamFile Debugging Message:\nLoad Error:\n" + dir.File("none.bmp") + "\n");
 }

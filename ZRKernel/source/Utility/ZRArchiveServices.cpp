@@ -1,24 +1,22 @@
 // Settings, log, message boxes, paths and error texts for the storage and archive classes.
 #include "ZRArchiveServices.h"
 
+#include "AfxMessageBox.h"
 #include "OleTypes.h"
 #include "PlatformLog.h"
+#include "RegistryInfo.h"
+#include "ZRFileSystem.h"
 #include "ZRString.h"
 
-#include <atomic>
 #include <cstdio>
 
 namespace zr
 {
-namespace
+uint32_t ReadArchiveSetting(const char* key, const char* valueName, uint32_t def)
 {
-std::atomic<ArchiveMessageSink> g_messageSink{nullptr};
-}
-
-uint32_t ReadArchiveSetting(const char*, const char*, uint32_t def)
-{
-    // The settings tree is not part of this library yet; every setting has its default.
-    return def;
+    unsigned long value = def;
+    RegistryInfo().GetValue(key, valueName, value, static_cast<unsigned long>(def), true);
+    return uint32_t(value);
 }
 
 void ArchiveLog(const std::string& line)
@@ -28,24 +26,12 @@ void ArchiveLog(const std::string& line)
 
 void ArchiveMessageBox(const std::string& text, bool exclamation)
 {
-    if (ArchiveMessageSink sink = g_messageSink.load())
-        sink(text, exclamation);
-    else
-        ArchiveLog(text);
-}
-
-ArchiveMessageSink SetArchiveMessageSink(ArchiveMessageSink sink)
-{
-    return g_messageSink.exchange(sink);
+    AfxMessageBox(text.c_str(), exclamation ? MB_ICONWARNING : MB_OK);
 }
 
 std::string ArchiveNativePath(const ZRString& path)
 {
-    std::string native(static_cast<const char*>(path), path.GetLength());
-    for (char& c : native)
-        if (c == '\\')
-            c = '/';
-    return native;
+    return NativePath(std::string_view(path, size_t(path.GetLength())));
 }
 
 std::string StorageErrorText(int32_t hr)
