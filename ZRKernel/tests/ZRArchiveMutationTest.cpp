@@ -52,9 +52,11 @@ void WriteProject(const std::string& file)
     refs.WriteCount(70000);
 }
 
-// Reads everything the reference project holds; framework errors end the reading.
-void ReadProject(const std::string& file)
+// Reads everything the reference project holds; framework errors end the reading. True when
+// everything was read.
+bool ReadProject(const std::string& file)
 {
+    bool complete = false;
     try
     {
         ZRArchive archive(file.c_str(), 9, false, true);
@@ -63,16 +65,17 @@ void ReadProject(const std::string& file)
             objects.ReadObject(nullptr);
         ZRIOStream refs("Refs", archive, 9);
         ZRBaseObject* object = nullptr;
-        for (int i = 0; i < 30; ++i)
+        for (int i = 0; i < 25; ++i)
             refs.ReadReference(objects, object, false);
         ZRString text;
         refs >> text;
-        refs.ReadCount(1);
+        complete = refs.ReadCount() == 70000;
     }
     catch (const CException&)
     {
     }
     ArchiveTestNode::DeleteAll();
+    return complete;
 }
 
 void Mutate(Bytes& bytes, std::mt19937& random)
@@ -138,11 +141,13 @@ TEST(ArchiveMutationTest, DamagedFilesGiveFrameworkErrorsOnly)
         EXPECT_EQ(root->name, ZRString("Raum Größe"));
         ArchiveTestNode::DeleteAll();
     }
+    EXPECT_TRUE(ReadProject(reference));
 
     zr::SetPlatformLogSink(DiscardLog);
     std::mt19937 random(20261217);
     const auto start = std::chrono::steady_clock::now();
     int runs = 0;
+    int complete = 0;
     for (; runs < 3000; ++runs)
     {
         if (runs % 6 == 5)
@@ -160,7 +165,7 @@ TEST(ArchiveMutationTest, DamagedFilesGiveFrameworkErrorsOnly)
         }
         try
         {
-            ReadProject(damaged);
+            complete += ReadProject(damaged) ? 1 : 0;
         }
         catch (const std::exception& e)
         {
@@ -172,5 +177,8 @@ TEST(ArchiveMutationTest, DamagedFilesGiveFrameworkErrorsOnly)
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     RecordProperty("runs", runs);
+    // Some damage lies where nothing checks it (inside texts and numbers).
+    EXPECT_GT(complete, 0);
+    EXPECT_LT(complete, runs / 2);
     EXPECT_LT(seconds, 60.0);
 }
