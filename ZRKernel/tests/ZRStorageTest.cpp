@@ -5,6 +5,7 @@
 #include "CException.h"
 #include "OleInterfaces.h"
 #include "AfxMessageBox.h"
+#include "ZRArchiveServices.h"
 #include "ZRStorage.h"
 #include "ZRStream.h"
 
@@ -307,4 +308,11 @@ TEST_F(StorageCreationModeTest, SaveModeDirectIsReadAtEveryRootOpening)
     EXPECT_TRUE(
         registry.GetValue("Velmora\\Settings\\VelmoraSave", "SaveModeDirect", stored, 7ul, false));
     EXPECT_EQ(stored, 0ul);
+}
+
+TEST(StorageErrorTextTest, CodesWithoutATextAreNamedByNumber)
+{
+    EXPECT_EQ(zr::StorageErrorText(STG_E_MEDIUMFULL), "There is not enough space on the medium.");
+    EXPECT_EQ(zr::StorageErrorText(int32_t(0x80040205)), "IDispatch error #5");
+    EXPECT_EQ(zr::StorageErrorText(int32_t(0x8003ABCD)), "Unknown error 0x8003ABCD");
 }
