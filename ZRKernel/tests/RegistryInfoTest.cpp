@@ -118,6 +118,8 @@ TEST_F(RegistryInfoTest, TypedValuesUseTheirStoredForms)
     // The default of a derived type is written back in its stored form.
     EXPECT_TRUE(reg.GetValue(key, "Thickness", d, 24.0, true));
     EXPECT_EQ("24.0000000000", RawText(key, "Thickness"));
+    EXPECT_FALSE(reg.GetValue(key, "Tolerance", d, 1e-12, false));
+    EXPECT_EQ(1e-12, d); // the default itself, not its ten-decimal text
     EXPECT_TRUE(reg.GetValue(key, "Frame", r, CRect(1, 2, 4, 8), true));
     EXPECT_EQ("1;2;3;6", RawText(key, "Frame"));
 }
@@ -372,6 +374,18 @@ TEST_F(RegistryInfoTest, BaseKeyIsTheRootOfEveryName)
     EXPECT_EQ(CString("/opt"), text);
     EXPECT_EQ(0, reg.GetValue(key, "Missing", text));
     RegCloseKey(key);
+
+    // A key opened with OpenKey takes writes too.
+    ASSERT_TRUE(reg.OpenKey("Common\\Installation", key));
+    EXPECT_EQ(1, reg.SetValue(key, "Count", 5));
+    EXPECT_EQ(1, reg.SetValue(key, "Real", 0.5));
+    int count = 0;
+    double real = 0;
+    EXPECT_EQ(1, reg.GetValue(key, "Count", count));
+    EXPECT_EQ(1, reg.GetValue(key, "Real", real));
+    EXPECT_EQ(5, count);
+    EXPECT_EQ(0.5, real);
+    EXPECT_TRUE(reg.CloseKey(key));
 }
 
 } // namespace

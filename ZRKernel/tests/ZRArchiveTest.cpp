@@ -316,3 +316,31 @@ TEST_F(ArchiveTest, NestingDeeperThanTheLimitIsRefused)
     ZRIOStream s("s", archive, 9);
     EXPECT_THROW(s.ReadObject(nullptr), CArchiveException);
 }
+
+TEST_F(ArchiveTest, StoreCutShortByAnExceptionLeavesThePreviousFile)
+{
+    ArchiveTestLeaf leaf;
+    {
+        ZRArchive archive(file.c_str(), 0, true, true);
+        ZRIOStream s("Objects", archive, 0);
+        s << &leaf;
+    }
+    const Bytes before = FileBytes(file);
+    try
+    {
+        ZRArchive archive(file.c_str(), 0, false, true);
+        ZRIOStream s("Objects", archive, 0);
+        ZRIOStream more("Sub\\More", archive, 0);
+        s << &leaf << ZRString("half");
+        more << 1;
+        throw std::runtime_error("cut short");
+    }
+    catch (const std::runtime_error&)
+    {
+    }
+    EXPECT_EQ(FileBytes(file), before);
+    ZRArchive archive(file.c_str(), 0, false, true);
+    archive.Abandon();
+    EXPECT_FALSE(archive.Close());
+    EXPECT_EQ(FileBytes(file), before);
+}

@@ -1,8 +1,10 @@
 // ZRStorage and ZRStream: stream paths, sharing and reference counts, buffering, closing
 // with streams still held, and saving without harm to the previous file.
 #include "ArchiveTestUtil.h"
+#include "TestRegistryStore.h"
 #include "CException.h"
 #include "OleInterfaces.h"
+#include "AfxMessageBox.h"
 #include "ZRArchiveServices.h"
 #include "ZRStorage.h"
 #include "ZRStream.h"
@@ -223,9 +225,10 @@ TEST_F(StorageTest, SaveCutShortByAnExceptionLeavesThePreviousFile)
 namespace
 {
 std::vector<std::string> g_messages;
-void CollectMessage(const std::string& text, bool)
+int CollectMessage(const char* text, UINT)
 {
     g_messages.push_back(text);
+    return IDOK;
 }
 
 // Limits the size of files this process writes; writing beyond it fails instead of
@@ -261,7 +264,7 @@ TEST_F(StorageTest, FailedCommitIsReportedAndThePreviousFileSurvives)
     }
     const Bytes before = FileBytes(file);
     g_messages.clear();
-    auto oldSink = zr::SetArchiveMessageSink(CollectMessage);
+    auto oldSink = zr::SetMessageBoxHandler(CollectMessage);
     bool closed = true;
     {
         ZRStorage root(file.c_str(), 0, false);
@@ -272,9 +275,44 @@ TEST_F(StorageTest, FailedCommitIsReportedAndThePreviousFileSurvives)
         FileSizeLimit limit(64 * 1024);
         closed = root.Close();
     }
-    zr::SetArchiveMessageSink(oldSink);
+    zr::SetMessageBoxHandler(oldSink);
     EXPECT_FALSE(closed);
     ASSERT_EQ(g_messages.size(), 1u);
     EXPECT_NE(g_messages[0].find(file), std::string::npos) << g_messages[0];
     EXPECT_EQ(FileBytes(file), before);
+}
+
+class StorageCreationModeTest : public zr::test::RegistryStoreTest
+{
+};
+
+TEST_F(StorageCreationModeTest, SaveModeDirectIsReadAtEveryRootOpening)
+{
+    ArchiveTempDir dir;
+    const std::string file = dir.File("p.t3d");
+    RegistryInfo registry;
+    for (unsigned long direct : {1ul, 0ul})
+    {
+        registry.SetValue("Velmora\\Settings\\VelmoraSave", "SaveModeDirect", direct);
+        ZRStorage root(file.c_str(), 0, false);
+        EXPECT_EQ(ZRStorage::IsCreationDirect(), direct != 0);
+        root.BeginStream("Sub\\s", 0)->Write("x", 1);
+        root.EndStream("Sub\\s");
+        EXPECT_TRUE(root.Close());
+        EXPECT_EQ(ReadStreamBytes(file, "Sub\\s"), Text("x"));
+    }
+    registry.DeleteValue("Velmora\\Settings\\VelmoraSave", "SaveModeDirect");
+    ZRStorage root(file.c_str(), 9, false);
+    EXPECT_FALSE(ZRStorage::IsCreationDirect());
+    unsigned long stored = 7;
+    EXPECT_TRUE(
+        registry.GetValue("Velmora\\Settings\\VelmoraSave", "SaveModeDirect", stored, 7ul, false));
+    EXPECT_EQ(stored, 0ul);
+}
+
+TEST(StorageErrorTextTest, CodesWithoutATextAreNamedByNumber)
+{
+    EXPECT_EQ(zr::StorageErrorText(STG_E_MEDIUMFULL), "There is not enough space on the medium.");
+    EXPECT_EQ(zr::StorageErrorText(int32_t(0x80040205)), "IDispatch error #5");
+    EXPECT_EQ(zr::StorageErrorText(int32_t(0x8003ABCD)), "Unknown error 0x8003ABCD");
 }

@@ -137,8 +137,6 @@ std::string ProgramPath()
     return std::string(buf.data(), static_cast<size_t>(n));
 }
 
-// ProgramFolder is defined with the module functions (WinModules.cpp).
-
 } // namespace zr
 
 DWORD GetFileAttributes(const char* path)

@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-typedef int32_t BOOL;
-
 #define FILE_ATTRIBUTE_READONLY 0x00000001
 #define FILE_ATTRIBUTE_HIDDEN 0x00000002
 #define FILE_ATTRIBUTE_SYSTEM 0x00000004
@@ -38,7 +36,6 @@ PLATFORM_WIN32_API std::string NativePath(std::string_view path);
 // Names compared without regard to case: ASCII and Latin-1 letters (UTF-8) in lower case.
 PLATFORM_WIN32_API std::string FoldCase(std::string_view name);
 
-// The full path of the running program's file, and its folder (the installation folder).
+// The full path of the running program's file (its folder: ProgramFolder, WinModules.h).
 PLATFORM_WIN32_API std::string ProgramPath();
-PLATFORM_WIN32_API std::string ProgramFolder();
 } // namespace zr

@@ -25,6 +25,9 @@ namespace
 constexpr uintptr_t FirstRoot = 0x80000000u;
 constexpr uintptr_t RootCount = 7;
 constexpr size_t MaxKeyNameLength = 255;
+// As on Windows; keeps a tree from an imported file from growing deeper than the recursive
+// walks over it can go.
+constexpr int MaxKeyDepth = 512;
 
 constexpr REGSAM MaximumAllowed = 0x02000000;
 constexpr REGSAM GenericRead = 0x80000000u;
@@ -346,8 +349,9 @@ LONG RegCreateKeyEx(HKEY key, const char* subKey, DWORD, char*, DWORD, REGSAM ac
                    if (LONG rc = SplitPath(subKey, parts))
                        return rc;
                    bool created = false;
-                   for (auto part : parts)
+                   for (size_t i = 0; i < parts.size(); ++i)
                    {
+                       std::string_view part = parts[i];
                        int64_t child = store.FindChild(id, part);
                        if (!child)
                        {
@@ -357,6 +361,9 @@ LONG RegCreateKeyEx(HKEY key, const char* subKey, DWORD, char*, DWORD, REGSAM ac
                                if (LONG rc = Resolve(store, s, key, KEY_CREATE_SUB_KEY, check))
                                    return rc;
                            }
+                           if (!created &&
+                               store.Depth(id) + static_cast<int>(parts.size() - i) > MaxKeyDepth)
+                               return LONG(ERROR_BAD_PATHNAME);
                            child = store.InsertChild(id, part);
                            created = true;
                        }

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <string>
 
-typedef uint8_t BYTE;
 typedef struct HKEY__* HKEY;
 typedef HKEY* PHKEY;
 typedef DWORD REGSAM;

@@ -215,6 +215,15 @@ bool RegistryStore::HasChildren(int64_t id)
     return q.Bind(1, id).Step();
 }
 
+int RegistryStore::Depth(int64_t id)
+{
+    Query q(Prepare("WITH RECURSIVE up(id, parent) AS (SELECT id, parent FROM keys WHERE id=?"
+                    " UNION ALL SELECT k.id, k.parent FROM keys k JOIN up ON k.id=up.parent)"
+                    " SELECT count(*) - 1 FROM up"));
+    q.Bind(1, id).Step();
+    return static_cast<int>(q.Int(0));
+}
+
 void RegistryStore::DeleteKey(int64_t id)
 {
     {

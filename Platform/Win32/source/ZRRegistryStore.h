@@ -59,6 +59,8 @@ public:
     int64_t FindChild(int64_t parent, std::string_view name);
     int64_t InsertChild(int64_t parent, std::string_view name);
     bool HasChildren(int64_t id);
+    // Levels below the root (a root is level 0).
+    int Depth(int64_t id);
     // Deletes a key row and its values (the caller has checked it has no children).
     void DeleteKey(int64_t id);
     // Deletes everything below the key, and the key itself unless keepKey.

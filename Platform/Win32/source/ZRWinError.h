@@ -3,10 +3,7 @@
 
 #include "PlatformWin32Export.h"
 
-#include <cstdint>
-
-typedef uint32_t DWORD;
-typedef int32_t LONG;
+#include "WinTypes.h"
 
 #define ERROR_SUCCESS 0L
 #define ERROR_FILE_NOT_FOUND 2L

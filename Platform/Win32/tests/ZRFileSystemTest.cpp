@@ -1,6 +1,8 @@
 // Scope: stored Windows paths resolved against the file system, and file attributes.
 #include "ZRFileSystem.h"
 
+#include "WinModules.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -228,6 +228,12 @@ TEST_F(ZRRegistry, HandlesAndPathsAreChecked)
     EXPECT_EQ(ERROR_INVALID_PARAMETER,
               RegCreateKeyEx(HKEY_CURRENT_USER, std::string(256, 'x').c_str(), 0, nullptr, 0,
                              KEY_ALL_ACCESS, nullptr, &child, nullptr));
+    std::string deep;
+    for (int i = 0; i < 513; ++i)
+        deep += "d\\";
+    EXPECT_EQ(ERROR_BAD_PATHNAME, RegCreateKeyEx(HKEY_CURRENT_USER, deep.c_str(), 0, nullptr, 0,
+                                                 KEY_ALL_ACCESS, nullptr, &child, nullptr));
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegOpenKeyEx(HKEY_CURRENT_USER, "d", 0, KEY_READ, &child));
     EXPECT_EQ(ERROR_SUCCESS, RegCloseKey(readOnly));
     EXPECT_EQ(ERROR_INVALID_HANDLE, RegCloseKey(readOnly));
     EXPECT_EQ(ERROR_INVALID_HANDLE, SetDword(readOnly, "v", 1));
@@ -252,6 +258,23 @@ TEST_F(ZRRegistry, StoreFileFollowsTheVariable)
               RegQueryValueEx(key, "v", nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &size));
     EXPECT_EQ(5u, v);
     RegCloseKey(key);
+}
+
+TEST_F(ZRRegistry, ADamagedStoreGivesErrorCodesNotACrash)
+{
+    std::string path = m_folder + "/damaged.db";
+    {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(nullptr, f);
+        std::fputs(std::string(8192, 'x').c_str(), f);
+        std::fclose(f);
+    }
+    setenv(zr::RegistryFileVariable, path.c_str(), 1);
+    HKEY key = nullptr;
+    EXPECT_EQ(ERROR_CANTWRITE, RegCreateKeyEx(HKEY_CURRENT_USER, "A", 0, nullptr, 0, KEY_ALL_ACCESS,
+                                              nullptr, &key, nullptr));
+    EXPECT_EQ(ERROR_CANTREAD, RegOpenKeyEx(HKEY_CURRENT_USER, "A", 0, KEY_READ, &key));
+    EXPECT_EQ(nullptr, key);
 }
 
 TEST_F(ZRRegistry, DefaultFileIsBelowTheConfigFolderAndNeverUsedByTests)

@@ -143,7 +143,8 @@ bool RegistryInfo::OpenKey(const char* name, HKEY& key)
 
 bool RegistryInfo::OpenKey(HKEY parent, const char* name, HKEY& key)
 {
-    return Status(RegOpenKeyEx(parent, name, 0, KEY_READ, &key));
+    // Default access is the most the user's own keys allow: callers also write through it.
+    return Status(RegOpenKeyEx(parent, name, 0, KEY_ALL_ACCESS, &key));
 }
 
 bool RegistryInfo::GetKey(const char* name, HKEY& key)
@@ -277,7 +278,7 @@ bool RegistryInfo::BeginEnumKeys(const char* name)
         RegCloseKey(m_enumKey);
     m_enumKey = nullptr;
     m_enumPosition = 0;
-    return OpenKey(name, m_enumKey);
+    return Status(RegOpenKeyEx(BASE_KEY, name, 0, KEY_READ, &m_enumKey));
 }
 
 bool RegistryInfo::EnumKeys(char* buffer, unsigned long size)
@@ -402,8 +403,10 @@ bool RegistryInfo::WriteValue(const char* name, const char* valueName, DWORD typ
 }
 
 bool RegistryInfo::ReadText(const char* name, const char* valueName, CString& value,
-                            const char* def, bool writeBack)
+                            const char* def, bool writeBack, bool* fromStore)
 {
+    if (fromStore)
+        *fromStore = false;
     HKEY key = nullptr;
     if (Status(RegOpenKeyEx(BASE_KEY, name, 0, KEY_READ, &key)))
     {
@@ -418,6 +421,8 @@ bool RegistryInfo::ReadText(const char* name, const char* valueName, CString& va
             // The text ends at its first zero byte, whatever the value's type.
             auto* chars = reinterpret_cast<const char*>(data.data());
             value = CString(chars, static_cast<int>(strnlen(chars, size)));
+            if (fromStore)
+                *fromStore = true;
             return true;
         }
     }
@@ -464,8 +469,10 @@ bool RegistryInfo::GetValue(const char* name, const char* valueName, double& val
                             const double& def, bool writeBack)
 {
     CString text;
-    bool read = ReadText(name, valueName, text, DoubleText(def), writeBack);
-    value = TextToDouble(text);
+    bool fromStore = false;
+    bool read = ReadText(name, valueName, text, DoubleText(def), writeBack, &fromStore);
+    // A default keeps all its digits; only the stored text is cut to ten decimals.
+    value = fromStore ? TextToDouble(text) : def;
     return read;
 }
 

@@ -52,7 +52,7 @@ public:
     // Keys. The handles are closed by the caller with CloseKey.
     bool CreateKey(const char* name, HKEY& key);
     bool CreateKey(HKEY parent, const char* name, HKEY& key);
-    bool OpenKey(const char* name, HKEY& key); // for reading
+    bool OpenKey(const char* name, HKEY& key); // default access, which allows writing
     bool OpenKey(HKEY parent, const char* name, HKEY& key);
     bool GetKey(const char* name, HKEY& key); // with full access
     bool GetKey(HKEY parent, const char* name, HKEY& key);
@@ -179,7 +179,7 @@ protected:
 private:
     bool DeleteKey(HKEY parent, const char* name);
     bool ReadText(const char* name, const char* valueName, CString& value, const char* def,
-                  bool writeBack);
+                  bool writeBack, bool* fromStore = nullptr);
     bool ReadNumber(const char* name, const char* valueName, uint32_t& value, uint32_t def,
                     bool writeBack);
     bool WriteValue(const char* name, const char* valueName, DWORD type, const void* data,

@@ -7,10 +7,10 @@
 #include "OleTypes.h"
 #include "ZRArchiveServices.h"
 #include "ZRIOStream.h"
+#include "ZRRandom.h"
 #include "ZRStorage.h"
 #include "ZRStream.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <stdexcept>
@@ -239,9 +239,9 @@ bool ZRArchive::GetUniqueStreamName(const ZRString& prefix, ZRString& name, cons
 {
     for (;;)
     {
-        // Two 15-bit numbers, as the stored names have always been made.
-        const long first = std::rand() & 0x7FFF;
-        const long second = std::rand() & 0x7FFF;
+        // Two numbers of the process's 15-bit generator, as the stored names were made.
+        const long first = zr::Rand();
+        const long second = zr::Rand();
         const ZRString tail = suffix.IsEmpty() ? ZRString() : ZRString("_") + suffix;
         name.Format("%ld%ld%s", first, second, static_cast<const char*>(tail));
         const ZRString full = prefix + name;

@@ -1,24 +1,22 @@
 // Settings, log, message boxes, paths and error texts for the storage and archive classes.
 #include "ZRArchiveServices.h"
 
+#include "AfxMessageBox.h"
 #include "OleTypes.h"
 #include "PlatformLog.h"
+#include "RegistryInfo.h"
+#include "ZRFileSystem.h"
 #include "ZRString.h"
 
-#include <atomic>
 #include <cstdio>
 
 namespace zr
 {
-namespace
+uint32_t ReadArchiveSetting(const char* key, const char* valueName, uint32_t def)
 {
-std::atomic<ArchiveMessageSink> g_messageSink{nullptr};
-}
-
-uint32_t ReadArchiveSetting(const char*, const char*, uint32_t def)
-{
-    // The settings tree is not part of this library yet; every setting has its default.
-    return def;
+    unsigned long value = def;
+    RegistryInfo().GetValue(key, valueName, value, static_cast<unsigned long>(def), true);
+    return uint32_t(value);
 }
 
 void ArchiveLog(const std::string& line)
@@ -28,24 +26,12 @@ void ArchiveLog(const std::string& line)
 
 void ArchiveMessageBox(const std::string& text, bool exclamation)
 {
-    if (ArchiveMessageSink sink = g_messageSink.load())
-        sink(text, exclamation);
-    else
-        ArchiveLog(text);
-}
-
-ArchiveMessageSink SetArchiveMessageSink(ArchiveMessageSink sink)
-{
-    return g_messageSink.exchange(sink);
+    AfxMessageBox(text.c_str(), exclamation ? MB_ICONWARNING : MB_OK);
 }
 
 std::string ArchiveNativePath(const ZRString& path)
 {
-    std::string native(static_cast<const char*>(path), path.GetLength());
-    for (char& c : native)
-        if (c == '\\')
-            c = '/';
-    return native;
+    return NativePath(std::string_view(path, size_t(path.GetLength())));
 }
 
 std::string StorageErrorText(int32_t hr)
@@ -56,29 +42,28 @@ std::string StorageErrorText(int32_t hr)
         const char* text;
     };
     static const Text texts[] = {
-        {E_OUTOFMEMORY, "Not enough memory resources are available to complete this operation."},
-        {E_INVALIDARG, "The parameter is incorrect."},
-        {E_FAIL, "Unspecified error"},
-        {STG_E_INVALIDFUNCTION, "Unable to perform requested operation."},
-        {STG_E_FILENOTFOUND, "%1 could not be found."},
-        {STG_E_PATHNOTFOUND, "The path %1 could not be found."},
-        {STG_E_TOOMANYOPENFILES, "There are insufficient resources to open another file."},
-        {STG_E_ACCESSDENIED, "Access Denied."},
-        {STG_E_INSUFFICIENTMEMORY, "There is insufficient memory available to complete operation."},
-        {STG_E_DISKISWRITEPROTECTED, "Disk is write-protected."},
-        {STG_E_WRITEFAULT, "A disk error occurred during a write operation."},
-        {STG_E_READFAULT, "A disk error occurred during a read operation."},
-        {STG_E_SHAREVIOLATION, "A share violation has occurred."},
-        {STG_E_LOCKVIOLATION, "A lock violation has occurred."},
-        {STG_E_FILEALREADYEXISTS, "%1 already exists."},
-        {STG_E_MEDIUMFULL, "There is insufficient disk space to complete operation."},
-        {STG_E_INVALIDHEADER, "The file %1 is not a valid compound file."},
-        {STG_E_INVALIDNAME, "The name %1 is not valid."},
-        {STG_E_REVERTED, "The object has been invalidated by a revert operation above it in the "
-                         "transaction tree."},
-        {STG_E_CANTSAVE, "Can't save."},
-        {STG_E_DOCFILECORRUPT, "The compound file %1 was produced with an incompatible version "
-                               "of storage."},
+        {E_OUTOFMEMORY, "Not enough memory."},
+        {E_INVALIDARG, "An argument is not valid."},
+        {E_FAIL, "The operation failed."},
+        {STG_E_INVALIDFUNCTION, "The storage cannot do this."},
+        {STG_E_FILENOTFOUND, "The file or element does not exist."},
+        {STG_E_PATHNOTFOUND, "The folder does not exist."},
+        {STG_E_TOOMANYOPENFILES, "Too many files are open."},
+        {STG_E_ACCESSDENIED, "Access is denied."},
+        {STG_E_INSUFFICIENTMEMORY, "Not enough memory for the storage."},
+        {STG_E_DISKISWRITEPROTECTED, "The medium is write-protected."},
+        {STG_E_WRITEFAULT, "The file could not be written."},
+        {STG_E_READFAULT, "The file could not be read."},
+        {STG_E_SHAREVIOLATION, "The file is in use by another program."},
+        {STG_E_LOCKVIOLATION, "The file is locked."},
+        {STG_E_FILEALREADYEXISTS, "The file exists already or is not a compound file."},
+        {STG_E_MEDIUMFULL, "There is not enough space on the medium."},
+        {STG_E_INVALIDHEADER, "The file is not a valid compound file."},
+        {STG_E_INVALIDNAME, "The name is not valid."},
+        {STG_E_REVERTED, "The element was closed or discarded."},
+        {STG_E_CANTSAVE, "The file cannot be saved."},
+        {STG_E_DOCFILECORRUPT, "The compound file is damaged."},
+        {STG_E_DOCFILETOOLARGE, "The file is too large for its format."},
     };
     for (const Text& t : texts)
         if (t.hr == hr)

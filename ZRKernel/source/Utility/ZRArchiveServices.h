@@ -17,16 +17,10 @@ ZRKERNEL_API uint32_t ReadArchiveSetting(const char* key, const char* valueName,
 // One line for the log file at its error level.
 ZRKERNEL_API void ArchiveLog(const std::string& line);
 
-// Receives the texts of the message boxes that storages and stream files show.
-using ArchiveMessageSink = void (*)(const std::string& text, bool exclamation);
-
-// Shows a message box (through the sink when one is set, else as a log line).
+// Shows a plain message box, or one with an exclamation icon.
 ZRKERNEL_API void ArchiveMessageBox(const std::string& text, bool exclamation);
 
-// Sends the message boxes to `sink` from now on (null: back to the log). Returns the old one.
-ZRKERNEL_API ArchiveMessageSink SetArchiveMessageSink(ArchiveMessageSink sink);
-
-// The file-system form of a stored path (backslashes become slashes).
+// The file-system form of a stored path (separators, drive letters and letter case resolved).
 ZRKERNEL_API std::string ArchiveNativePath(const ZRString& path);
 
 // The system's text for a storage result code, without a line end; "IDispatch error #%d" or

@@ -208,6 +208,8 @@ bool ZRStorage::CloseChildren(bool flush)
                 storage->Abandon();
             delete storage;
         }
+        else
+            delete child; // entered by Add(): children belong to their storage
     }
     return ok;
 }
