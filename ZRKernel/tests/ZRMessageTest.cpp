@@ -250,3 +250,25 @@ TEST(MessageDialogRules, EnterAndEscapeByStyle)
     EXPECT_EQ(zr::MessageIcon::Hand, zr::GetMessageIcon(0x10));
     EXPECT_EQ(zr::MessageIcon::None, zr::GetMessageIcon(0x50));
 }
+
+TEST(MessageDialogRules, CountdownClosesAfterItsSeconds)
+{
+    zr::MessageCountdown countdown(3, 1);
+    EXPECT_TRUE(countdown.IsRunning());
+    std::vector<unsigned> captions;
+    int ticks = 0;
+    for (;;)
+    {
+        ++ticks;
+        if (countdown.Tick())
+            break;
+        captions.push_back(countdown.SecondsLeft());
+    }
+    EXPECT_EQ(3, ticks);
+    EXPECT_EQ((std::vector<unsigned>{2, 1}), captions);
+    EXPECT_EQ(1, countdown.Answer());
+
+    zr::MessageCountdown none(0, 1);
+    EXPECT_FALSE(none.IsRunning());
+    EXPECT_FALSE(none.Tick());
+}

@@ -273,6 +273,13 @@ int MapMessageCommand(unsigned int style, int command)
     }
 }
 
+bool MessageCountdown::Tick()
+{
+    if (m_seconds == 0)
+        return false;
+    return --m_seconds == 0;
+}
+
 MessageIcon GetMessageIcon(unsigned int style)
 {
     switch (style & 0xF0)

@@ -122,6 +122,23 @@ ZRKERNEL_API void GetMessageButtons(unsigned int style, MessageButton buttons[3]
 // the style; the other commands are answers already.
 ZRKERNEL_API int MapMessageCommand(unsigned int style, int command);
 
+// The countdown of a message dialog that closes itself; `Tick` once a second. The caption shows
+// string resource 3840 filled with `SecondsLeft` from the first tick on.
+class ZRKERNEL_API MessageCountdown
+{
+public:
+    MessageCountdown(unsigned int seconds, int answer) : m_seconds(seconds), m_answer(answer) {}
+    bool IsRunning() const { return m_seconds > 0; }
+    // Counts one second down; true when the dialog is to close now with `Answer`.
+    bool Tick();
+    unsigned int SecondsLeft() const { return m_seconds; }
+    int Answer() const { return m_answer; }
+
+private:
+    unsigned int m_seconds;
+    int m_answer;
+};
+
 enum class MessageIcon
 {
     None,
