@@ -136,8 +136,11 @@ std::tm LocalTime(std::time_t when, bool& ok)
 
 bool ZRLogManager::Init()
 {
-    if (m_pFilestream != nullptr)
-        return false;
+    {
+        std::lock_guard<std::mutex> guard(m_cLogfileLocked);
+        if (m_pFilestream != nullptr)
+            return false;
+    }
     ReadFromRegistry();
     DeleteOldLogsIfNecessary();
     if (OpenStream())
@@ -153,6 +156,8 @@ bool ZRLogManager::Close()
     std::lock_guard<std::mutex> guard(m_cLogfileLocked);
     if (m_pFilestream == nullptr)
         return false;
+    // Reports from below go back to standard error; a sink that someone else set while no log
+    // was open is left alone.
     zr::SetPlatformLogSink(nullptr);
     std::fflush(m_pFilestream);
     std::fclose(m_pFilestream);
