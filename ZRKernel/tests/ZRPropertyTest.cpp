@@ -196,7 +196,11 @@ TEST(ZRProperty, TextForms)
 
 TEST(ZRProperty, FlagsFromText)
 {
-    for (const char* yes : {"true", "TRUE", "2", "Wahr", "nan"})
+    // The word for true is a string resource of the application (with a built-in stand-in);
+    // whatever it is, it reads back as true.
+    ZRString word = Text(ZRProperty(true));
+    EXPECT_FALSE(word.IsEmpty());
+    for (const char* yes : {"true", "TRUE", "2", "nan", word.GetString()})
     {
         ZRProperty p;
         p.ConvertFromString(yes, ZRVT_BOOL);
