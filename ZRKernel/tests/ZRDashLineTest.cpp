@@ -1,4 +1,5 @@
 // Scope: the device-context calls of dashed lines and the standard patterns.
+#include "CPoint.h"
 #include "ZRDashLine.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +25,8 @@ TEST(ZRDashLine, DashEndsOnLastStep)
     Recorder dc;
     unsigned pattern[] = {4, 2};
     ZRDashLine line(dc, pattern, 2);
-    line.MoveTo(0, 0);
-    line.LineTo(10, 0);
+    line.MoveTo(CPoint(0, 0));
+    line.LineTo(CPoint(10, 0));
     EXPECT_EQ((Calls{"M0,0", "L4,0", "M6,0", "L10,0"}), dc.calls);
 }
 

@@ -431,3 +431,25 @@ TEST(ZRProperty, PropertyVariants)
     EXPECT_FALSE(flag.ReadFromPropVariant(&odd));
     EXPECT_EQ(TYPENOTSET, flag.GetType());
 }
+
+TEST(ZRProperty, TextHolders)
+{
+    {
+        _tochar narrow(L"Gr\u00fcn");
+        EXPECT_STREQ("Gr\xC3\xBCn", static_cast<const char*>(narrow));
+        _towchar wide("Gr\xC3\xBCn \xF0\x9F\x98\x80");
+        EXPECT_EQ(std::wstring(L"Gr\u00fcn \U0001F600"), static_cast<const wchar_t*>(wide));
+        _cowchar task("abc");
+        EXPECT_EQ(std::wstring(L"abc"), static_cast<const wchar_t*>(task));
+        _cotchar same("x", true);
+        EXPECT_STREQ("x", static_cast<const char*>(same));
+    }
+    // Without the free flag the copy is the taker's.
+    char* kept;
+    {
+        _tochar holder("keep", false);
+        kept = holder;
+    }
+    EXPECT_STREQ("keep", kept);
+    delete[] kept;
+}

@@ -1,6 +1,8 @@
 // ZRDashLine: dashed lines by Bresenham stepping, and the standard dash patterns.
 #include "ZRDashLine.h"
 
+#include "CPoint.h"
+
 #include <cstdlib>
 
 zr::LineCanvas::~LineCanvas() = default;
@@ -43,6 +45,16 @@ void ZRDashLine::MoveTo(int x, int y)
     m_x = x;
     m_y = y;
     m_dc->MoveTo(x, y);
+}
+
+void ZRDashLine::MoveTo(const POINT& p)
+{
+    MoveTo(int(p.x), int(p.y));
+}
+
+void ZRDashLine::LineTo(const POINT& p)
+{
+    LineTo(int(p.x), int(p.y));
 }
 
 void ZRDashLine::LineTo(int x, int y)

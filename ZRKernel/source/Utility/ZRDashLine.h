@@ -4,6 +4,8 @@
 
 #include "ZRKernelExport.h"
 
+struct POINT;
+
 namespace zr
 {
 // Where dash lines draw: the pen moves of a device context. Window code adapts its device
@@ -31,8 +33,10 @@ public:
     // as 1 pixel.
     void SetPattern(const unsigned* pattern, unsigned count);
     void MoveTo(int x, int y);
+    void MoveTo(const POINT& p);
     // Continues the pattern where the previous line left it, so dashes run round corners.
     void LineTo(int x, int y);
+    void LineTo(const POINT& p);
 
     // Writes a standard pattern (up to 8 entries) for the line style and returns its count:
     // style 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 and above dash and three

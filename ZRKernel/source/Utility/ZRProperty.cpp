@@ -1183,44 +1183,19 @@ void ZRProperty::Serialize(ZRArchive& archive, ZRIOStream& stream)
     read.m_raw = 0;
 }
 
-_tochar::_tochar(const wchar_t* text, bool free) : m_free(free), m_text(nullptr)
+namespace
 {
-    std::string utf8 =
-        zr::Utf32ToUtf8(text ? std::u32string_view(reinterpret_cast<const char32_t*>(text))
-                             : std::u32string_view());
-    m_text = new char[utf8.size() + 1];
-    std::memcpy(m_text, utf8.c_str(), utf8.size() + 1);
+std::string NarrowOf(const wchar_t* text)
+{
+    return zr::Utf32ToUtf8(text ? std::u32string_view(reinterpret_cast<const char32_t*>(text))
+                                : std::u32string_view());
 }
 
-_tochar::_tochar(const char* text, bool free) : m_free(free), m_text(nullptr)
-{
-    size_t n = text ? std::strlen(text) : 0;
-    m_text = new char[n + 1];
-    if (n)
-        std::memcpy(m_text, text, n);
-    m_text[n] = '\0';
-}
-
-_tochar::~_tochar()
-{
-    if (m_free)
-        delete[] m_text;
-}
-
-_towchar::_towchar(const wchar_t* text, bool free) : m_free(free), m_text(nullptr)
-{
-    size_t n = text ? std::wcslen(text) : 0;
-    m_text = new wchar_t[n + 1];
-    if (n)
-        std::wmemcpy(m_text, text, n);
-    m_text[n] = L'\0';
-}
-
-_towchar::_towchar(const char* text, bool free) : m_free(free), m_text(nullptr)
+std::wstring WideOf(const char* text)
 {
     // UTF-8 to UTF-32 through UTF-16, the one route the code-page functions offer.
     std::u16string units = zr::Utf8ToUtf16(text ? text : "");
-    std::vector<wchar_t> chars;
+    std::wstring chars;
     for (size_t i = 0; i < units.size(); ++i)
     {
         char32_t c = units[i];
@@ -1229,13 +1204,86 @@ _towchar::_towchar(const char* text, bool free) : m_free(free), m_text(nullptr)
             c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
         chars.push_back(wchar_t(c));
     }
-    m_text = new wchar_t[chars.size() + 1];
-    std::copy(chars.begin(), chars.end(), m_text);
-    m_text[chars.size()] = L'\0';
+    return chars;
 }
+
+char* NewNarrow(const std::string& text)
+{
+    char* copy = new char[text.size() + 1];
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+wchar_t* NewWide(const std::wstring& text)
+{
+    wchar_t* copy = new wchar_t[text.size() + 1];
+    std::wmemcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+char* TaskNarrow(const std::string& text)
+{
+    char* copy = static_cast<char*>(CoTaskMemAlloc(text.size() + 1));
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+wchar_t* TaskWide(const std::wstring& text)
+{
+    wchar_t* copy = static_cast<wchar_t*>(CoTaskMemAlloc((text.size() + 1) * sizeof(wchar_t)));
+    std::wmemcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+} // namespace
+
+_tochar::_tochar(const wchar_t* text, bool free) : m_free(free), m_text(NewNarrow(NarrowOf(text)))
+{
+}
+
+_tochar::_tochar(const char* text, bool free) : m_free(free), m_text(NewNarrow(text ? text : "")) {}
+
+_tochar::~_tochar()
+{
+    if (m_free)
+        delete[] m_text;
+}
+
+_towchar::_towchar(const wchar_t* text, bool free)
+    : m_free(free), m_text(NewWide(text ? text : L""))
+{
+}
+
+_towchar::_towchar(const char* text, bool free) : m_free(free), m_text(NewWide(WideOf(text))) {}
 
 _towchar::~_towchar()
 {
     if (m_free)
         delete[] m_text;
+}
+
+_cochar::_cochar(const wchar_t* text, bool free) : m_free(free), m_text(TaskNarrow(NarrowOf(text)))
+{
+}
+
+_cochar::_cochar(const char* text, bool free) : m_free(free), m_text(TaskNarrow(text ? text : ""))
+{
+}
+
+_cochar::~_cochar()
+{
+    if (m_free)
+        CoTaskMemFree(m_text);
+}
+
+_cowchar::_cowchar(const wchar_t* text, bool free)
+    : m_free(free), m_text(TaskWide(text ? text : L""))
+{
+}
+
+_cowchar::_cowchar(const char* text, bool free) : m_free(free), m_text(TaskWide(WideOf(text))) {}
+
+_cowchar::~_cowchar()
+{
+    if (m_free)
+        CoTaskMemFree(m_text);
 }

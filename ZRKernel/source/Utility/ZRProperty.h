@@ -212,5 +212,40 @@ private:
     wchar_t* m_text;
 };
 
-// The system's text type is 8-bit, so the "t" form is the narrow form.
+// As _tochar and _towchar, with the copy in task memory (CoTaskMemAlloc, freed with
+// CoTaskMemFree), for texts handed to the storage interfaces.
+class ZRKERNEL_API _cochar
+{
+public:
+    _cochar(const wchar_t* text, bool free = true);
+    _cochar(const char* text, bool free = true);
+    ~_cochar();
+    _cochar(const _cochar&) = delete;
+    _cochar& operator=(const _cochar&) = delete;
+    operator char*() { return m_text; }
+    operator const char*() const { return m_text; }
+
+private:
+    int32_t m_free;
+    char* m_text;
+};
+
+class ZRKERNEL_API _cowchar
+{
+public:
+    _cowchar(const wchar_t* text, bool free = true);
+    _cowchar(const char* text, bool free = true);
+    ~_cowchar();
+    _cowchar(const _cowchar&) = delete;
+    _cowchar& operator=(const _cowchar&) = delete;
+    operator wchar_t*() { return m_text; }
+    operator const wchar_t*() const { return m_text; }
+
+private:
+    int32_t m_free;
+    wchar_t* m_text;
+};
+
+// The system's text type is 8-bit, so the "t" forms are the narrow forms.
 typedef _tochar _totchar;
+typedef _cochar _cotchar;
