@@ -272,7 +272,9 @@ TEST(ZRProperty, BinaryForm)
         Load(back, c.bytes);
         EXPECT_EQ(c.p.GetType(), back.GetType());
         if (c.p.GetType() != TYPENOTSET)
+        {
             EXPECT_EQ(c.p, back);
+        }
     }
 
     ZRProperty longText{ZRString(std::string(300, 'q').c_str())};
@@ -398,7 +400,9 @@ TEST(ZRProperty, PropertyVariants)
         back.ConvertToString(b);
         // Values survive; angles come back as plain numbers without the degree sign.
         if (c.p.GetType() != ZRVT_ANGLE)
+        {
             EXPECT_STREQ(a, b) << c.p.GetType();
+        }
     }
     // The date comes back as it was: no time-zone shift.
     PROPVARIANT v;

@@ -12,10 +12,6 @@
 #include <string>
 #include <vector>
 
-namespace
-{
-using Bytes = std::vector<BYTE>;
-
 class ArchivedPoint : public CObject
 {
     DECLARE_SERIAL(ArchivedPoint)
@@ -43,6 +39,10 @@ class Unrelated : public CObject
 {
     DECLARE_SERIAL(Unrelated)
 };
+
+namespace
+{
+using Bytes = std::vector<BYTE>;
 
 Bytes Contents(CMemFile& file)
 {
