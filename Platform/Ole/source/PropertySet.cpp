@@ -69,6 +69,7 @@ namespace
 constexpr int64_t kDays1601To1899 = 109205;
 constexpr int64_t kMsPerDay = 86400000;
 constexpr double kMaxDate = 2958465.99999999; // 31 December 9999
+constexpr uint64_t kMaxSetStream = 16u << 20;
 
 } // namespace
 
@@ -125,6 +126,9 @@ bool ReadStreamBytes(IStorage* storage, const char* name, std::vector<uint8_t>& 
         return false;
     STATSTG stat;
     HRESULT hr = stream->Stat(&stat, STATFLAG_NONAME);
+    // Property sets are small; a size beyond this is a damaged file, not a buffer to make.
+    if (SUCCEEDED(hr) && stat.cbSize.QuadPart > kMaxSetStream)
+        hr = STG_E_DOCFILECORRUPT;
     if (SUCCEEDED(hr))
     {
         bytes.resize(size_t(stat.cbSize.QuadPart));
