@@ -2,6 +2,8 @@
 // encryption (stored form, lengths, keys, round trips).
 #include "ZRAES.h"
 
+#include "CString.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -94,7 +96,7 @@ TEST(ZRAES, CbcChainsFromTheSecondBlockOnAndDecryptsBack)
 
 TEST(ZRAES, Base64LengthsFollowTheBlankPaddedBlocks)
 {
-    const std::string key = "0123456789abcdef";
+    const CString key = "0123456789abcdef";
     struct
     {
         size_t textLength;
@@ -103,8 +105,8 @@ TEST(ZRAES, Base64LengthsFollowTheBlankPaddedBlocks)
     for (const auto& c : cases)
     {
         ZRAES aes;
-        const std::string cipher = aes.EncryptAESBase64(std::string(c.textLength, 'x'), key);
-        EXPECT_EQ(c.base64Length, cipher.size()) << c.textLength;
+        const CString cipher = aes.EncryptAESBase64(CString('x', int(c.textLength)), key);
+        EXPECT_EQ(int(c.base64Length), cipher.GetLength()) << c.textLength;
     }
     ZRAES aes;
     EXPECT_EQ("", aes.EncryptAESBase64("", key));
@@ -115,8 +117,8 @@ TEST(ZRAES, KeysOfAWrongLengthGiveAnEmptyText)
     ZRAES aes;
     EXPECT_EQ("", aes.EncryptAESBase64("hello", "0123456789"));
     EXPECT_EQ(0, aes.GetNk());
-    const std::string cipher = aes.EncryptAESBase64("hello", "0123456789abcdef");
-    ASSERT_FALSE(cipher.empty());
+    const CString cipher = aes.EncryptAESBase64("hello", "0123456789abcdef");
+    ASSERT_FALSE(cipher.IsEmpty());
     // Deciphering never reads past a key that is too short.
     EXPECT_EQ("", aes.DecryptAESBase64(cipher, "0123456789"));
     // A text that decodes to less than one block gives nothing either.
@@ -127,15 +129,15 @@ TEST(ZRAES, KeysOfAWrongLengthGiveAnEmptyText)
 // same key size, or such texts could never be read again.
 TEST(ZRAES, TextsRoundTripWithEveryKeyLength)
 {
-    const std::string text = "<request id=\"7\">Küche, Bad &amp; Flur</request>\t \r\n";
-    const std::string trimmed = "<request id=\"7\">Küche, Bad &amp; Flur</request>";
+    const CString text = "<request id=\"7\">Küche, Bad &amp; Flur</request>\t \r\n";
+    const CString trimmed = "<request id=\"7\">Küche, Bad &amp; Flur</request>";
     for (const char* key :
          {"0123456789abcdef", "0123456789abcdef01234567", "0123456789abcdef0123456789abcdef"})
     {
         SCOPED_TRACE(key);
         ZRAES aes;
-        const std::string cipher = aes.EncryptAESBase64(text, key);
-        ASSERT_FALSE(cipher.empty());
+        const CString cipher = aes.EncryptAESBase64(text, key);
+        ASSERT_FALSE(cipher.IsEmpty());
         EXPECT_EQ(int(std::strlen(key) / 4), aes.GetNk());
         EXPECT_EQ(trimmed, aes.DecryptAESBase64(cipher, key));
     }
@@ -149,9 +151,9 @@ TEST(ZRAES, TextsRoundTripWithEveryKeyLength)
 //   printf '%-16s' Hello | openssl enc -aes-192-cbc -K <hex of the 24-character key> ... | base64
 TEST(ZRAES, ForeignFixturesDecipherAndAreReproduced)
 {
-    const std::string text = "Grout width 2 mm; tile 30 x 60 cm; laid in a running bond.";
-    const std::string fixture = "O11FXkoZgCyUM0xepZ57hGXiK4zeuHDywCbuRcgnFBQ/Onmo5P3DYgdRB0aOyeyC/"
-                                "8aMk7wxvQek\r\nQsl34VpVrA==";
+    const CString text = "Grout width 2 mm; tile 30 x 60 cm; laid in a running bond.";
+    const CString fixture = "O11FXkoZgCyUM0xepZ57hGXiK4zeuHDywCbuRcgnFBQ/Onmo5P3DYgdRB0aOyeyC/"
+                            "8aMk7wxvQek\r\nQsl34VpVrA==";
     ZRAES aes;
     EXPECT_EQ(text, aes.DecryptAESBase64(fixture, "0123456789abcdef"));
     EXPECT_EQ(fixture, aes.EncryptAESBase64(text, "0123456789abcdef"));

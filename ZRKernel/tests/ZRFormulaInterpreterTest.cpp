@@ -3,6 +3,7 @@
 // user functions, and saving and restoring the name table.
 #include "ZRFormulaInterpreter.h"
 
+#include "CString.h"
 #include "ZRResourceTable.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,10 @@ const _ZRUnit kCM = _ZRUnit(1);
 // What GetErrCodeString shows after the message: where reading stopped.
 std::string StoppedAt(const ZRFormulaInterpreter& f)
 {
-    std::string message;
+    CString message;
     f.GetErrCodeString(message);
-    const size_t arrow = message.find("--> ");
-    return arrow == std::string::npos ? "<none>" : message.substr(arrow + 4);
+    const int arrow = message.Find("--> ");
+    return arrow < 0 ? "<none>" : message.Mid(arrow + 4).GetString();
 }
 
 std::string Nested(int levels)
@@ -131,9 +132,9 @@ TEST(ZRFormulaInterpreter, MessageShowsTheTextAndWhereReadingStopped)
     zr::StringTableRegistration registration("FormulaTest", table, 1, true);
     ZRFormulaInterpreter f;
     f.Eval("1 + 2 3", kNone);
-    std::string message;
+    CString message;
     f.GetErrCodeString(message);
-    EXPECT_EQ("Operator expected\n\n1 + 2 3\n--> 3", message);
+    EXPECT_STREQ("Operator expected\n\n1 + 2 3\n--> 3", message);
     // Nesting errors have no position: the message alone.
     f.Eval(Nested(99).c_str(), kNone);
     EXPECT_EQ(eFormulaTooDeep, f.GetErr());
@@ -155,11 +156,11 @@ TEST(ZRFormulaInterpreter, NormalizeSpellsNamesAndSpacesOperators)
 {
     ZRFormulaInterpreter f;
     ASSERT_TRUE(f.RegisterVar("Width", 2.0, eFormulaCreate));
-    EXPECT_EQ("sin(PI / 2)", f.Normalize("sin(PI/2)"));
-    EXPECT_EQ("WIDTH * -2 + min(1;2)", f.Normalize("  width*-2+MIN( 1 ; 2 ) "));
-    EXPECT_EQ("1 + ", f.Normalize("1+)")); // what was read up to the error
+    EXPECT_STREQ("sin(PI / 2)", f.Normalize("sin(PI/2)"));
+    EXPECT_STREQ("WIDTH * -2 + min(1;2)", f.Normalize("  width*-2+MIN( 1 ; 2 ) "));
+    EXPECT_STREQ("1 + ", f.Normalize("1+)")); // what was read up to the error
     ASSERT_TRUE(f.RegisterFunc("seven", "", "7", eFormulaCreate));
-    EXPECT_EQ("seven() * 2", f.Normalize("SEVEN( )*2"));
+    EXPECT_STREQ("seven() * 2", f.Normalize("SEVEN( )*2"));
     EXPECT_EQ(14.0, f.Eval("seven()*2", kNone));
 }
 

@@ -1,11 +1,14 @@
 // The AES block cipher over OpenSSL's implementation, and the Base64 text encryption.
 #include "ZRAES.h"
 
+#include "CString.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -87,7 +90,7 @@ std::string EncodeBase64(const unsigned char* data, size_t size)
 
 // Characters outside the alphabet (line breaks, '=', anything else) are skipped; a final group
 // of k characters gives 6k/8 bytes.
-std::vector<unsigned char> DecodeBase64(const std::string& text)
+std::vector<unsigned char> DecodeBase64(const char* text)
 {
     signed char value[256];
     std::memset(value, -1, sizeof value);
@@ -95,13 +98,11 @@ std::vector<unsigned char> DecodeBase64(const std::string& text)
         value[static_cast<unsigned char>(kBase64[i])] = static_cast<signed char>(i);
 
     std::vector<unsigned char> out;
-    out.reserve(text.size() / 4 * 3 + 3);
     unsigned bits = 0;
     int count = 0;
-    for (char c : text)
+    for (; *text != '\0'; ++text)
     {
-        if (c == '\0')
-            break;
+        const char c = *text;
         const int v = value[static_cast<unsigned char>(c)];
         if (v < 0)
             continue;
@@ -223,57 +224,58 @@ bool ZRAES::Run(const unsigned char* input, unsigned char* output, unsigned long
     return true;
 }
 
-std::string ZRAES::EncryptAESBase64(const std::string& text, const std::string& keyText)
+CString ZRAES::EncryptAESBase64(const CString& text, const CString& keyText)
 {
-    if (text.empty())
-        return std::string();
-    std::string padded = text;
-    if (padded.size() % 16 != 0)
-        padded.append(16 - padded.size() % 16, ' ');
+    if (text.IsEmpty())
+        return CString();
+    const size_t length = size_t(text.GetLength());
+    std::vector<unsigned char> padded((length + 15) / 16 * 16, ' ');
+    std::memcpy(padded.data(), text.GetString(), length);
 
-    const size_t keyBytes = keyText.size();
-    if (!SetParameters(int(keyBytes * 8), 128))
-        return std::string();
-    StartEncryption(reinterpret_cast<const unsigned char*>(keyText.data()));
+    if (!SetParameters(keyText.GetLength() * 8, 128))
+        return CString();
+    StartEncryption(reinterpret_cast<const unsigned char*>(keyText.GetString()));
 
     std::vector<unsigned char> cipher(padded.size());
-    if (!Run(reinterpret_cast<const unsigned char*>(padded.data()), cipher.data(),
-             padded.size() / 16, CBC, true))
-        return std::string();
+    const bool done = Run(padded.data(), cipher.data(), padded.size() / 16, CBC, true);
     OPENSSL_cleanse(padded.data(), padded.size());
-    return EncodeBase64(cipher.data(), cipher.size());
+    if (!done)
+        return CString();
+    const std::string encoded = EncodeBase64(cipher.data(), cipher.size());
+    return CString(encoded.data(), int(encoded.size()));
 }
 
-std::string ZRAES::DecryptAESBase64(const std::string& text, const std::string& keyText) const
+CString ZRAES::DecryptAESBase64(const CString& text, const CString& keyText) const
 {
-    if (text.empty())
-        return std::string();
+    if (text.IsEmpty())
+        return CString();
     // Decrypt with the key length that encryption used for this key; other keys of at least
     // 16 characters decrypt with their first 16 as AES-128.
+    const int keyLength = keyText.GetLength();
     int keyBits = 128;
-    if (keyText.size() == 24 || keyText.size() == 32)
-        keyBits = int(keyText.size() * 8);
-    else if (keyText.size() < 16)
-        return std::string();
+    if (keyLength == 24 || keyLength == 32)
+        keyBits = keyLength * 8;
+    else if (keyLength < 16)
+        return CString();
 
-    std::vector<unsigned char> data = DecodeBase64(text);
+    std::vector<unsigned char> data = DecodeBase64(text.GetString());
     const size_t blocks = data.size() / 16;
     if (blocks == 0)
-        return std::string();
+        return CString();
 
     ZRAES aes;
     aes.SetParameters(keyBits, 128);
-    aes.StartDecryption(reinterpret_cast<const unsigned char*>(keyText.data()));
+    aes.StartDecryption(reinterpret_cast<const unsigned char*>(keyText.GetString()));
     std::vector<unsigned char> plain(blocks * 16);
     if (!aes.Run(data.data(), plain.data(), blocks, CBC, false))
-        return std::string();
+        return CString();
 
     size_t length = 0;
     while (length < plain.size() && plain[length] != 0)
         ++length;
     while (length > 0 && IsTrailingSpace(char(plain[length - 1])))
         --length;
-    std::string result(reinterpret_cast<const char*>(plain.data()), length);
+    CString result(reinterpret_cast<const char*>(plain.data()), int(length));
     OPENSSL_cleanse(plain.data(), plain.size());
     return result;
 }

@@ -3,7 +3,7 @@
 
 #include "ZRKernelExport.h"
 
-#include <string>
+class CString;
 
 // One cipher set-up: block and key length, round count and the key it was started with.
 // Plain data, copied as a whole. Only 128-bit blocks (AES) are supported; keys may have 128,
@@ -42,12 +42,12 @@ public:
     // Pads the text with blanks to whole blocks, encrypts it in CBC mode with the key's
     // characters as key bytes (16, 24 or 32 of them, else the result is empty) and returns the
     // cipher in Base64 with a CR LF after every 76 characters. The object keeps the set-up.
-    std::string EncryptAESBase64(const std::string& text, const std::string& key);
+    CString EncryptAESBase64(const CString& text, const CString& key);
     // The reverse: Base64 decoding, CBC decryption with a key of the same length as for
     // encryption (24 or 32 characters; otherwise the first 16, and a shorter key gives an
     // empty result), the text up to its first zero byte without trailing white space.
     // The object itself is left unchanged.
-    std::string DecryptAESBase64(const std::string& text, const std::string& key) const;
+    CString DecryptAESBase64(const CString& text, const CString& key) const;
 
     int GetNb() const { return Nb; }
     int GetNk() const { return Nk; }

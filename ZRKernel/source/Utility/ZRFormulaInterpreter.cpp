@@ -3,7 +3,8 @@
 #include "ZRFormulaInterpreter.h"
 
 #include "ZRFormulaFunctions.h"
-#include "ZRResourceTable.h"
+
+#include "CString.h"
 
 #include <cerrno>
 #include <clocale>
@@ -260,10 +261,10 @@ bool ZRFormulaInterpreter::HasVariables(const char* text)
     return usesVariables;
 }
 
-std::string ZRFormulaInterpreter::Normalize(const char* text)
+CString ZRFormulaInterpreter::Normalize(const char* text)
 {
     CanEvaluate(text);
-    return normalized;
+    return CString(normalized.data(), int(normalized.size()));
 }
 
 unsigned int ZRFormulaInterpreter::GetErrID() const
@@ -271,16 +272,16 @@ unsigned int ZRFormulaInterpreter::GetErrID() const
     return error.code == eFormulaNoError ? 0xFFFFFFFFu : MessageId(error.code);
 }
 
-void ZRFormulaInterpreter::GetErrCodeString(std::string& message) const
+void ZRFormulaInterpreter::GetErrCodeString(CString& message) const
 {
-    message.clear();
-    zr::FindStringResource(MessageId(error.code), message);
+    message.Empty();
+    message.LoadString(MessageId(error.code));
     if (error.code != eFormulaNoError && error.text != nullptr && error.pos != nullptr)
     {
         message += "\n\n";
-        message += error.shownText;
+        message += error.shownText.c_str();
         message += "\n--> ";
-        message += error.shownRest;
+        message += error.shownRest.c_str();
     }
 }
 

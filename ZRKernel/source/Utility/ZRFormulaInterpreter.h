@@ -81,6 +81,8 @@ struct ZRFormulaUserFunc
 };
 
 // One entry of the name table.
+class CString;
+
 struct ZRFormulaMName
 {
     double value = 0.0; // variables, constants and parameters
@@ -119,13 +121,13 @@ public:
     bool HasVariables(const char* text);
     // The text with names in their registered spelling and blanks around operators (up to
     // an error, what was read).
-    std::string Normalize(const char* text);
+    CString Normalize(const char* text);
 
     EFormulaErrType GetErr() const { return error.code; }
     // The message number of the error; 0xFFFFFFFF when there is none.
     unsigned int GetErrID() const;
     // The message of the error, followed by the text and where reading stopped in it.
-    void GetErrCodeString(std::string& message) const;
+    void GetErrCodeString(CString& message) const;
     void ClearErr(const char* text);
 
     // A variable with a fixed value (a length in centimetres when isLength).
