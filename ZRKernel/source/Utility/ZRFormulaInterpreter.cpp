@@ -75,56 +75,31 @@ double ReadNumber(const char* p, const char** end, bool& overflow)
     return v;
 }
 
-// Message numbers of the error codes, for GetErrID.
+// Message numbers of the error codes; any other code has 3227.
+struct ErrorMessage
+{
+    EFormulaErrType code;
+    unsigned id;
+};
+const ErrorMessage kMessages[] = {
+    {eFormulaNoError, 3243},           {eFormulaInvalidArgument, 3237},
+    {eFormulaOverflow, 3236},          {eFormulaTableFull, 3239},
+    {eFormulaTooDeep, 3238},           {eFormulaUnknownOperator, 3242},
+    {eFormulaOperatorExpected, 3235},  {eFormulaUnused, 3240},
+    {eFormulaOperandExpected, 3223},   {eFormulaWrongKind, 3224},
+    {eFormulaUnknownName, 3222},       {eFormulaInvalidCharacter, 3221},
+    {eFormulaUnexpectedEnd, 3229},     {eFormulaParenthesisExpected, 3231},
+    {eFormulaSeparatorExpected, 3225}, {eFormulaTooFewArguments, 3226},
+    {eFormulaSemicolonOutside, 3232},  {eFormulaUnclosed, 3241},
+    {eFormulaUnmatchedClosing, 3230},  {eFormulaNameExists, 3228},
+    {eFormulaInvalidName, 3233},       {eFormulaParameterKind, 3234},
+};
+
 unsigned MessageId(EFormulaErrType code)
 {
-    switch (code)
-    {
-    case eFormulaNoError:
-        return 3243;
-    case eFormulaInvalidArgument:
-        return 3237;
-    case eFormulaOverflow:
-        return 3236;
-    case eFormulaTableFull:
-        return 3239;
-    case eFormulaTooDeep:
-        return 3238;
-    case eFormulaUnknownOperator:
-        return 3242;
-    case eFormulaOperatorExpected:
-        return 3235;
-    case eFormulaUnused:
-        return 3240;
-    case eFormulaOperandExpected:
-        return 3223;
-    case eFormulaWrongKind:
-        return 3224;
-    case eFormulaUnknownName:
-        return 3222;
-    case eFormulaInvalidCharacter:
-        return 3221;
-    case eFormulaUnexpectedEnd:
-        return 3229;
-    case eFormulaParenthesisExpected:
-        return 3231;
-    case eFormulaSeparatorExpected:
-        return 3225;
-    case eFormulaTooFewArguments:
-        return 3226;
-    case eFormulaSemicolonOutside:
-        return 3232;
-    case eFormulaUnclosed:
-        return 3241;
-    case eFormulaUnmatchedClosing:
-        return 3230;
-    case eFormulaNameExists:
-        return 3228;
-    case eFormulaInvalidName:
-        return 3233;
-    case eFormulaParameterKind:
-        return 3234;
-    }
+    for (const ErrorMessage& m : kMessages)
+        if (m.code == code)
+            return m.id;
     return 3227;
 }
 
