@@ -1,31 +1,4 @@
-// The fixed-width scalar types that the framework's interfaces are written in.
+// The scalar types that the framework's interfaces are written in (shared with the Win32 layer).
 #pragma once
 
-#include <cstdint>
-
-typedef int32_t BOOL;
-typedef uint8_t BYTE;
-typedef uint16_t WORD;
-typedef uint32_t DWORD;
-typedef uint32_t UINT;
-typedef int32_t LONG;
-typedef uint32_t ULONG;
-typedef int64_t LONGLONG;
-typedef uint64_t ULONGLONG;
-typedef intptr_t INT_PTR;
-typedef uintptr_t UINT_PTR;
-typedef intptr_t LPARAM;
-typedef uintptr_t WPARAM;
-typedef intptr_t LRESULT;
-typedef const char* LPCSTR;
-typedef char* LPSTR;
-typedef const char* LPCTSTR;
-typedef char* LPTSTR;
-typedef char TCHAR;
-
-#ifndef TRUE
-#define TRUE 1
-#endif
-#ifndef FALSE
-#define FALSE 0
-#endif
+#include "WinTypes.h"

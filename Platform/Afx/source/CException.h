@@ -3,6 +3,7 @@
 
 #include "PlatformAfxExport.h"
 
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -43,4 +44,68 @@ class PLATFORM_AFX_API CNotSupportedException : public CException
 public:
     CNotSupportedException() : CException("Not supported") {}
     ~CNotSupportedException() override;
+};
+
+// An archive could not be read or written. m_cause takes the framework's cause numbers.
+class PLATFORM_AFX_API CArchiveException : public CException
+{
+public:
+    enum
+    {
+        none = 0,
+        genericException = 1,
+        readOnly = 2,
+        endOfFile = 3,
+        writeOnly = 4,
+        badIndex = 5,
+        badClass = 6,
+        badSchema = 7,
+        bufferFull = 8
+    };
+    explicit CArchiveException(int cause = none, std::string fileName = std::string());
+    ~CArchiveException() override;
+
+    int m_cause;
+    std::string m_strFileName;
+};
+
+// A storage operation failed with an HRESULT-style status code.
+class PLATFORM_AFX_API COleException : public CException
+{
+public:
+    explicit COleException(int32_t sc);
+    ~COleException() override;
+
+    int32_t m_sc;
+};
+
+// A file could not be opened, read or written. m_cause takes the framework's cause numbers.
+class PLATFORM_AFX_API CFileException : public CException
+{
+public:
+    enum
+    {
+        none = 0,
+        genericException = 1,
+        fileNotFound = 2,
+        badPath = 3,
+        tooManyOpenFiles = 4,
+        accessDenied = 5,
+        invalidFile = 6,
+        removeCurrentDir = 7,
+        directoryFull = 8,
+        badSeek = 9,
+        hardIO = 10,
+        sharingViolation = 11,
+        lockViolation = 12,
+        diskFull = 13,
+        endOfFile = 14
+    };
+    explicit CFileException(int cause = none, int32_t osError = -1,
+                            std::string fileName = std::string());
+    ~CFileException() override;
+
+    int m_cause;
+    int32_t m_lOsError;
+    std::string m_strFileName;
 };

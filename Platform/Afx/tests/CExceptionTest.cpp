@@ -11,3 +11,18 @@ TEST(CException, MessageIsCutToTheBuffer)
     EXPECT_STREQ("Invalid", buf);
     EXPECT_FALSE(CException().GetErrorMessage(buf, sizeof buf));
 }
+
+TEST(CException, ArchiveErrorNamesCauseAndFile)
+{
+    try
+    {
+        throw CArchiveException(CArchiveException::badClass, "a.t3d");
+    }
+    catch (const CException& e)
+    {
+        const auto* a = dynamic_cast<const CArchiveException*>(&e);
+        ASSERT_NE(nullptr, a);
+        EXPECT_EQ(6, a->m_cause);
+        EXPECT_STREQ("Archive error 6 in \"a.t3d\"", e.what());
+    }
+}
