@@ -13,9 +13,9 @@
 
 namespace
 {
-const _ZRUnit kNone = _ZRUnit(-1);
-const _ZRUnit kMM = _ZRUnit(0);
-const _ZRUnit kCM = _ZRUnit(1);
+const _ZRUnit kNone = ZRUnitNone;
+const _ZRUnit kMM = ZRUnitMM;
+const _ZRUnit kCM = ZRUnitCM;
 
 // What GetErrCodeString shows after the message: where reading stopped.
 std::string StoppedAt(const ZRFormulaInterpreter& f)
@@ -171,6 +171,7 @@ TEST(ZRFormulaInterpreter, LengthVariablesAreDeliveredInTheUnitAsked)
     EXPECT_EQ(1000.0, f.Eval("width", kMM));
     EXPECT_EQ(100.0, f.Eval("WIDTH", kNone));
     EXPECT_EQ(100.0, f.Eval("Width", kCM));
+    EXPECT_DOUBLE_EQ(100.0 / 2.54, f.Eval("width", ZRUnitInch));
 
     // A formula written in millimetres is stored in centimetres.
     ASSERT_TRUE(f.RegisterVar("Gap", "25", eFormulaCreate, true, kMM));

@@ -1,24 +1,14 @@
 // The operators and built-in functions of the formula interpreter.
 #include "ZRFormulaFunctions.h"
 
+#include "GMath.h"
+
 #include <cmath>
 
 namespace zr::formula
 {
 namespace
 {
-// Stand-ins for the shared geometric constants until they are available.
-const double kPi = 3.141592653589793;
-const double kRadPerDeg = kPi / 180.0;
-double kMin(double a, double b)
-{
-    return a < b ? a : b;
-}
-double kMax(double a, double b)
-{
-    return a > b ? a : b;
-}
-
 const double kTiny = 1e-11;
 const double kEqualTolerance = 0.00025;
 const double kTrigLimit = 1e15;
@@ -30,11 +20,11 @@ bool IsWhole(double x)
 
 double Rad(double x, int&)
 {
-    return x * kRadPerDeg;
+    return x * GMath::Rad_per_Deg;
 }
 double Grad(double x, int&)
 {
-    return x * 57.29577951308232;
+    return x * GMath::Deg_per_Rad;
 }
 double Sin(double x, int&)
 {
@@ -84,7 +74,7 @@ double Atan(double x, int&)
 }
 double Acot(double x, int&)
 {
-    return kPi / 2.0 - std::atan(x);
+    return GMath::Halfpi - std::atan(x);
 }
 double Sinh(double x, int& err)
 {
@@ -146,11 +136,11 @@ double Abs(double x, int&)
 }
 double Min(double a, double b, int&)
 {
-    return kMin(a, b);
+    return GMath::MIN(a, b);
 }
 double Max(double a, double b, int&)
 {
-    return kMax(a, b);
+    return GMath::MAX(a, b);
 }
 double Frac(double x, int&)
 {

@@ -5,6 +5,7 @@
 #include "ZRFormulaFunctions.h"
 
 #include "CString.h"
+#include "GMath.h"
 
 #include <cerrno>
 #include <clocale>
@@ -120,7 +121,7 @@ ZRFormulaInterpreter::ZRFormulaInterpreter()
         double value;
     };
     const Constant constants[] = {
-        {"PI", 3.141592653589793}, {"E", 2.718281828459045}, {"TRUE", 1.0}, {"FALSE", 0.0}};
+        {"PI", GMath::Pi}, {"E", 2.718281828459045}, {"TRUE", 1.0}, {"FALSE", 0.0}};
     for (const Constant& c : constants)
     {
         const int i = AddName(c.name, eFormulaVariable);

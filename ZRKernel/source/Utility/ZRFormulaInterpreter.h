@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ZRKernelExport.h"
-#include "ZRFormulaUnits.h"
+#include "ZRUnits.h"
 
 #include <string>
 #include <vector>
