@@ -18,11 +18,12 @@ constexpr int kTextSize = 1000;
 
 std::atomic<zr::MessageService*> g_service{nullptr};
 
-ZRString LoadText(unsigned int id)
+// A message's text comes from its own library's table when it has one there; otherwise
+// through all loaded modules, the program's first.
+ZRString LoadText(unsigned int id, const char* module = nullptr)
 {
-    // String tables are found by number through all loaded modules, the program's first.
     std::string text;
-    if (!zr::FindStringResource(id, text))
+    if (!zr::FindModuleStringResource(module, id, text) && !zr::FindStringResource(id, text))
         return ZRString();
     return ZRString(text.c_str());
 }
@@ -72,7 +73,9 @@ int ZRMessage::ShowMessage(unsigned int style, ...)
 
     RegistryInfo registry;
     registry.SetValue(m_strKey, "MessageID", static_cast<int>(m_nTextId));
-    const ZRString unformatted = LoadText(m_nTextId);
+    const ZRString moduleName = m_hModule ? GetModuleString(m_hModule) : ZRString();
+    const ZRString unformatted =
+        LoadText(m_nTextId, moduleName.IsEmpty() ? nullptr : (const char*)moduleName);
     registry.SetValue(m_strKey, "MessageText", CString(unformatted));
 
     char text[kTextSize] = "";
