@@ -1,40 +1,59 @@
-// The framework's integer rectangle: left, top, right and bottom, y growing downwards.
+// The framework's rectangle of four 32-bit integers (right and bottom exclusive).
 #pragma once
 
-#include "AfxTypes.h"
+#include "CPoint.h"
+#include "CSize.h"
 
-class CRect
+struct RECT
+{
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+};
+
+class CRect : public RECT
 {
 public:
-    LONG left = 0;
-    LONG top = 0;
-    LONG right = 0;
-    LONG bottom = 0;
+    CRect() : RECT{0, 0, 0, 0} {}
+    CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
+    CRect(const RECT& r) : RECT(r) {}
+    CRect(POINT topLeft, SIZE size)
+        : RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy}
+    {
+    }
 
-    CRect() = default;
-    CRect(LONG l, LONG t, LONG r, LONG b) : left(l), top(t), right(r), bottom(b) {}
-
-    LONG Width() const { return right - left; }
-    LONG Height() const { return bottom - top; }
-    void SetRect(LONG l, LONG t, LONG r, LONG b)
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    CSize Size() const { return CSize(Width(), Height()); }
+    CPoint TopLeft() const { return CPoint(left, top); }
+    CPoint BottomRight() const { return CPoint(right, bottom); }
+    // True when the rectangle has no area (width or height not above 0).
+    bool IsRectEmpty() const { return Width() <= 0 || Height() <= 0; }
+    bool IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
+    void SetRect(int l, int t, int r, int b)
     {
         left = l;
         top = t;
         right = r;
         bottom = b;
     }
-    void SetRectEmpty() { left = top = right = bottom = 0; }
-    bool IsRectEmpty() const { return right <= left || bottom <= top; }
-    void OffsetRect(LONG dx, LONG dy)
+    void SetRectEmpty() { SetRect(0, 0, 0, 0); }
+    void OffsetRect(int dx, int dy)
     {
         left += dx;
         right += dx;
         top += dy;
         bottom += dy;
     }
-    bool operator==(const CRect& r) const
+    bool PtInRect(POINT p) const
+    {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
+
+    bool operator==(const RECT& r) const
     {
         return left == r.left && top == r.top && right == r.right && bottom == r.bottom;
     }
-    bool operator!=(const CRect& r) const { return !(*this == r); }
+    bool operator!=(const RECT& r) const { return !(*this == r); }
 };
