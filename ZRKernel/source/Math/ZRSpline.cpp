@@ -2,6 +2,8 @@
 // surface nodes are built from.
 #include "ZRSpline.h"
 
+#include "AfxMessageBox.h"
+
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -60,6 +62,8 @@ void ZRSpline::CopyCtrl(unsigned short nCtrl, const ZRPoint3D* pts)
         m_ctrl[1] = pts[1];
         m_ctrl[2] = m_ctrl[3] = pts[2];
     }
+    else
+        AfxMessageBox("Spline Not Possible", MB_OK);
 }
 
 ZRSpline::ZRSpline(short degree, unsigned short nData, const double T0[3], const double T1[3],

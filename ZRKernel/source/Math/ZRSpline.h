@@ -11,7 +11,8 @@ class ZRKERNEL_API ZRSpline
 {
 public:
     // Knots and control points copied. With 1 to 3 control points the spline gets 4: two
-    // become P0, P0, P1, P1; three P0, P1, P2, P2; one gives four zero points.
+    // become P0, P0, P1, P1; three P0, P1, P2, P2; one shows "Spline Not Possible" and gives four
+    // zero points.
     ZRSpline(short degree, unsigned short nKnots, unsigned short nCtrl, const double* knots,
              const double* const* ctrl);
     ZRSpline(short degree, unsigned short nKnots, unsigned short nCtrl, const double* knots,

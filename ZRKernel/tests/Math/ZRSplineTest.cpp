@@ -2,10 +2,24 @@
 // tetrahedron's volume and moments.
 #include "MathTestPrint.h"
 
+#include "AfxMessageBox.h"
 #include "ZRSpline.h"
 #include "ZRTetrahedron.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+std::string s_shown;
+
+int Remember(const char* text, UINT)
+{
+    s_shown = text;
+    return IDOK;
+}
+} // namespace
 
 TEST(ZRSpline, InterpolatesThreePoints)
 {
@@ -57,7 +71,10 @@ TEST(ZRSpline, PadsShortControlPolygons)
     const ZRSpline two(3, 0, 2, nullptr, p);
     EXPECT_EQ(p[0], two.QueryCtrlPts()[1]);
     EXPECT_EQ(p[1], two.QueryCtrlPts()[2]);
+    const zr::MessageBoxHandler old = zr::SetMessageBoxHandler(Remember);
     const ZRSpline one(3, 0, 1, nullptr, p);
+    zr::SetMessageBoxHandler(old);
+    EXPECT_EQ("Spline Not Possible", s_shown);
     EXPECT_EQ(ZRPoint3D(), one.QueryCtrlPts()[0]);
     const ZRSpline none(3, 0, 0, nullptr, p);
     EXPECT_EQ(nullptr, none.QueryCtrlPts());
