@@ -223,6 +223,22 @@ TEST(GMathAlgorithms, RandomIntersectionsLieOnBothCurves)
             EXPECT_NEAR(0.0, l.Dist(p[j], true), 1e-8);
             EXPECT_TRUE(a.Contain(p[j], 1e-9));
         }
+        const ZRArc b(ZRPoint2D(Rnd(-3, 3), Rnd(-3, 3)), ZRPoint2D(Rnd(-3, 3), Rnd(-3, 3)),
+                      Rnd(-2, 2));
+        const short q = GMath::Intersect(a, b, p[0], p[1], true, 1e-9);
+        for (short j = 0; j < q; ++j)
+        {
+            EXPECT_NEAR(a.radius, p[j].Dist(a.center), 1e-6);
+            EXPECT_NEAR(b.radius, p[j].Dist(b.center), 1e-6);
+            EXPECT_TRUE(a.Contain(p[j], 1e-9) && b.Contain(p[j], 1e-9));
+        }
+        ZRPoint2D x;
+        const ZRLine2D l2(Rnd(-5, 5), Rnd(-5, 5), Rnd(-5, 5), Rnd(-5, 5));
+        if (GMath::Intersect(l, l2, x, 1e-9))
+        {
+            EXPECT_NEAR(0.0, l.Dist(x, false), 1e-7);
+            EXPECT_NEAR(0.0, l2.Dist(x, false), 1e-7);
+        }
     }
 }
 

@@ -207,3 +207,28 @@ TEST(ZRCircle, TessellationClosesTheRing)
     ExpectNear(ZRPoint2D(2, 0), out[2]);
     ExpectNear(out[0], out[4]);
 }
+
+TEST(ZRArc, FilletsTouchBothElements)
+{
+    // The right half of a circle above a horizontal line.
+    const ZRArc right(2.0, 3 * GMath::Halfpi, GMath::Pi, ZRPoint2D(0, 3.5), true);
+    const ZRLine2D line(-10, 0, 10, 0);
+    ZRArc f;
+    ASSERT_TRUE(f.SetTangent(line, right, 1.0));
+    EXPECT_EQ(1.0, f.radius);
+    EXPECT_NEAR(1.0, f.center.y, 1e-9);
+    EXPECT_NEAR(0.0, line.Dist(f.QueryStartPnt(), false), 1e-9);
+    EXPECT_NEAR(2.0, f.QueryEndPnt().Dist(right.center), 1e-9);
+    // The whole circle offers two centres: no single fillet.
+    const ZRArc whole(2.0, 0.0, GMath::Twopi, ZRPoint2D(0, 3.5), true);
+    EXPECT_FALSE(f.SetTangent(line, whole, 1.0));
+    // Too far apart for a fillet of this radius.
+    EXPECT_FALSE(f.SetTangent(line, ZRArc(2.0, 0.0, GMath::Pi, ZRPoint2D(0, 9), true), 1.0));
+
+    const ZRArc a1(2.0, 0.0, GMath::Pi, ZRPoint2D(0, 0), true);
+    const ZRArc a2(2.0, 0.0, GMath::Pi, ZRPoint2D(5, 0), true);
+    ASSERT_TRUE(f.SetTangent(a1, a2, 1.0));
+    ExpectNear(ZRPoint2D(2.5, std::sqrt(2.75)), f.center);
+    EXPECT_NEAR(2.0, f.QueryStartPnt().Dist(a1.center), 1e-9);
+    EXPECT_NEAR(2.0, f.QueryEndPnt().Dist(a2.center), 1e-9);
+}
