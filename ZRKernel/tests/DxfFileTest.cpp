@@ -196,3 +196,12 @@ TEST_F(DxfFileTest, IndependentReaderSeesTheSameLines)
               "0.000000\n",
               out);
 }
+
+TEST_F(DxfFileTest, StoredPathsReachTheFileSystem)
+{
+    std::filesystem::create_directory(File("Export"));
+    {
+        DxfFile dxf(ZRString((m_dir + "\\export\\View.dxf").c_str()));
+    }
+    EXPECT_EQ(std::string(ConstPart) + Tail, ReadAll(File("Export/View.dxf")));
+}

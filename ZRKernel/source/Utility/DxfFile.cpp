@@ -2,9 +2,11 @@
 #include "DxfFile.h"
 
 #include "CException.h"
-#include "PlatformLog.h"
+#include "CfxFile.h"
 #include "ZRCodePage.h"
+#include "ZRFileSystem.h"
 #include "ZRLine2D.h"
+#include "ZRLogManager.h"
 #include "ZRPoint2D.h"
 #include "ZRPoint3D.h"
 #include "ZRString.h"
@@ -16,12 +18,6 @@
 
 namespace
 {
-// One log line of the writer; goes to the kernel's log once that carries the platform lines.
-void LogLine(const std::string& text)
-{
-    zr::PlatformLog(text);
-}
-
 int FileCause(int err)
 {
     switch (err)
@@ -43,15 +39,12 @@ int FileCause(int err)
     }
 }
 
-// Opens a new file beside path for writing under a name of this process that is not taken
-// yet, so it never replaces an existing file. Backslashes of Windows-style paths separate
-// folders.
-std::FILE* OpenBeside(std::string& path, std::string& tempPath)
+// Opens a new file beside the target for writing, under a name of this process that is not
+// taken yet, so it never replaces an existing file. target is the file-system form of the
+// stored path.
+std::FILE* OpenBeside(const std::string& target, std::string& tempPath)
 {
-    for (char& c : path)
-        if (c == '\\')
-            c = '/';
-    const std::string stem = path + "." + std::to_string(getpid());
+    const std::string stem = target + "." + std::to_string(getpid());
     for (int i = 0; i < 100; ++i)
     {
         tempPath = stem + "-" + std::to_string(i) + ".part";
@@ -67,7 +60,7 @@ std::FILE* OpenBeside(std::string& path, std::string& tempPath)
 DxfFile::DxfFile(const ZRString& path) : m_file(nullptr), m_failed(false)
 {
     const char* text = path;
-    m_path = text ? text : "";
+    m_path = text && *text ? zr::NativePath(text) : std::string();
     m_file = m_path.empty() ? nullptr : OpenBeside(m_path, m_tempPath);
     if (!m_file)
     {
@@ -100,11 +93,13 @@ DxfFile::~DxfFile()
     }
     const bool closed = std::fclose(m_file) == 0;
     // The finished file replaces the target only when every write succeeded.
-    if (!m_failed && closed && std::rename(m_tempPath.c_str(), m_path.c_str()) == 0)
+    if (!m_failed && closed &&
+        CfxReplaceFile(ZRString(m_path.c_str()), ZRString(m_tempPath.c_str())))
         return;
     const int err = errno;
     std::remove(m_tempPath.c_str());
-    LogLine("DxfFile: " + m_path + " could not be written (" + std::strerror(err) + ")");
+    ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_ERROR, "DXF file %s could not be written (%s)",
+                      m_path.c_str(), std::strerror(err));
 }
 
 void DxfFile::Put(const char* text, std::size_t n)

@@ -15,14 +15,17 @@ class ZRString;
 // the end of the file. Each group is a code line (" %d") and a value line; reals are written
 // with six decimals in the C locale, names in Windows-1252. The file is written beside the
 // target and replaces it when the writer is destroyed, so an earlier file survives a failed
-// export. Failures to create or write the file throw CFileException.
+// export. Stored paths (backslashes, any letter case) are resolved to the file system. Failures
+// to create or write the file throw CFileException.
 class ZRKERNEL_API DxfFile
 {
 public:
     // Creates the file and writes the constant part; the file is then inside the ENTITIES
     // section.
     explicit DxfFile(const ZRString& path);
-    // Writes 0 ENDSEC and 0 EOF, closes the file and puts it in place.
+    // Writes 0 ENDSEC and 0 EOF, closes the file and puts it in place. When that fails, or an
+    // earlier write failed, the unfinished file is removed, the earlier file stays and the
+    // failure goes to the log.
     virtual ~DxfFile();
     DxfFile(const DxfFile&) = delete;
     DxfFile& operator=(const DxfFile&) = delete;
