@@ -10,6 +10,7 @@
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -92,7 +93,8 @@ bool MatchFont(const LOGFONTA& lf, std::string& file, int& index)
         pattern, FC_FAMILY,
         reinterpret_cast<const FcChar8*>(family.empty() ? "sans-serif" : family.c_str()));
     if (lf.lfWeight > 0)
-        FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(int(lf.lfWeight)));
+        FcPatternAddInteger(pattern, FC_WEIGHT,
+                            FcWeightFromOpenType(int(std::min(lf.lfWeight, LONG(1000)))));
     FcPatternAddInteger(pattern, FC_SLANT, lf.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);

@@ -132,6 +132,12 @@ TEST(GdiFonts, FontByNameAndItsMetrics)
     EXPECT_GT(gm.gmCellIncX, 50);
     EXPECT_EQ(0, gm.gmCellIncY);
     EXPECT_GT(gm.gmBlackBoxY, 60u);
+
+    // The weight picks the bold face, whose letters are wider.
+    Font bold("DejaVu Sans", -100, FW_BOLD);
+    GLYPHMETRICS boldGm;
+    EXPECT_EQ(1u, GetGlyphOutlineW(bold.dc, 'M', GGO_METRICS, &boldGm, 0, nullptr, &id));
+    EXPECT_GT(boldGm.gmCellIncX, gm.gmCellIncX);
 }
 
 TEST(GdiFonts, QuadraticOutlineRecords)
