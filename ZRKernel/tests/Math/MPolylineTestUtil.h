@@ -33,7 +33,7 @@ public:
     static inline const ZRMPolylineElement* clonedFrom = nullptr;
 };
 
-struct ElementSpec
+struct ElementDef
 {
     ZRPoint3D knot;
     EPolylineType type = POLYLINE_ELEMENTTYPE_LINE;
@@ -42,12 +42,12 @@ struct ElementSpec
 };
 
 // A polyline from its start point and its elements.
-inline ZRMPolyline MakePolyline(const ZRPoint3D& start, std::initializer_list<ElementSpec> elements,
+inline ZRMPolyline MakePolyline(const ZRPoint3D& start, std::initializer_list<ElementDef> elements,
                                 bool closed = false)
 {
     ZRMPolyline p;
     p.SetStartPoint(start);
-    for (const ElementSpec& e : elements)
+    for (const ElementDef& e : elements)
     {
         const int i = p.AddKnot(e.knot, e.type, -1, nullptr);
         p.SetBulge(i, e.bulge);

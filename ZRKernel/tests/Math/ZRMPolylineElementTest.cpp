@@ -224,6 +224,14 @@ TEST(ZRMPolylineElementGeometry, IntersectionWithALine)
     EXPECT_EQ(0, arc.Intersect(ZRLine2D(-20, -5, 20, -5), a, b, false, true));
     EXPECT_EQ(2, arc.Intersect(ZRLine2D(-20, -5, 20, -5), a, b, false, false));
 
+    // An arc too flat to have a circle is cut as its chord.
+    ZRMPolyline flat = MakePolyline({0, 0, 0}, {{{10, 0, 0}, Arc, 1e-12, 8}});
+    EXPECT_EQ(1, flat.GetElement(0).Intersect(ZRLine2D(5, -5, 5, 5), a, b, true, true));
+    ExpectNear({5, 0}, a);
+    const ZRArc circle(2.0, 0.0, GMath::Twopi, ZRPoint2D(5, 0), true);
+    EXPECT_EQ(2, flat.GetElement(0).Intersect(circle, a, b, true, true));
+    EXPECT_DOUBLE_EQ(10.0, flat.GetElement(0).CalcLength({0, 0, 0}));
+
     ZRMPolyline spline = MakePolyline({0, 0, 0}, {{{10, 0, 0}, Spline, 1.0, 8}});
     EXPECT_EQ(0, spline.GetElement(0).Intersect(ZRLine2D(5, -5, 5, 5), a, b, false, false));
 }

@@ -28,6 +28,7 @@ TEST(ZRMPolyline, DefaultsAndKnotNumbering)
     EXPECT_EQ(0, e.GetExtraPar());
     EXPECT_EQ(nullptr, e.GetElementData());
     EXPECT_EQ(-1, e.GetIndex());
+    EXPECT_EQ(ZRPoint3D(), e.GetPrevPoint()); // no owner: the origin
 
     p = MakePolyline({1, 2, 3}, {{{4, 5, 6}}, {{7, 8, 9}}});
     EXPECT_EQ(ZRPoint3D(1, 2, 3), p.GetKnot(-1));
