@@ -122,6 +122,19 @@ TEST(ZRMPolylineElementGeometry, SplineApproximation)
     ExpectNear({20, 0, 0}, out[8], 1e-9);
     EXPECT_GT(std::fabs(Area({10, 10, 0}, {20, 0, 0}, out[4])), 1e-3);
 
+    // A closed contour of splines wraps round its start point: the square's corners are
+    // rounded symmetrically, so the path passes its start going diagonally.
+    ZRMPolyline ring = MakePolyline({0, 0, 0},
+                                    {{{10, 0, 0}, Spline, 1.0, 200},
+                                     {{10, 10, 0}, Spline, 1.0, 200},
+                                     {{0, 10, 0}, Spline, 1.0, 200},
+                                     {{0, 0, 0}, Spline, 1.0, 200}},
+                                    true);
+    const double d = std::sqrt(0.5);
+    ExpectNear({d, -d, 0}, ring.GetTangent(3), 0.02);
+    ExpectNear({-d, d, 0}, ring.GetPrevTangent(0), 0.02);
+    ExpectNear({d, d, 0}, ring.GetTangent(0), 0.02);
+
     // A spline that meets an arc leaves in the arc's direction (the half circle ends going
     // down at (-10, 0)).
     ZRMPolyline joined =
