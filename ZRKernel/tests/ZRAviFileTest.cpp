@@ -37,11 +37,13 @@ struct Rgb
 };
 
 // A device-independent bitmap: bottom-up rows padded to four bytes, the upper half of the
-// picture in one colour and the lower half in another.
+// picture in one colour and the lower half in another (8 bits per pixel: all zero).
 std::vector<uint8_t> MakeFrame(int width, int height, int bitsPerPixel, Rgb top, Rgb bottom)
 {
     const int stride = ((width * bitsPerPixel + 31) / 32) * 4;
     std::vector<uint8_t> bits(size_t(stride) * height, 0);
+    if (bitsPerPixel < 16)
+        return bits;
     for (int row = 0; row < height; ++row)
     {
         const Rgb c = row < height / 2 ? bottom : top; // the first stored row is the lowest
