@@ -1,9 +1,9 @@
 // Writes animations and recorded views into AVI files through FFmpeg's libraries.
 #include "ZRAviFile.h"
 
-#include "PlatformLog.h"
 #include "RegistryInfo.h"
 #include "ZRFileSystem.h"
+#include "ZRLogManager.h"
 
 extern "C"
 {
@@ -46,10 +46,10 @@ constexpr DWORD FourCC(char a, char b, char c, char d)
 }
 constexpr DWORD kMotionJpeg = FourCC('M', 'J', 'P', 'G');
 
-// The writer's one way into the log (level 1 error, 2 warning).
-void AviLog(int level, const std::string& text)
+// The writer's one way into the log.
+void AviLog(ELogMessage level, const std::string& text)
 {
-    zr::PlatformLog((level <= 1 ? "ERROR ZRAviFile: " : "WARNING ZRAviFile: ") + text);
+    ZRLogManager::Log(__FILE__, __LINE__, level, "ZRAviFile: %s", text.c_str());
 }
 
 // Errors of the video library go to the log instead of standard error; its chatter below
@@ -65,7 +65,7 @@ void LibraryLog(void* context, int level, const char* format, va_list args)
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
     if (!text.empty())
-        AviLog(1, "video library: " + text);
+        AviLog(ZRLOG_ERROR, "video library: " + text);
 }
 
 void RouteLibraryLog()
@@ -139,8 +139,8 @@ const AVCodec* ChooseEncoder(const CString& name, DWORD code, const AVOutputForm
         return encoder;
     fromCode = false;
     if (!asked.empty())
-        AviLog(2, "the video codec \"" + asked +
-                      "\" is not available; the movie is written with Motion JPEG");
+        AviLog(ZRLOG_WARNING, "the video codec \"" + asked +
+                                  "\" is not available; the movie is written with Motion JPEG");
     return avcodec_find_encoder(AV_CODEC_ID_MJPEG);
 }
 
@@ -370,8 +370,8 @@ ZRAviFile& ZRAviFile::operator=(const ZRAviFile& other)
 ZRAviFile::~ZRAviFile()
 {
     if (!ReleaseMemory())
-        AviLog(1, "the movie \"" + std::string(static_cast<const char*>(m_strFileName)) +
-                      "\" could not be completed");
+        AviLog(ZRLOG_ERROR, "the movie \"" + std::string(static_cast<const char*>(m_strFileName)) +
+                                "\" could not be completed");
 }
 
 void ZRAviFile::Init()
@@ -419,8 +419,8 @@ void ZRAviFile::EndAVI()
     if (!ReleaseMemory() && writing)
     {
         SetErrorMessage(kErrorWrite);
-        AviLog(1, "the movie \"" + std::string(static_cast<const char*>(m_strFileName)) +
-                      "\" could not be completed");
+        AviLog(ZRLOG_ERROR, "the movie \"" + std::string(static_cast<const char*>(m_strFileName)) +
+                                "\" could not be completed");
     }
     m_bRecordStarted = false;
 }
