@@ -4,6 +4,7 @@
 #include "ZRAviFile.h"
 
 #include "TestRegistryStore.h"
+#include "ZRLogManager.h"
 
 extern "C"
 {
@@ -421,8 +422,23 @@ TEST_F(ZRAviFileTest, StoredCodecOverridesTheCodeGiven)
     EXPECT_EQ("MJPG", ReadMovie(path).handler);
 }
 
+// The log of the test, in its folder, with warnings; closed when the test ends.
+struct TestLog
+{
+    explicit TestLog(const std::string& folder)
+    {
+        RegistryInfo registry;
+        registry.SetValue("Common\\Directories", "LogsMainRoot", CString(folder.c_str()));
+        registry.SetValue("Velmora\\Settings\\Logs", "MaxLogLevel", 2);
+        ZRLogManager::Init();
+    }
+    ~TestLog() { ZRLogManager::Close(); }
+    std::string Text() const { return ReadFile((const char*)ZRLogManager::GetFilename()); }
+};
+
 TEST_F(ZRAviFileTest, UnavailableCodecFallsBackToMotionJpeg)
 {
+    TestLog log(Path("Logs"));
     const std::string byCode = Path("code.avi"), byName = Path("name.avi");
     ZRAviFile avi;
     ASSERT_TRUE(avi.BeginAVI(byCode.c_str(), FourCC("ZZZZ"), 25));
@@ -439,6 +455,10 @@ TEST_F(ZRAviFileTest, UnavailableCodecFallsBackToMotionJpeg)
     Movie movie = ReadMovie(byName);
     EXPECT_EQ("MJPG", movie.handler);
     EXPECT_EQ(2, movie.packets);
+
+    const std::string text = log.Text();
+    EXPECT_NE(std::string::npos, text.find("\"ZZZZ\" is not available")) << text;
+    EXPECT_NE(std::string::npos, text.find("\"no-such-codec\" is not available")) << text;
 }
 
 TEST_F(ZRAviFileTest, OptionsRoundTripThroughTheSettings)
