@@ -7,6 +7,7 @@
 
 #include <vector>
 
+enum BOOLEANOP : int;
 class ZRIOStream;
 class ZRLine2D;
 class ZRModmat;
@@ -148,6 +149,71 @@ public:
     // Sum of the element lengths.
     double CalcLength() const;
 
+    // Spline elimination and arc fitting.
+
+    // Replaces every spline element by arcs and lines that follow it with matching tangents
+    // (only lines for a contour that is not flat). nseg is the segment count of the new arcs,
+    // -1 for the built-in counts; keepExtra passes the spline's extra parameter on. True when
+    // there was a spline element.
+    bool EliminateSplines(int nseg, bool keepExtra);
+    // Replaces runs of at least minCount equal segments turning by equal angles between
+    // minAngle and maxAngle degrees by arcs; a closed ring of such segments becomes a circle of
+    // two semicircles. Returns the number of arcs made.
+    int ConvertToArcs(double minAngle, double maxAngle, double angleTol, double lengthTol,
+                      int minCount, double maxLength);
+
+    // Sawing and splitting. Splines are eliminated and knots inserted at the crossings in this
+    // polyline; the open pieces are appended to the vectors.
+
+    // Cuts at the crossings with the saw line. tol, point, flag, op and code belong to the
+    // callers' saw interface and are not used. False when there is no crossing, or when a
+    // closed contour is crossed once at no knot after its first.
+    bool Saw(const ZRMPolyline& saw, std::vector<ZRMPolyline>& pieces, double tol,
+             const ZRPoint3D& point, bool flag, BOOLEANOP op, int& code);
+    // Cuts where the contour pierces the plane; pieces on the negative side go to negative,
+    // all others to positive.
+    bool Split3D(const ZRPlane& plane, std::vector<ZRMPolyline>& positive,
+                 std::vector<ZRMPolyline>& negative);
+    // The same cut in plan along the line in which the plane meets z = 0; a piece that first
+    // leaves that line on its right goes to negative.
+    bool Split(const ZRPlane& plane, std::vector<ZRMPolyline>& positive,
+               std::vector<ZRMPolyline>& negative);
+
+    // Offset.
+
+    // Builds into the empty result the parallel contour at the distance (positive to the left
+    // of the direction of travel), or at one distance per element (n + 1 values for a closed
+    // polyline, the last unused). Splines are eliminated in this polyline first, and arcs
+    // whose offset collapses become straight elements here. Every point of the result has
+    // height 0. False for an empty polyline or a non-empty result, a distance list of the
+    // wrong length, a collapsing circle or corners that cannot be joined.
+    bool Offset(double distance, ZRMPolyline& result, bool keepExtra,
+                std::vector<double>* distances);
+
+    // Self-intersections.
+
+    // Keeps the closed loop between the last pair of crossing elements, closed at the
+    // crossing; crossings within tol of the knot that two neighbours share do not count.
+    // Always true.
+    bool RemoveSelfIntersections(double tol);
+
+    // Corner rounding. The corner at index i (0 <= i <= n - 2) is knot i; -2, and n - 1 on a
+    // closed polyline, is the closing corner at the start point.
+
+    // Whether both elements at the corner are lines or arcs.
+    bool CanRound(int index) const;
+    // Replaces the corner by a tangent arc of the radius; nothing for an index naming no
+    // corner.
+    void Round(int index, double radius);
+    // The fillets, for elements a and b meeting at P1 (P0 the start of a, P2 the end of b).
+    bool RoundLine(double radius, int index, int a, int b, ZRPoint3D P0, ZRPoint3D P1,
+                   ZRPoint3D P2);
+    bool RoundArc(double radius, int a, int b, ZRPoint3D P0, ZRPoint3D P1, ZRPoint3D P2);
+    bool RoundLineArc(double radius, int a, int b, ZRPoint3D P0, ZRPoint3D P1, ZRPoint3D P2);
+    bool RoundArcLine(double radius, int a, int b, ZRPoint3D P0, ZRPoint3D P1, ZRPoint3D P2);
+    // Gives element index the next of the four arcs of its radius through its end points.
+    void NextAlt(int index);
+
 protected:
     std::vector<ZRMPolylineElement> m_vElements;
     ZRPoint3D m_StartPoint;
@@ -157,6 +223,17 @@ protected:
 
 private:
     friend class ZRMPolylineElement;
+
+    // EliminateSplines; origin, when given, receives for every new element the index of the
+    // element it was made from.
+    bool EliminateSplines(int nseg, bool keepExtra, std::vector<int>* origin);
+    // Appends a copy of the element owned by this polyline (no other owner link is touched).
+    void AppendElement(const ZRMPolylineElement& element);
+    // The corner designated by index: the elements a and b meeting there and P0, P1, P2.
+    bool Corner(int index, int& a, int& b, ZRPoint3D& p0, ZRPoint3D& p1, ZRPoint3D& p2) const;
+    // Places a fillet of the circle centre between the knots of the element before it and the
+    // fillet element, turning the way that leaves the element before without a kink.
+    void SetFilletBulge(int fillet, const ZRPoint2D& center);
     friend ZRKERNEL_API ZRIOStream& operator<<(ZRIOStream& stream, const ZRMPolyline& polyline);
     friend ZRKERNEL_API ZRIOStream& operator>>(ZRIOStream& stream, ZRMPolyline& polyline);
 };

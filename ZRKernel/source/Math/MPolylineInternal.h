@@ -1,0 +1,56 @@
+// Small helpers shared by the contour algorithms of the multi-element polyline.
+#pragma once
+
+#include "GMath.h"
+#include "ZRArc.h"
+#include "ZRPoint2D.h"
+#include "ZRPoint3D.h"
+
+#include <cmath>
+
+namespace zr::mpl
+{
+// Squared distance within which two contour points coincide.
+constexpr double SamePointSqr = 6.25e-8;
+
+inline ZRPoint2D Plan(const ZRPoint3D& p)
+{
+    return ZRPoint2D(p.x, p.y);
+}
+
+inline ZRPoint3D Flat(const ZRPoint2D& p)
+{
+    return ZRPoint3D(p.x, p.y, 0.0);
+}
+
+inline double PlanDistSqr(const ZRPoint3D& a, const ZRPoint3D& b)
+{
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
+// The bulge of an arc of the given signed sweep.
+inline double BulgeOfSweep(double sweep)
+{
+    ZRArc arc;
+    arc.sweep = sweep;
+    return arc.QueryBulge();
+}
+
+// Direction of p about c in [0, 2pi).
+inline double AngleAbout(const ZRPoint2D& c, const ZRPoint2D& p)
+{
+    return GMath::Atan2pi(p.y - c.y, p.x - c.x);
+}
+
+// The sweep from angle a to angle b taken into [0, 2pi), made clockwise (reduced by 2pi) when
+// clockwise is set and the value is positive.
+inline double SweepBetween(double a, double b, bool clockwise)
+{
+    double s = std::fmod(b - a, GMath::Twopi);
+    if (s < 0.0)
+        s += GMath::Twopi;
+    if (clockwise && s > 0.0)
+        s -= GMath::Twopi;
+    return s;
+}
+} // namespace zr::mpl
