@@ -104,9 +104,11 @@ bool ZRMPolyline::RoundLine(double radius, int index, int a, int, ZRPoint3D P0, 
     const double out = radius / std::sin(h) - radius;
     const ZRPoint2D mid(P1.x + out * w.x, P1.y + out * w.y);
 
+    // The three points are tested for collinearity with the tight tolerance: a fillet at a
+    // gentle corner is nearly straight but still an arc.
     ZRArc fillet;
     bool ok = false;
-    fillet.Set(Plan(t1), Plan(t2), mid, false, ok, 0.01);
+    fillet.Set(Plan(t1), Plan(t2), mid, false, ok, GMath::Tight);
 
     ZRMPolylineElement& ea = m_vElements[size_t(a)];
     ea.m_eType = POLYLINE_ELEMENTTYPE_ARC;
