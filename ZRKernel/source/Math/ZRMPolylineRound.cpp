@@ -26,6 +26,8 @@ double Complement(double sweep)
 }
 } // namespace
 
+// Only a closed contour has a corner at its start point: rounding an open one there would join
+// its two ends.
 bool ZRMPolyline::Corner(int index, int& a, int& b, ZRPoint3D& p0, ZRPoint3D& p1,
                          ZRPoint3D& p2) const
 {
@@ -36,7 +38,7 @@ bool ZRMPolyline::Corner(int index, int& a, int& b, ZRPoint3D& p0, ZRPoint3D& p1
         b = index + 1;
         p1 = GetKnot(index);
     }
-    else if (n >= 1 && (index == -2 || (index == n - 1 && m_bClosed)))
+    else if (n >= 1 && m_bClosed && (index == -2 || index == n - 1))
     {
         a = n - 1;
         b = 0;
