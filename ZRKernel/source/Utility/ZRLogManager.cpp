@@ -25,12 +25,13 @@ const char* const kDirectoriesKey = "Common\\Directories";
 constexpr int kMessageSize = 4096; // at most 4095 characters and the terminator
 constexpr int kNameTries = 100;
 
-// Process-wide state. The level is read before the lock by every Log call, so it is atomic.
-std::FILE* m_pFilestream = nullptr;
-std::string m_strFilename;
-std::atomic<int> m_eMaxLogLevel{ZRLOGLEVEL_ERROR};
-std::atomic<int> m_iDaysToKeepFiles{14};
-std::mutex m_cLogfileLocked;
+// Process-wide state. The level is read before the lock by every Log call, so it is atomic. All
+// of it is constant-initialised, so it is ready before any code of the library runs.
+constinit std::FILE* m_pFilestream = nullptr;
+constinit std::string m_strFilename;
+constinit std::atomic<int> m_eMaxLogLevel{ZRLOGLEVEL_ERROR};
+constinit std::atomic<int> m_iDaysToKeepFiles{14};
+constinit std::mutex m_cLogfileLocked;
 
 const char* LevelWord(ELogMessage level)
 {
