@@ -25,7 +25,7 @@ std::vector<unsigned char> AlphaPixels(const zr::Picture& picture)
 {
     std::vector<unsigned char> px = picture.pixels;
     const long long count = (long long)px.size() / 4;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (count > zr::kParallelPixels)
     for (long long i = 0; i < count; ++i)
         px[i * 4 + 3] = 255 - px[i * 4 + 3];
     return px;
@@ -86,7 +86,7 @@ bool ZRBitmapDIB::Copy(const ZRBitmap& other)
     // The picture's fourth byte is opacity; here it is alpha.
     unsigned char* q = m_section.data();
     const long long count = (long long)w * h;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (count > zr::kParallelPixels)
     for (long long i = 0; i < count; ++i)
         q[i * 4 + 3] = 255 - q[i * 4 + 3];
     return true;
@@ -146,7 +146,7 @@ std::vector<unsigned char> ZRBitmapDIB::Fetch(int bits) const
     std::vector<unsigned char> out(outStride * m_height, 0);
     const int depth = m_bitsPerPixel;
     const int step = bits / 8;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if ((long long)m_width * m_height > zr::kParallelPixels)
     for (int y = 0; y < m_height; ++y)
     {
         const unsigned char* src = m_section.data() + y * stride;

@@ -111,7 +111,7 @@ bool ZRBitmapDIB::AlphaBlendColor(float r, float g, float b)
         return false;
     unsigned char* px = m_pixels.data();
     const long long count = (long long)m_width * m_height;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (count > zr::kParallelPixels)
     for (long long i = 0; i < count; ++i)
     {
         unsigned char* q = px + i * 4;
@@ -138,7 +138,7 @@ bool ZRBitmapDIB::ReplaceAlpha(ZRBitmapDIB& other)
     const unsigned char* src = other.m_pixels.data();
     unsigned char* px = m_pixels.data();
     const long long count = (long long)m_width * m_height;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (count > zr::kParallelPixels)
     for (long long i = 0; i < count; ++i)
         px[i * 4 + 3] = src[i * 4 + 3];
     other.EndPixelAccess(false);
@@ -152,7 +152,7 @@ bool ZRBitmapDIB::ReplaceAlpha(double a)
     const unsigned char value = Trunc(a * 255.0);
     unsigned char* px = m_pixels.data();
     const long long count = (long long)m_width * m_height;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (count > zr::kParallelPixels)
     for (long long i = 0; i < count; ++i)
         px[i * 4 + 3] = value;
     return EndPixelAccess(true);
@@ -164,7 +164,7 @@ bool ZRBitmapDIB::MultiplyAlpha(double f)
         return false;
     unsigned char* px = m_pixels.data();
     const long long count = (long long)m_width * m_height;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (count > zr::kParallelPixels)
     for (long long i = 0; i < count; ++i)
         px[i * 4 + 3] = Trunc(px[i * 4 + 3] * f);
     return EndPixelAccess(true);
@@ -176,7 +176,7 @@ bool ZRBitmapDIB::InverseAlpha()
         return false;
     unsigned char* px = m_pixels.data();
     const long long count = (long long)m_width * m_height;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (count > zr::kParallelPixels)
     for (long long i = 0; i < count; ++i)
         px[i * 4 + 3] = 255 - px[i * 4 + 3];
     return EndPixelAccess(true);
@@ -188,7 +188,7 @@ bool ZRBitmapDIB::PreComputeAlpha()
         return false;
     unsigned char* px = m_pixels.data();
     const long long count = (long long)m_width * m_height;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (count > zr::kParallelPixels)
     for (long long i = 0; i < count; ++i)
     {
         unsigned char* q = px + i * 4;

@@ -54,7 +54,7 @@ bool ZRBitmap::FillBackgroundBytes(const unsigned char bgra[4])
     zr::Picture& p = Writable();
     const long long count = (long long)p.width * p.height;
     unsigned char* px = p.pixels.data();
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (count > zr::kParallelPixels)
     for (long long i = 0; i < count; ++i)
         std::memcpy(px + i * 4, bgra, 4);
     return true;
@@ -88,7 +88,7 @@ bool ZRBitmap::ReplaceAlpha(ZRBitmap& other)
     zr::Picture& p = Writable();
     unsigned char* px = p.pixels.data();
     const long long count = (long long)p.width * p.height;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (count > zr::kParallelPixels)
     for (long long i = 0; i < count; ++i)
         px[i * 4 + 3] = src[i * 4 + 3];
     return true;
@@ -102,7 +102,7 @@ bool ZRBitmap::ReplaceAlpha(double a)
     const unsigned char value = Trunc(a * 255.0);
     unsigned char* px = p.pixels.data();
     const long long count = (long long)p.width * p.height;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (count > zr::kParallelPixels)
     for (long long i = 0; i < count; ++i)
         px[i * 4 + 3] = value;
     return true;
@@ -115,7 +115,7 @@ bool ZRBitmap::MultiplyAlpha(double f)
     zr::Picture& p = Writable();
     unsigned char* px = p.pixels.data();
     const long long count = (long long)p.width * p.height;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (count > zr::kParallelPixels)
     for (long long i = 0; i < count; ++i)
         px[i * 4 + 3] = Trunc(255.0 - (255.0 - px[i * 4 + 3]) * f);
     return true;
@@ -128,7 +128,7 @@ bool ZRBitmap::PreComputeAlpha()
     zr::Picture& p = Writable();
     unsigned char* px = p.pixels.data();
     const long long count = (long long)p.width * p.height;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (count > zr::kParallelPixels)
     for (long long i = 0; i < count; ++i)
     {
         unsigned char* q = px + i * 4;
@@ -159,7 +159,7 @@ bool ZRBitmap::AlphaBlend(ZRBitmap& other)
     zr::Picture& p = Writable();
     unsigned char* px = p.pixels.data();
     const long long count = (long long)p.width * p.height;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (count > zr::kParallelPixels)
     for (long long i = 0; i < count; ++i)
     {
         const unsigned char* o = src + i * 4;
@@ -178,7 +178,7 @@ bool ZRBitmap::AlphaBlendColor(float r, float g, float b, const unsigned char* m
     zr::Picture& p = Writable();
     unsigned char* px = p.pixels.data();
     const long long count = (long long)p.width * p.height;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (count > zr::kParallelPixels)
     for (long long i = 0; i < count; ++i)
     {
         unsigned char* q = px + i * 4;
@@ -270,7 +270,7 @@ bool ZRBitmap::Mirror(bool topToBottom, bool leftToRight)
     }
     if (leftToRight)
     {
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if ((long long)p.width * p.height > zr::kParallelPixels)
         for (int y = 0; y < p.height; ++y)
         {
             unsigned char* row = p.Row(y);
@@ -462,7 +462,8 @@ bool ZRBitmap::Draw(ZRBitmap& destination, const CRect& destRect, const CRect& s
     const int x0 = std::max<int>(destRect.left, 0), x1 = std::min<int>(destRect.right, d.width);
     const int y0 = std::max<int>(destRect.top, 0), y1 = std::min<int>(destRect.bottom, d.height);
     const bool blend = m_alphaBlending;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if ((long long)(x1 - x0) * (y1 - y0) >                   \
+                                              zr::kParallelPixels)
     for (int y = y0; y < y1; ++y)
     {
         const unsigned char* src = scaled.Row(y - destRect.top) + (x0 - destRect.left) * 4;

@@ -47,6 +47,9 @@ struct Picture
 constexpr int kMaxPictureSide = 65535;
 constexpr long long kMaxPicturePixels = 1LL << 27;
 
+// Pixel loops over fewer pixels run on one thread: starting the team costs more than it saves.
+constexpr long long kParallelPixels = 1LL << 16;
+
 // True when a picture of w x h pixels may be made.
 bool PictureSizeAllowed(long long w, long long h);
 
