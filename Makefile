@@ -2,6 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 MAIN_PROGRAM ?= ZRKernelDemo
+MAIN_ARGS ?= archive
 
 .PHONY: all deps configure build test run clean
 
@@ -22,7 +23,7 @@ test: build
 		xvfb-run -a ctest --output-on-failure -L gui; fi
 
 run: build
-	@$(BUILD_DIR)/bin/$(MAIN_PROGRAM)
+	@$(BUILD_DIR)/bin/$(MAIN_PROGRAM) $(MAIN_ARGS)
 
 clean:
 	@rm -rf $(BUILD_DIR)

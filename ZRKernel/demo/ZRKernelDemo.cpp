@@ -1,8 +1,11 @@
-// Demonstration program of the kernel: prints its version and the classes it can create by name.
+// Demonstration program of the kernel: prints its version and the classes it can create by
+// name, or with the argument "archive" writes a small project file and reads it back.
 #include "AfxClassRegistry.h"
+#include "ArchiveDemo.h"
 #include "ZRKernelInfo.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace
@@ -25,8 +28,10 @@ void PrintCreatable(const std::vector<CRuntimeClass*>& classes, const std::strin
 }
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "archive") == 0)
+        return RunArchiveDemo();
     std::printf("ZRKernel %s\n", zr::KernelVersion());
     std::printf("Classes that can be created by name:\n");
     zr::ClassListLock lock;

@@ -1,6 +1,9 @@
 // ZREntity: tree links, reference counting, flags and dirty propagation.
 #include "ZREntity.h"
 
+#include "ZRArchive.h"
+#include "ZRIOStream.h"
+
 #include <stdexcept>
 
 IMPLEMENT_SERIAL(ZREntity, ZRBaseObject, VERSIONABLE_SCHEMA | 1)
@@ -9,6 +12,12 @@ namespace
 {
 // The file version of the current project format, which a new entity's data conforms to.
 constexpr int kCurrentFileVersion = 81;
+// Entity records: versions from 80 on are file versions; 5 stands for the older forms, which
+// are read as 73; a stored 6 leaves the archive's version as it is.
+constexpr int kFirstRecordedFileVersion = 80;
+constexpr int kOldFileVersion = 5;
+constexpr int kUnchangedFileVersion = 6;
+constexpr unsigned kOldFormsFileVersion = 73;
 constexpr unsigned short kDirtyBit = 1;
 constexpr unsigned short kSaveGeoEntityBit = 2;
 
@@ -52,10 +61,29 @@ ZREntity::~ZREntity()
         m_pParent->Remove(this, true);
 }
 
-void ZREntity::Serialize(ZRArchive&, ZRIOStream&)
+void ZREntity::Serialize(ZRArchive& archive, ZRIOStream& stream)
 {
-    // The entity record (version and flag word) is written and read by the project archive,
-    // which joins the kernel with the typed stream encoding; until then there is nothing to do.
+    if (!stream.GetStream())
+        return;
+    if (archive.IsStoring())
+    {
+        // Files older than the version that began to carry it hold 5 in its place.
+        int version = int(archive.GetFileVersion());
+        if (!archive.IsFileVersionValid() || version < kFirstRecordedFileVersion)
+            version = kOldFileVersion;
+        stream << version << static_cast<unsigned long>(m_flags.to_ulong());
+        return;
+    }
+    int version = 0;
+    unsigned long flags = 0;
+    stream >> version >> flags;
+    m_nVersion = version;
+    m_flags = std::bitset<32>(flags & 0xFFFFFFFFul);
+    // Data of the old forms is read as version 73 by the readers that consult the archive.
+    if (version >= kFirstRecordedFileVersion)
+        archive.SetFileVersion(unsigned(version));
+    else if (version != kUnchangedFileVersion)
+        archive.SetFileVersion(kOldFormsFileVersion);
 }
 
 int ZREntity::_GetSize() const

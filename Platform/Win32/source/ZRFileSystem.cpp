@@ -1,0 +1,196 @@
+// Stored paths resolved against the file system, and file attributes on POSIX permissions.
+#include "ZRFileSystem.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+void SetErrorFromErrno()
+{
+    switch (errno)
+    {
+    case ENOENT:
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        break;
+    case ENOTDIR:
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        break;
+    case EACCES:
+    case EPERM:
+        SetLastError(ERROR_ACCESS_DENIED);
+        break;
+    default:
+        SetLastError(ERROR_INVALID_PARAMETER);
+        break;
+    }
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of a folder whose name equals the component without regard to case; the first in
+// byte order when several do (an exact match has been tried before).
+bool FindEntry(const std::string& folder, std::string_view component, std::string& found)
+{
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return false;
+    std::string want = zr::FoldCase(component);
+    std::vector<std::string> matches;
+    while (dirent* e = readdir(dir))
+        if (zr::FoldCase(e->d_name) == want)
+            matches.emplace_back(e->d_name);
+    closedir(dir);
+    if (matches.empty())
+        return false;
+    found = *std::min_element(matches.begin(), matches.end());
+    return true;
+}
+
+} // namespace
+
+namespace zr
+{
+
+std::string FoldCase(std::string_view name)
+{
+    std::string out(name);
+    for (size_t i = 0; i < out.size(); ++i)
+    {
+        unsigned char c = static_cast<unsigned char>(out[i]);
+        if (c >= 'A' && c <= 'Z')
+            out[i] = static_cast<char>(c + 32);
+        // U+00C0..U+00DE (without U+00D7) are the Latin-1 capitals: C3 80..C3 9E in UTF-8.
+        else if (c == 0xC3 && i + 1 < out.size())
+        {
+            unsigned char d = static_cast<unsigned char>(out[i + 1]);
+            if (d >= 0x80 && d <= 0x9E && d != 0x97)
+                out[i + 1] = static_cast<char>(d + 0x20);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string NativePath(std::string_view path)
+{
+    std::string text(path);
+    std::replace(text.begin(), text.end(), '\\', '/');
+    if (text.size() >= 2 && text[1] == ':' &&
+        ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z')))
+        text.erase(0, 2);
+    if (text.empty())
+        return text;
+
+    bool absolute = text.front() == '/';
+    std::vector<std::string> parts;
+    for (size_t start = 0; start < text.size();)
+    {
+        size_t end = text.find('/', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            parts.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+
+    std::string out = absolute ? "/" : "";
+    bool resolving = true;
+    for (const std::string& part : parts)
+    {
+        std::string name = part;
+        if (resolving && part != "." && part != "..")
+        {
+            std::string candidate = out + part;
+            if (!Exists(candidate))
+            {
+                std::string found;
+                if (FindEntry(out, part, found))
+                    name = found;
+                else
+                    resolving = false;
+            }
+        }
+        out += name;
+        out += '/';
+    }
+    if (out.size() > 1)
+        out.pop_back();
+    return out;
+}
+
+std::string ProgramPath()
+{
+    std::vector<char> buf(4096);
+    ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+    if (n <= 0)
+        return std::string();
+    return std::string(buf.data(), static_cast<size_t>(n));
+}
+
+} // namespace zr
+
+DWORD GetFileAttributes(const char* path)
+{
+    if (!path || !*path)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return INVALID_FILE_ATTRIBUTES;
+    }
+    std::string native = zr::NativePath(path);
+    struct stat st;
+    if (stat(native.c_str(), &st) != 0)
+    {
+        SetErrorFromErrno();
+        return INVALID_FILE_ATTRIBUTES;
+    }
+    DWORD attributes = 0;
+    if (S_ISDIR(st.st_mode))
+        attributes |= FILE_ATTRIBUTE_DIRECTORY;
+    if (!(st.st_mode & S_IWUSR))
+        attributes |= FILE_ATTRIBUTE_READONLY;
+    size_t slash = native.rfind('/');
+    std::string_view name = slash == std::string::npos ? std::string_view(native)
+                                                       : std::string_view(native).substr(slash + 1);
+    if (name.size() > 1 && name.front() == '.' && name != "..")
+        attributes |= FILE_ATTRIBUTE_HIDDEN;
+    return attributes ? attributes : FILE_ATTRIBUTE_NORMAL;
+}
+
+BOOL SetFileAttributes(const char* path, DWORD attributes)
+{
+    if (!path || !*path)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    std::string native = zr::NativePath(path);
+    struct stat st;
+    if (stat(native.c_str(), &st) != 0)
+    {
+        SetErrorFromErrno();
+        return 0;
+    }
+    mode_t mode = st.st_mode & 07777;
+    // Read-only takes every write permission away; clearing it gives back the owner's only, so
+    // a file never becomes writable for others by this.
+    if (attributes & FILE_ATTRIBUTE_READONLY)
+        mode &= ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH);
+    else
+        mode |= S_IWUSR;
+    if (mode != (st.st_mode & 07777) && chmod(native.c_str(), mode) != 0)
+    {
+        SetErrorFromErrno();
+        return 0;
+    }
+    return 1;
+}

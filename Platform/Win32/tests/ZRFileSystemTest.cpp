@@ -1,0 +1,78 @@
+// Scope: stored Windows paths resolved against the file system, and file attributes.
+#include "ZRFileSystem.h"
+
+#include "WinModules.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+
+class ZRFileSystem : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/zr-fstest-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(pattern));
+        m_folder = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+    std::string m_folder;
+};
+
+TEST_F(ZRFileSystem, StoredPathsFindExistingEntriesWithoutRegardToCase)
+{
+    std::filesystem::create_directories(m_folder + "/dat/logs");
+    std::filesystem::create_directories(m_folder + "/Bäder");
+    struct Case
+    {
+        std::string in, out;
+    };
+    const Case cases[] = {
+        {m_folder + "\\Dat\\Logs\\x.txt", m_folder + "/dat/logs/x.txt"},
+        {m_folder + "/DAT//LOGS/", m_folder + "/dat/logs"},
+        {m_folder + "\\BÄDER\\Neu\\Dat", m_folder + "/Bäder/Neu/Dat"}, // the rest stays as written
+        {"C:\\" + m_folder.substr(1) + "\\dat", m_folder + "/dat"},
+        {"C:\\", "/"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.out, zr::NativePath(c.in)) << c.in;
+
+    // An exact match wins over one that differs in case only.
+    std::filesystem::create_directories(m_folder + "/DAT");
+    EXPECT_EQ(m_folder + "/DAT", zr::NativePath(m_folder + "\\DAT"));
+    EXPECT_EQ(m_folder + "/dat", zr::NativePath(m_folder + "\\dat"));
+}
+
+TEST_F(ZRFileSystem, ReadOnlyMapsToWritePermission)
+{
+    std::string file = m_folder + "/a.txt";
+    std::ofstream(file) << "x";
+    EXPECT_EQ(DWORD(FILE_ATTRIBUTE_NORMAL), GetFileAttributes(file.c_str()));
+    EXPECT_EQ(DWORD(FILE_ATTRIBUTE_DIRECTORY), GetFileAttributes(m_folder.c_str()));
+    ASSERT_TRUE(SetFileAttributes(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(DWORD(FILE_ATTRIBUTE_READONLY), GetFileAttributes((m_folder + "\\A.TXT").c_str()));
+    ASSERT_TRUE(SetFileAttributes(file.c_str(), FILE_ATTRIBUTE_NORMAL));
+    auto perms = std::filesystem::status(file).permissions();
+    EXPECT_NE(std::filesystem::perms::none, perms & std::filesystem::perms::owner_write);
+    EXPECT_EQ(std::filesystem::perms::none, perms & std::filesystem::perms::others_write);
+
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributes((m_folder + "/missing").c_str()));
+    EXPECT_EQ(DWORD(ERROR_FILE_NOT_FOUND), GetLastError());
+}
+
+TEST(ZRProgramFolder, IsTheFolderOfTheRunningProgram)
+{
+    std::string folder = zr::ProgramFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(folder + "/PlatformWin32Tests", zr::ProgramPath());
+}
+
+} // namespace

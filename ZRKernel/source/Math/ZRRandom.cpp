@@ -1,0 +1,31 @@
+// The process-wide 15-bit pseudo-random generator.
+#include "ZRRandom.h"
+
+#include <atomic>
+#include <cstdint>
+
+namespace
+{
+std::atomic<uint32_t> g_state{1};
+}
+
+namespace zr
+{
+int Rand()
+{
+    // One shared state for the whole process; the compare-exchange keeps concurrent callers
+    // from handing out the same value twice.
+    uint32_t old = g_state.load(std::memory_order_relaxed);
+    uint32_t next;
+    do
+    {
+        next = old * 214013u + 2531011u;
+    } while (!g_state.compare_exchange_weak(old, next, std::memory_order_relaxed));
+    return static_cast<int>((next >> 16) & 0x7fffu);
+}
+
+void SRand(unsigned int seed)
+{
+    g_state.store(seed, std::memory_order_relaxed);
+}
+} // namespace zr
