@@ -314,11 +314,19 @@ TEST(ZRBitmapDIBTest, ResizeExKeepsTheAreaAverage)
     EXPECT_EQ(CSize(30, 70), dib.GetSize());
     EXPECT_EQ(24, dib.GetBitPerPixel());
     for (unsigned char v : Pixels(dib))
+    {
         if (v != 0)
+        {
             ASSERT_NEAR(80, v, 1);
+        }
+    }
     ASSERT_TRUE(dib.ResizeEx(61, 150));
     const std::vector<unsigned char> px = Pixels(dib);
     for (std::size_t i = 0; i < px.size(); ++i)
+    {
         if (i % 4 != 3)
+        {
             ASSERT_NEAR(80, px[i], 2) << i; // truncated weights lose a little
+        }
+    }
 }

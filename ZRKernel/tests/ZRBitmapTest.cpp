@@ -3,7 +3,10 @@
 // drawing into another bitmap, parking and the clipboard.
 #include "ZRBitmap.h"
 
+#include "ZRArchive.h"
+#include "ZRBitmapDIB.h"
 #include "ZRBitmapTestSupport.h"
+#include "ZRIOStream.h"
 #include "ZRClipboard.h"
 #include "ZRString.h"
 
@@ -474,4 +477,36 @@ TEST(ZRBitmapTest, ClipboardHoldsABottomUp32BitBitmap)
     EXPECT_EQ(Pixels(source)[4], px[4]);
     EXPECT_EQ(255, px[3]) << "fourth byte set to 255";
     zr::SetClipboardService(previous);
+}
+
+TEST(ZRBitmapTest, PicturesInProjectStreams)
+{
+    TempFolder folder;
+    const std::string file = folder.Path("project.t3d");
+    ZRBitmap source = MakePicture(6, 4);
+    ZRBitmapDIB dibSource;
+    ASSERT_TRUE(dibSource.Copy(source));
+    {
+        ZRArchive archive(file.c_str(), 0, true, false);
+        ZRIOStream a("Bitmaps\\a.png", archive, 0);
+        ASSERT_TRUE(source.Write(a, PICTURE_FORMAT_PNG));
+        ZRIOStream b("Bitmaps\\b.tga", archive, 0);
+        ASSERT_TRUE(dibSource.Write(b, PICTURE_FORMAT_TGA));
+        ZRIOStream empty("Bitmaps\\empty", archive, 0);
+    }
+    ZRBitmap bitmap;
+    ASSERT_TRUE(bitmap.Read(ZRString((file + ";Bitmaps\\a.png").c_str())));
+    EXPECT_EQ(Pixels(source), Pixels(bitmap));
+    ASSERT_TRUE(bitmap.Read(ZRString((file + " ; Bitmaps\\b.tga").c_str())));
+    EXPECT_EQ(Pixels(source), Pixels(bitmap));
+    EXPECT_FALSE(bitmap.Read(ZRString((file + ";Bitmaps\\missing").c_str())));
+    EXPECT_FALSE(bitmap.Read(ZRString((file + ";Bitmaps\\empty").c_str())));
+
+    ZRArchive archive(file.c_str(), 9, false, false);
+    ZRIOStream in("Bitmaps\\a.png", archive, 9);
+    ZRBitmapDIB dib;
+    ASSERT_TRUE(dib.Read(in));
+    EXPECT_EQ(CSize(6, 4), dib.GetSize());
+    ASSERT_TRUE(dib.Read(ZRString((file + ";Bitmaps\\b.tga").c_str())));
+    EXPECT_EQ(CSize(6, 4), dib.GetSize());
 }

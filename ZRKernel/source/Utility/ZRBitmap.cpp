@@ -1,6 +1,7 @@
 // ZRBitmap: creation, copying, reading, writing, pixel access and parking.
 #include "ZRBitmap.h"
 
+#include "CfxFile.h"
 #include "ZRBitmapDIB.h"
 #include "ZRBitmapLog.h"
 #include "ZRClipboard.h"
@@ -213,10 +214,29 @@ bool ZRBitmap::Read(unsigned size, unsigned char* data, EPictureFileFormat hint)
     return SetPicture(std::move(picture));
 }
 
+bool ZRBitmap::Read(ZRIOStream& stream)
+{
+    Destroy();
+    std::vector<unsigned char> bytes;
+    zr::Picture picture;
+    if (!zr::ReadPictureStream(stream, bytes) ||
+        !zr::DecodePicture(bytes.data(), bytes.size(), 0, picture))
+        return false;
+    return SetPicture(std::move(picture));
+}
+
 bool ZRBitmap::Read(const ZRString& name)
 {
     Destroy();
     std::vector<unsigned char> bytes;
+    bool isStreamName = false;
+    if (zr::ReadPictureStream(name.GetString(), bytes, isStreamName) || isStreamName)
+    {
+        zr::Picture picture;
+        if (bytes.empty() || !zr::DecodePicture(bytes.data(), bytes.size(), 0, picture))
+            return false;
+        return SetPicture(std::move(picture));
+    }
     for (const std::string& path : zr::PictureFileCandidates(name.GetString()))
     {
         if (!zr::ReadPictureFile(path, bytes))
@@ -226,6 +246,13 @@ bool ZRBitmap::Read(const ZRString& name)
             return SetPicture(std::move(picture));
     }
     return false;
+}
+
+bool ZRBitmap::Write(ZRIOStream& stream, EPictureFileFormat format)
+{
+    std::vector<unsigned char> bytes;
+    return zr::EncodePicture(*m_picture, unsigned(format), bytes) &&
+           zr::WritePictureStream(stream, bytes);
 }
 
 bool ZRBitmap::Write(unsigned& size, unsigned char*& data, EPictureFileFormat format)
@@ -292,7 +319,7 @@ bool ZRBitmap::Hibernate()
 {
     if (IsHibernating() || IsEmpty())
         return false;
-    m_parkingFile = zr::NewTemporaryPictureFile();
+    m_parkingFile = CfxGetTempFileName().GetString();
     std::vector<unsigned char> bytes;
     if (m_parkingFile.empty() || !zr::EncodePicture(*m_picture, PICTURE_FORMAT_PNG, bytes) ||
         !zr::WritePictureFile(m_parkingFile, bytes))

@@ -11,6 +11,7 @@
 
 class ZRBitmapDIB;
 class ZRColor;
+class ZRIOStream;
 class ZRString;
 
 namespace zr
@@ -71,9 +72,13 @@ public:
     // Decodes encoded picture data (hint 0 detects the format; data no reader takes are
     // retried as TGA).
     bool Read(unsigned size, unsigned char* data, EPictureFileFormat hint);
-    // A picture file by path, or the first readable picture among the files matching a
-    // pattern that ends with "*".
+    // The whole stream (from its reported length), format detected.
+    bool Read(ZRIOStream& stream);
+    // A picture stream by stream name ("file;stream"), a picture file by path, or the first
+    // readable picture among the files matching a pattern that ends with "*".
     bool Read(const ZRString& name);
+    // The encoded bytes into the stream (no length, no header).
+    bool Write(ZRIOStream& stream, EPictureFileFormat format);
     // Encodes into a new array (freed by the caller with delete[]).
     bool Write(unsigned& size, unsigned char*& data, EPictureFileFormat format);
     // Encodes into a file; the file is replaced only once the new content is complete.

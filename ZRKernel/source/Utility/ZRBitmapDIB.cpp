@@ -263,10 +263,20 @@ bool ZRBitmapDIB::Read(unsigned size, unsigned char* data, EPictureFileFormat hi
     return Create(picture.width, picture.height, 32, px.data());
 }
 
+bool ZRBitmapDIB::Read(ZRIOStream& stream)
+{
+    std::vector<unsigned char> bytes;
+    return zr::ReadPictureStream(stream, bytes) &&
+           Read(unsigned(bytes.size()), bytes.data(), PICTURE_FORMAT_AUTO);
+}
+
 bool ZRBitmapDIB::Read(const ZRString& name)
 {
     Destroy();
     std::vector<unsigned char> bytes;
+    bool isStreamName = false;
+    if (zr::ReadPictureStream(name.GetString(), bytes, isStreamName) || isStreamName)
+        return !bytes.empty() && Read(unsigned(bytes.size()), bytes.data(), PICTURE_FORMAT_AUTO);
     for (const std::string& path : zr::PictureFileCandidates(name.GetString()))
     {
         if (zr::ReadPictureFile(path, bytes) &&
@@ -301,6 +311,14 @@ bool ZRBitmapDIB::Write(const ZRString& path, EPictureFileFormat format)
     std::vector<unsigned char> bytes;
     return ToPicture(*this, true, picture) && zr::EncodePicture(picture, unsigned(format), bytes) &&
            zr::WritePictureFile(path.GetString(), bytes);
+}
+
+bool ZRBitmapDIB::Write(ZRIOStream& stream, EPictureFileFormat format)
+{
+    zr::Picture picture;
+    std::vector<unsigned char> bytes;
+    return ToPicture(*this, true, picture) && zr::EncodePicture(picture, unsigned(format), bytes) &&
+           zr::WritePictureStream(stream, bytes);
 }
 
 bool ZRBitmapDIB::Write(unsigned long& size, unsigned char*& data, EPictureFileFormat format)

@@ -10,6 +10,7 @@
 
 class ZRBitmap;
 class ZRColor;
+class ZRIOStream;
 class ZRString;
 
 // A bottom-up bitmap section of 8, 16, 24 or 32 bits per pixel, rows padded to 4 bytes.
@@ -64,8 +65,10 @@ public:
     bool EndPixelAccess(bool writeBack);
 
     bool Read(unsigned size, unsigned char* data, EPictureFileFormat hint);
+    bool Read(ZRIOStream& stream);
     bool Read(const ZRString& name);
     bool Write(const ZRString& path, EPictureFileFormat format);
+    bool Write(ZRIOStream& stream, EPictureFileFormat format);
     // Encodes into a new array (freed by the caller with delete[]).
     bool Write(unsigned long& size, unsigned char*& data, EPictureFileFormat format);
     bool WriteToClipboard();

@@ -1,14 +1,20 @@
 // File access of the picture classes.
 #include "ZRPictureFile.h"
 
+#include "CException.h"
+#include "CfxFile.h"
+#include "ZRArchive.h"
+#include "ZRFileSystem.h"
+#include "ZRIOStream.h"
+#include "ZRStreamFile.h"
+#include "ZRString.h"
+
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fnmatch.h>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,10 +26,9 @@ namespace
 // Compressed picture data never need more than the largest picture's raw pixels.
 constexpr long long kMaxPictureFileBytes = 512LL << 20;
 
-std::string Slashes(std::string path)
+std::string Slashes(const std::string& path)
 {
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
+    return NativePath(path);
 }
 
 bool PictureExtension(const std::string& fileName)
@@ -120,23 +125,66 @@ void RemovePictureFile(const std::string& path)
     std::remove(Slashes(path).c_str());
 }
 
-std::string NewTemporaryPictureFile()
+bool ReadPictureStream(const std::string& name, std::vector<unsigned char>& bytes,
+                       bool& isStreamName)
 {
-    static std::once_flag once;
-    static std::string folder;
-    std::call_once(once,
-                   []
-                   {
-                       const char* base = std::getenv("TMPDIR");
-                       std::string pattern =
-                           std::string(base && *base ? base : "/tmp") + "/zrbitmap-XXXXXX";
-                       if (mkdtemp(pattern.data()))
-                           folder = pattern;
-                   });
-    if (folder.empty())
-        return std::string();
-    static std::atomic<unsigned> counter{0};
-    return folder + "/park" + std::to_string(++counter) + ".png";
+    bytes.clear();
+    isStreamName = false;
+    ZRString file, stream;
+    if (!CfxParseStreamName(ZRString(name.c_str()), file, stream) || !CfxFileExists(file))
+        return false;
+    isStreamName = true;
+    try
+    {
+        ZRArchive archive(file, 9, false, false, 4096);
+        if (!archive.IsStream(stream, ZRString()))
+            return false;
+        ZRIOStream in(stream, archive, archive.GetMode());
+        return ReadPictureStream(in, bytes);
+    }
+    catch (const CException&)
+    {
+    }
+    catch (const std::bad_alloc&)
+    {
+    }
+    bytes.clear();
+    return false;
+}
+
+bool ReadPictureStream(ZRIOStream& stream, std::vector<unsigned char>& bytes)
+{
+    bytes.clear();
+    try
+    {
+        const uint64_t length = stream.GetLength();
+        if (length == 0 || length > uint64_t(kMaxPictureFileBytes))
+            return false;
+        bytes.resize(std::size_t(length));
+        if (stream.Read(bytes.data(), unsigned(length)) == length)
+            return true;
+    }
+    catch (const CException&)
+    {
+    }
+    catch (const std::bad_alloc&)
+    {
+    }
+    bytes.clear();
+    return false;
+}
+
+bool WritePictureStream(ZRIOStream& stream, const std::vector<unsigned char>& bytes)
+{
+    try
+    {
+        stream.Write(bytes.data(), unsigned(bytes.size()));
+        return true;
+    }
+    catch (const CException&)
+    {
+        return false;
+    }
 }
 
 } // namespace zr

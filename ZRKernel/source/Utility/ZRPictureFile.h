@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class ZRIOStream;
+
 namespace zr
 {
 
@@ -21,7 +23,17 @@ bool WritePictureFile(const std::string& path, const std::vector<unsigned char>&
 
 void RemovePictureFile(const std::string& path);
 
-// A new, unused file name in the process's private temporary folder; empty on failure.
-std::string NewTemporaryPictureFile();
+// The whole content of a picture named by a stream name ("file;stream") in a project or
+// catalogue file. False when the name is no stream name, the file or stream is missing, the
+// stream is empty or too large, or reading fails. `isStreamName` tells whether the name was
+// one whose file exists (then no plain file of that name is tried).
+bool ReadPictureStream(const std::string& name, std::vector<unsigned char>& bytes,
+                       bool& isStreamName);
+
+// The whole remaining content of an open stream (its reported length); false when it is
+// empty, too large or reading fails.
+bool ReadPictureStream(ZRIOStream& stream, std::vector<unsigned char>& bytes);
+// Hands the bytes to the stream; false on a framework error.
+bool WritePictureStream(ZRIOStream& stream, const std::vector<unsigned char>& bytes);
 
 } // namespace zr
