@@ -1,22 +1,17 @@
 // libFuzzer target of the picture reader: arbitrary bytes are decoded with a hint taken from
 // the first byte, and whatever decodes is encoded again.
-#include "PlatformLog.h"
+#include "ZRBitmapLog.h"
 #include "ZRPicture.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
-namespace
-{
-void DropLine(const std::string&) {}
-} // namespace
+// The fuzzer has no log file: messages are dropped.
+void zr::BitmapLog(const char*, int, const char*, ...) {}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = (zr::SetPlatformLogSink(&DropLine), true);
-    (void)quiet;
     if (size < 1)
         return 0;
     const unsigned hint = data[0] % 8;

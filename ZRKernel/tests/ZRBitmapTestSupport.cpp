@@ -1,48 +1,55 @@
 // Shared helpers of the picture tests.
 #include "ZRBitmapTestSupport.h"
 
-#include "PlatformLog.h"
+#include "RegistryInfo.h"
+#include "ZRLogManager.h"
+#include "ZRString.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 
 namespace zrtest
 {
-namespace
-{
-std::mutex g_mutex;
-std::vector<std::string> g_lines;
-
-void Sink(const std::string& line)
-{
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_lines.push_back(line);
-}
-} // namespace
-
 LogCapture::LogCapture()
 {
-    g_lines.clear();
-    zr::SetPlatformLogSink(&Sink);
+    std::string pattern = (std::filesystem::temp_directory_path() / "zrbmlog-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        return;
+    m_root = pattern;
+    setenv("ZR_REGISTRY", (m_root + "/registry.db").c_str(), 1);
+    RegistryInfo::SetBaseKey("Software\\TavrimoCAD");
+    RegistryInfo registry;
+    registry.SetValue("Common\\Directories", "LogsMainRoot", CString((m_root + "/Logs").c_str()));
+    registry.SetValue("Velmora\\Settings\\Logs", "MaxLogLevel", 1);
+    ZRLogManager::Close();
+    ZRLogManager::Init();
 }
 
 LogCapture::~LogCapture()
 {
-    zr::SetPlatformLogSink(nullptr);
+    ZRLogManager::Close();
+    unsetenv("ZR_REGISTRY");
+    std::error_code ec;
+    if (!m_root.empty())
+        std::filesystem::remove_all(m_root, ec);
 }
 
-const std::vector<std::string>& LogCapture::Lines() const
+std::vector<std::string> LogCapture::Lines() const
 {
-    return g_lines;
+    std::ifstream in(ZRLogManager::GetFilename().GetString(), std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("Magick::") != std::string::npos)
+            lines.push_back(line);
+    return lines;
 }
 
 int LogCapture::Count(const std::string& text) const
 {
     int n = 0;
-    for (const std::string& line : g_lines)
+    for (const std::string& line : Lines())
         if (line.find(text) != std::string::npos)
             ++n;
     return n;

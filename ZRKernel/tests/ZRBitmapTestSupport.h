@@ -9,15 +9,20 @@
 namespace zrtest
 {
 
-// Collects the lines the picture code logs while it lives.
+// A log file of its own (in a private settings store and folder) for the errors the picture
+// code logs while it lives.
 class LogCapture
 {
 public:
     LogCapture();
     ~LogCapture();
-    const std::vector<std::string>& Lines() const;
+    // The message lines written so far.
+    std::vector<std::string> Lines() const;
     // How many lines contain the text.
     int Count(const std::string& text) const;
+
+private:
+    std::string m_root;
 };
 
 // A fresh private folder, removed with its content at the end.

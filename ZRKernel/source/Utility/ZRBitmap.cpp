@@ -171,7 +171,7 @@ bool ZRBitmap::Create(int width, int height, int bits, unsigned char* data)
     zr::Picture picture;
     if (!picture.Allocate(width, height, 255))
     {
-        zr::BitmapLog("Magick::Error: picture size %d x %d exceeds the limit\n", width, height);
+        ZR_BITMAP_LOG("Magick::Error: picture size %d x %d exceeds the limit\n", width, height);
         return false;
     }
     Destroy();

@@ -247,7 +247,7 @@ bool ZRBitmapDIB::MagickOperation(int kind, double a, double b, bool flag, const
     }
     catch (Magick::Exception& e)
     {
-        zr::BitmapLog("Magick::Error: %s\n", e.what());
+        ZR_BITMAP_LOG("Magick::Error: %s\n", e.what());
         EndPixelAccess(false);
         return false;
     }

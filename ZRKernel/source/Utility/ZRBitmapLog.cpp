@@ -1,7 +1,7 @@
-// Picture problems go to the stand-in layer's report channel, which the kernel's log takes over.
+// Picture problems go to the log as errors.
 #include "ZRBitmapLog.h"
 
-#include "PlatformLog.h"
+#include "ZRLogManager.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -10,17 +10,17 @@
 namespace zr
 {
 
-void BitmapLog(const char* format, ...)
+void BitmapLog(const char* sourceFile, int line, const char* format, ...)
 {
     char buffer[4096];
     va_list args;
     va_start(args, format);
     std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
-    std::string line(buffer);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-        line.pop_back();
-    PlatformLog(line);
+    std::string text(buffer);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    ZRLogManager::Log(sourceFile, line, ZRLOG_ERROR, "%s", text.c_str());
 }
 
 } // namespace zr

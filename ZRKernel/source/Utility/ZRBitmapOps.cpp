@@ -209,7 +209,7 @@ bool ZRBitmap::Scale(int width, int height, bool keepAspect, bool sample)
     }
     catch (Magick::Exception& e)
     {
-        zr::BitmapLog("Magick::Error: %s\n", e.what());
+        ZR_BITMAP_LOG("Magick::Error: %s\n", e.what());
         return false;
     }
 }
@@ -245,7 +245,7 @@ bool ZRBitmap::RotateBytes(double angle, const unsigned char rgb[3])
     }
     catch (Magick::Exception& e)
     {
-        zr::BitmapLog("Magick::Error: %s\n", e.what());
+        ZR_BITMAP_LOG("Magick::Error: %s\n", e.what());
         return false;
     }
 }
@@ -380,7 +380,7 @@ bool ZRBitmap::CreateMipMaps()
     }
     catch (Magick::Exception& e)
     {
-        zr::BitmapLog("Magick::Error: %s\n", e.what());
+        ZR_BITMAP_LOG("Magick::Error: %s\n", e.what());
         return false;
     }
     return true;
@@ -455,7 +455,7 @@ bool ZRBitmap::Draw(ZRBitmap& destination, const CRect& destRect, const CRect& s
     }
     catch (Magick::Exception& e)
     {
-        zr::BitmapLog("Magick::Error: %s\n", e.what());
+        ZR_BITMAP_LOG("Magick::Error: %s\n", e.what());
         return false;
     }
     zr::Picture& d = destination.Writable();

@@ -92,15 +92,15 @@ void ReadStage(Magick::Image& image, const Magick::Blob& blob, const std::string
     }
     catch (Magick::ErrorCoder& e)
     {
-        BitmapLog("Magick::ErrorCoder: %s, FormatHint %u\n", e.what(), hint);
+        ZR_BITMAP_LOG("Magick::ErrorCoder: %s, FormatHint %u\n", e.what(), hint);
     }
     catch (Magick::WarningCoder& e)
     {
-        BitmapLog("Magick::WarningCoder: %s, FormatHint %u\n", e.what(), hint);
+        ZR_BITMAP_LOG("Magick::WarningCoder: %s, FormatHint %u\n", e.what(), hint);
     }
     catch (Magick::Warning& e)
     {
-        BitmapLog("Magick::Warning: %s, FormatHint %u\n", e.what(), hint);
+        ZR_BITMAP_LOG("Magick::Warning: %s, FormatHint %u\n", e.what(), hint);
     }
 }
 
@@ -247,19 +247,19 @@ bool DecodePicture(const unsigned char* data, std::size_t size, unsigned hint, P
     }
     catch (const NoDecoder&)
     {
-        BitmapLog("Magick::Error: %s, FormatHint %u\n", kUnknownFormat, hint);
+        ZR_BITMAP_LOG("Magick::Error: %s, FormatHint %u\n", kUnknownFormat, hint);
     }
     catch (Magick::ErrorDelegate& e)
     {
-        BitmapLog("Magick::Error: %s, FormatHint %u\n", e.what(), hint);
+        ZR_BITMAP_LOG("Magick::Error: %s, FormatHint %u\n", e.what(), hint);
     }
     catch (Magick::ErrorMissingDelegate& e)
     {
-        BitmapLog("Magick::Error: %s, FormatHint %u\n", e.what(), hint);
+        ZR_BITMAP_LOG("Magick::Error: %s, FormatHint %u\n", e.what(), hint);
     }
     catch (Magick::Exception& e)
     {
-        BitmapLog("Magick::Error: %s, FormatHint %u\n", e.what(), hint);
+        ZR_BITMAP_LOG("Magick::Error: %s, FormatHint %u\n", e.what(), hint);
         out = Picture();
         return false;
     }
@@ -272,7 +272,7 @@ bool DecodePicture(const unsigned char* data, std::size_t size, unsigned hint, P
     out = Picture();
     if (hint != 5)
         return DecodePicture(data, size, 5, out);
-    BitmapLog("Magick::Error: could not read unknown picture format from Magick::Blob\n");
+    ZR_BITMAP_LOG("Magick::Error: could not read unknown picture format from Magick::Blob\n");
     return false;
 }
 
@@ -322,7 +322,7 @@ bool EncodePicture(const Picture& picture, unsigned format, std::vector<unsigned
     }
     catch (Magick::Exception& e)
     {
-        BitmapLog("Magick::Error: %s\n", e.what());
+        ZR_BITMAP_LOG("Magick::Error: %s\n", e.what());
     }
     catch (...)
     {
