@@ -8,9 +8,11 @@
 #include "ZRPicture.h"
 #include "ZRPictureFile.h"
 #include "ZRString.h"
+#include "ZRWinError.h"
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace
 {
@@ -121,11 +123,20 @@ bool ZRBitmapDIB::Create(int width, int height, int bits, unsigned char* data)
 {
     if (width <= 0 || height <= 0 || (bits != 8 && bits != 16 && bits != 24 && bits != 32))
         return false;
-    if (!zr::PictureSizeAllowed(width, height))
-        return false;
     Destroy();
     const std::size_t stride = Stride(width, bits);
-    m_section.assign(stride * height, 0);
+    try
+    {
+        if (!zr::PictureSizeAllowed(width, height))
+            throw std::bad_alloc();
+        m_section.assign(stride * height, 0);
+    }
+    catch (const std::bad_alloc&)
+    {
+        m_section.clear();
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return false;
+    }
     m_width = width;
     m_height = height;
     m_bitsPerPixel = static_cast<unsigned short>(bits);
@@ -293,7 +304,8 @@ bool ToPicture(ZRBitmapDIB& dib, bool fileResolution, zr::Picture& picture)
 {
     if (!dib.BeginPixelAccess())
         return false;
-    picture.Allocate(dib.GetWidth(), dib.GetHeight(), 0);
+    if (!picture.Allocate(dib.GetWidth(), dib.GetHeight(), 0))
+        return dib.EndPixelAccess(false) && false;
     std::memcpy(picture.pixels.data(), dib.GetPixels(), picture.pixels.size());
     dib.EndPixelAccess(false);
     picture.matte = dib.GetBitPerPixel() == 32;

@@ -209,7 +209,8 @@ bool ZRBitmapDIB::MagickOperation(int kind, double a, double b, bool flag, const
         // 32-bit pixels carry alpha; shallower ones were fetched with a fourth byte of 0,
         // which reads as opaque.
         zr::Picture picture;
-        picture.Allocate(m_width, m_height, 0);
+        if (!picture.Allocate(m_width, m_height, 0))
+            throw Magick::ErrorResourceLimit("not enough memory for the picture");
         std::memcpy(picture.pixels.data(), m_pixels.data(), picture.pixels.size());
         picture.matte = true;
         if (m_bitsPerPixel == 32)

@@ -24,9 +24,13 @@ bool CopyRegion(const zr::Picture& from, int x, int y, int w, int h, zr::Picture
     const int x1 = std::min(x + w, from.width), y1 = std::min(y + h, from.height);
     if (x1 <= x0 || y1 <= y0)
         return false;
-    to = from;
-    to.pixels.clear();
-    to.Allocate(x1 - x0, y1 - y0, 0);
+    to.matte = from.matte;
+    to.magick = from.magick;
+    to.unit = from.unit;
+    to.densityX = from.densityX;
+    to.densityY = from.densityY;
+    if (!to.Allocate(x1 - x0, y1 - y0, 0))
+        return false;
     for (int row = y0; row < y1; ++row)
         std::memcpy(to.Row(row - y0), from.Row(row) + std::size_t(x0) * 4,
                     std::size_t(x1 - x0) * 4);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <new>
 
 namespace zr
 {
@@ -118,9 +119,18 @@ bool Picture::Allocate(int w, int h, unsigned char fill)
 {
     if (!PictureSizeAllowed(w, h))
         return false;
+    try
+    {
+        pixels.assign(std::size_t(w) * h * 4, fill);
+    }
+    catch (const std::bad_alloc&)
+    {
+        pixels.clear();
+        width = height = 0;
+        return false;
+    }
     width = w;
     height = h;
-    pixels.assign(std::size_t(w) * h * 4, fill);
     return true;
 }
 
@@ -194,7 +204,8 @@ void ImageToPicture(const Magick::Image& image, bool flip, Picture& out)
 {
     CheckSize(image);
     Picture p;
-    p.Allocate(int(image.columns()), int(image.rows()), 0);
+    if (!p.Allocate(int(image.columns()), int(image.rows()), 0))
+        throw Magick::ErrorResourceLimit("not enough memory for the picture");
     const_cast<Magick::Image&>(image).write(0, 0, p.width, p.height, "BGRO", Magick::CharPixel,
                                             p.pixels.data());
     p.matte = image.matte();
