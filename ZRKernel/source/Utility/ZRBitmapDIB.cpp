@@ -305,7 +305,10 @@ bool ToPicture(ZRBitmapDIB& dib, bool fileResolution, zr::Picture& picture)
     if (!dib.BeginPixelAccess())
         return false;
     if (!picture.Allocate(dib.GetWidth(), dib.GetHeight(), 0))
-        return dib.EndPixelAccess(false) && false;
+    {
+        dib.EndPixelAccess(false);
+        return false;
+    }
     std::memcpy(picture.pixels.data(), dib.GetPixels(), picture.pixels.size());
     dib.EndPixelAccess(false);
     picture.matte = dib.GetBitPerPixel() == 32;
