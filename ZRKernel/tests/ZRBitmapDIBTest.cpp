@@ -13,9 +13,7 @@
 #include <string>
 #include <vector>
 
-#if __has_include("ZRColor.h")
 #include "ZRColor.h"
-#endif
 
 using zrtest::TempFolder;
 
@@ -157,14 +155,12 @@ TEST(ZRBitmapDIBTest, BlendsWithTheTable)
     EXPECT_EQ((std::vector<unsigned char>{0, 0, 0, 255, 0x30, 0x20, 0x10, 255}), Pixels(masked));
 }
 
-#if __has_include("ZRColor.h")
 TEST(ZRBitmapDIBTest, AlphaBlendWithAColourMakesThePictureOpaque)
 {
     ZRBitmapDIB dib = Make32(2, 1, {10, 20, 30, 0, 10, 20, 30, 255});
     ASSERT_TRUE(dib.AlphaBlend(ZRColor(1.0f, 0.5f, 0.0f, 0.0f)));
     EXPECT_EQ((std::vector<unsigned char>{0, 127, 255, 255, 10, 20, 30, 255}), Pixels(dib));
 }
-#endif
 
 TEST(ZRBitmapDIBTest, CopiesBetweenTheTwoBitmapKinds)
 {

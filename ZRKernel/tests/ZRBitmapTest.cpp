@@ -8,6 +8,7 @@
 #include "ZRBitmapTestSupport.h"
 #include "ZRIOStream.h"
 #include "ZRClipboard.h"
+#include "ZRColor.h"
 #include "ZRString.h"
 
 #include <gtest/gtest.h>
@@ -509,4 +510,52 @@ TEST(ZRBitmapTest, PicturesInProjectStreams)
     EXPECT_EQ(CSize(6, 4), dib.GetSize());
     ASSERT_TRUE(dib.Read(ZRString((file + ";Bitmaps\\b.tga").c_str())));
     EXPECT_EQ(CSize(6, 4), dib.GetSize());
+}
+
+TEST(ZRBitmapTest, OperationsWithAColour)
+{
+    ZRBitmap bitmap;
+    ASSERT_TRUE(bitmap.Create(3, 2));
+    ASSERT_TRUE(bitmap.FillBackground(ZRColor(1.0f, 0.5f, 0.25f, 0.0f)));
+    const std::vector<unsigned char> filled = Pixels(bitmap);
+    EXPECT_EQ((std::vector<unsigned char>{63, 127, 255, 0}),
+              std::vector<unsigned char>(filled.begin(), filled.begin() + 4));
+
+    // The mask weighs the colour: 255 takes it, 0 keeps the pixel; the result is opaque.
+    unsigned char mask[] = {255, 0, 128, 0, 0, 0};
+    ASSERT_TRUE(bitmap.AlphaBlend(ZRColor(0.0f, 0.0f, 1.0f, 1.0f), mask));
+    const std::vector<unsigned char> px = Pixels(bitmap);
+    EXPECT_EQ((std::vector<unsigned char>{255, 0, 0, 0}),
+              std::vector<unsigned char>(px.begin(), px.begin() + 4));
+    EXPECT_EQ((std::vector<unsigned char>{63, 127, 255, 0}),
+              std::vector<unsigned char>(px.begin() + 4, px.begin() + 8));
+    EXPECT_EQ(159, px[8]);
+
+    CRect rect;
+    ASSERT_TRUE(bitmap.GetAutoCropRect(rect, ZRColor(1.0f, 0.5f, 0.25f, 0.0f), 2));
+    // Differing pixels: stored row 0, columns 0 and 2 = picture row 1.
+    EXPECT_EQ(CRect(0, 1, 3, 2), rect);
+}
+
+TEST(ZRBitmapTest, RotateTurnsCounterClockwiseAsDisplayedWithColouredCorners)
+{
+    ZRBitmap bitmap = MakePicture(4, 2);
+    const std::vector<unsigned char> before = Pixels(bitmap);
+    ASSERT_TRUE(bitmap.Rotate(0.0, ZRColor()));
+    EXPECT_EQ(before, Pixels(bitmap));
+
+    ASSERT_TRUE(bitmap.Rotate(3.14159265358979 / 2, ZRColor(0.0f, 1.0f, 0.0f, 1.0f)));
+    ASSERT_EQ(CSize(2, 4), bitmap.GetSize());
+    // Counter-clockwise as displayed: the picture's top-right corner (stored row 1, column 3)
+    // comes to the top-left (stored row 3, column 0).
+    const std::vector<unsigned char> px = Pixels(bitmap);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(before[(1 * 4 + 3) * 4 + k], px[(3 * 2 + 0) * 4 + k]) << k;
+
+    ZRBitmap turned = MakePicture(4, 4);
+    ASSERT_TRUE(turned.Rotate(3.14159265358979 / 4, ZRColor(0.0f, 1.0f, 0.0f, 1.0f)));
+    const std::vector<unsigned char> corner = Pixels(turned);
+    EXPECT_EQ((std::vector<unsigned char>{0, 255, 0}),
+              std::vector<unsigned char>(corner.begin(), corner.begin() + 3))
+        << "corners take the background colour";
 }

@@ -1,7 +1,6 @@
 // ZRBitmap operations that take a colour value.
 #include "ZRBitmap.h"
 
-#if __has_include("ZRColor.h")
 #include "ZRColor.h"
 
 namespace
@@ -35,4 +34,3 @@ bool ZRBitmap::GetAutoCropRect(CRect& out, const ZRColor& background, int tolera
     return AutoCropRectBytes(out, Byte(background.r), Byte(background.g), Byte(background.b),
                              tolerance);
 }
-#endif

@@ -1,7 +1,6 @@
 // ZRBitmapDIB operations that take a colour value.
 #include "ZRBitmapDIB.h"
 
-#if __has_include("ZRColor.h")
 #include "ZRColor.h"
 
 bool ZRBitmapDIB::Rotate(double angle, const ZRColor& background)
@@ -17,4 +16,3 @@ bool ZRBitmapDIB::AlphaBlend(const ZRColor& color)
 {
     return AlphaBlendColor(color.r, color.g, color.b);
 }
-#endif
