@@ -326,3 +326,24 @@ TEST(ZRBitmapDIBTest, ResizeExKeepsTheAreaAverage)
         }
     }
 }
+
+TEST(ZRBitmapDIBTest, RotateKeepsTrueColoursAndFillsTheCorners)
+{
+    ZRBitmapDIB dib;
+    ASSERT_TRUE(dib.Copy(zrtest::MakePicture(4, 2)));
+    const std::vector<unsigned char> before = Pixels(dib);
+    EXPECT_TRUE(dib.Rotate(0.0, ZRColor()));
+    EXPECT_EQ(before, Pixels(dib));
+    ASSERT_TRUE(dib.Rotate(3.14159265358979 / 2, ZRColor(1.0f, 0.0f, 0.0f, 1.0f)));
+    ASSERT_EQ(CSize(2, 4), dib.GetSize());
+    const std::vector<unsigned char> px = Pixels(dib);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(before[(1 * 4 + 3) * 4 + k], px[(3 * 2 + 0) * 4 + k]) << k;
+
+    ZRBitmapDIB square;
+    ASSERT_TRUE(square.Copy(zrtest::MakePicture(4, 4)));
+    ASSERT_TRUE(square.Rotate(3.14159265358979 / 4, ZRColor(1.0f, 0.0f, 0.0f, 1.0f)));
+    const std::vector<unsigned char> corner = Pixels(square);
+    EXPECT_EQ((std::vector<unsigned char>{0, 0, 255, 255}),
+              std::vector<unsigned char>(corner.begin(), corner.begin() + 4));
+}
