@@ -3,6 +3,7 @@
 // drawing into another bitmap, parking and the clipboard.
 #include "ZRBitmap.h"
 
+#include "CMemFile.h"
 #include "ZRArchive.h"
 #include "ZRBitmapDIB.h"
 #include "ZRBitmapTestSupport.h"
@@ -558,4 +559,30 @@ TEST(ZRBitmapTest, RotateTurnsCounterClockwiseAsDisplayedWithColouredCorners)
     EXPECT_EQ((std::vector<unsigned char>{0, 255, 0}),
               std::vector<unsigned char>(corner.begin(), corner.begin() + 3))
         << "corners take the background colour";
+}
+
+TEST(ZRBitmapTest, PicturesInFrameworkFiles)
+{
+    ZRBitmap source = MakePicture(5, 3);
+    CMemFile file;
+    ASSERT_TRUE(source.Write(file, PICTURE_FORMAT_BMP));
+    ZRBitmapDIB dibSource;
+    ASSERT_TRUE(dibSource.Copy(source));
+    CMemFile dibFile;
+    ASSERT_TRUE(dibSource.Write(dibFile, PICTURE_FORMAT_PNG));
+    file.SeekToBegin();
+    ZRBitmap bitmap;
+    ASSERT_TRUE(bitmap.Read(file));
+    EXPECT_EQ(Pixels(source), Pixels(bitmap));
+    dibFile.SeekToBegin();
+    ZRBitmapDIB dib;
+    ASSERT_TRUE(dib.Read(dibFile));
+    EXPECT_EQ(CSize(5, 3), dib.GetSize());
+
+    // The framework's plain file interface refuses every operation: a clean false.
+    CFile unsupported;
+    EXPECT_FALSE(bitmap.Read(unsupported));
+    EXPECT_FALSE(source.Write(unsupported, PICTURE_FORMAT_PNG));
+    CMemFile empty;
+    EXPECT_FALSE(bitmap.Read(empty));
 }

@@ -214,6 +214,17 @@ bool ZRBitmap::Read(unsigned size, unsigned char* data, EPictureFileFormat hint)
     return SetPicture(std::move(picture));
 }
 
+bool ZRBitmap::Read(CFile& file)
+{
+    Destroy();
+    std::vector<unsigned char> bytes;
+    zr::Picture picture;
+    if (!zr::ReadPictureFile(file, bytes) ||
+        !zr::DecodePicture(bytes.data(), bytes.size(), 0, picture))
+        return false;
+    return SetPicture(std::move(picture));
+}
+
 bool ZRBitmap::Read(ZRIOStream& stream)
 {
     Destroy();
@@ -246,6 +257,13 @@ bool ZRBitmap::Read(const ZRString& name)
             return SetPicture(std::move(picture));
     }
     return false;
+}
+
+bool ZRBitmap::Write(CFile& file, EPictureFileFormat format)
+{
+    std::vector<unsigned char> bytes;
+    return zr::EncodePicture(*m_picture, unsigned(format), bytes) &&
+           zr::WritePictureFile(file, bytes);
 }
 
 bool ZRBitmap::Write(ZRIOStream& stream, EPictureFileFormat format)

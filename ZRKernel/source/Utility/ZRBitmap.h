@@ -10,6 +10,7 @@
 #include <vector>
 
 class ZRBitmapDIB;
+class CFile;
 class ZRColor;
 class ZRIOStream;
 class ZRString;
@@ -72,12 +73,15 @@ public:
     // Decodes encoded picture data (hint 0 detects the format; data no reader takes are
     // retried as TGA).
     bool Read(unsigned size, unsigned char* data, EPictureFileFormat hint);
+    // The whole file (from its reported length), format detected.
+    bool Read(CFile& file);
     // The whole stream (from its reported length), format detected.
     bool Read(ZRIOStream& stream);
     // A picture stream by stream name ("file;stream"), a picture file by path, or the first
     // readable picture among the files matching a pattern that ends with "*".
     bool Read(const ZRString& name);
-    // The encoded bytes into the stream (no length, no header).
+    // The encoded bytes into the file or stream (no length, no header).
+    bool Write(CFile& file, EPictureFileFormat format);
     bool Write(ZRIOStream& stream, EPictureFileFormat format);
     // Encodes into a new array (freed by the caller with delete[]).
     bool Write(unsigned& size, unsigned char*& data, EPictureFileFormat format);

@@ -274,6 +274,13 @@ bool ZRBitmapDIB::Read(unsigned size, unsigned char* data, EPictureFileFormat hi
     return Create(picture.width, picture.height, 32, px.data());
 }
 
+bool ZRBitmapDIB::Read(CFile& file)
+{
+    std::vector<unsigned char> bytes;
+    return zr::ReadPictureFile(file, bytes) &&
+           Read(unsigned(bytes.size()), bytes.data(), PICTURE_FORMAT_AUTO);
+}
+
 bool ZRBitmapDIB::Read(ZRIOStream& stream)
 {
     std::vector<unsigned char> bytes;
@@ -326,6 +333,14 @@ bool ZRBitmapDIB::Write(const ZRString& path, EPictureFileFormat format)
     std::vector<unsigned char> bytes;
     return ToPicture(*this, true, picture) && zr::EncodePicture(picture, unsigned(format), bytes) &&
            zr::WritePictureFile(path.GetString(), bytes);
+}
+
+bool ZRBitmapDIB::Write(CFile& file, EPictureFileFormat format)
+{
+    zr::Picture picture;
+    std::vector<unsigned char> bytes;
+    return ToPicture(*this, true, picture) && zr::EncodePicture(picture, unsigned(format), bytes) &&
+           zr::WritePictureFile(file, bytes);
 }
 
 bool ZRBitmapDIB::Write(ZRIOStream& stream, EPictureFileFormat format)

@@ -9,6 +9,7 @@
 #include <vector>
 
 class ZRBitmap;
+class CFile;
 class ZRColor;
 class ZRIOStream;
 class ZRString;
@@ -65,9 +66,11 @@ public:
     bool EndPixelAccess(bool writeBack);
 
     bool Read(unsigned size, unsigned char* data, EPictureFileFormat hint);
+    bool Read(CFile& file);
     bool Read(ZRIOStream& stream);
     bool Read(const ZRString& name);
     bool Write(const ZRString& path, EPictureFileFormat format);
+    bool Write(CFile& file, EPictureFileFormat format);
     bool Write(ZRIOStream& stream, EPictureFileFormat format);
     // Encodes into a new array (freed by the caller with delete[]).
     bool Write(unsigned long& size, unsigned char*& data, EPictureFileFormat format);

@@ -2,6 +2,7 @@
 #include "ZRPictureFile.h"
 
 #include "CException.h"
+#include "CFile.h"
 #include "CfxFile.h"
 #include "ZRArchive.h"
 #include "ZRFileSystem.h"
@@ -88,6 +89,41 @@ bool ReadPictureFile(const std::string& path, std::vector<unsigned char>& bytes)
     if (!ok)
         bytes.clear();
     return ok;
+}
+
+bool ReadPictureFile(CFile& file, std::vector<unsigned char>& bytes)
+{
+    bytes.clear();
+    try
+    {
+        const ULONGLONG length = file.GetLength();
+        if (length == 0 || length > ULONGLONG(kMaxPictureFileBytes))
+            return false;
+        bytes.resize(std::size_t(length));
+        bytes.resize(file.Read(bytes.data(), UINT(length)));
+        return !bytes.empty();
+    }
+    catch (const CException&)
+    {
+    }
+    catch (const std::bad_alloc&)
+    {
+    }
+    bytes.clear();
+    return false;
+}
+
+bool WritePictureFile(CFile& file, const std::vector<unsigned char>& bytes)
+{
+    try
+    {
+        file.Write(bytes.data(), UINT(bytes.size()));
+        return true;
+    }
+    catch (const CException&)
+    {
+        return false;
+    }
 }
 
 bool WritePictureFile(const std::string& path, const std::vector<unsigned char>& bytes)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class CFile;
 class ZRIOStream;
 
 namespace zr
@@ -16,6 +17,12 @@ std::vector<std::string> PictureFileCandidates(const std::string& name);
 
 // The whole file; false when it cannot be read or is larger than a picture file may be.
 bool ReadPictureFile(const std::string& path, std::vector<unsigned char>& bytes);
+
+// Reads as many bytes as the file reports as its length (from its current position); a
+// framework exception leaves no bytes.
+bool ReadPictureFile(CFile& file, std::vector<unsigned char>& bytes);
+// Writes the bytes at the file's position; false on a framework exception.
+bool WritePictureFile(CFile& file, const std::vector<unsigned char>& bytes);
 
 // Writes beside the file and replaces it once complete; false when that fails (the old file
 // then stays as it was).
