@@ -586,3 +586,21 @@ TEST(ZRBitmapTest, PicturesInFrameworkFiles)
     CMemFile empty;
     EXPECT_FALSE(bitmap.Read(empty));
 }
+
+TEST(ZRBitmapTest, AFormatWrittenOnceBecomesThePicturesOwn)
+{
+    ZRBitmap bitmap = MakePicture(3, 3);
+    unsigned size = 0;
+    unsigned char* data = nullptr;
+    {
+        LogCapture log;
+        EXPECT_FALSE(bitmap.Write(size, data, PICTURE_FORMAT_AUTO)) << "a new picture has none";
+        EXPECT_EQ(1, log.Count("Magick::Error: "));
+    }
+    Encode(bitmap, PICTURE_FORMAT_TGA);
+    ZRBitmap copy(bitmap);
+    const std::vector<unsigned char> again = Encode(copy, PICTURE_FORMAT_AUTO);
+    EXPECT_EQ(Encode(bitmap, PICTURE_FORMAT_TGA), again);
+    EXPECT_EQ(0x89, Encode(bitmap, PICTURE_FORMAT_PNG)[0]);
+    EXPECT_EQ(0x89, Encode(bitmap, PICTURE_FORMAT_AUTO)[0]);
+}

@@ -259,18 +259,24 @@ bool ZRBitmap::Read(const ZRString& name)
     return false;
 }
 
+bool ZRBitmap::Encode(EPictureFileFormat format, std::vector<unsigned char>& bytes)
+{
+    const std::string name = zr::PictureWritingName(unsigned(format));
+    if (!name.empty() && !IsEmpty() && m_picture->magick != name)
+        Writable().magick = name;
+    return zr::EncodePicture(*m_picture, unsigned(format), bytes);
+}
+
 bool ZRBitmap::Write(CFile& file, EPictureFileFormat format)
 {
     std::vector<unsigned char> bytes;
-    return zr::EncodePicture(*m_picture, unsigned(format), bytes) &&
-           zr::WritePictureFile(file, bytes);
+    return Encode(format, bytes) && zr::WritePictureFile(file, bytes);
 }
 
 bool ZRBitmap::Write(ZRIOStream& stream, EPictureFileFormat format)
 {
     std::vector<unsigned char> bytes;
-    return zr::EncodePicture(*m_picture, unsigned(format), bytes) &&
-           zr::WritePictureStream(stream, bytes);
+    return Encode(format, bytes) && zr::WritePictureStream(stream, bytes);
 }
 
 bool ZRBitmap::Write(unsigned& size, unsigned char*& data, EPictureFileFormat format)
@@ -278,7 +284,7 @@ bool ZRBitmap::Write(unsigned& size, unsigned char*& data, EPictureFileFormat fo
     size = 0;
     data = nullptr;
     std::vector<unsigned char> bytes;
-    if (!zr::EncodePicture(*m_picture, unsigned(format), bytes))
+    if (!Encode(format, bytes))
         return false;
     data = new unsigned char[bytes.size()];
     std::memcpy(data, bytes.data(), bytes.size());
@@ -289,7 +295,7 @@ bool ZRBitmap::Write(unsigned& size, unsigned char*& data, EPictureFileFormat fo
 bool ZRBitmap::Write(const ZRString& path, EPictureFileFormat format)
 {
     std::vector<unsigned char> bytes;
-    if (!zr::EncodePicture(*m_picture, unsigned(format), bytes))
+    if (!Encode(format, bytes))
         return false;
     return zr::WritePictureFile(path.GetString(), bytes);
 }

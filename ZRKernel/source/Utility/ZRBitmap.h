@@ -149,6 +149,8 @@ public:
 
 private:
     zr::Picture& Writable();
+    // Encodes as the format says; formats 1..6 become the picture's own format.
+    bool Encode(EPictureFileFormat format, std::vector<unsigned char>& bytes);
     bool SetPicture(zr::Picture&& picture);
     bool FillBackgroundBytes(const unsigned char bgra[4]);
     bool RotateBytes(double angle, const unsigned char rgb[3]);

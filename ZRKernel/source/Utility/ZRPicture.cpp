@@ -161,6 +161,11 @@ std::string PictureReadingName(unsigned format)
     }
 }
 
+std::string PictureWritingName(unsigned format)
+{
+    return format == 2 ? std::string("JPEG") : PictureReadingName(format);
+}
+
 void EnsureImageLibrary()
 {
     static std::once_flag once;
@@ -296,32 +301,13 @@ bool EncodePicture(const Picture& picture, unsigned format, std::vector<unsigned
         if (picture.Empty())
             throw Magick::ErrorImage("no picture to encode");
         Magick::Image image = PictureToImage(picture, true);
-        std::string name = picture.magick;
-        switch (format)
-        {
-        case 1:
-            name = "BMP";
-            break;
-        case 2:
-            name = "JPEG";
+        std::string name = PictureWritingName(format);
+        if (name.empty())
+            name = picture.magick;
+        if (format == 2)
             image.quality(95);
-            break;
-        case 3:
-            name = "TIFF";
+        else if (format == 3)
             image.compressType(Magick::LZWCompression);
-            break;
-        case 4:
-            name = "PNG";
-            break;
-        case 5:
-            name = "TGA";
-            break;
-        case 6:
-            name = "BMP3";
-            break;
-        default:
-            break;
-        }
         if (!WritableFormat(name))
             throw Magick::ErrorMissingDelegate("no encoder for the picture's format");
         image.magick(name);

@@ -57,6 +57,10 @@ bool PictureSizeAllowed(long long w, long long h);
 // outside 1..6.
 std::string PictureReadingName(unsigned format);
 
+// The encoder name of a format value ("BMP", "JPEG", "TIFF", "PNG", "TGA", "BMP3"); empty
+// outside 1..6.
+std::string PictureWritingName(unsigned format);
+
 // Decodes picture data. `hint` 0 (or a value outside 1..6) detects the format among the ones
 // the system reads; other values name it. Data that no reader takes are retried once as TGA
 // (which has no signature). Problems are logged with the hint; false on failure, with `out`
