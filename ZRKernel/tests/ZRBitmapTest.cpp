@@ -477,7 +477,8 @@ TEST(ZRBitmapTest, ClipboardHoldsABottomUp32BitBitmap)
     ASSERT_TRUE(pasted.ReadFromClipboard(8));
     const std::vector<unsigned char> px = Pixels(pasted);
     EXPECT_EQ(Pixels(source)[4], px[4]);
-    EXPECT_EQ(255, px[3]) << "fourth byte set to 255";
+    EXPECT_FALSE(pasted.Matte()) << "opaque";
+    EXPECT_EQ(0, px[3]);
     zr::SetClipboardService(previous);
 }
 

@@ -390,5 +390,8 @@ bool ZRBitmap::ReadFromClipboard(unsigned format)
     if (!service || !service->GetBitmap(block) || !zr::ParseClipboardDib(block, w, h, pixels) ||
         !Create(w, h, 32, pixels.data()))
         return false;
-    return ReplaceAlpha(1.0);
+    // Clipboard bitmaps are opaque. Setting the fourth byte to 255 would make them fully
+    // transparent here, where that byte is opacity; without matte every pixel is opaque.
+    SetMatte(false);
+    return true;
 }

@@ -90,7 +90,8 @@ public:
 
     // The picture as a bottom-up 32-bit device-independent bitmap on the clipboard.
     bool WriteToClipboard();
-    // A device-independent bitmap from the clipboard (formats 2 and 8), made opaque.
+    // A device-independent bitmap from the clipboard (formats 2 and 8), made opaque (matte
+    // off).
     bool ReadFromClipboard(unsigned format);
 
     // Opens the pixel access on a working copy of all pixels (or of a region given in stored
