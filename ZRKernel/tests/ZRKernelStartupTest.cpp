@@ -1,5 +1,6 @@
-// Scope: the kernel's start-up - its global values as the program and a plug-in see them while
-// their own static objects are made, the values of the table, and a clean shut-down at exit.
+// Scope: the kernel's start-up - its global values and the image library as the program and a
+// plug-in see them while their own static objects are made, the values of the table, and a clean
+// shut-down at exit.
 #include "GMath.h"
 #include "RegistryInfo.h"
 #include "WinModules.h"
@@ -16,6 +17,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include <dlfcn.h>
+
 namespace
 {
 // Words of the display colours that the start-up sets (RGBQuad 0xAABBGGRR).
@@ -28,6 +31,15 @@ bool CodesDrawn()
     return !CTX.IsKindOf(&CTX_TEST) && !CTX_TEST.IsKindOf(&CTX);
 }
 
+// Whether the image library reports itself started; looked up by name, since only the kernel
+// links it.
+bool ImageLibraryStarted()
+{
+    auto instantiated =
+        reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "IsMagickCoreInstantiated"));
+    return instantiated != nullptr && instantiated() != 0;
+}
+
 // Taken while this program's static objects are made: the program links the kernel, so the
 // kernel has loaded and started before.
 struct SeenAtStaticInit
@@ -37,6 +49,7 @@ struct SeenAtStaticInit
     unsigned long edgeOnEdge = ZRColorValues::m_EdgeOnEdge.RGBQuad();
     unsigned long lightRed = ZRCOLOR_LIGHTRED.RGBQuad();
     bool nullStrEmpty = ZRString::NullStr.Len() == 0;
+    bool imageLibraryStarted = ImageLibraryStarted();
 };
 const SeenAtStaticInit g_seen;
 
@@ -53,6 +66,7 @@ TEST(ZRKernelStartup, GlobalsAreSetBeforeTheProgramsStaticObjects)
     EXPECT_EQ(kEdgeOnEdge, g_seen.edgeOnEdge);
     EXPECT_EQ(0x008080FFul, g_seen.lightRed);
     EXPECT_TRUE(g_seen.nullStrEmpty);
+    EXPECT_TRUE(g_seen.imageLibraryStarted);
 }
 
 TEST(ZRKernelStartup, PlugInLoadedAfterTheKernelSeesItsGlobalsAndIsCreatableByName)

@@ -3,6 +3,9 @@
 
 #include "ZRColor.h"
 #include "ZRException.h"
+#include "ZRPicture.h"
+
+#include <Magick++/Functions.h>
 
 // The order of the start-up, with what each global is and who sets it:
 //   image library shut-down   registered first so that it runs last (the destructor below)
@@ -18,7 +21,7 @@
 //   memory-manager pools      empty list, made on first use (ZRMemManager.cpp)
 //   ZRString::NullStr         constant-initialised
 //   ZRUnitDef factors         constant data (ZRUnitDef.h)
-//   image library             zr::StartImageLibrary                           (here)
+//   image library             zr::StartImageLibrary, through EnsureImageLibrary (here)
 // Run-time classes enter the class list through their own IMPLEMENT_ records; that needs
 // nothing above.
 namespace zr
@@ -55,8 +58,10 @@ KernelStartup s_kernelStartup __attribute__((init_priority(101)));
 
 void StartImageLibrary()
 {
-    // The kernel has no image library linked in yet; there is nothing to start.
-    g_imageLibraryStarted = false;
+    // Started with an empty path, so the library finds its configuration in the system's own
+    // places, not beside the program. Pictures that are read later find it started.
+    EnsureImageLibrary();
+    g_imageLibraryStarted = true;
 }
 
 void EndImageLibrary()
@@ -64,5 +69,6 @@ void EndImageLibrary()
     if (!g_imageLibraryStarted)
         return;
     g_imageLibraryStarted = false;
+    Magick::TerminateMagick();
 }
 } // namespace zr
