@@ -7,28 +7,28 @@
 
 #include <Magick++/Functions.h>
 
-// The order of the start-up, with what each global is and who sets it:
-//   image library shut-down   registered first so that it runs last (the destructor below)
-//   Lua wrapper classes       empty list, made on first use (ZRLuaWrapperClasses.cpp)
-//   GMath::Angcompare, Sqrt2, Sqrt3                  constant data (GMath.h)
-//   RegistryInfo::BASE_KEY_NAME                      constant-initialised empty name
-//   ZRCOLOR_* constants                              constant data (ZRColor.cpp)
-//   ZRColorValues defaults, values in use, the rest  ZRColorValues::Initialise       (here)
-//   ZRDll's class cache       empty map, made on first use (ZRDll.cpp)
-//   error contexts, "CTX" first                      ZRException::Initialise         (here)
-//   OpenGL deletion lists     constant-initialised empty lists
-//   log file name and lock    constant-initialised
-//   memory-manager pools      empty list, made on first use (ZRMemManager.cpp)
-//   ZRString::NullStr         constant-initialised
-//   ZRUnitDef factors         constant data (ZRUnitDef.h)
-//   image library             zr::StartImageLibrary, through EnsureImageLibrary (here)
-// Run-time classes enter the class list through their own IMPLEMENT_ records; that needs
-// nothing above.
+// The kernel's globals in the order in which they are ready at load, and who makes them:
+//   image library shut-down      registered first so that it runs last (destructor below)
+//   Lua wrapper class list       empty; made on first use (ZRLuaWrapperClasses.cpp)
+//   GMath::Angcompare, Sqrt2/3   constant data (GMath.h)
+//   RegistryInfo::BASE_KEY_NAME  constant-initialised empty name
+//   ZRCOLOR_* constants          constant data (ZRColor.cpp)
+//   ZRColorValues                ZRColorValues::Initialise, here
+//   ZRDll's class cache          empty; made on first use (ZRDll.cpp)
+//   error contexts, CTX first    ZRException::Initialise, here
+//   OpenGL deletion lists        constant-initialised empty lists
+//   log file name and lock       constant-initialised
+//   memory-manager pools         empty; made on first use (ZRMemManager.cpp)
+//   ZRString::NullStr            constant-initialised
+//   ZRUnitDef factors            constant data (ZRUnitDef.h)
+//   image library                StartImageLibrary, here
+// Run-time classes and string tables enter their lists through their own static records, which
+// need nothing above.
 namespace zr
 {
 namespace
 {
-bool g_imageLibraryStarted = false;
+constinit bool g_imageLibraryStarted = false;
 
 class KernelStartup
 {
