@@ -2,6 +2,7 @@
 #include "ZRResourceTable.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -47,22 +48,41 @@ StringTableRegistration::~StringTableRegistration()
                  tables.end());
 }
 
+namespace
+{
+bool SearchTable(const Table& t, unsigned id, std::string& text)
+{
+    for (std::size_t i = 0; i < t.count; ++i)
+    {
+        if (t.entries[i].id == id)
+        {
+            text = t.entries[i].text;
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+bool FindModuleStringResource(const char* module, unsigned id, std::string& text)
+{
+    if (module == nullptr)
+        return false;
+    std::lock_guard<std::mutex> guard(TablesLock());
+    for (const Table& t : Tables())
+    {
+        if (std::strcmp(t.module, module) == 0 && SearchTable(t, id, text))
+            return true;
+    }
+    return false;
+}
+
 bool FindStringResource(unsigned id, std::string& text)
 {
     std::lock_guard<std::mutex> guard(TablesLock());
     // The program's own table is searched first, then the libraries in load order.
     const auto& tables = Tables();
-    auto search = [&](const Table& t) {
-        for (std::size_t i = 0; i < t.count; ++i)
-        {
-            if (t.entries[i].id == id)
-            {
-                text = t.entries[i].text;
-                return true;
-            }
-        }
-        return false;
-    };
+    auto search = [&](const Table& t) { return SearchTable(t, id, text); };
     for (const Table& t : tables)
     {
         if (t.program && search(t))

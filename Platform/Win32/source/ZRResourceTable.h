@@ -32,4 +32,8 @@ public:
 // module has the number.
 PLATFORM_WIN32_API bool FindStringResource(unsigned id, std::string& text);
 
+// Looks a string up in one module's table only (the module's target name, "ZRKernel").
+PLATFORM_WIN32_API bool FindModuleStringResource(const char* module, unsigned id,
+                                                 std::string& text);
+
 } // namespace zr

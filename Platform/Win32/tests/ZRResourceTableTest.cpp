@@ -15,6 +15,9 @@ TEST(ZRResourceTable, ProgramTableIsSearchedBeforeLibraries)
     ASSERT_TRUE(zr::FindStringResource(7002, text));
     EXPECT_EQ("nur hier", text);
     EXPECT_FALSE(zr::FindStringResource(7999, text));
+    ASSERT_TRUE(zr::FindModuleStringResource("Lib", 7001, text));
+    EXPECT_EQ("Bibliothek", text);
+    EXPECT_FALSE(zr::FindModuleStringResource("Prog", 7002, text));
 }
 
 TEST(ZRResourceTable, TableIsGoneWhenItsModuleUnloads)
