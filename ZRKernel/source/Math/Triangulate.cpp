@@ -1,7 +1,7 @@
 // Triangulation of plane regions with holes and of planar 3D polygons.
 #include "Triangulate.h"
 
-#include "MathLog.h"
+#include "ZRLogManager.h"
 #include "ZRModmat.h"
 #include "ZRPlane.h"
 
@@ -245,8 +245,9 @@ void ZRTriangulate2D::LoadPolygon(const std::vector<ZRPolygon2D>& polygons)
     Reset();
     if (polygons.empty())
     {
-        zr::MathLog(zr::MathLogInfo, "ZRTriangulate2D: Empty polygon? nPolygons = %i",
-                    static_cast<int>(polygons.size()));
+        ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_INFO,
+                          "ZRTriangulate2D: Empty polygon? nPolygons = %i",
+                          static_cast<int>(polygons.size()));
         return;
     }
     for (size_t i = 0; i < polygons.size(); ++i)
@@ -256,9 +257,10 @@ void ZRTriangulate2D::LoadPolygon(const std::vector<ZRPolygon2D>& polygons)
         if (code != 0)
         {
             ++m_rejected;
-            zr::MathLog(zr::MathLogError,
-                        "Triangulate2D: invalid polygon contour (nContour = %i)! Error Code: %i %s",
-                        static_cast<int>(i), code, ValidateText(code));
+            ZRLogManager::Log(
+                __FILE__, __LINE__, ZRLOG_ERROR,
+                "Triangulate2D: invalid polygon contour (nContour = %i)! Error Code: %i %s",
+                static_cast<int>(i), code, ValidateText(code));
         }
     }
     if (!m_contourValid[0])
@@ -278,8 +280,8 @@ void ZRTriangulate2D::LoadPolygon(const std::vector<ZRPolygon2D>& polygons)
             const ZRPoint2D& p = poly[k];
             if (!seen.insert({p.x, p.y}).second)
             {
-                zr::MathLog(zr::MathLogError, "Triangulate2D found a duplicate point: ( %f , %f).",
-                            p.x, p.y);
+                ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_ERROR,
+                                  "Triangulate2D found a duplicate point: ( %f , %f).", p.x, p.y);
                 continue;
             }
             added.push_back({p.x, p.y});
@@ -456,8 +458,9 @@ bool ZRTriangulate2D::HandleSplitVertex(unsigned v)
     const unsigned left = LeftEdge(v);
     if (left == 0)
     {
-        zr::MathLog(zr::MathLogError,
-                    "Encountered Null Pointer: leftnode in ZRTriangulate2D::handleSplitVertex");
+        ZRLogManager::Log(
+            __FILE__, __LINE__, ZRLOG_ERROR,
+            "Encountered Null Pointer: leftnode in ZRTriangulate2D::handleSplitVertex");
         return false;
     }
     AddDiagonal(v, Edge(left).helper);
@@ -475,8 +478,9 @@ bool ZRTriangulate2D::HandleMergeVertex(unsigned v)
     const unsigned left = LeftEdge(v);
     if (left == 0)
     {
-        zr::MathLog(zr::MathLogError,
-                    "Encountered Null Pointer: leftnode in ZRTriangulate2D::handleMergeVertex");
+        ZRLogManager::Log(
+            __FILE__, __LINE__, ZRLOG_ERROR,
+            "Encountered Null Pointer: leftnode in ZRTriangulate2D::handleMergeVertex");
         return false;
     }
     DiagonalToMergeHelper(v, left);
@@ -499,8 +503,9 @@ bool ZRTriangulate2D::HandleRegularVertexUp(unsigned v)
     const unsigned left = LeftEdge(v);
     if (left == 0)
     {
-        zr::MathLog(zr::MathLogError,
-                    "Encountered Null Pointer: leftnode in ZRTriangulate2D::handleRegularVertexUp");
+        ZRLogManager::Log(
+            __FILE__, __LINE__, ZRLOG_ERROR,
+            "Encountered Null Pointer: leftnode in ZRTriangulate2D::handleRegularVertexUp");
         return false;
     }
     DiagonalToMergeHelper(v, left);
@@ -516,8 +521,9 @@ bool ZRTriangulate2D::Partition2Monotone()
     auto later = [this](unsigned a, unsigned b) { return Above(Vertex(b), Vertex(a)); };
     if (m_queue.empty() || Vertex(m_queue.front()).type != START_VERTEX)
     {
-        zr::MathLog(zr::MathLogError, "ZRTriangulate2D::Partition2Monotone: Upper Vertex is not a "
-                                      "START_VERTEX! PLease check Input Polygon.");
+        ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_ERROR,
+                          "ZRTriangulate2D::Partition2Monotone: Upper Vertex is not a "
+                          "START_VERTEX! PLease check Input Polygon.");
         return false;
     }
     bool ok = true;
@@ -547,8 +553,8 @@ bool ZRTriangulate2D::Partition2Monotone()
             ok = HandleRegularVertexUp(v);
             break;
         default:
-            zr::MathLog(zr::MathLogError,
-                        "ZRTriangulate2D::Partition2Monotone: Unknown Vertex Type!");
+            ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_ERROR,
+                              "ZRTriangulate2D::Partition2Monotone: Unknown Vertex Type!");
             ok = false;
         }
     }
@@ -640,8 +646,9 @@ bool ZRTriangulate2D::SearchMonotones()
             const unsigned next = ++steps <= m_points.size() ? SelectNextEdge(e) : 0;
             if (next == 0 || work.find(next) == work.end())
             {
-                zr::MathLog(zr::MathLogError,
-                            "ZRTriangulate2D::SearchMonotones: SelectNextEdge not successfull!");
+                ZRLogManager::Log(
+                    __FILE__, __LINE__, ZRLOG_ERROR,
+                    "ZRTriangulate2D::SearchMonotones: SelectNextEdge not successfull!");
                 return false;
             }
             ZRTriangulate2DLinebase& n = Edge(next);
@@ -725,27 +732,31 @@ bool ZRTriangulate2D::Triangulate()
         return false;
     if (!Partition2Monotone())
     {
-        zr::MathLog(zr::MathLogError, "ZRTriangulate2D::triangulation: partition2Monotone "
-                                      "encountered an error! Triangulation stopped!");
+        ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_ERROR,
+                          "ZRTriangulate2D::triangulation: partition2Monotone "
+                          "encountered an error! Triangulation stopped!");
         return false;
     }
     if (!SearchMonotones())
     {
-        zr::MathLog(zr::MathLogError, "ZRTriangulate2D::triangulation: searchMonotones "
-                                      "encountered an error! Triangulation stopped!");
+        ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_ERROR,
+                          "ZRTriangulate2D::triangulation: searchMonotones "
+                          "encountered an error! Triangulation stopped!");
         return false;
     }
     for (const auto& piece : m_monotones)
     {
         if (!TriangulateMonotone(piece))
         {
-            zr::MathLog(zr::MathLogError, "ZRTriangulate2D::triangulation: triangulateMonotone "
-                                          "encountered an error! Triangulation stopped!");
+            ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_ERROR,
+                              "ZRTriangulate2D::triangulation: triangulateMonotone "
+                              "encountered an error! Triangulation stopped!");
             return false;
         }
     }
-    zr::MathLog(zr::MathLogInfo, "Total number of triangles for current face: %i /n",
-                static_cast<int>(m_triangles.size()));
+    ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_INFO,
+                      "Total number of triangles for current face: %i /n",
+                      static_cast<int>(m_triangles.size()));
     return true;
 }
 
@@ -824,9 +835,10 @@ bool ZRTriangulate3D::Triangulate()
     m_triangulator.LoadPolygon(flat);
     const bool ok = m_triangulator.Triangulate();
     if (!ok)
-        zr::MathLog(zr::MathLogWarning,
-                    "ZRTriangulate3D::triangulation encountered a problem. Probably, there have "
-                    "been invalid 2D contours which have been ignored.");
+        ZRLogManager::Log(
+            __FILE__, __LINE__, ZRLOG_WARNING,
+            "ZRTriangulate3D::triangulation encountered a problem. Probably, there have "
+            "been invalid 2D contours which have been ignored.");
     std::vector<ZRPolygon2D> tris;
     m_triangulator.Triangles2ZRPolygon2D(tris);
     for (const ZRPolygon2D& t : tris)

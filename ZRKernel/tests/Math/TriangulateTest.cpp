@@ -105,7 +105,7 @@ TEST(ZRTriangulate2D, EmptyInputLogsAndFails)
     Result r = TriangulateAll({});
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.triangles.empty());
-    EXPECT_EQ(1u, log.Count("INFO ZRTriangulate2D: Empty polygon? nPolygons = 0"));
+    EXPECT_EQ(1u, log.Count("ZRTriangulate2D: Empty polygon? nPolygons = 0", "INFO"));
 }
 
 TEST(ZRTriangulate2D, RepeatedPointIsLoggedAndSkipped)
@@ -116,8 +116,8 @@ TEST(ZRTriangulate2D, RepeatedPointIsLoggedAndSkipped)
     Result r = TriangulateAll({Poly(Square), Poly({{10, 10}, {8, 5}, {5, 8}})});
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(2u, r.triangles.size());
-    EXPECT_EQ(1u,
-              log.Count("ERROR Triangulate2D found a duplicate point: ( 10.000000 , 10.000000)."));
+    EXPECT_EQ(
+        1u, log.Count("Triangulate2D found a duplicate point: ( 10.000000 , 10.000000).", "ERROR"));
 }
 
 TEST(ZRTriangulate2D, RejectedContours)
@@ -267,5 +267,5 @@ TEST(ZRTriangulate3D, ReportsAFailedPlaneTriangulation)
     std::vector<ZRPolygon> tris;
     t.Triangles2ZRPolygon(tris);
     EXPECT_TRUE(tris.empty());
-    EXPECT_EQ(1u, log.Count("WARNING ZRTriangulate3D::triangulation encountered a problem."));
+    EXPECT_EQ(1u, log.Count("ZRTriangulate3D::triangulation encountered a problem.", "WARNING"));
 }
