@@ -1,6 +1,8 @@
 // The framework's 8-bit string: buffer sharing, editing, searching and formatting.
 #include "CString.h"
 
+#include "ZRTextBasics.h"
+
 #include "CException.h"
 #include "ZRResourceTable.h"
 
@@ -78,13 +80,8 @@ int TextLength(const char* text)
     return text ? static_cast<int>(std::strlen(text)) : 0;
 }
 
-// Numbers in formatted text always follow the C locale, whatever the process locale is
-// (the window toolkit may switch LC_NUMERIC to a decimal comma).
-locale_t CLocale()
-{
-    static locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
+// Numbers in formatted text always follow the C locale, whatever the process locale is.
+using zr::CLocale;
 
 bool FormatToString(std::string& out, const char* format, va_list args)
 {

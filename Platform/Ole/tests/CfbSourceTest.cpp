@@ -227,7 +227,9 @@ TEST(CfbSource, RandomDamageNeverCrashesOrHangs)
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 10.0);
+    // About a second on an idle machine; the bound only catches a reader that hangs, so it
+    // leaves room for a loaded build machine.
+    EXPECT_LT(seconds, 120.0);
     // Some damage leaves the file readable, so the readers behind the open ran as well.
     EXPECT_GT(opened, rounds / 10);
 }

@@ -13,22 +13,7 @@ namespace
 
 void SetErrorFromErrno()
 {
-    switch (errno)
-    {
-    case ENOENT:
-        SetLastError(ERROR_FILE_NOT_FOUND);
-        break;
-    case ENOTDIR:
-        SetLastError(ERROR_PATH_NOT_FOUND);
-        break;
-    case EACCES:
-    case EPERM:
-        SetLastError(ERROR_ACCESS_DENIED);
-        break;
-    default:
-        SetLastError(ERROR_INVALID_PARAMETER);
-        break;
-    }
+    zr::SetLastErrorFromErrno(errno, ERROR_INVALID_PARAMETER);
 }
 
 bool Exists(const std::string& path)

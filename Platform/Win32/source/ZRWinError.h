@@ -29,3 +29,10 @@
 // The calling thread's last error code (0 until something sets it).
 PLATFORM_WIN32_API DWORD GetLastError();
 PLATFORM_WIN32_API void SetLastError(DWORD code);
+
+namespace zr
+{
+// Sets the last error from a C library errno value; values without a Windows counterpart
+// here give the fallback code.
+PLATFORM_WIN32_API void SetLastErrorFromErrno(int err, DWORD fallback);
+} // namespace zr

@@ -4,11 +4,24 @@
 #include "ZRKernelExport.h"
 
 #include <cstdint>
+#include <vector>
 
+class CRect;
+class ZRAngle;
+class ZRArc;
+class ZRCircle;
+class ZRCube;
+class ZRLine2D;
+class ZRLine3D;
+class ZRModmat;
+class ZRPlane;
 class ZRPoint2D;
 class ZRPoint3D;
-class ZRModmat;
-class ZRCube;
+class ZRPoint4D;
+class ZRPolygon2D;
+class ZRPolyLine2D;
+class ZRRect;
+template <class T> class ZRPointArray;
 
 // Result of the containment tests: 1 inside, 0 on the border or crossing, -1 outside;
 // the quick tests also give -2 for beyond a low side.
@@ -126,4 +139,78 @@ public:
     // The kernel's 15-bit pseudo-random integer divided by 32767: [0, 1] inclusive.
     static double RandDouble();
     static double RandDouble(double x);
+
+    // Geometric algorithms. Count results (short) are the number of points written, 0, 1 or
+    // 2; with 1 both outputs hold the point unless stated otherwise. Several functions take a
+    // tolerance they do not use and compare with Tight instead, as noted.
+
+    static void Swap(ZRPoint2D& a, ZRPoint2D& b);
+    static void Swap(ZRPoint3D& a, ZRPoint3D& b);
+    static void Swap(ZRPoint4D& a, ZRPoint4D& b);
+    // a + (b - a) t; exactly a when b - a is within Tight.
+    static double Interpolate(double a, double b, double t);
+    // (v.y, -v.x): v turned a quarter turn clockwise.
+    static ZRPoint2D Cross(const ZRPoint2D& v);
+    // The same, divided by its length when that is beyond Medium.
+    static ZRPoint2D CrossUnit(const ZRPoint2D& v);
+    static ZRPoint3D Cross(const ZRPoint3D& a, const ZRPoint3D& b);
+    static ZRPoint3D CrossUnit(const ZRPoint3D& a, const ZRPoint3D& b);
+    // 1 when b turns counter-clockwise from a, -1 clockwise, 0 parallel (Tight).
+    static short ClockSign(const ZRPoint2D& a, const ZRPoint2D& b);
+    static double Determ(const ZRPoint2D& a, const ZRPoint2D& b);
+    // a . (b x c).
+    static double Determ(const ZRPoint3D& a, const ZRPoint3D& b, const ZRPoint3D& c);
+    // Direction of (x, y) in [0, 2pi), components below Tight snapped to the axes.
+    static double Atan2pi(double y, double x);
+    // The point at dist from p in direction a within plane 0 (YZ), 1 (XZ) or 2 (XY); the
+    // coordinate across the plane is 0; other planes give (0, 0, 0).
+    static ZRPoint3D PolarCoord(const ZRPoint3D& p, double dist, const ZRAngle& a, int plane);
+    // Centres r on ref in the chosen directions (offsets rounded half away from zero).
+    static void CenterRectOnRect(CRect& r, const CRect& ref, bool horz, bool vert);
+    // r becomes the largest rectangle of its aspect fitting scale x ref, centred on ref;
+    // false for a zero height of either.
+    static bool FitRectOnRect(CRect& r, const CRect& ref, double scale);
+    // Moves r so that it is centred on ref in the chosen directions.
+    static void CenterRectOnRect(ZRRect& r, const ZRRect& ref, bool horz, bool vert);
+    // r becomes the largest rectangle of its aspect fitting scale x ref, centred on ref;
+    // false for a zero height of either.
+    static bool FitRectOnRect(ZRRect& r, const ZRRect& ref, double scale);
+
+    // Infinite lines; false (p unchanged) when the direction cross product is within tol.
+    static bool Intersect(const ZRLine2D& l1, const ZRLine2D& l2, ZRPoint2D& p, double tol);
+    // Coplanar infinite lines; false for skew or parallel lines.
+    static bool Intersect(const ZRLine3D& l1, const ZRLine3D& l2, ZRPoint3D& p, double tol);
+    static bool Intersect(const ZRPlane& e, const ZRLine3D& l, ZRPoint3D& p, double tol);
+    // The common line from its point nearest the origin, of length |N1 x N2|.
+    static bool Intersect(const ZRPlane& e1, const ZRPlane& e2, ZRLine3D& line, double tol);
+    static bool Intersect(const ZRPlane& e1, const ZRPlane& e2, const ZRPlane& e3, ZRPoint3D& p,
+                          double tol);
+    // True when the plane cuts the box; otherwise side tells the box's side (1 or -1).
+    static bool Intersect(const ZRCube& b, const ZRPlane& e, int& side, double tol);
+    // Appends the crossings of the box edges, ordered round the section.
+    static bool Intersect(const ZRCube& b, const ZRPlane& e, std::vector<ZRPoint3D>& points);
+    // Crossings of the line with the rectangle's border.
+    static short Intersect(const ZRLine2D& l, const ZRRect& r, ZRPoint2D& p1, ZRPoint2D& p2,
+                           bool segment, double tol);
+    // Appends the crossings with the polygon's edges (tol is not used).
+    static bool Intersect(const ZRPolygon2D& poly, const ZRLine2D& l,
+                          ZRPointArray<ZRPoint2D>& points, bool segment, double tol);
+    static bool IntersectContain(const ZRPolyLine2D& poly, const ZRLine2D& l,
+                                 ZRPointArray<ZRPoint2D>& points, double tol, bool segment);
+    static bool IntersectPolyLines2D(const ZRPolyLine2D& a, const ZRPolyLine2D& b,
+                                     ZRPointArray<ZRPoint2D>& points, double tol);
+    // Line and circle (tol is not used).
+    static short Intersect(const ZRLine2D& l, const ZRCircle& c, ZRPoint2D& p1, ZRPoint2D& p2,
+                           double tol);
+    // Line and arc; two survivors come in the order met walking the arc from its start.
+    static short Intersect(const ZRLine2D& l, const ZRArc& a, ZRPoint2D& p1, ZRPoint2D& p2,
+                           bool segment, bool onArc, double tol);
+    // Two circles (tol is not used).
+    static short Intersect(const ZRCircle& c1, const ZRCircle& c2, ZRPoint2D& p1, ZRPoint2D& p2,
+                           double tol);
+    static short Intersect(const ZRArc& a1, const ZRArc& a2, ZRPoint2D& p1, ZRPoint2D& p2,
+                           bool onArcs, double tol);
+    // Appends the hull, counter-clockwise from the smallest point; false when it is
+    // degenerate or there are fewer than three points.
+    static bool ConvexHull2D(const std::vector<ZRPoint2D>& points, ZRPolygon2D& hull);
 };

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+class ZRPlane;
+
 namespace zr
 {
 inline ZRPoint3D Cross(const ZRPoint3D& a, const ZRPoint3D& b)
@@ -40,4 +42,18 @@ inline bool IntersectLines(const ZRLine2D& a, const ZRLine2D& b, ZRPoint2D& out,
     out = a.start + da * t;
     return true;
 }
+
+// Newell's plane of the closed point loop (ZRPolygon::QueryPlane).
+bool NewellPlane(const ZRPoint3D* pts, unsigned short n, ZRPlane& plane);
+
+// Parallel offset of a point sequence in the plane of normal (the Newell normal when null),
+// one distance per edge; the closing edge is offset for open sequences too, whose ends are
+// then set from the first and last open edge. False, unchanged, for fewer than minCount
+// points.
+bool OffsetPoints(ZRPoint3D* pts, unsigned short n, const double* dists, const ZRPoint3D* normal,
+                  bool closed, unsigned short minCount);
+
+// The checks of ZRPolygon::Validate selected by flags (1, 2 | 4, 8, 16); with firstOnly the
+// first failing code, otherwise all failing codes combined.
+int ValidatePoints3D(const ZRPoint3D* pts, unsigned short n, int flags, bool firstOnly);
 } // namespace zr

@@ -6,6 +6,7 @@
 #include "ZRPoint3D.h"
 
 class ZRAngle;
+class ZRLine2D;
 class ZRPlane;
 class ZRPoint2D;
 class ZRPoint3Df;
@@ -86,6 +87,54 @@ public:
     // Scales both axes by the x scale of w (not its y scale) and translates by its offsets.
     ZRModmat& XForm(const ZRWVTran& w, bool multiply);
 
+    // Frames: rows 0 to 2 are the local axes in world coordinates, row 3 the local origin;
+    // each rewrites the whole matrix. "Unitise" divides by the length when above 1e-7.
+
+    // X = unitise(h x n), Y = unitise(n x X), Z = n as given, origin 0; h is +Z when n has an
+    // x or y component beyond 1e-11, else +Y.
+    ZRModmat& SetNorm(const ZRPoint3D& n);
+    // SetNorm (n), then translated to o.
+    ZRModmat& Set(const ZRPoint3D& n, const ZRPoint3D& o);
+    // X along p2 - p1, Z normal to the plane of the three points, origin p1.
+    ZRModmat& SetPlane(const ZRPoint3D& p1, const ZRPoint3D& p2, const ZRPoint3D& p3);
+    // The vertical frame standing on the line lying on the placement m: X along the line,
+    // Y the Z axis of m, Z to the right of the line, origin the line's start.
+    ZRModmat& SetPlane(const ZRLine2D& l, const ZRModmat& m);
+    // Keeps the z axis (unitised in the caller's variable) and makes x perpendicular to it;
+    // the translation row is -p1.
+    ZRModmat& SetZx(ZRPoint3D& z, const ZRPoint3D& p1, const ZRPoint3D& p2);
+    // Like SetZx with the direction taken through SetNorm (z); X is not made perpendicular.
+    ZRModmat& TemSetZx(ZRPoint3D& z, const ZRPoint3D& p1, const ZRPoint3D& p2);
+
+    // Writes the upper 3x3 block only: the rotation by a about the unit axis (x, y, z).
+    ZRModmat& SetRotationVectorAngle(double x, double y, double z, const ZRAngle& a);
+    // Axis and angle of the upper 3x3 block; a rotation by 0 gives the zero axis.
+    void GetRotationVectorAngle(double& x, double& y, double& z, ZRAngle& a) const;
+
+    // Lengths of rows 0 to 2.
+    void GetScaleInfo(double s[3]) const;
+    // out = diag(s0, s1, s2, 1).
+    void GetScaleInfo(ZRModmat& out) const;
+    // The three angles (about X, then Y, then Z) of a pure rotation block, each in [0, 2pi).
+    void GetRotateInfo(ZRAngle& ax, ZRAngle& ay, ZRAngle& az) const;
+    void GetRotateInfo(ZRModmat& out) const;
+    void GetTranslateInfo(ZRPoint3D& t) const;
+    // out = the identity with row 3 copied.
+    void GetTranslateInfo(ZRModmat& out) const;
+
+    // World-to-view matrices of the parallel views, joined by the multiply rule.
+    ZRModmat& ViewPlan(const ZRPoint3D& origin, bool multiply);
+    // Translation by -origin, then about Z by az, then about X by ax.
+    ZRModmat& ViewParallel(const ZRPoint3D& origin, const ZRAngle& az, const ZRAngle& ax,
+                           bool multiply);
+    ZRModmat& ViewIsometric(const ZRPoint3D& origin, bool multiply);
+    ZRModmat& ViewDimetric(const ZRPoint3D& origin, bool multiply);
+    // The viewer looks along world +Y; side does not change the result.
+    ZRModmat& ViewElevation(const ZRPoint3D& origin, unsigned short side, bool multiply);
+    // From eye towards target (the view origin), the projection of up along view +Y.
+    ZRModmat& ViewParallel(const ZRPoint3D& eye, const ZRPoint3D& target, const ZRPoint3D& up,
+                           bool multiply);
+
     // Coordinates of p x M, translation included.
     double XFormX(const ZRPoint3D& p) const;
     double XFormY(const ZRPoint3D& p) const;
@@ -125,3 +174,9 @@ private:
     // Resets to the identity and writes the elementary rotation.
     void BuildRotate(const ZRAngle& angle, unsigned short axis);
 };
+
+// 0 when the Z axes (row 2) of the placements are not parallel within tol; otherwise 1 same
+// direction, -1 opposite, 0 when their dot product is within tol.
+ZRKERNEL_API short Parallel(const ZRModmat& m1, const ZRModmat& m2, double tol);
+// Whether the XY planes of both placements coincide, with the sign of Parallel.
+ZRKERNEL_API short Coplanar(const ZRModmat& m1, const ZRModmat& m2, double tol);

@@ -4,6 +4,7 @@
 #include "GMath.h"
 #include "MathInternal.h"
 #include "ZRLine2D.h"
+#include "ZRLine3D.h"
 #include "ZRModmat.h"
 #include "ZRPoint2D.h"
 #include "ZRPoint4D.h"
@@ -154,4 +155,53 @@ bool ZRPlane::operator==(const ZRPlane& p) const
 bool ZRPlane::Coincident(const ZRPlane& p, double tol) const
 {
     return ZRPoint3D::Parallel(m_normal, p.m_normal, tol) == 1 && std::fabs(m_d - p.m_d) <= tol;
+}
+
+bool ZRPlane::Unitize(double tol)
+{
+    const double len = m_normal.Length();
+    if (len <= tol)
+        return false;
+    m_normal /= len;
+    m_d /= len;
+    return true;
+}
+
+void ZRPlane::Project(const ZRPoint3D& p, ZRPoint3D& out) const
+{
+    const double nn = m_normal * m_normal;
+    if (std::fabs(nn) <= GMath::Tight)
+        return;
+    out = p - m_normal * ((m_normal * p + m_d) / nn);
+}
+
+void ZRPlane::Project(const ZRPoint3D& p, ZRPoint3D& out, const ZRPoint3D& dir) const
+{
+    const double nd = m_normal * dir;
+    if (std::fabs(nd) <= GMath::Tight)
+        return;
+    out = p + dir * (-(m_normal * p + m_d) / nd);
+}
+
+short ZRPlane::Parallel(const ZRPlane& p, const ZRPlane& q, double tol)
+{
+    if (zr::Cross(p.m_normal, q.m_normal).Length() > tol)
+        return 0;
+    return GMath::Sign(p.m_normal * q.m_normal, tol);
+}
+
+short ZRPlane::Classify(const ZRPoint3D& p, double tol) const
+{
+    return GMath::Sign(m_normal * p + m_d * (m_normal * m_normal), tol);
+}
+
+short ZRPlane::Classify(const ZRLine3D& l, double tol) const
+{
+    const short cs = Classify(l.start, tol);
+    const short ce = Classify(l.end, tol);
+    if (cs >= 0 && ce >= 0)
+        return 1;
+    if (cs * ce == -1)
+        return 0;
+    return -1;
 }

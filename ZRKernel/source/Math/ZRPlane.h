@@ -7,6 +7,7 @@
 class ZRPoint2D;
 class ZRPoint4D;
 class ZRLine2D;
+class ZRLine3D;
 class ZRModmat;
 
 // The normal (a, b, c) followed by d; the normal is of unit length after most constructions,
@@ -58,6 +59,22 @@ public:
     ZRPoint4D GetGLPlane() const;
     // Moves the plane with the points it contains: (a, b, c, d) becomes !m x (a, b, c, d).
     ZRPlane& XForm(const ZRModmat& m);
+
+    // Divides a, b, c and d by the normal's length; false (unchanged) when that length is not
+    // above tol.
+    bool Unitize(double tol);
+    // The foot of the perpendicular from p; out unchanged when the normal is within 1e-11.
+    void Project(const ZRPoint3D& p, ZRPoint3D& out) const;
+    // p moved along dir into the plane; out unchanged when dir runs parallel (1e-11).
+    void Project(const ZRPoint3D& p, ZRPoint3D& out, const ZRPoint3D& dir) const;
+    // 0 when the normals' cross product is longer than tol; otherwise the sign of their dot
+    // product (0 within tol).
+    static short Parallel(const ZRPlane& p, const ZRPlane& q, double tol);
+    // n . p + d (a^2 + b^2 + c^2) against tol: 1 positive side, -1 negative side, 0 on it.
+    short Classify(const ZRPoint3D& p, double tol) const;
+    // 1 when both ends are on the plane or its positive side, 0 when the line crosses, -1
+    // otherwise.
+    short Classify(const ZRLine3D& l, double tol) const;
 
     // Same direction of the normals and d within 1e-11.
     bool operator==(const ZRPlane& p) const;

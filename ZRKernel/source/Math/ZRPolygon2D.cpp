@@ -1,11 +1,14 @@
-// The plan polygon.
+// The plan polygon: extents, orientation, offsets, validity, containment, area and centroid.
 #include "ZRPolygon2D.h"
 
 #include "GMath.h"
 #include "MathInternal.h"
+#include "ZRCube.h"
+#include "ZRLine2D.h"
+#include "ZRModmat.h"
 
-#include <algorithm>
 #include <cmath>
+#include <vector>
 
 ZRPolygon2D::ZRPolygon2D(unsigned short n, const ZRPoint3D* pts) : ZRPolypointBase<ZRPoint2D>(n)
 {
@@ -16,101 +19,343 @@ ZRPolygon2D::ZRPolygon2D(unsigned short n, const ZRPoint3D* pts) : ZRPolypointBa
 
 ZRPolygon2D::~ZRPolygon2D() = default;
 
-namespace
+void ZRPolygon2D::QueryExtents(ZRCube& box) const
 {
-// Distance of p from the infinite line through a with unit direction u.
-double LineDist(const ZRPoint2D& p, const ZRPoint2D& a, const ZRPoint2D& u)
-{
-    return std::fabs(zr::Cross(u, p - a));
+    for (unsigned short i = 0; i < m_count; ++i)
+        box.Update(ZRPoint3D(m_points[i].x, m_points[i].y, 0.0));
 }
 
-// Classifies two non-adjacent edges: 0 apart, 2 overlapping along a common line,
-// 8 crossing or touching.
-int EdgePair(const ZRPoint2D& a, const ZRPoint2D& b, const ZRPoint2D& c, const ZRPoint2D& d,
-             double tol)
+void ZRPolygon2D::XForm(const ZRModmat& m)
 {
-    const ZRPoint2D ab = b - a;
-    const ZRPoint2D cd = d - c;
-    const double lab = ab.Length();
-    const double lcd = cd.Length();
-    const ZRPoint2D uab = ab / lab;
-    const ZRPoint2D ucd = cd / lcd;
-    const short sc = GMath::Sign(zr::Cross(uab, c - a), tol);
-    const short sd = GMath::Sign(zr::Cross(uab, d - a), tol);
-    if (sc == 0 && sd == 0)
+    for (unsigned short i = 0; i < m_count; ++i)
+        m_points[i].XForm(m);
+}
+
+void ZRPolygon2D::QueryCenter(ZRPoint2D& c) const
+{
+    c.Set();
+    for (unsigned short i = 0; i < m_count; ++i)
+        c += m_points[i];
+    if (m_count)
+        c /= m_count;
+}
+
+short ZRPolygon2D::Classify(const ZRPoint2D&, double tol) const
+{
+    return GMath::Sign(0.0, tol);
+}
+
+bool ZRPolygon2D::Ccw() const
+{
+    return Area() > 0.0;
+}
+
+namespace
+{
+// The edge from a moved by dist to the right of its direction (unit direction when longer
+// than limit).
+ZRLine2D RightOffset(const ZRPoint2D& a, const ZRPoint2D& b, double dist, double limit)
+{
+    ZRPoint2D d = b - a;
+    const double len = d.Length();
+    if (len > limit)
+        d /= len;
+    const ZRPoint2D v(d.y * dist, -d.x * dist);
+    return ZRLine2D(a + v, b + v);
+}
+
+// Positions of a point on an edge along its dominant axis, as for the 3D overlap check.
+enum EdgePos
+{
+    AtA,
+    AtB,
+    Inside,
+    Before,
+    Beyond,
+};
+
+EdgePos Position(const ZRLine2D& e, const ZRPoint2D& q, double tol)
+{
+    switch (e.Contain(q, tol))
     {
-        // Both on one line: compare the intervals along ab.
-        double t0 = (c - a) * uab;
-        double t1 = (d - a) * uab;
-        GMath::Order(t0, t1);
-        const double overlap = std::min(lab, t1) - std::max(0.0, t0);
-        if (overlap > tol)
-            return 2;
-        return overlap >= -tol ? 8 : 0;
+    case 0:
+        return Inside;
+    case 1:
+        return AtA;
+    case 2:
+        return AtB;
+    case -1:
+        return Before;
+    default:
+        return Beyond;
     }
-    if (sc * sd > 0)
-        return 0;
-    const short sa = GMath::Sign(zr::Cross(ucd, a - c), tol);
-    const short sb = GMath::Sign(zr::Cross(ucd, b - c), tol);
-    return sa * sb > 0 ? 0 : 8;
+}
+
+bool AllowedOverlap(EdgePos first, EdgePos second)
+{
+    return (first == Before && (second == Before || second == AtA)) ||
+           (first == AtA && second == Before) || (first == AtB && second == Beyond) ||
+           (first == Beyond && (second == Beyond || second == AtB));
 }
 } // namespace
 
+bool ZRPolygon2D::Offset(double dist)
+{
+    std::vector<ZRLine2D> edges;
+    for (unsigned short i = 0; i < m_count; ++i)
+    {
+        const ZRPoint2D& a = m_points[i];
+        const ZRPoint2D& b = m_points[(i + 1) % m_count];
+        if (a.DistSqr(b) > 1e-22)
+            edges.push_back(RightOffset(a, b, dist, 0.0));
+    }
+    std::vector<ZRPoint2D> result;
+    const size_t m = edges.size();
+    for (size_t k = 0; k < m; ++k)
+    {
+        const ZRLine2D& e1 = edges[k];
+        const ZRLine2D& e2 = edges[(k + 1) % m];
+        ZRPoint2D x;
+        if (GMath::Intersect(e1, e2, x, GMath::Loose))
+            result.push_back(x);
+    }
+    Empty();
+    for (const ZRPoint2D& p : result)
+        Add(p);
+    return true;
+}
+
+bool ZRPolygon2D::SafeOffset(double dist)
+{
+    std::vector<ZRPoint2D> w(m_points, m_points + m_count);
+    const double coincide = GMath::Loose * GMath::Loose;
+    for (size_t i = 0; i < w.size() && w.size() > 1;)
+    {
+        if (w[i].DistSqr(w[(i + 1) % w.size()]) <= coincide)
+            w.erase(w.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+    if (w.size() < 3)
+        return false;
+    for (size_t i = 0; i < w.size();)
+    {
+        const size_t n = w.size();
+        const ZRPoint2D a = w[i], b = w[(i + 1) % n], c = w[(i + 2) % n];
+        if (ZRLine2D(a, b).DistSqr(c, false) <= coincide)
+        {
+            const size_t drop = a.Dist(b) <= a.Dist(c) ? (i + 1) % n : (i + 2) % n;
+            w.erase(w.begin() + static_cast<std::ptrdiff_t>(drop));
+            if (w.size() < 3)
+                return false;
+            if (drop < i)
+                --i;
+        }
+        else
+            ++i;
+    }
+
+    const size_t n = w.size();
+    std::vector<ZRLine2D> off(n);
+    for (size_t k = 0; k < n; ++k)
+        off[k] = RightOffset(w[k], w[(k + 1) % n], dist, GMath::Medium);
+    std::vector<ZRPoint2D> corner(n);
+    for (size_t k = 0; k < n; ++k)
+        if (!zr::IntersectLines(off[k], off[(k + 1) % n], corner[(k + 1) % n], GMath::Tight))
+            return false;
+
+    // The new edges in order without those that vanished; flipped ones run against their
+    // offset edge.
+    struct Edge
+    {
+        ZRLine2D line;
+        bool flipped;
+    };
+    std::vector<Edge> edges;
+    for (size_t k = 0; k < n; ++k)
+    {
+        const ZRLine2D e(corner[k], corner[(k + 1) % n]);
+        if (e.Length() <= GMath::Tight)
+            continue;
+        const bool flipped =
+            ZRPoint2D::Parallel(e.end - e.start, off[k].end - off[k].start, GMath::Tight) == -1;
+        edges.push_back({e, flipped});
+    }
+    const size_t m = edges.size();
+    size_t s = 0;
+    while (s < m && edges[s].flipped)
+        ++s;
+    if (s == m)
+        return false;
+
+    std::vector<ZRPoint2D> result;
+    size_t done = 0;
+    size_t j = s;
+    while (done < m)
+    {
+        if (!edges[j].flipped)
+        {
+            result.push_back(edges[j].line.start);
+            j = (j + 1) % m;
+            ++done;
+            continue;
+        }
+        // A run of flipped edges: the unflipped edges on both sides meet in one corner.
+        const size_t before = (j + m - 1) % m;
+        size_t i = j;
+        while (edges[i].flipped)
+        {
+            i = (i + 1) % m;
+            ++done;
+        }
+        ZRPoint2D x;
+        if (!zr::IntersectLines(edges[before].line, edges[i].line, x, GMath::Tight))
+            return false;
+        if (i == s)
+        {
+            // The run wrapped round to the first edge: its corner is the first point.
+            result[0] = x;
+            break;
+        }
+        result.push_back(x);
+        j = (i + 1) % m;
+        ++done;
+    }
+
+    Empty();
+    for (const ZRPoint2D& p : result)
+        Add(p);
+    return true;
+}
+
 int ZRPolygon2D::Validate() const
 {
-    const double tol = GMath::Loose;
     const unsigned short n = m_count;
     if (n < 3)
         return 1;
-
-    // All points on the line through the first two (or all on the first point when the first
-    // two coincide).
-    const ZRPoint2D& p0 = m_points[0];
-    const ZRPoint2D dir = m_points[1] - p0;
-    const double len = dir.Length();
+    const ZRLine2D base(m_points[0], m_points[1]);
     bool collinear = true;
-    for (unsigned short i = 1; i < n && collinear; ++i)
+    for (unsigned short i = 2; i < n && collinear; ++i)
     {
-        const double dist =
-            len > GMath::Medium ? LineDist(m_points[i], p0, dir / len) : m_points[i].Dist(p0);
-        collinear = dist <= tol;
+        const double d = base.LengthSqr() > 1e-22 ? base.DistSqr(m_points[i], false)
+                                                  : m_points[i].DistSqr(m_points[0]);
+        collinear = d <= 6.25e-8;
     }
     if (collinear)
         return 2;
 
-    // Edge i runs from point i to point i + 1 (the last back to the first). Edges shorter than
-    // the tolerance (repeated points) take no part in the pair tests.
-    auto edgeOk = [&](unsigned short i) { return m_points[i].Dist(m_points[(i + 1) % n]) > tol; };
-    for (unsigned short i = 0; i < n; ++i)
+    const double onLine = GMath::Medium * GMath::Medium;
+    for (unsigned short k = 0; k < n; ++k)
     {
-        if (!edgeOk(i))
+        const ZRLine2D ek(m_points[k], m_points[(k + 1) % n]);
+        if (ek.LengthSqr() <= 1e-22)
             continue;
-        const ZRPoint2D& a = m_points[i];
-        const ZRPoint2D& b = m_points[(i + 1) % n];
-        for (unsigned short j = i + 1; j < n; ++j)
+        for (unsigned short j = k + 1; j < n; ++j)
         {
-            if (!edgeOk(j))
+            const ZRLine2D ej(m_points[j], m_points[(j + 1) % n]);
+            if (ej.LengthSqr() <= 1e-22)
                 continue;
-            const ZRPoint2D& c = m_points[j];
-            const ZRPoint2D& d = m_points[(j + 1) % n];
-            const bool next = j == i + 1;
-            const bool wrap = i == 0 && j == n - 1;
-            if (next || wrap)
+            if (ek.DistSqr(ej.start, false) <= onLine && ek.DistSqr(ej.end, false) <= onLine)
             {
-                // Adjacent edges share a vertex v; they overlap when the path turns straight
-                // back along itself there.
-                const ZRPoint2D& v = next ? b : a;
-                const ZRPoint2D& p = next ? a : b;
-                const ZRPoint2D& q = next ? d : c;
-                const ZRPoint2D u = (p - v) / (p - v).Length();
-                if (LineDist(q, v, u) <= tol && (q - v) * u > 0.0)
+                if (!AllowedOverlap(Position(ek, ej.start, GMath::Tight),
+                                    Position(ek, ej.end, GMath::Tight)))
                     return 2;
                 continue;
             }
-            const int r = EdgePair(a, b, c, d, tol);
-            if (r)
-                return r;
+            ZRPoint2D x;
+            if (GMath::Intersect(ek, ej, x, GMath::Tight) &&
+                Position(ek, x, GMath::Loose) == Inside && Position(ej, x, GMath::Loose) == Inside)
+                return 8;
         }
     }
     return 0;
+}
+
+short ZRPolygon2D::Contain(const ZRPoint2D& p, double tol) const
+{
+    if (!m_count)
+        return 0;
+    for (unsigned short i = 0; i < m_count; ++i)
+    {
+        const ZRLine2D e(m_points[i], m_points[(i + 1) % m_count]);
+        ZRPoint2D foot = e.start;
+        if (e.LengthSqr() > GMath::Tight)
+            e.ProjectPoint(p, foot);
+        if (p.Dist(foot) < tol && e.Contain(foot, tol) >= 0)
+            return 0;
+    }
+    bool inside = false;
+    for (unsigned short i = 0; i < m_count; ++i)
+    {
+        const ZRPoint2D& a = m_points[i];
+        const ZRPoint2D& b = m_points[(i + 1) % m_count];
+        const double lo = a.x < b.x ? a.x : b.x;
+        const double hi = a.x < b.x ? b.x : a.x;
+        if (!(p.x > lo && p.x <= hi))
+            continue;
+        const double y = a.y + (p.x - a.x) * (b.y - a.y) / (b.x - a.x);
+        if (y > p.y)
+            inside = !inside;
+    }
+    return inside ? 1 : -1;
+}
+
+double ZRPolygon2D::Area() const
+{
+    double sum = 0.0;
+    for (unsigned short i = 0; i < m_count; ++i)
+        sum += zr::Cross(m_points[i], m_points[(i + 1) % m_count]);
+    return sum / 2.0;
+}
+
+void ZRPolygon2D::Centroid(ZRPoint2D& c) const
+{
+    ZRPoint2D s;
+    double area2 = 0.0;
+    for (unsigned short i = 0; i < m_count; ++i)
+    {
+        const ZRPoint2D& a = m_points[i];
+        const ZRPoint2D& b = m_points[(i + 1) % m_count];
+        const double ci = zr::Cross(a, b);
+        s += (a + b) * ci;
+        area2 += ci;
+    }
+    // A polygon without area has no area centroid; its points' mean stands in.
+    if (area2 == 0.0)
+    {
+        QueryCenter(c);
+        return;
+    }
+    c = s / (3.0 * area2);
+}
+
+bool ZRPolygon2D::IsConvex() const
+{
+    short side = 0;
+    for (unsigned short i = 0; i < m_count; ++i)
+    {
+        const ZRPoint2D& prev = m_points[(i + m_count - 1) % m_count];
+        const ZRPoint2D& cur = m_points[i];
+        const ZRPoint2D& next = m_points[(i + 1) % m_count];
+        const short s = GMath::Sign(zr::Cross(cur - prev, next - cur), GMath::Tight);
+        if (s == 0)
+            continue;
+        if (side == 0)
+            side = s;
+        else if (s != side)
+            return false;
+    }
+    return true;
+}
+
+void ZRPolygon2D::RemoveDuplicatePoints()
+{
+    for (unsigned short i = 0; i < m_count && m_count > 1;)
+    {
+        const ZRPoint2D& prev = m_points[(i + m_count - 1) % m_count];
+        if (m_points[i].DistSqr(prev) <= 1e-22)
+            RemoveAt(static_cast<short>(i));
+        else
+            ++i;
+    }
 }

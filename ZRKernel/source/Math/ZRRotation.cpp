@@ -2,6 +2,7 @@
 #include "ZRRotation.h"
 
 #include "GMath.h"
+#include "ZRAngle.h"
 #include "ZRPoint2D.h"
 
 #include <cmath>
@@ -197,4 +198,29 @@ bool ZRRotation::operator>(const ZRRotation&) const
 bool ZRRotation::operator>=(const ZRRotation&) const
 {
     return false;
+}
+
+ZRRotation RotAng(const ZRLine2D& a, const ZRLine2D& b)
+{
+    return ZRRotation(ZRAngle::Ang(a, b).Rad());
+}
+
+ZRRotation RotAng(const ZRLine3D& a, const ZRLine3D& b)
+{
+    return ZRRotation(ZRAngle::Ang(a, b).Rad());
+}
+
+ZRRotation RotAng(const ZRLine3D& l, const ZRPlane& p)
+{
+    return ZRRotation(ZRAngle::Ang(l, p).Rad());
+}
+
+ZRRotation RotAng(const ZRPlane& p, const ZRLine3D& l)
+{
+    return ZRRotation(ZRAngle::Ang(l, p).Rad());
+}
+
+ZRRotation RotAng(const ZRPlane& p, const ZRPlane& q)
+{
+    return ZRRotation(ZRAngle::Ang(p, q).Rad());
 }

@@ -5,6 +5,8 @@
 
 class ZRPoint2D;
 class ZRLine2D;
+class ZRLine3D;
+class ZRPlane;
 
 class ZRKERNEL_API ZRRotation
 {
@@ -77,3 +79,11 @@ inline ZRRotation operator*(double f, const ZRRotation& r)
 {
     return r * f;
 }
+
+// Angles in [0, pi] between the unit directions of lines and the normals of planes; a line
+// too short for a direction (1e-7 in the plan, 1e-11 in space) gives a right angle.
+ZRKERNEL_API ZRRotation RotAng(const ZRLine2D& a, const ZRLine2D& b);
+ZRKERNEL_API ZRRotation RotAng(const ZRLine3D& a, const ZRLine3D& b);
+ZRKERNEL_API ZRRotation RotAng(const ZRLine3D& l, const ZRPlane& p);
+ZRKERNEL_API ZRRotation RotAng(const ZRPlane& p, const ZRLine3D& l);
+ZRKERNEL_API ZRRotation RotAng(const ZRPlane& p, const ZRPlane& q);

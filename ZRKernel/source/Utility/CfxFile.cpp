@@ -68,22 +68,7 @@ size_t ExtensionSeparator(std::string_view text, char separator)
 
 void SetErrnoError()
 {
-    switch (errno)
-    {
-    case ENOENT:
-        SetLastError(ERROR_FILE_NOT_FOUND);
-        break;
-    case ENOTDIR:
-        SetLastError(ERROR_PATH_NOT_FOUND);
-        break;
-    case EEXIST:
-    case ENOTEMPTY:
-        SetLastError(ERROR_ALREADY_EXISTS);
-        break;
-    default:
-        SetLastError(ERROR_ACCESS_DENIED);
-        break;
-    }
+    zr::SetLastErrorFromErrno(errno, ERROR_ACCESS_DENIED);
 }
 
 bool IsReadOnly(const std::string& native)

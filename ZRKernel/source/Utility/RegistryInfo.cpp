@@ -1,6 +1,7 @@
 // Typed settings below the base key, key copy, move and delete, enumeration and string arrays.
 #include "RegistryInfo.h"
 
+#include "ZRTextBasics.h"
 #include "CArray.h"
 #include "CRect.h"
 #include "ZRFileSystem.h"
@@ -59,13 +60,7 @@ CString RectText(const CRect& r)
 
 int HexDigit(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return zr::HexDigitValue(c);
 }
 
 bool IsTextType(DWORD type)

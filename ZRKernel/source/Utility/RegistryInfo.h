@@ -9,6 +9,10 @@
 #include <cstdio>
 
 class CRect;
+class ZRAngle;
+class ZRColor;
+class ZRPoint2D;
+class ZRPoint3D;
 class ZRString;
 template <class TYPE, class ARG_TYPE> class CArray;
 
@@ -108,6 +112,22 @@ public:
     // becomes the byte count.
     bool GetValue(const char* name, const char* valueName, void*& bytes, unsigned long& size,
                   bool writeBack);
+
+    // The kernel's value types (RegistryInfoValues.cpp): a colour as its RGBQuad word in a
+    // REG_DWORD; points as REG_SZ "x;y;z" ("%lf", a 2D point with z = 0); an angle as REG_SZ
+    // "%.10lf" radians. A point text with fewer than three fields gives false and the default.
+    bool GetValue(const char* name, const char* valueName, ZRColor& value, const ZRColor& def,
+                  bool writeBack);
+    bool GetValue(const char* name, const char* valueName, ZRPoint2D& value,
+                  const ZRPoint2D& def, bool writeBack);
+    bool GetValue(const char* name, const char* valueName, ZRPoint3D& value,
+                  const ZRPoint3D& def, bool writeBack);
+    bool GetValue(const char* name, const char* valueName, ZRAngle& value, const ZRAngle& def,
+                  bool writeBack);
+    bool SetValue(const char* name, const char* valueName, const ZRColor& value);
+    bool SetValue(const char* name, const char* valueName, const ZRPoint2D& value);
+    bool SetValue(const char* name, const char* valueName, const ZRPoint3D& value);
+    bool SetValue(const char* name, const char* valueName, const ZRAngle& value);
 
     bool SetValue(const char* name, const char* valueName, const CString& value);
     bool SetValue(const char* name, const char* valueName, const char* value);

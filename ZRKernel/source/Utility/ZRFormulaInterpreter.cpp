@@ -2,6 +2,7 @@
 // operator stack per expression.
 #include "ZRFormulaInterpreter.h"
 
+#include "ZRTextBasics.h"
 #include "ZRFormulaFunctions.h"
 
 #include "CString.h"
@@ -67,7 +68,7 @@ size_t NameLength(const char* p)
 // Numbers are read with '.' as the decimal point whatever the process locale.
 double ReadNumber(const char* p, const char** end, bool& overflow)
 {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    const locale_t cLocale = zr::CLocale();
     errno = 0;
     char* stop = nullptr;
     const double v = strtod_l(p, &stop, cLocale);

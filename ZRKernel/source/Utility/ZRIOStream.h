@@ -138,3 +138,7 @@ ZRKERNEL_API ZRIOStream& operator>>(ZRIOStream& stream, ZRString& text);
 ZRKERNEL_API ZRIOStream& operator<<(ZRIOStream& stream, const ZRBaseObject* object);
 ZRKERNEL_API ZRIOStream& operator>>(ZRIOStream& stream, ZRBaseObject*& object);
 ZRKERNEL_API ZRIOStream& operator>>(ZRIOStream& stream, const ZRBaseObject*& object);
+
+// The kernel's value types (points, boxes, planes, matrices, colours). Kept visible wherever the
+// stream is, so that a colour never goes through its conversion to the RGB word by mistake.
+#include "ZRIOStreamValues.h"

@@ -1,6 +1,8 @@
 // The operations that ZRString adds to the framework string.
 #include "ZRString.h"
 
+#include "ZRTextBasics.h"
+
 #include "CException.h"
 #include "ZRClipboard.h"
 #include "ZRCodePage.h"
@@ -32,21 +34,11 @@ unsigned short Position(int pos)
     return pos < 0 ? kNotFound : static_cast<unsigned short>(pos);
 }
 
-locale_t CLocale()
-{
-    static locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
+using zr::CLocale;
 
 int HexValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return zr::HexDigitValue(c);
 }
 
 bool AllOf(const CString& text, int from, const char* allowed)

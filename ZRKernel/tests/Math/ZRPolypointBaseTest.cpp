@@ -142,8 +142,8 @@ TEST(ZRPolygon2D, Validate)
     EXPECT_EQ(8, Make({{0, 0}, {10, 10}, {10, 0}, {0, 10}}).Validate());
     // A spike that runs back along its own edge.
     EXPECT_EQ(2, Make({{0, 0}, {10, 0}, {10, 10}, {10, 5}, {0, 10}}).Validate());
-    // A vertex touching a non-adjacent edge.
-    EXPECT_EQ(8, Make({{0, 0}, {10, 0}, {10, 10}, {5, 0}, {0, 10}}).Validate());
+    // A vertex touching a non-adjacent edge: only crossings inside both edges count.
+    EXPECT_EQ(0, Make({{0, 0}, {10, 0}, {10, 10}, {5, 0}, {0, 10}}).Validate());
     // Two edges along one line, apart from each other.
     EXPECT_EQ(
         0, Make({{0, 0}, {4, 0}, {4, 4}, {6, 4}, {6, 0}, {10, 0}, {10, 10}, {0, 10}}).Validate());
