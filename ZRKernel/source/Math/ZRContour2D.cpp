@@ -1,10 +1,12 @@
 // The closed plane contour: construction, area, orientation, containment and clean-up.
 #include "ZRContour2D.h"
 
+#include "MathInternal.h"
 #include "ZRAngle.h"
 #include "ZRKnot.h"
 #include "ZRLine2D.h"
 #include "ZRModmat.h"
+#include "ZRPointArray.h"
 #include "ZRPolygon2D.h"
 #include "ZRRect.h"
 
@@ -13,15 +15,10 @@
 
 namespace
 {
-double CrossZ(const ZRPoint2D& a, const ZRPoint2D& b)
-{
-    return a.x * b.y - a.y * b.x;
-}
-
 // Doubled signed area of the triangle a, b, c.
 double Area2(const ZRPoint2D& a, const ZRPoint2D& b, const ZRPoint2D& c)
 {
-    return CrossZ(b - a, c - a);
+    return zr::Cross(b - a, c - a);
 }
 
 ZRKnot2D* K2(ZRKnot* k)
@@ -56,6 +53,18 @@ ZRContour2D::ZRContour2D(const ZRPolygon2D& p)
 {
     for (unsigned short i = 0; i < p.QueryNoPnts(); ++i)
         CreateKnot2Lin(p[i], nullptr);
+}
+
+ZRContour2D::ZRContour2D(const ZRPointArray<ZRPoint2D>& points)
+{
+    for (std::ptrdiff_t i = 0; i < points.GetSize(); ++i)
+        CreateKnot2Lin(points[i], nullptr);
+}
+
+ZRContour2D::ZRContour2D(const ZRPointArray<ZRPoint3D>& points)
+{
+    for (std::ptrdiff_t i = 0; i < points.GetSize(); ++i)
+        CreateKnot2Lin(ZRPoint2D(points[i].x, points[i].y), nullptr);
 }
 
 ZRContour2D::ZRContour2D(const ZRPoint2D& a, const ZRPoint2D& b, double left, double right)
@@ -99,7 +108,7 @@ double ZRContour2D::Area() const
     for (ZRKnot* k = first; k; k = k->Next())
     {
         const ZRPoint2D& p = K2(k)->Pnt();
-        sum += CrossZ(prev, p);
+        sum += zr::Cross(prev, p);
         prev = p;
     }
     return sum / 2.0;
@@ -228,7 +237,7 @@ short ZRContour2D::OneSide(const ZRLine2D& line) const
     bool left = false, right = false;
     for (ZRKnot* k = first; k; k = k->Next())
     {
-        const double c = CrossZ(dir, K2(k)->Pnt() - line.start);
+        const double c = zr::Cross(dir, K2(k)->Pnt() - line.start);
         if (c > GMath::Tight)
             left = true;
         else if (c < -GMath::Tight)
@@ -237,4 +246,11 @@ short ZRContour2D::OneSide(const ZRLine2D& line) const
             return 0;
     }
     return left ? 1 : -1;
+}
+
+void ZRContour2D::CopyTo(ZRPointArray<ZRPoint3D>& points) const
+{
+    points.SetSize(0);
+    for (ZRKnot* k = first; k; k = k->Next())
+        points.Add(ZRPoint3D(K2(k)->Pnt().x, K2(k)->Pnt().y, 0.0));
 }

@@ -14,6 +14,8 @@ class ZRKnot2D;
 class ZRLine2D;
 class ZRPolygon2D;
 class ZRRect;
+template <class T> class ZRPointArray;
+class ZRPoint3D;
 
 // 0 union, 1 intersection, 2 subtraction (first operand minus second).
 enum BOOLEANOP : int
@@ -37,6 +39,9 @@ public:
     // The four corners of the ordered rectangle, counter-clockwise from its minimum.
     explicit ZRContour2D(const ZRRect& r);
     explicit ZRContour2D(const ZRPolygon2D& p);
+    explicit ZRContour2D(const ZRPointArray<ZRPoint2D>& points);
+    // x and y of each point.
+    explicit ZRContour2D(const ZRPointArray<ZRPoint3D>& points);
     // The band along a -> b, left wide on the left of the direction, right on its right.
     ZRContour2D(const ZRPoint2D& a, const ZRPoint2D& b, double left, double right);
     // An empty contour; the arguments are not used.
@@ -94,6 +99,9 @@ public:
     // contours cross.
     bool ClipHelper(ZRContour2D* other, ZRContour2D* out, BOOLEANOP op, bool& crossed,
                     std::vector<std::unique_ptr<ZRContour2D>>* further = nullptr);
+
+    // Empties points, then appends (x, y, 0) of every knot in order.
+    void CopyTo(ZRPointArray<ZRPoint3D>& points) const;
 
 private:
     // Moves vertices of other until no crossing touches an edge's end (at most 1000 passes).

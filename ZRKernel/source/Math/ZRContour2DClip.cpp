@@ -1,6 +1,7 @@
 // The plane contour's cut by a line and its Boolean operations.
 #include "ZRContour2D.h"
 
+#include "MathInternal.h"
 #include "ZRKnot.h"
 #include "ZRLine2D.h"
 
@@ -13,11 +14,6 @@
 namespace
 {
 constexpr double Tight = GMath::Tight;
-
-double CrossZ(const ZRPoint2D& a, const ZRPoint2D& b)
-{
-    return a.x * b.y - a.y * b.x;
-}
 
 ZRKnot2D* K2(ZRKnot* k)
 {
@@ -64,10 +60,10 @@ bool LineCrossing(const ZRPoint2D& a, const ZRPoint2D& b, const ZRPoint2D& c, co
 {
     const ZRPoint2D r = b - a;
     const ZRPoint2D s = d - c;
-    const double det = CrossZ(r, s);
+    const double det = zr::Cross(r, s);
     if (std::fabs(det) <= Tight)
         return false;
-    const double t = CrossZ(c - a, s) / det;
+    const double t = zr::Cross(c - a, s) / det;
     x = a + r * t;
     return true;
 }
@@ -212,18 +208,18 @@ bool ZRContour2D::ClipHelper(const ZRLine2D& line, void* cargo, ZRContour2D* out
     ZRContour2D cut;
     const ZRPoint2D dir = line.end - line.start;
     auto sideOf = [&](const ZRPoint2D& p)
-    { return GMath::Sign(CrossZ(dir, p - line.start), Tight); };
+    { return GMath::Sign(zr::Cross(dir, p - line.start), Tight); };
 
     // Knots on the line where the contour passes from one side to the other (or turns
     // clockwise with a neighbour on the line) become crossings.
     for (ZRKnot2D* k : Knots(this))
     {
-        if (std::fabs(CrossZ(dir, k->Pnt() - line.start)) > GMath::Medium)
+        if (std::fabs(zr::Cross(dir, k->Pnt() - line.start)) > GMath::Medium)
             continue;
         const ZRPoint2D& p = k->PrevKnot2Circ()->Pnt();
         const ZRPoint2D& q = k->NextKnot2Circ()->Pnt();
         const int s = sideOf(p) * sideOf(q);
-        if (s == -1 || (s == 0 && CrossZ(p - k->Pnt(), q - k->Pnt()) > Tight))
+        if (s == -1 || (s == 0 && zr::Cross(p - k->Pnt(), q - k->Pnt()) > Tight))
         {
             auto* c1 = new ZRKnot2DClp(nullptr, k->Pnt(), k->Cargo());
             c1->Relink(this, k);
@@ -262,7 +258,7 @@ bool ZRContour2D::ClipHelper(const ZRLine2D& line, void* cargo, ZRContour2D* out
 
     ZRKnot* start = nullptr;
     for (ZRKnot* k = first; k && !start; k = k->Next())
-        if (!AsCrossing(k) && CrossZ(dir, K2(k)->Pnt() - line.start) > Tight)
+        if (!AsCrossing(k) && zr::Cross(dir, K2(k)->Pnt() - line.start) > Tight)
             start = k;
     if (!start)
         return false;

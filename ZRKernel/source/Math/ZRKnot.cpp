@@ -19,13 +19,6 @@ bool IsLinked(const ZRKnot* k)
     return k->Owner() && (k->Next() || k->Prev() || k->Owner()->First() == k);
 }
 
-// a + (b - a) t, exactly a when b - a is within Tight.
-double Interpolate(double a, double b, double t)
-{
-    const double d = b - a;
-    return d >= -GMath::Tight && d <= GMath::Tight ? a : a + d * t;
-}
-
 ZRPoint2D UnitAbove(const ZRPoint2D& v, double limit)
 {
     const double len = v.Length();
@@ -160,7 +153,7 @@ void ZRKnot2DLin::QueryLine(ZRLine2D& line) const
 ZRPoint2D ZRKnot2DLin::QueryPosition(double t) const
 {
     const ZRPoint2D& p = PrevKnot2Circ()->Pnt();
-    return ZRPoint2D(Interpolate(p.x, point.x, t), Interpolate(p.y, point.y, t));
+    return ZRPoint2D(GMath::Interpolate(p.x, point.x, t), GMath::Interpolate(p.y, point.y, t));
 }
 
 ZRPoint2D ZRKnot2DLin::QueryTangent(double t) const

@@ -7,6 +7,7 @@
 #include "ZRContour2D.h"
 #include "ZRKnot.h"
 #include "ZRLine2D.h"
+#include "ZRPointArray.h"
 #include "ZRPolygon2D.h"
 #include "ZRRandom.h"
 #include "ZRRect.h"
@@ -378,4 +379,24 @@ TEST(ZRContour2D, BooleanAreasAgreeWithClipperOnAGrid)
         }
     }
     EXPECT_GT(checked, 30);
+}
+
+TEST(ZRContour2D, PointArrays)
+{
+    ZRPointArray<ZRPoint3D> in;
+    in.Add(ZRPoint3D(0, 0, 7));
+    in.Add(ZRPoint3D(4, 0, 7));
+    in.Add(ZRPoint3D(4, 3, 7));
+    const ZRContour2D c(in);
+    EXPECT_DOUBLE_EQ(6, c.Area());
+    ZRPointArray<ZRPoint2D> in2;
+    in2.Add(ZRPoint2D(1, 1));
+    in2.Add(ZRPoint2D(2, 1));
+    EXPECT_EQ(2, ZRContour2D(in2).Count());
+
+    ZRPointArray<ZRPoint3D> out;
+    out.Add(ZRPoint3D(9, 9, 9));
+    c.CopyTo(out);
+    ASSERT_EQ(3, out.GetSize());
+    EXPECT_EQ(ZRPoint3D(4, 3, 0), out[2]);
 }
