@@ -20,9 +20,28 @@ ZRKnot2D* K2(ZRKnot* k)
     return static_cast<ZRKnot2D*>(k);
 }
 
+// A crossing of the running operation: crossing knots left from an earlier clipping have
+// lost their partners (see DetachCrossings) and count as plain knots.
 ZRKnot2DClp* AsCrossing(ZRKnot* k)
 {
-    return dynamic_cast<ZRKnot2DClp*>(k);
+    ZRKnot2DClp* c = dynamic_cast<ZRKnot2DClp*>(k);
+    return c && c->partner ? c : nullptr;
+}
+
+// Crossing knots stay in the operands after a clipping; their partners may since have been
+// destroyed or may belong to a contour that takes no part in the next operation. Unpairing
+// them first keeps a later trace from following such a link.
+void DetachCrossings(ZRContour* c)
+{
+    for (ZRKnot* k = c->First(); k; k = k->Next())
+        if (ZRKnot2DClp* x = dynamic_cast<ZRKnot2DClp*>(k))
+        {
+            if (x->partner && x->partner->partner == x)
+                x->partner->partner = nullptr;
+            x->partner = nullptr;
+            x->entry = false;
+            x->visited = false;
+        }
 }
 
 // The knots of a contour in list order.
@@ -205,6 +224,7 @@ bool ZRContour2D::Clip(const ZRLine2D& line, void* cargo, ZRContour2D* out)
 
 bool ZRContour2D::ClipHelper(const ZRLine2D& line, void* cargo, ZRContour2D* out)
 {
+    DetachCrossings(this);
     ZRContour2D cut;
     const ZRPoint2D dir = line.end - line.start;
     auto sideOf = [&](const ZRPoint2D& p)
@@ -394,6 +414,8 @@ bool ZRContour2D::ClipHelper(ZRContour2D* other, ZRContour2D* out, BOOLEANOP op,
                              std::vector<std::unique_ptr<ZRContour2D>>* further)
 {
     crossed = false;
+    DetachCrossings(this);
+    DetachCrossings(other);
     RemoveDegenerateCrossings(other);
 
     // Crossings strictly inside an edge of each contour, each a pair of partner knots: one

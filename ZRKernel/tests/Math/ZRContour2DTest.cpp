@@ -400,3 +400,21 @@ TEST(ZRContour2D, PointArrays)
     ASSERT_EQ(3, out.GetSize());
     EXPECT_EQ(ZRPoint3D(4, 3, 0), out[2]);
 }
+
+TEST(ZRContour2D, ClippingAgainKeepsToTheNewOperands)
+{
+    // A cut through two corners leaves crossing knots at those corners; the operations that
+    // follow must treat them as plain knots.
+    ZRContour2D a = Square(0, 0, 4, 4), half;
+    ASSERT_TRUE(a.Clip(ZRLine2D(0, 0, 4, 4), nullptr, &half));
+    for (BOOLEANOP op : {BOOLEANOP_UNION, BOOLEANOP_INTERSECTION, BOOLEANOP_SUBTRACTION})
+    {
+        ZRContour2D b = Square(3, -1, 5, 1), out;
+        ASSERT_TRUE(a.Clip(&b, &out, op, nullptr)) << op;
+        const double expected[] = {16 + 4 - 1, 1, 15};
+        EXPECT_NEAR(expected[op], out.Area(), 1e-4) << op;
+    }
+    ZRContour2D line;
+    ASSERT_TRUE(a.Clip(ZRLine2D(4, 0, 0, 4), nullptr, &line));
+    EXPECT_NEAR(8, line.Area(), 1e-4);
+}
