@@ -2,6 +2,7 @@
 #include "ZRContour2D.h"
 
 #include "MathInternal.h"
+#include "EdgeBoxSweep.h"
 #include "ZRKnot.h"
 #include "ZRLine2D.h"
 
@@ -102,77 +103,13 @@ private:
     uint32_t m_state = 1;
 };
 
-// An axis-aligned box of one edge, grown by a margin.
-struct EdgeBox
-{
-    double x0, x1, y0, y1;
-};
-
-EdgeBox BoxOf(const ZRPoint2D& a, const ZRPoint2D& b, double margin)
-{
-    return {std::min(a.x, b.x) - margin, std::max(a.x, b.x) + margin, std::min(a.y, b.y) - margin,
-            std::max(a.y, b.y) + margin};
-}
-
 // Edge i of a contour runs from knot i - 1 (the last knot for i = 0) to knot i.
-std::vector<EdgeBox> EdgeBoxes(const std::vector<ZRKnot2D*>& k, double margin)
+std::vector<zr::EdgeBox> EdgeBoxes(const std::vector<ZRKnot2D*>& k, double margin)
 {
-    std::vector<EdgeBox> boxes(k.size());
+    std::vector<zr::EdgeBox> boxes(k.size());
     for (size_t i = 0; i < k.size(); ++i)
-        boxes[i] = BoxOf(k[i == 0 ? k.size() - 1 : i - 1]->Pnt(), k[i]->Pnt(), margin);
+        boxes[i] = zr::BoxOf(k[i == 0 ? k.size() - 1 : i - 1]->Pnt(), k[i]->Pnt(), margin);
     return boxes;
-}
-
-// The pairs (i, j) of edges whose boxes overlap, sorted by i, then j: a sweep over x keeps the
-// edges whose x ranges are open, so typical outlines cost O((n + m) log(n + m) + pairs).
-std::vector<std::pair<uint32_t, uint32_t>> OverlappingPairs(const std::vector<EdgeBox>& a,
-                                                            const std::vector<EdgeBox>& b)
-{
-    struct Entry
-    {
-        double x0;
-        uint32_t index;
-        bool second;
-    };
-    std::vector<Entry> order;
-    order.reserve(a.size() + b.size());
-    for (uint32_t i = 0; i < a.size(); ++i)
-        order.push_back({a[i].x0, i, false});
-    for (uint32_t j = 0; j < b.size(); ++j)
-        order.push_back({b[j].x0, j, true});
-    std::sort(order.begin(), order.end(),
-              [](const Entry& l, const Entry& r) { return l.x0 < r.x0; });
-    std::vector<uint32_t> openA, openB;
-    std::vector<std::pair<uint32_t, uint32_t>> pairs;
-    auto prune = [](std::vector<uint32_t>& open, const std::vector<EdgeBox>& boxes, double x)
-    {
-        open.erase(
-            std::remove_if(open.begin(), open.end(), [&](uint32_t k) { return boxes[k].x1 < x; }),
-            open.end());
-    };
-    size_t sinceA = 0, sinceB = 0;
-    for (const Entry& e : order)
-    {
-        const EdgeBox& box = e.second ? b[e.index] : a[e.index];
-        std::vector<uint32_t>& other = e.second ? openA : openB;
-        const std::vector<EdgeBox>& otherBoxes = e.second ? a : b;
-        // Closed ranges are dropped now and then, so the open lists stay short.
-        size_t& since = e.second ? sinceA : sinceB;
-        if (++since > 64 && other.size() > 64)
-        {
-            prune(other, otherBoxes, e.x0);
-            since = 0;
-        }
-        for (uint32_t k : other)
-        {
-            const EdgeBox& o = otherBoxes[k];
-            if (o.x1 >= box.x0 && o.y0 <= box.y1 && o.y1 >= box.y0)
-                pairs.push_back(e.second ? std::make_pair(k, e.index) : std::make_pair(e.index, k));
-        }
-        (e.second ? openB : openA).push_back(e.index);
-    }
-    std::sort(pairs.begin(), pairs.end());
-    return pairs;
 }
 
 // Moves knots and records them: the x by (0.5 - r2 / 32767) 1e-5, the y by
@@ -332,7 +269,7 @@ void ZRContour2D::RemoveDegenerateCrossings(ZRContour2D* other)
     {
         const std::vector<ZRKnot2D*> ka = Knots(this);
         const std::vector<ZRKnot2D*> kb = Knots(other);
-        const auto pairs = OverlappingPairs(EdgeBoxes(ka, margin), EdgeBoxes(kb, margin));
+        const auto pairs = zr::OverlappingPairs(EdgeBoxes(ka, margin), EdgeBoxes(kb, margin));
         bool moved = false;
         for (const auto& [i, j] : pairs)
         {
@@ -424,7 +361,7 @@ bool ZRContour2D::ClipHelper(ZRContour2D* other, ZRContour2D* out, BOOLEANOP op,
     const std::vector<ZRKnot2D*> ka = Knots(this);
     const std::vector<ZRKnot2D*> kb = Knots(other);
     std::vector<std::vector<ZRKnot2DClp*>> onA(ka.size()), onB(kb.size());
-    for (const auto& [i, j] : OverlappingPairs(EdgeBoxes(ka, Tight), EdgeBoxes(kb, Tight)))
+    for (const auto& [i, j] : zr::OverlappingPairs(EdgeBoxes(ka, Tight), EdgeBoxes(kb, Tight)))
     {
         ZRKnot2D* a = ka[i == 0 ? ka.size() - 1 : i - 1];
         ZRKnot2D* b = ka[i];
