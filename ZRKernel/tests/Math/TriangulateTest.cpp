@@ -120,6 +120,18 @@ TEST(ZRTriangulate2D, RepeatedPointIsLoggedAndSkipped)
         1u, log.Count("Triangulate2D found a duplicate point: ( 10.000000 , 10.000000).", "ERROR"));
 }
 
+TEST(ZRTriangulate2D, ClosingPointIsSkipped)
+{
+    LogCapture log;
+    std::vector<ZRPoint2D> closed = Square;
+    closed.push_back(Square[0]);
+    Result r = TriangulateAll({Poly(closed)});
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(2u, r.triangles.size());
+    EXPECT_EQ(1u,
+              log.Count("Triangulate2D found a duplicate point: ( 0.000000 , 0.000000).", "ERROR"));
+}
+
 TEST(ZRTriangulate2D, RejectedContours)
 {
     {
