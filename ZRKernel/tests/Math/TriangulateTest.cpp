@@ -203,6 +203,53 @@ TEST(ZRTriangulate2D, RandomPolygonsWithHolesKeepTheirArea)
     }
 }
 
+TEST(ZRTriangulate2D, GridPolygonsKeepTheirArea)
+{
+    // Corners on a coarse grid give many vertices at equal heights, horizontal edges and
+    // collinear runs.
+    auto grid = [](testpoly::Ring r, double step)
+    {
+        testpoly::Ring out;
+        for (const auto& p : r)
+        {
+            const ZRPoint2D q(std::round(p.x / step) * step, std::round(p.y / step) * step);
+            if (out.empty() || !(out.back() == q))
+                out.push_back(q);
+        }
+        while (out.size() > 1 && out.back() == out.front())
+            out.pop_back();
+        return out;
+    };
+    int checked = 0;
+    for (unsigned seed = 1; seed <= 60; ++seed)
+    {
+        std::mt19937 rng(seed);
+        std::vector<testpoly::Ring> rings;
+        for (const auto& r : testpoly::StarWithHoles(rng, 12 + static_cast<int>(seed % 40), 2, 6))
+            rings.push_back(grid(r, 2.0));
+        std::vector<ZRPolygon2D> polys = Polys(rings);
+        bool valid = true;
+        for (const auto& p : polys)
+            valid = valid && p.Validate() == 0;
+        if (!valid)
+            continue;
+        ++checked;
+        double expected = 0.0;
+        for (const auto& r : rings)
+            expected += testpoly::Area(r);
+        Result r = TriangulateAll(polys);
+        ASSERT_TRUE(r.ok) << "seed " << seed;
+        double sum = 0.0;
+        for (const auto& t : r.triangles)
+        {
+            EXPECT_GT(Area(t), 0.0) << "seed " << seed;
+            sum += Area(t);
+        }
+        EXPECT_NEAR(expected, sum, 1e-9 * expected) << "seed " << seed;
+    }
+    EXPECT_GT(checked, 20);
+}
+
 TEST(ZRTriangulate2D, TriangulatorsRunIndependently)
 {
     // Loading one triangulator does not disturb another, and threads may run them at once.
