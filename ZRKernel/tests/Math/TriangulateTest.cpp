@@ -5,6 +5,7 @@
 #include "MathTestPrint.h"
 #include "RandomPolygons.h"
 
+#include "MathInternal.h"
 #include "Triangulate.h"
 #include "ZRAngle.h"
 #include "ZRModmat.h"
@@ -309,6 +310,32 @@ TEST(ZRTriangulate3D, PlanarQuadGivesTrianglesOfItsOwnPoints)
             }
         }
     }
+}
+
+TEST(ZRTriangulate3D, TiltedFaceWithHole)
+{
+    ZRModmat m;
+    m.Rotate(ZRAngle(0.7), ZRAngle(-0.4), ZRAngle(1.9), false).Translate(1, 2, 3, true);
+    auto place = [&](const std::vector<ZRPoint2D>& ring)
+    {
+        ZRPolygon poly;
+        for (const auto& p : ring)
+        {
+            ZRPoint3D q(p.x, p.y, 0);
+            poly.Add(q.XForm(m));
+        }
+        return poly;
+    };
+    ZRTriangulate3D t;
+    t.LoadPolygon({place(Square), place(HoleCw)});
+    EXPECT_TRUE(t.Triangulate());
+    std::vector<ZRPolygon> tris;
+    t.Triangles2ZRPolygon(tris);
+    EXPECT_EQ(8u, tris.size());
+    double area = 0.0;
+    for (const auto& tri : tris)
+        area += (zr::Cross(tri[1] - tri[0], tri[2] - tri[0])).Length() / 2.0;
+    EXPECT_NEAR(84, area, 1e-9);
 }
 
 TEST(ZRTriangulate3D, ReportsAFailedPlaneTriangulation)
