@@ -1,6 +1,7 @@
 // The log file: settings, old-file clean-up, file naming, header and message lines.
 #include "ZRLogManager.h"
 
+#include "ZRTextBasics.h"
 #include "CfxFile.h"
 #include "PlatformLog.h"
 #include "RegistryInfo.h"
@@ -187,7 +188,10 @@ void ZRLogManager::Log(const char* sourceFile, LONG line, ELogMessage level, con
     {
         va_list args;
         va_start(args, format);
+        // Numbers in log lines use a decimal point whatever the process locale is.
+        const locale_t previous = uselocale(zr::CLocale());
         std::vsnprintf(message, sizeof message, format, args);
+        uselocale(previous);
         va_end(args);
     }
     // The head may be longer than its buffer only with an absurd file name: cut, never overrun.
