@@ -6,6 +6,7 @@
 #include "RegistryInfo.h"
 #include "WinModules.h"
 
+#include <clocale>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -172,6 +173,19 @@ TEST_F(LogManagerTest, LineHeadFormat)
     EXPECT_EQ(second, withoutTime(messages.substr(first.size())));
     EXPECT_EQ(':', messages[4]);
     EXPECT_EQ(':', messages[7]);
+}
+
+TEST_F(LogManagerTest, NumbersUseADecimalPointInAnyLocale)
+{
+    SetSettings(3, 14);
+    ZRLogManager::Init();
+    const std::string old = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
+        GTEST_SKIP() << "no German locale installed";
+    ZRLogManager::Log("a.cpp", 1, ZRLOG_ERROR, "%.2f", 1.5);
+    std::setlocale(LC_ALL, old.c_str());
+    const std::string messages = Messages();
+    EXPECT_EQ("1.50", messages.substr(messages.size() - 4)) << messages;
 }
 
 TEST_F(LogManagerTest, LongMessageIsCutTo4095Characters)

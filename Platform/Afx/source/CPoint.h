@@ -3,12 +3,6 @@
 
 #include "AfxTypes.h"
 
-struct POINT
-{
-    LONG x;
-    LONG y;
-};
-
 class CPoint : public POINT
 {
 public:

@@ -4,14 +4,6 @@
 #include "CPoint.h"
 #include "CSize.h"
 
-struct RECT
-{
-    LONG left;
-    LONG top;
-    LONG right;
-    LONG bottom;
-};
-
 class CRect : public RECT
 {
 public:

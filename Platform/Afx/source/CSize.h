@@ -3,12 +3,6 @@
 
 #include "AfxTypes.h"
 
-struct SIZE
-{
-    LONG cx;
-    LONG cy;
-};
-
 class CSize : public SIZE
 {
 public:

@@ -29,12 +29,6 @@ typedef struct HWND__* HWND;
 
 #define LF_FACESIZE 32
 
-typedef struct tagPOINT
-{
-    LONG x;
-    LONG y;
-} POINT;
-
 // The logical font the caller asks for. lfHeight below 0 is the em height in logical units
 // (pixels), above 0 the cell height (ascent plus descent), 0 a default of 16 for the cell.
 // lfFaceName is UTF-8. Width, escapement, orientation, underline, strike-out, character set

@@ -23,6 +23,27 @@ typedef const char* LPCTSTR;
 typedef char* LPTSTR;
 typedef char TCHAR;
 
+// The integer point, size and rectangle records shared by the framework and GDI layers.
+struct POINT
+{
+    LONG x;
+    LONG y;
+};
+
+struct SIZE
+{
+    LONG cx;
+    LONG cy;
+};
+
+struct RECT
+{
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+};
+
 #ifndef TRUE
 #define TRUE 1
 #endif

@@ -1,6 +1,7 @@
 // The plan polygon: extents, orientation, offsets, validity, containment, area and centroid.
 #include "ZRPolygon2D.h"
 
+#include "EdgeBoxSweep.h"
 #include "GMath.h"
 #include "MathInternal.h"
 #include "ZRCube.h"
@@ -244,29 +245,32 @@ int ZRPolygon2D::Validate() const
     if (collinear)
         return 2;
 
-    const double onLine = GMath::Medium * GMath::Medium;
+    // Only edges whose boxes (grown by the loosest tolerance used below) overlap can overlap
+    // or cross; the sweep hands those pairs over in the order of a loop over all pairs, so
+    // the first fault found is the same, at about n log n for ordinary outlines.
+    std::vector<zr::EdgeBox> boxes(n);
     for (unsigned short k = 0; k < n; ++k)
+        boxes[k] = zr::BoxOf(m_points[k], m_points[(k + 1) % n], GMath::Loose);
+    const double onLine = GMath::Medium * GMath::Medium;
+    for (const auto& [k, j] : zr::OverlappingPairs(boxes, boxes))
     {
-        const ZRLine2D ek(m_points[k], m_points[(k + 1) % n]);
-        if (ek.LengthSqr() <= 1e-22)
+        if (j <= k)
             continue;
-        for (unsigned short j = k + 1; j < n; ++j)
+        const ZRLine2D ek(m_points[k], m_points[(k + 1) % n]);
+        const ZRLine2D ej(m_points[j], m_points[(j + 1) % n]);
+        if (ek.LengthSqr() <= 1e-22 || ej.LengthSqr() <= 1e-22)
+            continue;
+        if (ek.DistSqr(ej.start, false) <= onLine && ek.DistSqr(ej.end, false) <= onLine)
         {
-            const ZRLine2D ej(m_points[j], m_points[(j + 1) % n]);
-            if (ej.LengthSqr() <= 1e-22)
-                continue;
-            if (ek.DistSqr(ej.start, false) <= onLine && ek.DistSqr(ej.end, false) <= onLine)
-            {
-                if (!AllowedOverlap(Position(ek, ej.start, GMath::Tight),
-                                    Position(ek, ej.end, GMath::Tight)))
-                    return 2;
-                continue;
-            }
-            ZRPoint2D x;
-            if (GMath::Intersect(ek, ej, x, GMath::Tight) &&
-                Position(ek, x, GMath::Loose) == Inside && Position(ej, x, GMath::Loose) == Inside)
-                return 8;
+            if (!AllowedOverlap(Position(ek, ej.start, GMath::Tight),
+                                Position(ek, ej.end, GMath::Tight)))
+                return 2;
+            continue;
         }
+        ZRPoint2D x;
+        if (GMath::Intersect(ek, ej, x, GMath::Tight) &&
+            Position(ek, x, GMath::Loose) == Inside && Position(ej, x, GMath::Loose) == Inside)
+            return 8;
     }
     return 0;
 }

@@ -15,7 +15,8 @@
 #include <vector>
 
 HKEY RegistryInfo::BASE_KEY = HKEY_CURRENT_USER;
-CString RegistryInfo::BASE_KEY_NAME;
+// Constant-initialised: the empty name is there before any code of the library runs.
+constinit CString RegistryInfo::BASE_KEY_NAME;
 
 namespace
 {

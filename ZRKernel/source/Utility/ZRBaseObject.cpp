@@ -3,8 +3,6 @@
 
 IMPLEMENT_SERIAL(ZRBaseObject, CObject, VERSIONABLE_SCHEMA | 1)
 
-ZRBaseObject::ZRBaseObject() = default;
-
 ZRBaseObject::~ZRBaseObject() = default;
 
 void ZRBaseObject::Serialize(ZRArchive&, ZRIOStream&) {}

@@ -12,7 +12,7 @@ class ZRKERNEL_API ZRBaseObject : public CObject
     DECLARE_SERIAL(ZRBaseObject)
 
 public:
-    ZRBaseObject();
+    constexpr ZRBaseObject() = default;
     ~ZRBaseObject() override;
 
     using CObject::Serialize;

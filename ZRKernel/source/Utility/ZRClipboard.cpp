@@ -12,6 +12,16 @@ std::atomic<ClipboardService*> g_service{nullptr};
 
 ClipboardService::~ClipboardService() = default;
 
+bool ClipboardService::SetBitmap(const unsigned char*, std::size_t)
+{
+    return false;
+}
+
+bool ClipboardService::GetBitmap(std::vector<unsigned char>&)
+{
+    return false;
+}
+
 ClipboardService* SetClipboardService(ClipboardService* service)
 {
     return g_service.exchange(service, std::memory_order_acq_rel);

@@ -49,12 +49,16 @@ float Clamp01(float v)
     return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
 }
 
-// A colour from component bytes; used for the constants and the table.
+// A component from its byte; the named colours are made from these at compile time.
+constexpr float B(unsigned short byte)
+{
+    return static_cast<float>(byte) / 255.0f;
+}
+
+// A colour from component bytes and a given alpha; used for the display colours.
 ZRColor Bytes(unsigned short r, unsigned short g, unsigned short b, float a = 0.0f)
 {
-    ZRColor c(r, g, b, static_cast<unsigned short>(0));
-    c.a = a;
-    return c;
+    return ZRColor(B(r), B(g), B(b), a);
 }
 
 // Half away from zero, as the colour index rules round.
@@ -64,16 +68,7 @@ long RoundHalfAway(double v)
 }
 } // namespace
 
-ZRColor::ZRColor() : r(1.0f), g(1.0f), b(1.0f), a(0.0f) {}
-
 ZRColor::ZRColor(const ZRColor& c) : ZRBaseObject(), r(c.r), g(c.g), b(c.b), a(c.a) {}
-
-ZRColor::ZRColor(unsigned short rr, unsigned short gg, unsigned short bb, unsigned short aa)
-{
-    ColorComposeRGB(rr, gg, bb, aa);
-}
-
-ZRColor::ZRColor(float rr, float gg, float bb, float aa) : r(rr), g(gg), b(bb), a(aa) {}
 
 ZRColor::ZRColor(double rr, double gg, double bb, double aa)
     : r(static_cast<float>(rr)), g(static_cast<float>(gg)), b(static_cast<float>(bb)),
@@ -403,61 +398,104 @@ void ZRColor::Serialize(ZRArchive& archive, ZRIOStream& stream)
         stream >> r >> g >> b >> a;
 }
 
-// The constants and the table live in this one file so that they are made in this order:
-// constants first, then the defaults, then the values in use that copy them.
-const ZRColor ZRCOLOR_WHITE = Bytes(255, 255, 255);
-const ZRColor ZRCOLOR_GRAY = Bytes(192, 192, 192);
-const ZRColor ZRCOLOR_DARKGRAY = Bytes(128, 128, 128);
-const ZRColor ZRCOLOR_BLACK = Bytes(0, 0, 0);
-const ZRColor ZRCOLOR_BLUE = Bytes(0, 0, 255);
-const ZRColor ZRCOLOR_GREEN = Bytes(0, 255, 0);
-const ZRColor ZRCOLOR_RED = Bytes(255, 0, 0);
-const ZRColor ZRCOLOR_YELLOW = Bytes(255, 255, 0);
-const ZRColor ZRCOLOR_MAGENTA = Bytes(255, 0, 255);
-const ZRColor ZRCOLOR_CYAN = Bytes(0, 255, 255);
-const ZRColor ZRCOLOR_DARKBLUE = Bytes(0, 0, 128);
-const ZRColor ZRCOLOR_DARKGREEN = Bytes(0, 128, 0);
-const ZRColor ZRCOLOR_DARKRED = Bytes(128, 0, 0);
-const ZRColor ZRCOLOR_DARKYELLOW = Bytes(128, 128, 0);
-const ZRColor ZRCOLOR_DARKMAGENTA = Bytes(128, 0, 128);
-const ZRColor ZRCOLOR_DARKCYAN = Bytes(0, 128, 128);
-const ZRColor ZRCOLOR_LIGHTRED = Bytes(255, 128, 128);
+// The named colours are constant data, fixed before any code of the library runs.
+constinit const ZRColor ZRCOLOR_WHITE(B(255), B(255), B(255), 0.0f);
+constinit const ZRColor ZRCOLOR_GRAY(B(192), B(192), B(192), 0.0f);
+constinit const ZRColor ZRCOLOR_DARKGRAY(B(128), B(128), B(128), 0.0f);
+constinit const ZRColor ZRCOLOR_BLACK(B(0), B(0), B(0), 0.0f);
+constinit const ZRColor ZRCOLOR_BLUE(B(0), B(0), B(255), 0.0f);
+constinit const ZRColor ZRCOLOR_GREEN(B(0), B(255), B(0), 0.0f);
+constinit const ZRColor ZRCOLOR_RED(B(255), B(0), B(0), 0.0f);
+constinit const ZRColor ZRCOLOR_YELLOW(B(255), B(255), B(0), 0.0f);
+constinit const ZRColor ZRCOLOR_MAGENTA(B(255), B(0), B(255), 0.0f);
+constinit const ZRColor ZRCOLOR_CYAN(B(0), B(255), B(255), 0.0f);
+constinit const ZRColor ZRCOLOR_DARKBLUE(B(0), B(0), B(128), 0.0f);
+constinit const ZRColor ZRCOLOR_DARKGREEN(B(0), B(128), B(0), 0.0f);
+constinit const ZRColor ZRCOLOR_DARKRED(B(128), B(0), B(0), 0.0f);
+constinit const ZRColor ZRCOLOR_DARKYELLOW(B(128), B(128), B(0), 0.0f);
+constinit const ZRColor ZRCOLOR_DARKMAGENTA(B(128), B(0), B(128), 0.0f);
+constinit const ZRColor ZRCOLOR_DARKCYAN(B(0), B(128), B(128), 0.0f);
+constinit const ZRColor ZRCOLOR_LIGHTRED(B(255), B(128), B(128), 0.0f);
 
-ZRColor ZRColorValues::m_DefaultBackground = Bytes(255, 255, 255);
-ZRColor ZRColorValues::m_DefaultForeground = Bytes(0, 0, 0);
-ZRColor ZRColorValues::m_DefaultObjectActive = Bytes(0, 135, 170, 0.3f);
-ZRColor ZRColorValues::m_DefaultObjectSelected = Bytes(0, 135, 170, 1.0f);
-ZRColor ZRColorValues::m_DefaultObjectHover = Bytes(242, 148, 0, 0.1f);
-ZRColor ZRColorValues::m_DefaultBoundingBox = Bytes(255, 0, 0);
-ZRColor ZRColorValues::m_DefaultHandle = Bytes(128, 128, 128, 1.0f);
-ZRColor ZRColorValues::m_DefaultHandleObject = Bytes(128, 128, 128, 1.0f);
-ZRColor ZRColorValues::m_DefaultEdgeInvisible = Bytes(192, 192, 192);
-ZRColor ZRColorValues::m_DefaultEdgeProfile = Bytes(128, 128, 128);
-ZRColor ZRColorValues::m_DefaultEdgeOnEdge = Bytes(128, 128, 0);
+// The display colours take their values in ZRColorValues::Initialise, which the library's
+// start-up calls in its fixed order. Their storage is constant-initialised so that no
+// constructor of this file can run after the start-up and overwrite them.
+constinit ZRColor ZRColorValues::m_DefaultBackground;
+constinit ZRColor ZRColorValues::m_DefaultForeground;
+constinit ZRColor ZRColorValues::m_DefaultObjectActive;
+constinit ZRColor ZRColorValues::m_DefaultObjectSelected;
+constinit ZRColor ZRColorValues::m_DefaultObjectHover;
+constinit ZRColor ZRColorValues::m_DefaultBoundingBox;
+constinit ZRColor ZRColorValues::m_DefaultHandle;
+constinit ZRColor ZRColorValues::m_DefaultHandleObject;
+constinit ZRColor ZRColorValues::m_DefaultEdgeInvisible;
+constinit ZRColor ZRColorValues::m_DefaultEdgeProfile;
+constinit ZRColor ZRColorValues::m_DefaultEdgeOnEdge;
 
-ZRColor ZRColorValues::m_Background = ZRColorValues::m_DefaultBackground;
-ZRColor ZRColorValues::m_Foreground = ZRColorValues::m_DefaultForeground;
-ZRColor ZRColorValues::m_ObjectActive = ZRColorValues::m_DefaultObjectActive;
-ZRColor ZRColorValues::m_ObjectSelected = ZRColorValues::m_DefaultObjectSelected;
-ZRColor ZRColorValues::m_ObjectHover = ZRColorValues::m_DefaultObjectHover;
-ZRColor ZRColorValues::m_BoundingBox = ZRColorValues::m_DefaultBoundingBox;
-ZRColor ZRColorValues::m_Handle = ZRColorValues::m_DefaultHandle;
-ZRColor ZRColorValues::m_HandleObject = ZRColorValues::m_DefaultHandleObject;
-ZRColor ZRColorValues::m_EdgeInvisible = ZRColorValues::m_DefaultEdgeInvisible;
-ZRColor ZRColorValues::m_EdgeProfile = ZRColorValues::m_DefaultEdgeProfile;
-ZRColor ZRColorValues::m_EdgeOnEdge = ZRColorValues::m_DefaultEdgeOnEdge;
+constinit ZRColor ZRColorValues::m_Background;
+constinit ZRColor ZRColorValues::m_Foreground;
+constinit ZRColor ZRColorValues::m_ObjectActive;
+constinit ZRColor ZRColorValues::m_ObjectSelected;
+constinit ZRColor ZRColorValues::m_ObjectHover;
+constinit ZRColor ZRColorValues::m_BoundingBox;
+constinit ZRColor ZRColorValues::m_Handle;
+constinit ZRColor ZRColorValues::m_HandleObject;
+constinit ZRColor ZRColorValues::m_EdgeInvisible;
+constinit ZRColor ZRColorValues::m_EdgeProfile;
+constinit ZRColor ZRColorValues::m_EdgeOnEdge;
 
-ZRColor ZRColorValues::m_PrintBackground = Bytes(255, 255, 255);
-ZRColor ZRColorValues::m_PrintForeground = Bytes(0, 0, 0);
-ZRColor ZRColorValues::m_SnapProcessBlend = Bytes(242, 148, 0, 0.25f);
-ZRColor ZRColorValues::m_Drag_deprecated = Bytes(255, 0, 255);
-ZRColor ZRColorValues::m_CrossHair_deprecated = Bytes(0, 0, 0);
-ZRColor ZRColorValues::m_Pivot_deprecated = Bytes(255, 0, 255);
-ZRColor ZRColorValues::m_Axis_deprecated = Bytes(255, 0, 255);
-ZRColor ZRColorValues::m_InsertHandle_deprecated = Bytes(128, 128, 192);
-// The desktop's menu colour has no counterpart here; the usual light menu grey stands in.
-ZRColor ZRColorValues::m_ToolbarBg_deprecated = ZRColor(0x00F0F0F0ul);
-ZRColor ZRColorValues::m_ToolbarFg_deprecated = Bytes(0, 0, 255);
-ZRColor ZRColorValues::m_ToolbarHiliteBg_deprecated = Bytes(0, 0, 255);
-ZRColor ZRColorValues::m_ToolbarHiliteFg_deprecated = Bytes(255, 255, 255);
-ZRColor ZRColorValues::m_Annotation_deprecated = Bytes(0, 0, 255);
+constinit ZRColor ZRColorValues::m_PrintBackground;
+constinit ZRColor ZRColorValues::m_PrintForeground;
+constinit ZRColor ZRColorValues::m_SnapProcessBlend;
+constinit ZRColor ZRColorValues::m_Drag_deprecated;
+constinit ZRColor ZRColorValues::m_CrossHair_deprecated;
+constinit ZRColor ZRColorValues::m_Pivot_deprecated;
+constinit ZRColor ZRColorValues::m_Axis_deprecated;
+constinit ZRColor ZRColorValues::m_InsertHandle_deprecated;
+constinit ZRColor ZRColorValues::m_ToolbarBg_deprecated;
+constinit ZRColor ZRColorValues::m_ToolbarFg_deprecated;
+constinit ZRColor ZRColorValues::m_ToolbarHiliteBg_deprecated;
+constinit ZRColor ZRColorValues::m_ToolbarHiliteFg_deprecated;
+constinit ZRColor ZRColorValues::m_Annotation_deprecated;
+
+void ZRColorValues::Initialise()
+{
+    m_DefaultBackground = ZRCOLOR_WHITE;
+    m_DefaultForeground = ZRCOLOR_BLACK;
+    m_DefaultObjectActive = Bytes(0, 135, 170, 0.3f);
+    m_DefaultObjectSelected = Bytes(0, 135, 170, 1.0f);
+    m_DefaultObjectHover = Bytes(242, 148, 0, 0.1f);
+    m_DefaultBoundingBox = ZRCOLOR_RED;
+    m_DefaultHandle = Bytes(128, 128, 128, 1.0f);
+    m_DefaultHandleObject = Bytes(128, 128, 128, 1.0f);
+    m_DefaultEdgeInvisible = ZRCOLOR_GRAY;
+    m_DefaultEdgeProfile = ZRCOLOR_DARKGRAY;
+    m_DefaultEdgeOnEdge = ZRCOLOR_DARKYELLOW;
+
+    m_Background = m_DefaultBackground;
+    m_Foreground = m_DefaultForeground;
+    m_ObjectActive = m_DefaultObjectActive;
+    m_ObjectSelected = m_DefaultObjectSelected;
+    m_ObjectHover = m_DefaultObjectHover;
+    m_BoundingBox = m_DefaultBoundingBox;
+    m_Handle = m_DefaultHandle;
+    m_HandleObject = m_DefaultHandleObject;
+    m_EdgeInvisible = m_DefaultEdgeInvisible;
+    m_EdgeProfile = m_DefaultEdgeProfile;
+    m_EdgeOnEdge = m_DefaultEdgeOnEdge;
+
+    m_PrintBackground = ZRCOLOR_WHITE;
+    m_PrintForeground = ZRCOLOR_BLACK;
+    m_SnapProcessBlend = Bytes(242, 148, 0, 0.25f);
+    m_Drag_deprecated = ZRCOLOR_MAGENTA;
+    m_CrossHair_deprecated = ZRCOLOR_BLACK;
+    m_Pivot_deprecated = ZRCOLOR_MAGENTA;
+    m_Axis_deprecated = ZRCOLOR_MAGENTA;
+    m_InsertHandle_deprecated = Bytes(128, 128, 192);
+    // The desktop's menu colour has no counterpart here; the usual light menu grey stands in.
+    m_ToolbarBg_deprecated = ZRColor(0x00F0F0F0ul);
+    m_ToolbarFg_deprecated = ZRCOLOR_BLUE;
+    m_ToolbarHiliteBg_deprecated = ZRCOLOR_BLUE;
+    m_ToolbarHiliteFg_deprecated = ZRCOLOR_WHITE;
+    m_Annotation_deprecated = ZRCOLOR_BLUE;
+}

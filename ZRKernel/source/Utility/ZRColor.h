@@ -17,11 +17,15 @@ public:
     float a;
 
     // White with alpha 0.
-    ZRColor();
+    constexpr ZRColor() : r(1.0f), g(1.0f), b(1.0f), a(0.0f) {}
     ZRColor(const ZRColor& c);
     // Each value divided by 255 (not masked to 8 bits).
-    ZRColor(unsigned short r, unsigned short g, unsigned short b, unsigned short a);
-    ZRColor(float r, float g, float b, float a);
+    constexpr ZRColor(unsigned short rr, unsigned short gg, unsigned short bb, unsigned short aa)
+        : r(static_cast<float>(rr) / 255.0f), g(static_cast<float>(gg) / 255.0f),
+          b(static_cast<float>(bb) / 255.0f), a(static_cast<float>(aa) / 255.0f)
+    {
+    }
+    constexpr ZRColor(float rr, float gg, float bb, float aa) : r(rr), g(gg), b(bb), a(aa) {}
     ZRColor(double r, double g, double b, double a);
     // An RGBQuad word 0xAABBGGRR.
     ZRColor(unsigned long word);
@@ -148,4 +152,8 @@ public:
     static ZRColor m_ToolbarHiliteBg_deprecated;
     static ZRColor m_ToolbarHiliteFg_deprecated;
     static ZRColor m_Annotation_deprecated;
+
+    // Sets the defaults, the values in use (copies of the defaults) and the remaining colours,
+    // in that order. The library's start-up calls it once when the library loads.
+    static void Initialise();
 };

@@ -23,6 +23,12 @@ class ZRKERNEL_API ZRException
 {
 public:
     ZRException(const char* name, const char* description, const ZRException* parent, DWORD code);
+    // A context of the kernel's fixed tree: constant data whose code `Initialise` draws when the
+    // library loads.
+    constexpr ZRException(const char* name, const char* description, const ZRException* parent)
+        : m_name(name), m_description(description), m_code(0), m_parent(parent)
+    {
+    }
     ~ZRException();
     ZRException(const ZRException&) = delete;
     ZRException& operator=(const ZRException&) = delete;
@@ -49,6 +55,12 @@ public:
     // code handed out before in this process.
     static DWORD NewCode();
 
+    // Draws the codes of the kernel's contexts, the root "CTX" first and each context after its
+    // parent, and enters them in the process's list of contexts. Called once by the library's
+    // start-up; `Release` empties the list when the library unloads.
+    static void Initialise();
+    static void Release();
+
 private:
     bool IsAncestorOf(const ZRException* other) const;
     DWORD Get_Code() const { return m_code; }
@@ -56,7 +68,8 @@ private:
 
     const char* m_name;
     const char* m_description;
-    DWORD m_code;
+    // Set once by `Initialise` for the kernel's own contexts, which are const objects.
+    mutable DWORD m_code;
     const ZRException* m_parent;
 };
 

@@ -1,6 +1,7 @@
 // The log file: settings, old-file clean-up, file naming, header and message lines.
 #include "ZRLogManager.h"
 
+#include "ZRTextBasics.h"
 #include "CfxFile.h"
 #include "PlatformLog.h"
 #include "RegistryInfo.h"
@@ -25,12 +26,13 @@ const char* const kDirectoriesKey = "Common\\Directories";
 constexpr int kMessageSize = 4096; // at most 4095 characters and the terminator
 constexpr int kNameTries = 100;
 
-// Process-wide state. The level is read before the lock by every Log call, so it is atomic.
-std::FILE* m_pFilestream = nullptr;
-std::string m_strFilename;
-std::atomic<int> m_eMaxLogLevel{ZRLOGLEVEL_ERROR};
-std::atomic<int> m_iDaysToKeepFiles{14};
-std::mutex m_cLogfileLocked;
+// Process-wide state. The level is read before the lock by every Log call, so it is atomic. All
+// of it is constant-initialised, so it is ready before any code of the library runs.
+constinit std::FILE* m_pFilestream = nullptr;
+constinit std::string m_strFilename;
+constinit std::atomic<int> m_eMaxLogLevel{ZRLOGLEVEL_ERROR};
+constinit std::atomic<int> m_iDaysToKeepFiles{14};
+constinit std::mutex m_cLogfileLocked;
 
 const char* LevelWord(ELogMessage level)
 {
@@ -186,7 +188,10 @@ void ZRLogManager::Log(const char* sourceFile, LONG line, ELogMessage level, con
     {
         va_list args;
         va_start(args, format);
+        // Numbers in log lines use a decimal point whatever the process locale is.
+        const locale_t previous = uselocale(zr::CLocale());
         std::vsnprintf(message, sizeof message, format, args);
+        uselocale(previous);
         va_end(args);
     }
     // The head may be longer than its buffer only with an absurd file name: cut, never overrun.

@@ -1,32 +1,5 @@
-// Unit system descriptor and the length conversion constants.
+// Unit system descriptor: the system, its length and angle units and their options.
 #include "ZRUnitDef.h"
-
-// Defined in this order in one file, so each derived constant is computed from the ones
-// above it when the library starts.
-const double ZRUnitDef::Meter = 1.0;
-const double ZRUnitDef::Millimeter = ZRUnitDef::Meter * 0.001;
-const double ZRUnitDef::Centimeter = ZRUnitDef::Meter * 0.01;
-const double ZRUnitDef::Kilometer = ZRUnitDef::Meter * 1000.0;
-const double ZRUnitDef::Inch = ZRUnitDef::Meter * 0.0254;
-const double ZRUnitDef::Foot = ZRUnitDef::Inch * 12.0;
-const double ZRUnitDef::Yard = ZRUnitDef::Foot * 3.0;
-const double ZRUnitDef::Inch_per_Meter = 39.37007874015748;
-const double ZRUnitDef::Feet_per_Meter = ZRUnitDef::Inch_per_Meter / 12.0;
-const double ZRUnitDef::Meter_per_Feet = 1.0 / ZRUnitDef::Feet_per_Meter;
-const double ZRUnitDef::UIMSunit_per_Meter = 100.0 / ZRUnitDef::Millimeter;
-const double ZRUnitDef::Meter_per_UIMSunit = ZRUnitDef::Millimeter / 100.0;
-const double ZRUnitDef::UIMSunit_per_Inch = ZRUnitDef::UIMSunit_per_Meter * 0.0254;
-const double ZRUnitDef::Inch_per_UIMSunit =
-    ZRUnitDef::Inch_per_Meter * ZRUnitDef::Meter_per_UIMSunit;
-const double ZRUnitDef::Inch_per_MM = 0.03937007874015748;
-const double ZRUnitDef::Feet_per_Inch = 1.0 / 12.0;
-const double ZRUnitDef::MM_per_Meter = 1000.0;
-const double ZRUnitDef::CM_per_Meter = 100.0;
-const double ZRUnitDef::Inch_per_Feet = 12.0;
-const double ZRUnitDef::Meter_per_MM = 0.001;
-const double ZRUnitDef::Meter_per_CM = 0.01;
-const double ZRUnitDef::MM_per_Inch = 25.4;
-const double ZRUnitDef::Meter_per_Inch = 0.0254;
 
 namespace
 {

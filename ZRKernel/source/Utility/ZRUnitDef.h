@@ -56,30 +56,30 @@ public:
     int16_t number2 = 6;
     bool flag3 = false;
 
-    // Lengths relative to the metre.
-    static const double Meter;
-    static const double Millimeter;
-    static const double Centimeter;
-    static const double Kilometer;
-    static const double Inch;
-    static const double Foot;
-    static const double Yard;
-    static const double Inch_per_Meter;
-    static const double Feet_per_Meter;
-    static const double Meter_per_Feet;
-    static const double UIMSunit_per_Meter;
-    static const double Meter_per_UIMSunit;
-    static const double UIMSunit_per_Inch;
-    static const double Inch_per_UIMSunit;
-    static const double Inch_per_MM;
-    static const double Feet_per_Inch;
-    static const double MM_per_Meter;
-    static const double CM_per_Meter;
-    static const double Inch_per_Feet;
-    static const double Meter_per_MM;
-    static const double Meter_per_CM;
-    static const double MM_per_Inch;
-    static const double Meter_per_Inch;
+    // Lengths relative to the metre: constant data, each computed from the ones above it.
+    static constexpr double Meter = 1.0;
+    static constexpr double Millimeter = Meter * 0.001;
+    static constexpr double Centimeter = Meter * 0.01;
+    static constexpr double Kilometer = Meter * 1000.0;
+    static constexpr double Inch = Meter * 0.0254;
+    static constexpr double Foot = Inch * 12.0;
+    static constexpr double Yard = Foot * 3.0;
+    static constexpr double Inch_per_Meter = 39.37007874015748;
+    static constexpr double Feet_per_Meter = Inch_per_Meter / 12.0;
+    static constexpr double Meter_per_Feet = 1.0 / Feet_per_Meter;
+    static constexpr double UIMSunit_per_Meter = 100.0 / Millimeter;
+    static constexpr double Meter_per_UIMSunit = Millimeter / 100.0;
+    static constexpr double UIMSunit_per_Inch = UIMSunit_per_Meter * 0.0254;
+    static constexpr double Inch_per_UIMSunit = Inch_per_Meter * Meter_per_UIMSunit;
+    static constexpr double Inch_per_MM = 0.03937007874015748;
+    static constexpr double Feet_per_Inch = 1.0 / 12.0;
+    static constexpr double MM_per_Meter = 1000.0;
+    static constexpr double CM_per_Meter = 100.0;
+    static constexpr double Inch_per_Feet = 12.0;
+    static constexpr double Meter_per_MM = 0.001;
+    static constexpr double Meter_per_CM = 0.01;
+    static constexpr double MM_per_Inch = 25.4;
+    static constexpr double Meter_per_Inch = 0.0254;
 
 private:
     void ResetOptions();
