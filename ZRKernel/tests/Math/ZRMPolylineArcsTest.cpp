@@ -172,3 +172,16 @@ TEST(ZRMPolylineArcs, FlatSplineBecomesTangentArcs)
         EXPECT_EQ(0, p.GetExtraPar(i));
     }
 }
+
+TEST(ZRMPolylineArcs, OneSegmentSplineIsStillReplaced)
+{
+    ZRMPolyline p = MakePolyline({0, 0, 0}, {{{4, 2, 0}}, {{8, 0, 0}, Spline, 0.0, 1}});
+    EXPECT_TRUE(p.EliminateSplines(6, false));
+    for (int i = 0; i < p.GetNumKnots(); ++i)
+    {
+        EXPECT_NE(Spline, p.GetType(i));
+        if (p.GetType(i) == Arc)
+            EXPECT_EQ(6, p.GetNSeg(i));
+    }
+    EXPECT_EQ(ZRPoint3D(8, 0, 0), p.GetKnot(p.GetNumKnots() - 1));
+}

@@ -1,6 +1,7 @@
 // Scope: sawing the multi-element polyline with another polyline and splitting it by planes.
 #include "MPolylineTestUtil.h"
 
+#include "ZRContour2D.h"
 #include "ZRPlane.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace
 bool SawWith(ZRMPolyline& p, const ZRMPolyline& saw, std::vector<ZRMPolyline>& pieces)
 {
     int code = 42;
-    const bool ok = p.Saw(saw, pieces, 0.0, ZRPoint3D(), false, static_cast<BOOLEANOP>(0), code);
+    const bool ok = p.Saw(saw, pieces, 0.0, ZRPoint3D(), false, BOOLEANOP_SUBTRACTION, code);
     EXPECT_EQ(42, code);
     return ok;
 }
