@@ -223,6 +223,26 @@ TEST(ZRMPolylineOffset, CircleAndDistanceList)
     EXPECT_FALSE(sq.Offset(1, good, false, nullptr));
 }
 
+TEST(ZRMPolylineOffset, SplineTakesItsOwnDistance)
+{
+    // The spline's replacement elements are all offset by the spline's distance.
+    ZRMPolyline p =
+        MakePolyline({0, 0, 0}, {{{10, 0, 0}}, {{20, 0, 0}, Spline, 0.5, 4}, {{30, 0, 0}}});
+    std::vector<double> d{1, 2, 3};
+    ZRMPolyline r;
+    ASSERT_TRUE(p.Offset(0, r, false, &d));
+    EXPECT_FALSE(p.HasSplines());
+    ASSERT_EQ(p.GetNumKnots(), r.GetNumKnots());
+    ExpectNear2({0, 1, 0}, r.GetStartPoint());
+    // The parallel pieces are joined by short cross pieces at x = 10 and x = 20.
+    const int n = r.GetNumKnots();
+    for (int i = 0; i < n - 2; ++i)
+        EXPECT_NEAR(2.0, r.GetKnot(i).y, 1e-9) << "knot " << i;
+    ExpectNear2({10, 2, 0}, r.GetKnot(0));
+    ExpectNear2({20, 3, 0}, r.GetKnot(n - 2));
+    ExpectNear2({30, 3, 0}, r.GetKnot(n - 1));
+}
+
 TEST(ZRMPolylineOffset, RandomConvexPolygonsAgreeWithFormulaAndClipper)
 {
     std::mt19937 rng(20261217);

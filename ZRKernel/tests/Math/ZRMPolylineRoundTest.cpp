@@ -120,6 +120,18 @@ TEST(ZRMPolylineRound, ArcCorners)
     ExpectSmoothAt(arcs, 1);
 }
 
+TEST(ZRMPolylineRound, NoFilletBetweenArcsLeavesPolylineAlone)
+{
+    ZRMPolyline p =
+        MakePolyline({-10, 0, 0}, {{{0, 0, 0}, Arc, 0.5, 16}, {{7, 7, 0}, Arc, -0.5, 16}});
+    const ZRMPolyline before = p;
+    EXPECT_FALSE(p.RoundArc(20.0, 0, 1, {-10, 0, 0}, {0, 0, 0}, {7, 7, 0}));
+    ASSERT_EQ(2, p.GetNumKnots());
+    for (int i = -1; i < 2; ++i)
+        EXPECT_EQ(before.GetKnot(i), p.GetKnot(i));
+    EXPECT_EQ(before.GetBulge(1), p.GetBulge(1));
+}
+
 TEST(ZRMPolylineRound, NextAltCycles)
 {
     const double b = 0.5;
