@@ -72,7 +72,9 @@ void ZRMPolyline::Round(int index, double radius)
     ZRPoint3D p0, p1, p2;
     if (!Corner(index, a, b, p0, p1, p2))
         return;
-    if (IsArc(a) && IsArc(b) && !IsLine(a) && !IsLine(b))
+    // An arc too flat to have a circle is rounded as the straight element it is drawn as.
+    auto roundArc = [&](int i) { return IsArc(i) && !GetElement(i).IsFlatArc(); };
+    if (roundArc(a) && roundArc(b))
         RoundArc(radius, a, b, p0, p1, p2);
     else if (IsLine(a) && IsLine(b))
         RoundLine(radius, index, a, b, p0, p1, p2);
