@@ -164,3 +164,28 @@ function(zr_benchmark name)
   add_executable(${name} ${src_MODEL} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LINKS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# zr_fuzzer(<name> SOURCES <files> [INCLUDE_DIRS <dirs>] [DEFINITIONS <defs>] [LINKS <libs>])
+# A libFuzzer program with the address and undefined-behaviour sanitizers, built only where
+# the compiler offers libFuzzer (clang); elsewhere nothing is declared. Never run by CTest.
+function(zr_fuzzer name)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;INCLUDE_DIRS;DEFINITIONS;LINKS" ${ARGN})
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_FLAGS "-fsanitize=fuzzer")
+  check_cxx_source_compiles(
+    "#include <cstdint>\n#include <cstddef>\nextern \"C\" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }"
+    ZR_HAVE_LIBFUZZER)
+  unset(CMAKE_REQUIRED_FLAGS)
+  if(NOT ZR_HAVE_LIBFUZZER)
+    return()
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${A_INCLUDE_DIRS})
+  target_compile_definitions(${name} PRIVATE ${A_DEFINITIONS})
+  target_link_libraries(${name} PRIVATE ${A_LINKS})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -g)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+endfunction()

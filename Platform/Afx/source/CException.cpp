@@ -1,6 +1,7 @@
 // The framework's exception family.
 #include "CException.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -47,3 +48,27 @@ CFileException::CFileException(int cause, int32_t osError, std::string fileName)
 {
 }
 CFileException::~CFileException() = default;
+
+int CFileException::CauseFromErrno(int err)
+{
+    switch (err)
+    {
+    case ENOENT:
+        return CFileException::fileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return CFileException::badPath;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+        return CFileException::accessDenied;
+    case EMFILE:
+    case ENFILE:
+        return CFileException::tooManyOpenFiles;
+    case ENOSPC:
+        return CFileException::diskFull;
+    default:
+        return CFileException::genericException;
+    }
+}

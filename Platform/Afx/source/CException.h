@@ -103,6 +103,8 @@ public:
     };
     explicit CFileException(int cause = none, int32_t osError = -1,
                             std::string fileName = std::string());
+    // The cause that matches a C library errno value.
+    static int CauseFromErrno(int err);
     ~CFileException() override;
 
     int m_cause;

@@ -14,26 +14,7 @@ namespace
 
 int CauseOf(int err)
 {
-    switch (err)
-    {
-    case ENOENT:
-        return CFileException::fileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-        return CFileException::badPath;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-        return CFileException::accessDenied;
-    case EMFILE:
-    case ENFILE:
-        return CFileException::tooManyOpenFiles;
-    case ENOSPC:
-        return CFileException::diskFull;
-    default:
-        return CFileException::genericException;
-    }
+    return CFileException::CauseFromErrno(err);
 }
 
 const char* ModeOf(UINT flags)

@@ -18,25 +18,10 @@
 
 namespace
 {
+// A missing folder is a bad path when a file is created.
 int FileCause(int err)
 {
-    switch (err)
-    {
-    case ENOENT:
-    case ENOTDIR:
-        return CFileException::badPath;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return CFileException::accessDenied;
-    case EMFILE:
-    case ENFILE:
-        return CFileException::tooManyOpenFiles;
-    case ENOSPC:
-        return CFileException::diskFull;
-    default:
-        return CFileException::genericException;
-    }
+    return err == ENOENT ? CFileException::badPath : CFileException::CauseFromErrno(err);
 }
 
 // Opens a new file beside the target for writing, under a name of this process that is not
