@@ -133,7 +133,8 @@ function(zr_test name)
   target_link_libraries(${name} PRIVATE ${A_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_options(${name} PRIVATE ${ZR_WARNINGS})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${ZR_BIN_DIR}
-                       PROPERTIES LABELS "${A_LABELS}" ENVIRONMENT "ZR_TEST=1" TIMEOUT 600)
+                       PROPERTIES LABELS "${A_LABELS}" ENVIRONMENT "ZR_TEST=1" TIMEOUT 600
+                       SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()
 
 # Fails the build when a model source (outside Gui folders) includes a window or GL header.
