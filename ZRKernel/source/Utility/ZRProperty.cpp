@@ -1,5 +1,7 @@
-// ZRProperty: typed values, their comparison, text forms, registry value and binary form.
+// ZRProperty: typed values, their comparison, text forms, variants and registry value.
 #include "ZRProperty.h"
+
+#include "ZRPropertyText.h"
 
 #include "CArchive.h"
 #include "CException.h"
@@ -45,7 +47,9 @@ ZRString FalseWord()
     return word.IsEmpty() ? ZRString("Falsch") : word;
 }
 
-char* CopyText(const char* text)
+} // namespace
+
+char* zr::CopyPropertyText(const char* text)
 {
     size_t n = std::strlen(text);
     char* copy = static_cast<char*>(std::malloc(n + 1));
@@ -55,6 +59,8 @@ char* CopyText(const char* text)
     return copy;
 }
 
+namespace
+{
 unsigned char* CopyBytes(const unsigned char* bytes, uint32_t length)
 {
     unsigned char* copy = new unsigned char[length ? length : 1];
@@ -148,12 +154,12 @@ ZRProperty::ZRProperty(const COleDateTime& v) : m_type(ZRVT_DATE), m_raw(0)
 
 ZRProperty::ZRProperty(const ZRString& v) : m_type(ZRVT_STRING), m_raw(0)
 {
-    m_string = CopyText(v);
+    m_string = zr::CopyPropertyText(v);
 }
 
 ZRProperty::ZRProperty(const char* v) : m_type(ZRVT_STRING), m_raw(0)
 {
-    m_string = CopyText(v ? v : "");
+    m_string = zr::CopyPropertyText(v ? v : "");
 }
 
 ZRProperty::ZRProperty(unsigned long length, const unsigned char* bytes)
@@ -215,7 +221,7 @@ void ZRProperty::CopyFrom(const ZRProperty& other)
     switch (other.m_type)
     {
     case ZRVT_STRING:
-        m_string = CopyText(other.m_string);
+        m_string = zr::CopyPropertyText(other.m_string);
         break;
     case ZRVT_BLOB:
         m_blob = CopyBytes(other.m_blob, other.m_blobLength);
@@ -461,7 +467,7 @@ bool ZRProperty::SetValue(const ZRString& v)
     if (!Accept(ZRVT_STRING))
         return false;
     // Copied before the old text goes, in case v is made from it.
-    char* copy = CopyText(v);
+    char* copy = zr::CopyPropertyText(v);
     std::free(m_string);
     m_string = copy;
     return true;
@@ -655,7 +661,7 @@ bool ZRProperty::ConvertFromString(const ZRString& text, ZRVARTYPE type)
         return true;
     }
     case ZRVT_STRING:
-        m_string = CopyText(text);
+        m_string = zr::CopyPropertyText(text);
         return true;
     case ZRVT_COLOR:
         if (text.Find(',') >= 0)
@@ -866,13 +872,14 @@ bool ZRProperty::ReadFromPropVariant(const PROPVARIANT* variant)
         m_uint = variant->ulVal;
         return true;
     case VT_LPSTR:
-        m_string = CopyText(variant->pszVal ? variant->pszVal : "");
+        m_string = zr::CopyPropertyText(variant->pszVal ? variant->pszVal : "");
         m_type = ZRVT_STRING;
         return true;
     case VT_LPWSTR:
-        m_string = CopyText(zr::Utf16ToUtf8(variant->pwszVal ? std::u16string_view(variant->pwszVal)
-                                                             : std::u16string_view())
-                                .c_str());
+        m_string = zr::CopyPropertyText(zr::Utf16ToUtf8(variant->pwszVal
+                                                            ? std::u16string_view(variant->pwszVal)
+                                                            : std::u16string_view())
+                                            .c_str());
         m_type = ZRVT_STRING;
         return true;
     case VT_FILETIME:
@@ -918,269 +925,6 @@ bool ZRProperty::LoadFromRegistry(const ZRString& key, const ZRString& valueName
     if (type == TYPENOTSET)
         return true;
     return ConvertFromString(text, type);
-}
-
-void ZRProperty::Serialize(CArchive& ar)
-{
-    if (ar.IsStoring())
-    {
-        ar << int32_t(m_type);
-        switch (m_type)
-        {
-        case ZRVT_CHAR:
-            ar << BYTE(m_char);
-            break;
-        case ZRVT_BOOL:
-            ar << BYTE(m_bool ? 1 : 0);
-            break;
-        case ZRVT_SHORT:
-            ar << WORD(m_short);
-            break;
-        case ZRVT_INT:
-        case ZRVT_LONG:
-        case ZRVT_UINT:
-        case ZRVT_COLOR:
-            ar << DWORD(m_uint);
-            break;
-        case ZRVT_FLOAT:
-            ar << m_float;
-            break;
-        case ZRVT_DOUBLE:
-        case ZRVT_DATE:
-        case ZRVT_ANGLE:
-            ar << m_double;
-            break;
-        case ZRVT_STRING:
-            ar << CString(m_string);
-            break;
-        case ZRVT_BLOB:
-            ar << DWORD(m_blobLength);
-            ar.Write(m_blob, m_blobLength);
-            break;
-        case ZRVT_POINT3D:
-            ar << m_point[0] << m_point[1] << m_point[2];
-            break;
-        case ZRVT_POINT2D:
-            ar << m_point[0] << m_point[1];
-            break;
-        default:
-            break;
-        }
-        return;
-    }
-
-    Empty();
-    int32_t type;
-    ar >> type;
-    // The value is read into a separate property first so that a damaged archive leaves this
-    // one empty rather than half-built.
-    ZRProperty read;
-    read.m_type = ZRVARTYPE(type);
-    switch (read.m_type)
-    {
-    case ZRVT_CHAR:
-        ar >> read.m_char;
-        break;
-    case ZRVT_BOOL:
-    {
-        BYTE b;
-        ar >> b;
-        read.m_bool = b != 0;
-        break;
-    }
-    case ZRVT_SHORT:
-        ar >> read.m_short;
-        break;
-    case ZRVT_INT:
-    case ZRVT_LONG:
-    case ZRVT_UINT:
-    case ZRVT_COLOR:
-        ar >> read.m_uint;
-        break;
-    case ZRVT_FLOAT:
-        ar >> read.m_float;
-        break;
-    case ZRVT_DOUBLE:
-    case ZRVT_DATE:
-    case ZRVT_ANGLE:
-        ar >> read.m_double;
-        break;
-    case ZRVT_STRING:
-    {
-        read.m_type = TYPENOTSET;
-        CString text;
-        ar >> text;
-        read.m_string = CopyText(text);
-        read.m_type = ZRVT_STRING;
-        break;
-    }
-    case ZRVT_BLOB:
-    {
-        read.m_type = TYPENOTSET;
-        DWORD length;
-        ar >> length;
-        if (length > ar.BytesLeft())
-            throw CArchiveException(CArchiveException::endOfFile, std::string(ar.m_strFileName));
-        read.m_blob = new unsigned char[length ? length : 1];
-        read.m_type = ZRVT_BLOB;
-        read.m_blobLength = length;
-        ar.ReadExact(read.m_blob, length);
-        break;
-    }
-    case ZRVT_POINT3D:
-    case ZRVT_POINT2D:
-    {
-        int n = read.m_type == ZRVT_POINT3D ? 3 : 2;
-        read.m_point = new double[n]();
-        for (int i = 0; i < n; ++i)
-            ar >> read.m_point[i];
-        break;
-    }
-    default:
-        // A type outside the table is kept without a value.
-        break;
-    }
-    m_type = read.m_type;
-    m_raw = read.m_raw;
-    m_blobLength = read.m_blobLength;
-    read.m_type = TYPENOTSET;
-    read.m_raw = 0;
-}
-
-void ZRProperty::Serialize(ZRArchive& archive, ZRIOStream& stream)
-{
-    if (archive.IsStoring())
-    {
-        stream << int(m_type);
-        switch (m_type)
-        {
-        case ZRVT_CHAR:
-            stream << m_char;
-            break;
-        case ZRVT_BOOL:
-            stream << (m_bool != 0);
-            break;
-        case ZRVT_SHORT:
-            stream << short(m_short);
-            break;
-        case ZRVT_INT:
-        case ZRVT_LONG:
-        case ZRVT_UINT:
-        case ZRVT_COLOR:
-            stream << unsigned(m_uint);
-            break;
-        case ZRVT_FLOAT:
-            stream << m_float;
-            break;
-        case ZRVT_DOUBLE:
-        case ZRVT_DATE:
-        case ZRVT_ANGLE:
-            stream << m_double;
-            break;
-        case ZRVT_STRING:
-            stream.WriteText(ZRString(m_string));
-            break;
-        case ZRVT_BLOB:
-            stream << unsigned(m_blobLength);
-            stream.Write(m_blob, m_blobLength);
-            break;
-        case ZRVT_POINT3D:
-            stream << m_point[0] << m_point[1] << m_point[2];
-            break;
-        case ZRVT_POINT2D:
-            stream << m_point[0] << m_point[1];
-            break;
-        default:
-            break;
-        }
-        return;
-    }
-
-    Empty();
-    int type = TYPENOTSET;
-    stream >> type;
-    ZRProperty read;
-    read.m_type = ZRVARTYPE(type);
-    switch (read.m_type)
-    {
-    case ZRVT_CHAR:
-        stream >> read.m_char;
-        break;
-    case ZRVT_BOOL:
-    {
-        // Only the byte 1 is true in a project file.
-        unsigned char b = 0;
-        stream >> b;
-        read.m_bool = b == 1;
-        break;
-    }
-    case ZRVT_SHORT:
-    {
-        short v = 0;
-        stream >> v;
-        read.m_short = v;
-        break;
-    }
-    case ZRVT_INT:
-    case ZRVT_LONG:
-    case ZRVT_UINT:
-    case ZRVT_COLOR:
-    {
-        unsigned v = 0;
-        stream >> v;
-        read.m_uint = v;
-        break;
-    }
-    case ZRVT_FLOAT:
-        stream >> read.m_float;
-        break;
-    case ZRVT_DOUBLE:
-    case ZRVT_DATE:
-    case ZRVT_ANGLE:
-        stream >> read.m_double;
-        break;
-    case ZRVT_STRING:
-    {
-        read.m_type = TYPENOTSET;
-        ZRString text;
-        stream.ReadText(text);
-        read.m_string = CopyText(text);
-        read.m_type = ZRVT_STRING;
-        break;
-    }
-    case ZRVT_BLOB:
-    {
-        read.m_type = TYPENOTSET;
-        unsigned length = 0;
-        stream >> length;
-        if (length > stream.GetRemaining())
-            throw CArchiveException(CArchiveException::endOfFile,
-                                    std::string(archive.GetFileName()));
-        read.m_blob = new unsigned char[length ? length : 1];
-        read.m_type = ZRVT_BLOB;
-        read.m_blobLength = length;
-        if (stream.Read(read.m_blob, length) != length)
-            throw CArchiveException(CArchiveException::endOfFile,
-                                    std::string(archive.GetFileName()));
-        break;
-    }
-    case ZRVT_POINT3D:
-    case ZRVT_POINT2D:
-    {
-        int n = read.m_type == ZRVT_POINT3D ? 3 : 2;
-        read.m_point = new double[n]();
-        for (int i = 0; i < n; ++i)
-            stream >> read.m_point[i];
-        break;
-    }
-    default:
-        break;
-    }
-    m_type = read.m_type;
-    m_raw = read.m_raw;
-    m_blobLength = read.m_blobLength;
-    read.m_type = TYPENOTSET;
-    read.m_raw = 0;
 }
 
 namespace
