@@ -29,9 +29,18 @@ ZRKnot2D* K2(ZRKnot* k)
 
 ZRContour2D::ZRContour2D() = default;
 
-ZRContour2D::ZRContour2D(const ZRContour2D* src) : ZRContour(src) {}
+// The knots are duplicated here rather than by the base constructor: only once that has run
+// is this object a ZRContour2D, which the duplicated knots take as their owner.
+ZRContour2D::ZRContour2D(const ZRContour2D* src)
+{
+    if (src)
+        src->DupChildren(this);
+}
 
-ZRContour2D::ZRContour2D(const ZRContour2D& src) : ZRContour(src) {}
+ZRContour2D::ZRContour2D(const ZRContour2D& src) : ZRContour()
+{
+    src.DupChildren(this);
+}
 
 ZRContour2D& ZRContour2D::operator=(const ZRContour2D& src)
 {

@@ -142,7 +142,11 @@ ZRKnot2DLin::~ZRKnot2DLin() = default;
 
 ZRKnot* ZRKnot2DLin::Duplicate(ZRContour* c) const
 {
-    return new ZRKnot2DLin(static_cast<ZRContour2D*>(c), this);
+    // Built without an owner and then linked through the base: `c` may be any contour (or one
+    // whose construction is not finished), so it is never cast to ZRContour2D here.
+    ZRKnot2DLin* copy = new ZRKnot2DLin(nullptr, this);
+    copy->Relink(c, nullptr);
+    return copy;
 }
 
 void ZRKnot2DLin::QueryLine(ZRLine2D& line) const

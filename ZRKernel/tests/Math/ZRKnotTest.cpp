@@ -114,9 +114,15 @@ TEST(ZRKnot, DuplicatesAndCopies)
     EXPECT_EQ(3, c.NumChildren());
     {
         ZRContour2D copy(c);
+        EXPECT_EQ(&copy, copy.First()->Owner());
         copy = c;
         EXPECT_EQ(3, copy.NumChildren());
         EXPECT_NE(c.First(), copy.First());
+        EXPECT_EQ(&copy, copy.Last()->Owner());
+        // Duplicated into a contour of the base class, the knots belong to that contour.
+        ZRContour plain(static_cast<const ZRContour&>(c));
+        EXPECT_EQ(3, plain.NumChildren());
+        EXPECT_EQ(&plain, plain.First()->Owner());
     }
     EXPECT_EQ(mid, c.NthKnot(1));
 }
