@@ -14,6 +14,7 @@
 #include <csignal>
 #include <numeric>
 #include <sys/resource.h>
+#include <vector>
 
 using namespace zr::test;
 
@@ -75,6 +76,7 @@ TEST_F(StorageTest, NameHeldByTheOtherKindGivesNull)
     EXPECT_EQ(root.BeginStg("Y", 0), nullptr);
     EXPECT_EQ(root.BeginStream("Y\\z", 0), nullptr);
     EXPECT_FALSE(root.EndStg("Y"));
+    root.EndStream("Y");
 }
 
 TEST_F(StorageTest, MissingElementsAndFiles)
@@ -85,6 +87,8 @@ TEST_F(StorageTest, MissingElementsAndFiles)
         ZRStream* s = root.BeginStream("s", 0);
         s->Write("x", 1);
         root.EndStream("s");
+        root.BeginStream("Sub\\t", 0);
+        root.EndStream("Sub\\t");
     }
     ZRStorage root(file.c_str(), 9, false);
     try
@@ -96,6 +100,9 @@ TEST_F(StorageTest, MissingElementsAndFiles)
     {
         EXPECT_EQ(e.m_sc, STG_E_FILENOTFOUND);
     }
+    EXPECT_EQ(root.GetCount(), 0);
+    // A sub-storage opened on the way to a missing stream is closed again.
+    EXPECT_THROW(root.BeginStream("Sub\\missing", 9), COleException);
     EXPECT_EQ(root.GetCount(), 0);
     EXPECT_THROW(ZRStorage(dir.File("none.t3d").c_str(), 9, false), COleException);
 }
@@ -140,6 +147,7 @@ TEST_F(StorageTest, BytesRoundTripAcrossTheBufferAndEndOfFileNamesTheFile)
         EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
         EXPECT_EQ(e.m_strFileName, file);
     }
+    root.EndStream("Data\\bytes");
 }
 
 TEST_F(StorageTest, LoadingFlushPutsReadAheadBytesBack)
@@ -149,6 +157,7 @@ TEST_F(StorageTest, LoadingFlushPutsReadAheadBytesBack)
         ZRStream* s = root.BeginStream("s", 0);
         const Bytes data = Pattern(100);
         s->Write(data.data(), 100);
+        root.EndStream("s");
     }
     ZRStorage root(file.c_str(), 9, false);
     ZRStream* s = root.BeginStream("s", 9);
@@ -162,6 +171,7 @@ TEST_F(StorageTest, LoadingFlushPutsReadAheadBytesBack)
     ULONG got = 0;
     s->GetIStream()->Read(b, 1, &got);
     EXPECT_EQ(b[0], Pattern(100)[4]);
+    root.EndStream("s");
 }
 
 TEST_F(StorageTest, ClosingKeepsHeldStreamsAliveButClosed)
@@ -186,6 +196,8 @@ TEST_F(StorageTest, DeleteStreamRemovesTheElement)
         ZRStorage root(file.c_str(), 0, true);
         root.BeginStream("A\\gone", 0)->Write("x", 1);
         root.BeginStream("A\\kept", 0)->Write("y", 1);
+        root.EndStream("A\\gone");
+        root.EndStream("A\\kept");
     }
     {
         ZRStorage root(file.c_str(), 0, false);
@@ -200,26 +212,39 @@ TEST_F(StorageTest, SaveCutShortByAnExceptionLeavesThePreviousFile)
     {
         ZRStorage root(file.c_str(), 0, true);
         root.BeginStream("s", 0)->Write("old", 3);
+        root.EndStream("s");
     }
     const Bytes before = FileBytes(file);
     for (bool createNew : {false, true})
     {
+        // Held across the failure, as a caller's stream objects would be while the stack
+        // unwinds: the abandoned storage closes them, and their holders release them.
+        std::vector<ZRStream*> held;
         try
         {
             ZRStorage root(file.c_str(), 0, createNew);
-            root.BeginStream("s", 0)->Write("new!", 4);
-            root.BeginStream("t", 0)->Write("more", 4);
+            held.push_back(root.BeginStream("s", 0));
+            held.back()->Write("new!", 4);
+            held.push_back(root.BeginStream("t", 0));
+            held.back()->Write("more", 4);
             throw std::runtime_error("save failed");
         }
         catch (const std::runtime_error&)
         {
         }
         EXPECT_EQ(FileBytes(file), before) << "createNew " << createNew;
+        for (ZRStream* s : held)
+        {
+            EXPECT_FALSE(s->IsOpen());
+            EXPECT_EQ(s->Release(), 0u);
+        }
     }
     ZRStorage root(file.c_str(), 0, false);
-    root.BeginStream("s", 0)->Write("new", 3);
+    ZRStream* s = root.BeginStream("s", 0);
+    s->Write("new", 3);
     root.Abandon();
     EXPECT_EQ(FileBytes(file), before);
+    EXPECT_EQ(s->Release(), 0u);
 }
 
 namespace
@@ -261,6 +286,7 @@ TEST_F(StorageTest, FailedCommitIsReportedAndThePreviousFileSurvives)
     {
         ZRStorage root(file.c_str(), 0, true);
         root.BeginStream("s", 0)->Write("old", 3);
+        root.EndStream("s");
     }
     const Bytes before = FileBytes(file);
     g_messages.clear();

@@ -292,10 +292,27 @@ ZRStream* ZRStorage::BeginStream(const ZRString& path, unsigned mode)
     }
     if (sep == 0)
         return BeginStream(path.Mid(1), mode);
-    ZRStorage* storage = BeginStg(path.Left(sep), mode);
+    const ZRString first = path.Left(sep);
+    const bool wasOpen = Find(first) != nullptr;
+    ZRStorage* storage = BeginStg(first, mode);
     if (!storage)
         return nullptr;
-    return storage->BeginStream(path.Mid(sep + 1), mode);
+    // A sub-storage opened only on the way to a stream that cannot be had is closed again, so
+    // a failed call leaves nothing open behind it.
+    ZRStream* stream = nullptr;
+    try
+    {
+        stream = storage->BeginStream(path.Mid(sep + 1), mode);
+    }
+    catch (...)
+    {
+        if (!wasOpen)
+            EndStg(first);
+        throw;
+    }
+    if (!stream && !wasOpen)
+        EndStg(first);
+    return stream;
 }
 
 void ZRStorage::EndStream(const ZRString& path)

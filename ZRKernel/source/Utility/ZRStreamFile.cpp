@@ -155,13 +155,29 @@ bool ZRStreamFile::LoadFile()
             ZRStream* source = archive.BeginStream(stream, 9);
             if (source)
             {
+                // Ended on every way out: a stream still held when the archive closes outlives
+                // it and would never be freed.
+                struct EndSource
+                {
+                    ZRArchive& archive;
+                    const ZRString& stream;
+                    ~EndSource()
+                    {
+                        try
+                        {
+                            archive.EndStream(stream);
+                        }
+                        catch (const CException&)
+                        {
+                        }
+                    }
+                } end{archive, stream};
                 length = source->GetLength();
                 if (length > UINT_MAX)
                     throw CArchiveException(CArchiveException::genericException,
                                             std::string(m_strName));
                 data.reset(new unsigned char[length ? length : 1]);
                 got = source->Read(data.get(), unsigned(length));
-                archive.EndStream(stream);
             }
             else
                 length = 1; // the name is held by a storage: nothing arrives
