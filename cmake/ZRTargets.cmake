@@ -132,9 +132,13 @@ function(zr_test name)
   add_executable(${name} ${src_MODEL} ${src_GUI} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_options(${name} PRIVATE ${ZR_WARNINGS})
+  # In a sanitizer build LeakSanitizer reads tools/lsan.supp (third-party allocations kept for
+  # the life of the process); options already in LSAN_OPTIONS stay. Other builds ignore it.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${ZR_BIN_DIR}
                        PROPERTIES LABELS "${A_LABELS}" ENVIRONMENT "ZR_TEST=1" TIMEOUT 600
-                       SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+                       SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
+                       ENVIRONMENT_MODIFICATION
+                       "LSAN_OPTIONS=string_append::suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")
 endfunction()
 
 # Fails the build when a model source (outside Gui folders) includes a window or GL header.
