@@ -108,7 +108,9 @@ TEST_F(LogManagerTest, InitOpensOneFileWithHeaderAndWritesSettingsBack)
 {
     RegistryInfo registry;
     registry.DeleteKey("Velmora\\Settings\\Logs", true);
-    ZRLogManager::SetMaxLogLevel(ZRLOGLEVEL_ERROR); // the built-in defaults again
+    // The built-in defaults again: a missing setting takes the value in use.
+    ZRLogManager::SetMaxLogLevel(ZRLOGLEVEL_ERROR);
+    ZRLogManager::SetDaysToKeepFiles(14);
     registry.DeleteKey("Velmora\\Settings\\Logs", true);
 
     ZRLogManager::Init();
