@@ -3,6 +3,8 @@
 #include "ZRString.h"
 
 #include "ZRClipboard.h"
+#include "ZRPoint2D.h"
+#include "ZRPoint3D.h"
 #include "ZRResourceTable.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +191,9 @@ TEST(ZRString, NumbersDoNotFollowTheProcessLocale)
     s.Cat(';').CatMeters(1.5, 1).Cat(';').CatCentimeters(0.123, 1).Cat(';');
     s.CatMillimeters(0.0015, 1).Cat(';').CatAngleRadian(1.0, 0.25, true);
     EXPECT_EQ("1.235;0.5;2.3;1.5m;12.3cm;1.5mm;0.75r", Str(s));
+    ZRString points;
+    points.Cat(ZRPoint2D(1.5, -2)).Cat(ZRPoint3D(0.1, 2e7, 3));
+    EXPECT_EQ("(1.5, -2)(0.1, 2e+07, 3)", Str(points));
     EXPECT_EQ("1e+20", Str(ZRString::FromDouble(1e20)));
     EXPECT_DOUBLE_EQ(2.5, ZRString("2.5").ToDouble());
     ZRString p;

@@ -6,6 +6,8 @@
 #include "CException.h"
 #include "ZRClipboard.h"
 #include "ZRCodePage.h"
+#include "ZRPoint2D.h"
+#include "ZRPoint3D.h"
 #include "ZRResourceTable.h"
 
 #include <algorithm>
@@ -244,6 +246,18 @@ ZRString& ZRString::Cat(long value)
 ZRString& ZRString::Cat(double value)
 {
     AppendFormat("%.6g", value);
+    return *this;
+}
+
+ZRString& ZRString::Cat(const ZRPoint2D& point)
+{
+    AppendFormat("(%.6g, %.6g)", point.x, point.y);
+    return *this;
+}
+
+ZRString& ZRString::Cat(const ZRPoint3D& point)
+{
+    AppendFormat("(%.6g, %.6g, %.6g)", point.x, point.y, point.z);
     return *this;
 }
 

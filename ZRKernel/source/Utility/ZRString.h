@@ -18,6 +18,8 @@ enum ZRString_OPTS
 };
 
 class ZRString;
+class ZRPoint2D;
+class ZRPoint3D;
 
 namespace zr::detail
 {
@@ -93,6 +95,9 @@ public:
     ZRString& Cat(int value);
     ZRString& Cat(long value);
     ZRString& Cat(double value); // "%.6g"
+    // "(x, y)" and "(x, y, z)", each coordinate "%.6g".
+    ZRString& Cat(const ZRPoint2D& point);
+    ZRString& Cat(const ZRPoint3D& point);
     ZRString& CatDouble(double value) { return Cat(value); }
     // value by the printf format, cut to 51 characters.
     ZRString& Cat(double value, const char* format);
