@@ -1,6 +1,7 @@
 // The axis-parallel plan rectangle.
 #include "ZRRect.h"
 
+#include "CRect.h"
 #include "MathInternal.h"
 #include "ZRCube.h"
 #include "ZRLine2D.h"
@@ -44,6 +45,13 @@ ZRRect& ZRRect::Set(const ZRPoint2D& a, const ZRPoint2D& b)
 {
     min = a;
     max = b;
+    return *this;
+}
+
+ZRRect& ZRRect::Set(const CRect& r)
+{
+    min = ZRPoint2D(r.left, r.bottom);
+    max = ZRPoint2D(r.right, r.top);
     return *this;
 }
 

@@ -5,6 +5,7 @@
 #include "ZRKernelExport.h"
 #include "ZRPoint2D.h"
 
+class CRect;
 class ZRCube;
 class ZRLine2D;
 class ZRModmat;
@@ -31,6 +32,9 @@ public:
 
     ZRRect& Set();
     ZRRect& Set(const ZRPoint2D& a, const ZRPoint2D& b);
+    // From a window rectangle: minimum (left, bottom), maximum (right, top); with the
+    // window's downward y, min.y >= max.y until Order is called.
+    ZRRect& Set(const CRect& r);
     ZRRect& Set(const ZRCube& b, const ZRModmat& m);
     // All four values 0.
     ZRRect& Reset();

@@ -2,6 +2,7 @@
 // segments) and the world-view transform ZRWVTran.
 #include "MathTestPrint.h"
 
+#include "CRect.h"
 #include "GMath.h"
 #include "ZRAngle.h"
 #include "ZRCube.h"
@@ -40,6 +41,13 @@ TEST(ZRRect, EmptyStateGrowthAndOrder)
     EXPECT_EQ(ZRPoint2D(10, 20), s.min);
     EXPECT_EQ(ZRPoint2D(30, 50), s.max);
     EXPECT_TRUE(ZRRect().Reset().IsSet());
+    // A window rectangle runs downwards: its bottom is the larger y.
+    ZRRect w;
+    w.Set(CRect(10, 20, 110, 70));
+    EXPECT_EQ(ZRPoint2D(10, 70), w.min);
+    EXPECT_EQ(ZRPoint2D(110, 20), w.max);
+    w.Order();
+    EXPECT_EQ(ZRPoint2D(10, 20), w.min);
 }
 
 TEST(ZRRect, FromATransformedBox)
