@@ -76,6 +76,8 @@ void ZRMPolylineElement::Init()
     m_dBulge = 0.0;
     m_pPolyline = nullptr;
     m_iExtraPar = 0;
+    // The element owns its data record: dropping it without deleting would leak it.
+    delete m_pElementData;
     m_pElementData = nullptr;
 }
 
@@ -87,7 +89,11 @@ void ZRMPolylineElement::Init(const ZRMPolylineElement& source)
     m_dBulge = source.m_dBulge;
     m_pPolyline = source.m_pPolyline;
     m_iExtraPar = source.m_iExtraPar;
-    m_pElementData = source.m_pElementData ? source.m_pElementData->Clone(source) : nullptr;
+    // Clone before letting the old record go, so that Init(*this) keeps its data.
+    ZRMPolylineElementData* data =
+        source.m_pElementData ? source.m_pElementData->Clone(source) : nullptr;
+    delete m_pElementData;
+    m_pElementData = data;
 }
 
 void ZRMPolylineElement::SetElementData(ZRMPolylineElementData* data)

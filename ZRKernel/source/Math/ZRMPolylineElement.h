@@ -53,9 +53,9 @@ public:
     virtual ZRMPolylineElement& operator=(const ZRMPolylineElement& source);
     ZRMPolylineElement& operator=(ZRMPolylineElement&& source) noexcept;
 
-    // Every field to its default, no owner; the record pointer is dropped, not deleted.
+    // Every field to its default, no owner, no record (the old record is deleted).
     void Init();
-    // Copies as the copy constructor does; the old record pointer is overwritten, not deleted.
+    // Copies as the copy constructor does; the old record is deleted.
     void Init(const ZRMPolylineElement& source);
 
     EPolylineType GetType() const { return m_eType; }

@@ -122,12 +122,14 @@ TEST(ZRMPolylineElement, RecordOwnership)
         EXPECT_EQ(2, static_cast<CountedData*>(c.GetElementData())->value);
         EXPECT_EQ(3, CountedData::alive);
 
-        // Init forgets the record without deleting it.
-        ZRMPolylineElementData* kept = c.GetElementData();
+        // Init lets the element's own record go; Init(source) clones the source's.
+        c.Init(a);
+        EXPECT_EQ(3, CountedData::alive);
+        c.Init(c);
+        EXPECT_EQ(2, static_cast<CountedData*>(c.GetElementData())->value);
         c.Init();
         EXPECT_EQ(nullptr, c.GetElementData());
-        EXPECT_EQ(3, CountedData::alive);
-        delete kept;
+        EXPECT_EQ(2, CountedData::alive);
     }
     EXPECT_EQ(0, CountedData::alive);
 }
