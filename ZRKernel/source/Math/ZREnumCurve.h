@@ -1,6 +1,7 @@
 // Enumerators that step along a cubic curve segment in a fixed number of parameter steps.
 #pragma once
 
+#include "ZRCurveStepper.h"
 #include "ZRKernelExport.h"
 #include "ZRPoint2D.h"
 #include "ZRPoint3D.h"
@@ -26,7 +27,7 @@ public:
     ZREnumCurve& Set();
     void Initialize();
     // True while the most recent Enumerate gave the first result.
-    bool FirstIter() const { return m_firstIter; }
+    bool FirstIter() const { return m_steps.firstIter; }
 
     bool Enumerate(ZRPoint3D& p);
     // The point and ZRCurve's unit tangent at the same parameter.
@@ -35,20 +36,11 @@ public:
     bool Enumerate(ZRLine3D& l);
 
 private:
-    // Clears the begin flag, or the first-iteration flag after the first call; false when
-    // the enumeration is exhausted.
-    bool Step();
     ZRPoint3D At(double t) const;
 
-    bool m_skipFirst;
+    zr::CurveStepper m_steps;
     ZRPoint3D m_coef[4];
     ZRPoint3D m_prev;
-    unsigned short m_segments = 10;
-    bool m_begin = true;
-    unsigned short m_counter = 0;
-    double m_param = 0.0;
-    double m_step = 0.1;
-    bool m_firstIter = true;
 };
 
 // The plan form; its points come out as (x, y, 0).
@@ -61,7 +53,7 @@ public:
     ZREnumCurve2& Set(const ZRCurve2& c, unsigned short n);
     ZREnumCurve2& Set();
     void Initialize();
-    bool FirstIter() const { return m_firstIter; }
+    bool FirstIter() const { return m_steps.firstIter; }
 
     bool Enumerate(ZRPoint3D& p);
     bool Enumerate(ZRLine3D& l);
@@ -70,16 +62,9 @@ public:
     bool Enumerate(ZRModmat& m);
 
 private:
-    bool Step();
     ZRPoint3D At(double t) const;
 
-    bool m_skipFirst;
+    zr::CurveStepper m_steps;
     ZRPoint2D m_coef[4];
     ZRPoint3D m_prev;
-    unsigned short m_segments = 10;
-    bool m_begin = true;
-    unsigned short m_counter = 0;
-    double m_param = 0.0;
-    double m_step = 0.1;
-    bool m_firstIter = true;
 };
