@@ -56,4 +56,14 @@ bool OffsetPoints(ZRPoint3D* pts, unsigned short n, const double* dists, const Z
 // The checks of ZRPolygon::Validate selected by flags (1, 2 | 4, 8, 16); with firstOnly the
 // first failing code, otherwise all failing codes combined.
 int ValidatePoints3D(const ZRPoint3D* pts, unsigned short n, int flags, bool firstOnly);
+
+// The containment tests that circles and ellipses make against the box of half-sizes rx, ry
+// about the origin (callers move points into the box's frame first), with GMath's codes.
+short BoxContain(const ZRPoint2D& p, double rx, double ry, double tol);
+short BoxQcontain(const ZRPoint2D& p, double rx, double ry, double tol);
+short BoxQcontain(const ZRPoint2D& a, const ZRPoint2D& b, double rx, double ry, bool touching,
+                  double tol);
+// A segment: from the containment of its ends, else whether it crosses one of the box's
+// diagonals within both.
+short BoxContain(const ZRLine2D& seg, double rx, double ry, bool touching, double tol);
 } // namespace zr

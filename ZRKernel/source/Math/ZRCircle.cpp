@@ -43,74 +43,23 @@ bool ZRCircle::IsAllFlags(short* flags, unsigned short count, short value)
 
 CONTAINMENT ZRCircle::Contain(const ZRPoint2D& p, double tol) const
 {
-    const ZRPoint2D d = p - center;
-    const short cx = GMath::Contain(-radius, radius, d.x, tol);
-    const short cy = GMath::Contain(-radius, radius, d.y, tol);
-    if (cx < 0 || cy < 0)
-        return -1;
-    if (cx == 0 && cy == 0)
-        return 1;
-    return 0;
+    return zr::BoxContain(p - center, radius, radius, tol);
 }
 
 CONTAINMENT ZRCircle::Qcontain(const ZRPoint2D& p, double tol) const
 {
-    const ZRPoint2D d = p - center;
-    const double r = radius;
-    if (d.x < -r - tol || d.y < -r - tol)
-        return -2;
-    if (d.x > r + tol || d.y > r + tol)
-        return -1;
-    if (d.x > -r + tol && d.x < r - tol && d.y > -r + tol && d.y < r - tol)
-        return 1;
-    return 0;
+    return zr::BoxQcontain(p - center, radius, radius, tol);
 }
 
 CONTAINMENT ZRCircle::Contain(const ZRLine2D& l, bool touching, double tol) const
 {
-    const CONTAINMENT a = Contain(l.start, tol);
-    const CONTAINMENT b = Contain(l.end, tol);
-    if (touching)
-    {
-        if (a != -1 && b != -1)
-            return 1;
-        if (a == 1 || b == 1)
-            return 0;
-    }
-    else if (a == 1 && b == 1)
-        return 1;
-
-    // Both ends outside or on the border: the segment meets the square exactly when it crosses
-    // one of its diagonals within both.
-    const double r = radius;
-    const ZRLine2D seg(l.start - center, l.end - center);
-    const ZRLine2D diagonals[2] = {ZRLine2D(-r, -r, r, r), ZRLine2D(-r, r, r, -r)};
-    const double ctol = tol >= 0.0 ? tol : 0.0;
-    for (const ZRLine2D& diag : diagonals)
-    {
-        ZRPoint2D x;
-        const bool hit = touching ? GMath::Intersect(seg, diag, x, GMath::Tight)
-                                  : zr::IntersectLines(seg, diag, x, GMath::Tight);
-        if (hit && diag.Contain(x, ctol) >= 0 && seg.Contain(x, ctol) >= 0)
-            return 0;
-    }
-    return -1;
+    return zr::BoxContain(ZRLine2D(l.start - center, l.end - center), radius, radius, touching,
+                          tol);
 }
 
 CONTAINMENT ZRCircle::Qcontain(const ZRLine2D& l, bool touching, double tol) const
 {
-    const ZRPoint2D a = l.start - center;
-    const ZRPoint2D b = l.end - center;
-    const double r = radius;
-    if ((a.x < -r - tol && b.x < -r - tol) || (a.y < -r - tol && b.y < -r - tol))
-        return -2;
-    if ((a.x > r + tol && b.x > r + tol) || (a.y > r + tol && b.y > r + tol))
-        return -1;
-    const double lim = touching ? r + tol : r - tol;
-    auto in = [lim](double v) { return v > -lim && v < lim; };
-    if (in(a.x) && in(a.y) && in(b.x) && in(b.y))
-        return 1;
-    return 0;
+    return zr::BoxQcontain(l.start - center, l.end - center, radius, radius, touching, tol);
 }
 
 CONTAINMENT ZRCircle::Contain(const ZRRect& rect, bool touching, double tol) const

@@ -77,63 +77,22 @@ void ZREllipse::Tesellate(int n, ZRPoint2D* out) const
 
 CONTAINMENT ZREllipse::Contain(const ZRPoint2D& p, double tol) const
 {
-    const short cx = GMath::Contain(-rx, rx, p.x, tol);
-    const short cy = GMath::Contain(-ry, ry, p.y, tol);
-    if (cx < 0 || cy < 0)
-        return -1;
-    return cx == 0 && cy == 0 ? 1 : 0;
+    return zr::BoxContain(p, rx, ry, tol);
 }
 
 CONTAINMENT ZREllipse::Qcontain(const ZRPoint2D& p, double tol) const
 {
-    if (p.x < -rx - tol || p.y < -ry - tol)
-        return -2;
-    if (p.x > rx + tol || p.y > ry + tol)
-        return -1;
-    if (p.x > -rx + tol && p.x < rx - tol && p.y > -ry + tol && p.y < ry - tol)
-        return 1;
-    return 0;
+    return zr::BoxQcontain(p, rx, ry, tol);
 }
 
 CONTAINMENT ZREllipse::Contain(const ZRLine2D& l, bool touching, double tol) const
 {
-    const CONTAINMENT a = Contain(l.start, tol);
-    const CONTAINMENT b = Contain(l.end, tol);
-    if (touching)
-    {
-        if (a != -1 && b != -1)
-            return 1;
-        if (a == 1 || b == 1)
-            return 0;
-    }
-    else if (a == 1 && b == 1)
-        return 1;
-    const ZRLine2D diagonals[2] = {ZRLine2D(-rx, -ry, rx, ry), ZRLine2D(-rx, ry, rx, -ry)};
-    const double ctol = tol >= 0.0 ? tol : 0.0;
-    for (const ZRLine2D& diag : diagonals)
-    {
-        ZRPoint2D x;
-        const bool hit = touching ? GMath::Intersect(l, diag, x, GMath::Tight)
-                                  : zr::IntersectLines(l, diag, x, GMath::Tight);
-        if (hit && diag.Contain(x, ctol) >= 0 && l.Contain(x, ctol) >= 0)
-            return 0;
-    }
-    return -1;
+    return zr::BoxContain(l, rx, ry, touching, tol);
 }
 
 CONTAINMENT ZREllipse::Qcontain(const ZRLine2D& l, bool touching, double tol) const
 {
-    const ZRPoint2D& a = l.start;
-    const ZRPoint2D& b = l.end;
-    if ((a.x < -rx - tol && b.x < -rx - tol) || (a.y < -ry - tol && b.y < -ry - tol))
-        return -2;
-    if ((a.x > rx + tol && b.x > rx + tol) || (a.y > ry + tol && b.y > ry + tol))
-        return -1;
-    const double t = touching ? tol : -tol;
-    auto in = [t](double v, double r) { return v > -r - t && v < r + t; };
-    if (in(a.x, rx) && in(b.x, rx) && in(a.y, ry) && in(b.y, ry))
-        return 1;
-    return 0;
+    return zr::BoxQcontain(l.start, l.end, rx, ry, touching, tol);
 }
 
 CONTAINMENT ZREllipse::Contain(const ZRRect& r, bool touching, double tol) const
