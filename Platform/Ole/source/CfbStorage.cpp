@@ -158,26 +158,38 @@ HRESULT CfbStorage::CreateStream(const char* pwcsName, DWORD grfMode, DWORD, DWO
         return STG_E_ACCESSDENIED;
     try
     {
-        if (auto old = m_work->Find(key))
-        {
-            if (!(grfMode & STGM_CREATE))
-                return STG_E_FILEALREADYEXISTS;
-            if (old->HasOpenElements())
-                return STG_E_ACCESSDENIED;
-            old->MarkRemoved();
-            m_work->children.erase(key);
-        }
-        auto node = std::make_shared<CfbNode>();
-        node->name = wide;
-        node->type = STGTY_STREAM;
-        m_work->children.emplace(key, node);
-        Touch();
+        std::shared_ptr<CfbNode> node;
+        hr = AddElement(wide, key, STGTY_STREAM, grfMode, node);
+        if (FAILED(hr))
+            return hr;
         *ppstm = new CfbStream(m_doc, node, m_life, grfMode);
     }
     catch (const std::bad_alloc&)
     {
         return STG_E_INSUFFICIENTMEMORY;
     }
+    return S_OK;
+}
+
+HRESULT CfbStorage::AddElement(const std::u16string& wide, const std::u16string& key, DWORD type,
+                               DWORD mode, std::shared_ptr<CfbNode>& node)
+{
+    if (auto old = m_work->Find(key))
+    {
+        if (!(mode & STGM_CREATE))
+            return STG_E_FILEALREADYEXISTS;
+        if (old->HasOpenElements())
+            return STG_E_ACCESSDENIED;
+        old->MarkRemoved();
+        m_work->children.erase(key);
+    }
+    node = std::make_shared<CfbNode>();
+    node->name = wide;
+    node->type = type;
+    if (type == STGTY_STORAGE)
+        node->ctime = node->mtime = m_doc->Now();
+    m_work->children.emplace(key, node);
+    Touch();
     return S_OK;
 }
 
@@ -220,21 +232,10 @@ HRESULT CfbStorage::CreateStorage(const char* pwcsName, DWORD grfMode, DWORD, DW
         return STG_E_INVALIDFUNCTION;
     try
     {
-        if (auto old = m_work->Find(key))
-        {
-            if (!(grfMode & STGM_CREATE))
-                return STG_E_FILEALREADYEXISTS;
-            if (old->HasOpenElements())
-                return STG_E_ACCESSDENIED;
-            old->MarkRemoved();
-            m_work->children.erase(key);
-        }
-        auto node = std::make_shared<CfbNode>();
-        node->name = wide;
-        node->type = STGTY_STORAGE;
-        node->ctime = node->mtime = m_doc->Now();
-        m_work->children.emplace(key, node);
-        Touch();
+        std::shared_ptr<CfbNode> node;
+        hr = AddElement(wide, key, STGTY_STORAGE, grfMode, node);
+        if (FAILED(hr))
+            return hr;
         *ppstg = new CfbStorage(m_doc, node, m_life, grfMode, false, m_depth + 1);
     }
     catch (const std::bad_alloc&)

@@ -50,6 +50,10 @@ private:
     // Common checks of element opening and creation; gives the element's key.
     HRESULT Prepare(const char* name, DWORD mode, bool stream, std::u16string& wide,
                     std::u16string& key) const;
+    // A new element of the type under key, replacing an existing one only with STGM_CREATE
+    // and only while nothing in it is open. May throw std::bad_alloc.
+    HRESULT AddElement(const std::u16string& wide, const std::u16string& key, DWORD type,
+                       DWORD mode, std::shared_ptr<CfbNode>& node);
 
     ULONG m_refs = 1;
     std::shared_ptr<CfbDocument> m_doc;
