@@ -382,13 +382,9 @@ bool ZRBitmap::WriteToClipboard()
 
 bool ZRBitmap::ReadFromClipboard(unsigned format)
 {
-    if (format != CF_BITMAP && format != CF_DIB)
-        return false;
-    zr::ClipboardService* service = zr::GetClipboardService();
-    std::vector<unsigned char> block, pixels;
+    std::vector<unsigned char> pixels;
     int w = 0, h = 0;
-    if (!service || !service->GetBitmap(block) || !zr::ParseClipboardDib(block, w, h, pixels) ||
-        !Create(w, h, 32, pixels.data()))
+    if (!zr::ReadClipboardDib(format, w, h, pixels) || !Create(w, h, 32, pixels.data()))
         return false;
     // Clipboard bitmaps are opaque. Setting the fourth byte to 255 would make them fully
     // transparent here, where that byte is opacity; without matte every pixel is opaque.

@@ -392,13 +392,9 @@ bool ZRBitmapDIB::WriteToClipboard()
 
 bool ZRBitmapDIB::ReadFromClipboard(unsigned format)
 {
-    if (format != CF_BITMAP && format != CF_DIB)
-        return false;
-    zr::ClipboardService* service = zr::GetClipboardService();
-    std::vector<unsigned char> block, pixels;
+    std::vector<unsigned char> pixels;
     int w = 0, h = 0;
-    if (!service || !service->GetBitmap(block) || !zr::ParseClipboardDib(block, w, h, pixels) ||
-        !Create(w, h, 32, pixels.data()))
+    if (!zr::ReadClipboardDib(format, w, h, pixels) || !Create(w, h, 32, pixels.data()))
         return false;
     // Bitmaps from the clipboard are opaque.
     for (std::size_t i = 3; i < m_section.size(); i += 4)

@@ -1,6 +1,8 @@
 // Device-independent bitmap blocks as the clipboard holds them.
 #include "ZRClipboardDib.h"
 
+#include "WinGdiTypes.h"
+#include "ZRClipboard.h"
 #include "ZRPicture.h"
 
 #include <cstdint>
@@ -81,6 +83,17 @@ bool ParseClipboardDib(const std::vector<unsigned char>& block, int& width, int&
     width = w;
     height = hgt;
     return true;
+}
+
+bool ReadClipboardDib(unsigned format, int& width, int& height,
+                      std::vector<unsigned char>& pixels)
+{
+    if (format != CF_BITMAP && format != CF_DIB)
+        return false;
+    ClipboardService* service = GetClipboardService();
+    std::vector<unsigned char> block;
+    return service && service->GetBitmap(block) &&
+           ParseClipboardDib(block, width, height, pixels);
 }
 
 } // namespace zr

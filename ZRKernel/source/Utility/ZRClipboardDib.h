@@ -17,4 +17,9 @@ std::vector<unsigned char> MakeClipboardDib(int width, int height, long ppmX, lo
 bool ParseClipboardDib(const std::vector<unsigned char>& block, int& width, int& height,
                        std::vector<unsigned char>& pixels);
 
+// The bitmap on the clipboard, asked for as CF_BITMAP or CF_DIB, as ParseClipboardDib gives
+// it; false for other formats, without a clipboard service, or when there is none.
+bool ReadClipboardDib(unsigned format, int& width, int& height,
+                      std::vector<unsigned char>& pixels);
+
 } // namespace zr
