@@ -20,6 +20,8 @@ namespace
 Field g_sqlTestMat[] = {Field(FieldRole::Key), Field("Name", FieldType::Text, 0),
                         Field("Alpha", FieldType::Real, 0), Field(FieldRole::End)};
 
+} // namespace
+
 class SqlTableTest : public zr::test::TestFolder
 {
 protected:
@@ -60,8 +62,6 @@ protected:
     std::string m_path;
     Database m_database;
 };
-
-} // namespace
 
 TEST_F(SqlTableTest, CreateExistsAndCount)
 {

@@ -45,9 +45,9 @@ private:
     std::unique_ptr<ZRBaseSearcher> m_materials;
 };
 
-using ZRApplicationServicesTest = zr::test::TestFolder;
-
 } // namespace
+
+using ZRApplicationServicesTest = zr::test::TestFolder;
 
 TEST_F(ZRApplicationServicesTest, TheManagerIsReachedThroughTheApplication)
 {

@@ -21,8 +21,6 @@ public:
     bool SearchByColor(ZRMaterial*, double, ZRColor*) override { return false; }
 };
 
-using ZRBaseSearcherTest = zr::test::TestFolder;
-
 int StoredLimit(bool& found)
 {
     RegistryInfo registry;
@@ -32,6 +30,8 @@ int StoredLimit(bool& found)
 }
 
 } // namespace
+
+using ZRBaseSearcherTest = zr::test::TestFolder;
 
 TEST_F(ZRBaseSearcherTest, TheLimitIsReadAtEveryConstructionAndPersisted)
 {

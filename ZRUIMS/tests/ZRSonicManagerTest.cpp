@@ -25,6 +25,8 @@ ZRString SonicTestText(unsigned int id)
     return text;
 }
 
+} // namespace
+
 class ZRSonicManagerTest : public zr::test::TestFolder
 {
 protected:
@@ -75,6 +77,9 @@ protected:
     // Makes the file with the manager's own first start.
     void CreateFile() { ZRSonicManager first; }
 };
+
+namespace
+{
 
 std::string SonicBands(const char* prefix, const char* type)
 {
