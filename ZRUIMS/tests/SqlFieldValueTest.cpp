@@ -25,6 +25,9 @@ TEST(SqlFieldValueTest, SettersAndConversions)
     value.setDouble(0.123456789);
     EXPECT_EQ(ZRString("0.12345679"), value.text());
     EXPECT_DOUBLE_EQ(0.12345679, value.asDouble());
+    value.setDouble(1);
+    EXPECT_EQ(ZRString("1.00000000"), value.text());
+    EXPECT_EQ(1.0, value.asDouble());
     value.setDouble(2);
     EXPECT_EQ(ZRString("2.00000000"), value.text());
     value.setDouble(-1.5);

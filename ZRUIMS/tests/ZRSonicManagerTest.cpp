@@ -3,7 +3,9 @@
 // rows, files made by others, and files that are no database.
 #include "ZRSonicManager.h"
 
+#include "SqlException.h"
 #include "TestFolder.h"
+#include "ZRLogManager.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -18,7 +20,7 @@ namespace fs = std::filesystem;
 namespace
 {
 
-ZRString SonicTestText(unsigned int id)
+ZRString ZRSonicTestText(unsigned int id)
 {
     ZRString text;
     text.LoadString(id);
@@ -191,6 +193,29 @@ TEST_F(ZRSonicManagerTest, ANameHeldByTwoRowsIsTaken)
               Query("select InternalName from tbl_ObjectMaterials order by _ID"));
 }
 
+TEST_F(ZRSonicManagerTest, ANameJoinsRecordAndMapOnlyWithItsRow)
+{
+    CreateFile();
+    Exec("create trigger refuse before insert on tbl_BuildingMaterials "
+         "begin select raise(abort, 'refused'); end");
+    ZRSonicManager manager;
+    ZRSonicRecordBuildingMaterial record;
+    record.InternalName = "OLD";
+    record.DisplayName = "Glass wool";
+    try
+    {
+        manager.AddRecord(record);
+        FAIL() << "no exception";
+    }
+    catch (const sql::Exception& e)
+    {
+        EXPECT_EQ(ZRString("RecordSet::query: refused"), e.message());
+    }
+    EXPECT_EQ(ZRString("OLD"), record.InternalName);
+    EXPECT_EQ(0, manager.GetNumberOfBuildingMaterials());
+    EXPECT_EQ(ZRSonicTestText(3676), manager.GetDisplayNameBuildingMaterial("GLASS_WOOL0"));
+}
+
 TEST_F(ZRSonicManagerTest, NameLookups)
 {
     {
@@ -221,8 +246,8 @@ TEST_F(ZRSonicManagerTest, NameLookups)
     for (const auto& c : positions)
         EXPECT_EQ(ZRString(c.expected), manager.GetDisplayNameRuleset(c.position)) << c.position;
 
-    const ZRString none = SonicTestText(1671);
-    const ZRString unknown = SonicTestText(3676);
+    const ZRString none = ZRSonicTestText(1671);
+    const ZRString unknown = ZRSonicTestText(3676);
     ASSERT_FALSE(none.IsEmpty());
     ASSERT_FALSE(unknown.IsEmpty());
     EXPECT_NE(none, unknown);
@@ -373,7 +398,7 @@ TEST_F(ZRSonicManagerTest, AFileWithoutRulesetsServesMaterials)
     EXPECT_FALSE(manager.GetRecord("CLASS_ROOM0", ruleset));
     EXPECT_EQ(0, manager.GetNumberOfRulesets());
     EXPECT_EQ(ZRString(), manager.GetDisplayNameRuleset(0));
-    EXPECT_EQ(SonicTestText(3676), manager.GetDisplayNameRuleset("CLASS_ROOM0"));
+    EXPECT_EQ(ZRSonicTestText(3676), manager.GetDisplayNameRuleset("CLASS_ROOM0"));
     EXPECT_EQ(ZRString(), manager.GetInternalNameRuleset("Class room"));
     // The missing table is not made again.
     EXPECT_EQ("0", Query("select count(*) from sqlite_master where name = 'tbl_Rulesets'"));
@@ -391,8 +416,15 @@ TEST_F(ZRSonicManagerTest, AFileThatIsNoDatabaseIsLeftAloneAndTheManagerRunsWith
     }
     std::ofstream(DatabaseFile(), std::ios::binary) << bytes;
 
+    ZRLogManager::Init();
     std::unique_ptr<ZRSonicManager> manager;
     ASSERT_NO_THROW(manager = std::make_unique<ZRSonicManager>());
+    const std::string logFile = static_cast<const char*>(ZRLogManager::GetFilename());
+    ZRLogManager::Close();
+    std::ifstream logStream(logFile);
+    const std::string log((std::istreambuf_iterator<char>(logStream)),
+                          std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, log.find("Materials.db cannot be used: ")) << log;
     EXPECT_EQ(0, manager->GetNumberOfBuildingMaterials());
     ZRSonicRecordBuildingMaterial record;
     record.DisplayName = "Brick";
