@@ -2,8 +2,10 @@
 #include "SqlDatabase.h"
 
 #include "SqlException.h"
+#include "ZRFileSystem.h"
 
 #include <ctime>
+#include <string>
 #include <sqlite3.h>
 
 namespace sql
@@ -22,8 +24,13 @@ Database::~Database()
 bool Database::open(const ZRString& path)
 {
     close();
-    m_openResult =
-        sqlite3_open_v2(path, &m_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Stored paths may use backslashes and another case than the folders on disk; the
+    // engine's special names (":memory:", the empty temporary name) pass as they are.
+    const std::string file = path.IsEmpty() || path == ":memory:"
+                                 ? std::string(path)
+                                 : zr::NativePath(std::string_view(path, path.GetLength()));
+    m_openResult = sqlite3_open_v2(file.c_str(), &m_connection,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (m_openResult != SQLITE_OK)
     {
         // The engine may hand out a connection even when opening failed; it is kept for the

@@ -20,8 +20,9 @@ public:
     Database& operator=(const Database&) = delete;
 
     // Closes an open connection, then opens the file read-write, creating it when missing;
-    // true, or throws Exception "Database::open: " + the engine's message. The file name is
-    // taken as it is (UTF-8, as the file system holds it).
+    // true, or throws Exception "Database::open: " + the engine's message. The path is a
+    // stored path: a backslash separates as well, and existing folders are found without
+    // regard to case.
     bool open(const ZRString& path);
     void close();
     bool isOpen() const { return m_openResult == 0; }
