@@ -34,14 +34,14 @@ const Field* FieldList::find(const ZRString& name) const
 
 namespace
 {
-template <class Part> ZRString SqlJoinFields(const std::vector<Field>& fields, Part part)
+template <class Text> ZRString SqlJoinFields(const std::vector<Field>& fields, Text textOf)
 {
     ZRString text;
     for (size_t i = 0; i < fields.size(); ++i)
     {
         if (i)
             text += ", ";
-        text += part(fields[i]);
+        text += textOf(fields[i]);
     }
     return text;
 }
