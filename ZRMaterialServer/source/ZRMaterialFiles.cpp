@@ -30,7 +30,7 @@ std::vector<ZRString>& MaterialPictureSourceFolders()
     return folders;
 }
 
-double ClampUnit(double v)
+double ClampMaterialUnit(double v)
 {
     return v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v);
 }
@@ -49,12 +49,13 @@ void TintMaterialPixel(const unsigned char* in, unsigned char* out, double hue, 
         h += 360.0;
     if (h > 360.0)
         h -= 360.0;
-    s = ClampUnit(s + 0.5 * saturation);
-    v = ClampUnit(v);
+    s = ClampMaterialUnit(s + 0.5 * saturation);
+    v = ClampMaterialUnit(v);
     const ZRColor tinted = ZRColor::ColorComposeHSV(h, s, v);
     const double channels[3] = {tinted.b, tinted.g, tinted.r};
     for (int i = 0; i < 3; ++i)
-        out[i] = static_cast<unsigned char>(ClampUnit(channels[i] + 0.5 * luminance) * 255.0);
+        out[i] =
+            static_cast<unsigned char>(ClampMaterialUnit(channels[i] + 0.5 * luminance) * 255.0);
 }
 
 std::string MaterialFoldKey(const ZRString& path)
@@ -389,8 +390,7 @@ bool ZRMaterial::CopyTextureToJPGFile(const ZRString& target)
     {
         std::error_code ec;
         fs::copy_file(zr::NativePath(m_strTexturePath.GetString()),
-                      zr::NativePath(target.GetString()), fs::copy_options::overwrite_existing,
-                      ec);
+                      zr::NativePath(target.GetString()), fs::copy_options::overwrite_existing, ec);
         return !ec;
     }
     if (!m_pTextureBitmap)

@@ -13,8 +13,8 @@ namespace
 {
 bool IsParWordChar(unsigned char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '+' || c == '-' || c == '.' || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' ||
+           c == '-' || c == '.' || c == '_';
 }
 
 bool IsParSpace(unsigned char c)
@@ -158,15 +158,35 @@ void ParPutColor(ZRString& out, const char* key, const ZRColor& value)
 // Entries of a material block that the material does not keep as entries of its own text.
 bool IsParKnownTopKey(const ZRString& key)
 {
-    static const char* const keys[] = {
-        "SurfaceColor",   "EmissionF",        "DiffuseF",       "SpecularF",
-        "ReflectF",       "Transparency",     "TVCDDiffuseF",   "TVCDRadiationF",
-        "TVCDRadiationVisibleF", "BumpSync",   "BumpScale",      "TVCDWavOn",
-        "TVCDWavScale",   "TVCDWavLength",    "TVCDWavTurb",    "TVCDFresnelOn",
-        "TVCDMetalOn",    "TVCDTexTintOn",    "TVCDTexTintHue", "TVCDTexTintSat",
-        "TVCDTexTintLum", "PreviewType",      "PreviewFileName", "Smoothness",
-        "TVCDRadiationDir", "TVCDBumpType",   "TVCDBumpFreq",   "TVCDBumpTurb",
-        "TVCDAutomaticMapping"};
+    static const char* const keys[] = {"SurfaceColor",
+                                       "EmissionF",
+                                       "DiffuseF",
+                                       "SpecularF",
+                                       "ReflectF",
+                                       "Transparency",
+                                       "TVCDDiffuseF",
+                                       "TVCDRadiationF",
+                                       "TVCDRadiationVisibleF",
+                                       "BumpSync",
+                                       "BumpScale",
+                                       "TVCDWavOn",
+                                       "TVCDWavScale",
+                                       "TVCDWavLength",
+                                       "TVCDWavTurb",
+                                       "TVCDFresnelOn",
+                                       "TVCDMetalOn",
+                                       "TVCDTexTintOn",
+                                       "TVCDTexTintHue",
+                                       "TVCDTexTintSat",
+                                       "TVCDTexTintLum",
+                                       "PreviewType",
+                                       "PreviewFileName",
+                                       "Smoothness",
+                                       "TVCDRadiationDir",
+                                       "TVCDBumpType",
+                                       "TVCDBumpFreq",
+                                       "TVCDBumpTurb",
+                                       "TVCDAutomaticMapping"};
     for (const char* k : keys)
         if (key.Compare(k) == 0)
             return true;

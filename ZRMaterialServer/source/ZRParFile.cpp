@@ -128,8 +128,8 @@ bool ZRParFile::ExtractName(uint32_t offset, ZRString& name, uint32_t& end) cons
     const char* text = m_pBuffer.get();
     if (!text || offset > m_nBufferLength)
         return false;
-    const char* open = static_cast<const char*>(
-        std::memchr(text + offset, '"', m_nBufferLength - offset));
+    const char* open =
+        static_cast<const char*>(std::memchr(text + offset, '"', m_nBufferLength - offset));
     if (!open)
         return false;
     const uint32_t start = uint32_t(open - text) + 1;
@@ -220,9 +220,9 @@ ZRParFile::ELoadMaterialCode ZRParFile::LoadMaterialDefinition(const ZRString& n
         ExtractName(offset + keywordLength, found, end) && found.Compare(name) == 0)
     {
         const uint32_t blockEnd = ExtractBlock(end);
-        definition = ZRString(
-            zr::Cp1252ToUtf8(std::string_view(m_pBuffer.get() + offset, blockEnd - offset))
-                .c_str());
+        definition =
+            ZRString(zr::Cp1252ToUtf8(std::string_view(m_pBuffer.get() + offset, blockEnd - offset))
+                         .c_str());
         result = LOAD_OK;
     }
     if (freeBuffer)

@@ -116,8 +116,8 @@ TEST_F(MaterialFilesTest, TintAgreesWithAnIndependentHsvReference)
     std::vector<Pixel> pixels(3000);
     for (Pixel& p : pixels)
         p = {level(random), level(random), level(random), 255};
-    const double settings[][3] = {{30.0, 0.0, 0.0}, {-75.0, 0.6, -0.3}, {200.0, -1.0, 0.4},
-                                  {359.0, 0.2, 0.0}};
+    const double settings[][3] = {
+        {30.0, 0.0, 0.0}, {-75.0, 0.6, -0.3}, {200.0, -1.0, 0.4}, {359.0, 0.2, 0.0}};
     for (const auto& s : settings)
     {
         std::ostringstream input;
@@ -133,8 +133,8 @@ TEST_F(MaterialFilesTest, TintAgreesWithAnIndependentHsvReference)
             int r = -1, g = -1, b = -1;
             reference >> r >> g >> b;
             ASSERT_TRUE(reference) << "reference ended at pixel " << i;
-            worst = std::max({worst, std::abs(r - ours[i].r), std::abs(g - ours[i].g),
-                              std::abs(b - ours[i].b)});
+            worst = std::max(
+                {worst, std::abs(r - ours[i].r), std::abs(g - ours[i].g), std::abs(b - ours[i].b)});
         }
         EXPECT_LE(worst, 1) << s[0] << " " << s[1] << " " << s[2];
     }

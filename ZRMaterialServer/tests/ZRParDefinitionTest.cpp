@@ -44,8 +44,8 @@ TEST(ZRParDefinitionTest, Tokens)
 TEST(ZRParDefinitionTest, NumbersAreWrittenInTheirShortForm)
 {
     const std::pair<double, const char*> cases[] = {
-        {1.0, "1"}, {0.5, "0.5"}, {0.0, "0"}, {1.0 / 3.0, "0.333333"}, {0.1, "0.1"},
-        {-2.25, "-2.25"}, {100.0, "100"}, {1e-7, "0"}};
+        {1.0, "1"},   {0.5, "0.5"},     {0.0, "0"},     {1.0 / 3.0, "0.333333"},
+        {0.1, "0.1"}, {-2.25, "-2.25"}, {100.0, "100"}, {1e-7, "0"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(ZRString(text), ZRParDefinition::FormatNumber(value)) << value;
     EXPECT_EQ(ZRString("[rgb=1]"), ZRParDefinition::FormatColor(ZRColor()));

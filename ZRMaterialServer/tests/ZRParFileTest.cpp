@@ -3,6 +3,7 @@
 #include "MaterialTestSupport.h"
 #include "ZRBitmapDIB.h"
 #include "ZRMaterial.h"
+#include "ZRMessage.h"
 #include "ZRParFile.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,8 @@ std::string Block(const std::string& name, const std::string& entries = "")
 
 std::string TextureEntries(const std::string& texture, const std::string& preview)
 {
-    return "TextureClass \"\" = [\nFileName= \"" + texture + "\",\nPreviewFileName= \"" +
-           preview + "\",\n],\n";
+    return "TextureClass \"\" = [\nFileName= \"" + texture + "\",\nPreviewFileName= \"" + preview +
+           "\",\n],\n";
 }
 
 // Blocks joined as the writer joins them, with CR LF line ends unless told otherwise.
@@ -55,6 +56,24 @@ std::vector<std::string> Names(const ZRParFile& file)
     return names;
 }
 
+// Answers every question with one answer and keeps the texts it was shown.
+class AnsweringService : public zr::MessageService
+{
+public:
+    explicit AnsweringService(int answer) : m_answer(answer) {}
+    zr::MessageAnswer Show(const zr::MessageRequest& request) override
+    {
+        texts.push_back(request.text.GetString());
+        zr::MessageAnswer answer;
+        answer.answer = m_answer;
+        return answer;
+    }
+    std::vector<std::string> texts;
+
+private:
+    int m_answer;
+};
+
 class ParFileTest : public MaterialFolderTest
 {
 protected:
@@ -80,14 +99,14 @@ protected:
         Picture(Path("Holz/Wood.tex/ash.jpg"));
         Picture(Path("Holz/Wood.prv/oak.jpg"));
         Picture(Path("Holz/Wood.prv/ash.jpg"));
-        WriteBytes(catalogue,
-                   Catalogue({Block("Eiche", TextureEntries(".\\Wood.tex\\oak.jpg",
-                                                            ".\\Wood.prv\\oak.jpg")),
-                              Block("Esche", TextureEntries(".\\Wood.tex\\ash.jpg",
-                                                            ".\\Wood.prv\\ash.jpg")),
-                              Block("Eiche hell", TextureEntries(".\\Wood.tex\\oak.jpg",
-                                                                 ".\\Wood.prv\\oak.jpg")),
-                              Block("Rot")}));
+        WriteBytes(
+            catalogue,
+            Catalogue(
+                {Block("Eiche", TextureEntries(".\\Wood.tex\\oak.jpg", ".\\Wood.prv\\oak.jpg")),
+                 Block("Esche", TextureEntries(".\\Wood.tex\\ash.jpg", ".\\Wood.prv\\ash.jpg")),
+                 Block("Eiche hell",
+                       TextureEntries(".\\Wood.tex\\oak.jpg", ".\\Wood.prv\\oak.jpg")),
+                 Block("Rot")}));
     }
 
     std::string catalogue;
@@ -139,11 +158,9 @@ TEST_F(ParFileTest, LineEndsDoNotChangeTheOffsets)
 
 TEST_F(ParFileTest, WhichBlocksAreIndexed)
 {
-    WriteBytes(catalogue,
-               Catalogue({Block("A"), Block("A", "EmissionF= 1,\n"), Block("default"),
-                          "RtrSurfaceClass \"" + std::string(1024, 'x') + "\"",
-                          Block("B", "Note= \"]\",\n"),
-                          "ContentsEntry", Block("C")}));
+    WriteBytes(catalogue, Catalogue({Block("A"), Block("A", "EmissionF= 1,\n"), Block("default"),
+                                     "RtrSurfaceClass \"" + std::string(1024, 'x') + "\"",
+                                     Block("B", "Note= \"]\",\n"), "ContentsEntry", Block("C")}));
     ZRParFile file(catalogue.c_str());
     ASSERT_TRUE(file.LoadDirectory(false));
     EXPECT_EQ((std::vector<std::string>{"A", "B"}), Names(file));
@@ -157,11 +174,11 @@ TEST_F(ParFileTest, WhichBlocksAreIndexed)
 
     // The first block of a name wins; "]" inside quotes does not end a block.
     ZRString text;
-    ASSERT_EQ(ZRParFile::LOAD_OK, file.LoadMaterialDefinition(
-                                      "A", file.GetEntries()[0].m_nOffset, text, false));
+    ASSERT_EQ(ZRParFile::LOAD_OK,
+              file.LoadMaterialDefinition("A", file.GetEntries()[0].m_nOffset, text, false));
     EXPECT_EQ(ZRString(Block("A").c_str()), text);
-    ASSERT_EQ(ZRParFile::LOAD_OK, file.LoadMaterialDefinition(
-                                      "B", file.GetEntries()[1].m_nOffset, text, false));
+    ASSERT_EQ(ZRParFile::LOAD_OK,
+              file.LoadMaterialDefinition("B", file.GetEntries()[1].m_nOffset, text, false));
     EXPECT_EQ(ZRString(Block("B", "Note= \"]\",\n").c_str()), text);
 }
 
@@ -176,8 +193,7 @@ TEST_F(ParFileTest, OffsetsThatDoNotNameTheBlockAreNotFound)
     const std::pair<const char*, uint32_t> cases[] = {
         {"Eiche", buche}, {"Eiche", eiche + 5}, {"eiche", eiche}, {"Eiche", 100000}};
     for (const auto& [name, offset] : cases)
-        EXPECT_EQ(ZRParFile::LOAD_NOT_FOUND,
-                  file.LoadMaterialDefinition(name, offset, text, false))
+        EXPECT_EQ(ZRParFile::LOAD_NOT_FOUND, file.LoadMaterialDefinition(name, offset, text, false))
             << name << " " << offset;
     EXPECT_EQ(ZRString("unchanged"), text);
     EXPECT_EQ(ZRParFile::LOAD_OK, file.LoadMaterialDefinition("Buche", buche, text, false));
@@ -346,7 +362,8 @@ TEST_F(ParFileTest, StaleNamesPreventEveryRewrite)
     const std::function<bool(ZRParFile&)> operations[] = {
         [&](ZRParFile& f) { return f.AddMaterial(&added); },
         [](ZRParFile& f) { return f.DeleteMaterial("Rot", nullptr); },
-        [this](ZRParFile& f) { return std::unique_ptr<ZRParFile>(f.Copy(ZPath("K/W.par"))) != nullptr; },
+        [this](ZRParFile& f)
+        { return std::unique_ptr<ZRParFile>(f.Copy(ZPath("K/W.par"))) != nullptr; },
         [this](ZRParFile& f) { return f.Move(ZPath("Weg/Wood.par")); },
     };
     for (const auto& operation : operations)
@@ -389,7 +406,29 @@ TEST_F(ParFileTest, PictureFoldersOfTheCatalogue)
     ZRParFile file(catalogue.c_str());
     std::set<ZRString> folders;
     ASSERT_TRUE(file.GetRelatedBitmapDirectories(folders));
-    EXPECT_EQ((std::set<ZRString>{ZPath("Holz/wood.TEX"), ZPath("Holz/Wood.prv"),
-                                  "/Bilder/Hölzer"}),
-              folders);
+    EXPECT_EQ(
+        (std::set<ZRString>{ZPath("Holz/wood.TEX"), ZPath("Holz/Wood.prv"), "/Bilder/Hölzer"}),
+        folders);
+}
+
+TEST_F(ParFileTest, CopyAsksBeforeReplacingAFile)
+{
+    TextureCatalogue();
+    WriteBytes(Path("Ziel/Wood.par"), "alt");
+    ZRParFile file(catalogue.c_str());
+    AnsweringService no(7);
+    zr::MessageService* previous = zr::SetMessageService(&no);
+    EXPECT_EQ(nullptr, file.Copy(ZPath("Ziel/Wood.par")));
+    ASSERT_EQ(1u, no.texts.size());
+    EXPECT_NE(std::string::npos, no.texts[0].find(Path("Ziel/Wood.par")));
+    EXPECT_EQ("alt", ReadBytes(Path("Ziel/Wood.par")));
+
+    AnsweringService yes(6);
+    zr::SetMessageService(&yes);
+    std::unique_ptr<ZRParFile> copy(file.Copy(ZPath("Ziel/Wood.par")));
+    zr::SetMessageService(previous);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(1u, yes.texts.size());
+    ASSERT_TRUE(copy->LoadDirectory(false));
+    EXPECT_EQ(4u, copy->GetEntries().size());
 }
