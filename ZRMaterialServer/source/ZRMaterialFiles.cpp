@@ -445,6 +445,8 @@ bool ZRMaterial::WriteToParFile(ZRTextFile& file, bool keepParFiles)
     const ZRString p = CreatePreviewPath(catalogue);
     const ZRString m = CreatePrmPath(catalogue);
 
+    // A picture that may not be copied keeps its own path in the entry, so that the material
+    // loses nothing; false for such a picture.
     auto copy = [this, &catalogue](const ZRString& from, const ZRString& to)
     {
         if (!IsAllowedPictureSource(from, catalogue))
@@ -453,16 +455,23 @@ bool ZRMaterial::WriteToParFile(ZRTextFile& file, bool keepParFiles)
                               "Picture %s of material %s lies outside the catalogue's folders; "
                               "not copied to %s",
                               from.GetString(), m_strName.GetString(), to.GetString());
-            return;
+            return false;
         }
         if (!CopyMaterialPicture(from, to))
             ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_WARNING,
                               "Picture %s of material %s could not be copied to %s",
                               from.GetString(), m_strName.GetString(), to.GetString());
+        return true;
     };
+    ZRString keptTexture;
+    ZRString keptPreview;
+    ZRString keptPrm;
 
     if (!writeTexture)
-        copy(m_strTexturePath, t);
+    {
+        if (!copy(m_strTexturePath, t))
+            keptTexture = m_strTexturePath;
+    }
     else if (m_pTextureBitmap)
     {
         CfxCreateDirectory(ZRFileString(t).GetDrivePath());
@@ -477,7 +486,10 @@ bool ZRMaterial::WriteToParFile(ZRTextFile& file, bool keepParFiles)
                           m_strName.GetString(), t.GetString());
 
     if (!writePreview)
-        copy(m_strPreviewPath, p);
+    {
+        if (!copy(m_strPreviewPath, p))
+            keptPreview = m_strPreviewPath;
+    }
     else
     {
         m_strPreviewPath.Empty();
@@ -496,13 +508,19 @@ bool ZRMaterial::WriteToParFile(ZRTextFile& file, bool keepParFiles)
                               "Material %s has no preview picture to write to %s",
                               m_strName.GetString(), p.GetString());
     }
-    if (!m.IsEmpty())
-        copy(m_strPrmPath, m);
+    if (!m.IsEmpty() && !copy(m_strPrmPath, m))
+        keptPrm = m_strPrmPath;
 
     m_strTexturePath = t;
     m_strPreviewPath = p;
     m_strPrmPath = m;
     CreateRelativeFileNames(catalogue);
+    if (!keptTexture.IsEmpty())
+        m_strTexturePath = keptTexture;
+    if (!keptPreview.IsEmpty())
+        m_strPreviewPath = keptPreview;
+    if (!keptPrm.IsEmpty())
+        m_strPrmPath = keptPrm;
     BuildDefinition();
     file.WriteString(m_strDefinition + ",\n");
     if (keepParFiles)

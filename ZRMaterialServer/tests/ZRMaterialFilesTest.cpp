@@ -2,12 +2,15 @@
 // file names beside a catalogue, JPEG copies and writing a material into a catalogue.
 #include "MaterialTestSupport.h"
 #include "ZRBitmapDIB.h"
+#include "ZRExtMaterialServer.h"
 #include "ZRMaterial.h"
 #include "ZRParFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -241,9 +244,11 @@ TEST_F(MaterialFilesTest, PicturesFromOutsideTheCatalogueAreNotCopied)
     ASSERT_TRUE(copy);
     EXPECT_FALSE(Exists(Path("B/Kat.tex/geheim.jpg")));
     EXPECT_FALSE(Exists(Path("B/Kat.prv/geheim.jpg")));
-    // The entry is written all the same.
-    EXPECT_NE(std::string::npos,
-              ReadBytes(Path("B/Kat.par")).find("FileName= \".\\Kat.tex\\geheim.jpg\""));
+    // The entry is written all the same, naming the picture where it is.
+    const std::string text = ReadBytes(Path("B/Kat.par"));
+    std::string stored = Path("Privat/geheim.jpg");
+    std::replace(stored.begin(), stored.end(), '/', '\\');
+    EXPECT_NE(std::string::npos, text.find("FileName= \"" + stored + "\",\r\n")) << text;
 
     // A folder the user chose for materials may give pictures.
     ZRMaterial::SetPictureSourceFolders({ZPath("Privat")});
@@ -270,4 +275,83 @@ TEST_F(MaterialFilesTest, TextureAsJpegFile)
     ZRMaterial missing;
     missing.SetTexturePath(ZPath("missing.png"));
     EXPECT_FALSE(missing.CopyTextureToJPGFile(ZPath("nothing.jpg")));
+}
+
+TEST_F(MaterialFilesTest, TintIsAppliedWhenPicturesLoad)
+{
+    ZRBitmapDIB red;
+    FillBitmap(red, 4, 4, 255, 0, 0);
+    ASSERT_TRUE(red.Write(ZPath("red.png"), PICTURE_FORMAT_PNG));
+    ZRMaterial m;
+    m.SetTexturePath(ZPath("red.png"));
+    m.SetTextureTintOn(true);
+    m.SetTextureTintHue(30.0);
+    m.PrepareBitmaps(true, true);
+    ASSERT_TRUE(m.GetTextureBitmap());
+    ASSERT_TRUE(m.GetPreviewBitmap());
+    m.GetTextureBitmap()->BeginPixelAccess();
+    EXPECT_EQ(127, m.GetTextureBitmap()->GetPixels(1, 1)->rgbGreen);
+    m.GetTextureBitmap()->EndPixelAccess(false);
+    // The preview, made from the tinted texture, is tinted a second time.
+    m.GetPreviewBitmap()->BeginPixelAccess();
+    EXPECT_EQ(254, m.GetPreviewBitmap()->GetPixels(1, 1)->rgbGreen);
+    m.GetPreviewBitmap()->EndPixelAccess(false);
+}
+
+namespace
+{
+// A global server that knows one material under the name asked for.
+class RepairingServer : public ZRExtMaterialServer
+{
+public:
+    bool GetMaterial(ZRMaterial** material, const ZRString& name, bool, bool) override
+    {
+        ++asked;
+        *material = nullptr;
+        if (name != known.GetName())
+            return false;
+        *material = new ZRMaterial(known);
+        (*material)->AddRef();
+        (*material)->SetServer(this);
+        return true;
+    }
+    void DeleteMaterial(ZRMaterial* material) override
+    {
+        ++released;
+        delete material;
+    }
+
+    ZRMaterial known;
+    int asked = 0;
+    int released = 0;
+};
+} // namespace
+
+TEST_F(MaterialFilesTest, MovedTextureIsFoundThroughTheGlobalServer)
+{
+    ZRBitmapDIB picture;
+    FillBitmap(picture, 6, 3, 1, 2, 3);
+    std::filesystem::create_directories(Path("neu"));
+    ASSERT_TRUE(picture.Write(ZPath("neu/oak.png"), PICTURE_FORMAT_PNG));
+    RepairingServer server;
+    server.known.SetName("Eiche");
+    server.known.SetTexturePath(ZPath("neu/oak.png"));
+    ZRMaterial m;
+    m.SetName("Eiche");
+    m.SetTexturePath(ZPath("alt/oak.png"));
+    EXPECT_FALSE(m.GetTextureBitmap());
+    ZRMaterial::SetGlobalServer(&server);
+    m.PrepareBitmaps(true, false);
+    ZRMaterial::SetGlobalServer(nullptr);
+    ASSERT_TRUE(m.GetTextureBitmap());
+    EXPECT_EQ(6, m.GetTextureSizeU());
+    EXPECT_EQ(ZPath("neu/oak.png"), m.GetTexturePath());
+    EXPECT_EQ(1, server.asked);
+    EXPECT_EQ(1, server.released);
+
+    // Without a global server a missing texture simply does not load.
+    ZRMaterial lost;
+    lost.SetTexturePath(ZPath("alt/oak.png"));
+    lost.PrepareBitmaps(true, false);
+    EXPECT_FALSE(lost.GetTextureBitmap());
 }
