@@ -36,7 +36,9 @@ TEST(ZRParDefinitionTest, Tokens)
         ZRString token;
         EXPECT_EQ(expected[i], ZRParDefinition::NextToken(text, token, cursor)) << i;
         if (i < 3 && i != 1)
+        {
             EXPECT_EQ(ZRString(texts[i]), token);
+        }
     }
     EXPECT_EQ(text.GetLength(), cursor);
 }

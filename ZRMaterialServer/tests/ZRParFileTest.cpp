@@ -432,3 +432,19 @@ TEST_F(ParFileTest, CopyAsksBeforeReplacingAFile)
     ASSERT_TRUE(copy->LoadDirectory(false));
     EXPECT_EQ(4u, copy->GetEntries().size());
 }
+
+TEST(ZRParFileTextTest, QuotedValueAfterAKey)
+{
+    ZRString text = "TextureClass \"\" = [ FileName= \"a.jpg\", PreviewFileName= \"b.jpg\" ]";
+    ZRString value;
+    ASSERT_TRUE(ZRParFile::ExtractFileName(text, "PREVIEWFILENAME", value));
+    EXPECT_EQ(ZRString("b.jpg"), value);
+    ASSERT_TRUE(ZRParFile::ExtractFileName(text, "FileName", value));
+    EXPECT_EQ(ZRString("a.jpg"), value);
+    EXPECT_FALSE(ZRParFile::ExtractFileName(text, "Rotation", value));
+    ASSERT_TRUE(ZRParFile::ReplaceFileName(text, "filename", "c d.png"));
+    EXPECT_EQ(ZRString("TextureClass \"\" = [ FileName= \"c d.png\", PreviewFileName= \"b.jpg\" ]"),
+              text);
+    ZRString unterminated = "FileName= \"a.jpg";
+    EXPECT_FALSE(ZRParFile::ReplaceFileName(unterminated, "FileName", "x"));
+}
