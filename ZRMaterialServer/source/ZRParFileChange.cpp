@@ -12,6 +12,7 @@
 #include "ZRStreamFile.h"
 #include "ZRTextFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 
@@ -348,8 +349,7 @@ bool ZRParFile::Move(const ZRString& target)
     const ZRString picture = ParCompanion(m_strPath, "jpg");
     if (CfxFileExists(picture) && !CfxIsDirectory(picture))
         ParDeleteFile(picture);
-    const fs::path ownTex = ParResolved(ParCompanion(m_strPath, "tex"));
-    const fs::path ownPrv = ParResolved(ParCompanion(m_strPath, "prv"));
+    const ZRString ownFolders[] = {ParCompanion(m_strPath, "tex"), ParCompanion(m_strPath, "prv")};
     for (const ZRString& path : files)
     {
         if (!IsInOwnPictureFolders(path))
@@ -361,14 +361,20 @@ bool ZRParFile::Move(const ZRString& target)
         }
         ParDeleteFile(path);
     }
-    for (const ZRString& folder : folders)
+    // Only the catalogue's own folders go, when a material named them and they are empty now;
+    // a folder that is a symbolic link stays, and so does what it points to.
+    for (const ZRString& own : ownFolders)
     {
-        const fs::path resolved = ParResolved(folder);
-        // Only the catalogue's own folders, and only when they are empty now.
-        const bool own = resolved == ownTex || resolved == ownPrv;
-        if (!own || !CfxIsDirectory(folder) || !CfxIsDirectoryEmpty(folder))
+        const fs::path resolved = ParResolved(own);
+        const bool named =
+            std::any_of(folders.begin(), folders.end(),
+                        [&](const ZRString& f) { return ParResolved(f) == resolved; });
+        const std::string native = zr::NativePath(own.GetString());
+        std::error_code ec;
+        if (!named || fs::is_symlink(native, ec) || !CfxIsDirectory(own) ||
+            !CfxIsDirectoryEmpty(own))
             continue;
-        CfxDeleteDirectory(ZRString(resolved.c_str()), false, true, false);
+        CfxDeleteDirectory(ZRString(native.c_str()), false, true, false);
     }
     m_strPath = target;
     DeleteBuffer();

@@ -448,3 +448,29 @@ TEST(ZRParFileTextTest, QuotedValueAfterAKey)
     ZRString unterminated = "FileName= \"a.jpg";
     EXPECT_FALSE(ZRParFile::ReplaceFileName(unterminated, "FileName", "x"));
 }
+
+TEST_F(ParFileTest, PicturesAreFoundWithoutRegardToCase)
+{
+    Picture(Path("Hölzer/Eiche.tex/Oak.jpg"));
+    Picture(Path("Hölzer/Eiche.tex/Ash.jpg"));
+    WriteBytes(Path("Hölzer/Eiche.par"),
+               Catalogue({Block("A", TextureEntries(".\\EICHE.TEX\\oak.JPG", "")),
+                          Block("B", TextureEntries(".\\eiche.tex\\ash.jpg", ""))}));
+    ZRParFile file(ZPath("Hölzer/Eiche.par"));
+    ASSERT_TRUE(file.DeleteMaterial("A", nullptr));
+    EXPECT_FALSE(Exists(Path("Hölzer/Eiche.tex/Oak.jpg")));
+    EXPECT_TRUE(Exists(Path("Hölzer/Eiche.tex/Ash.jpg")));
+}
+
+TEST_F(ParFileTest, MoveLeavesALinkedFolderAndWhatItHolds)
+{
+    Picture(Path("Ablage/oak.jpg"));
+    std::filesystem::create_directories(Path("Holz"));
+    std::filesystem::create_directory_symlink(Path("Ablage"), Path("Holz/Wood.tex"));
+    WriteBytes(catalogue, Catalogue({Block("A", TextureEntries(".\\Wood.tex\\oak.jpg", ""))}));
+    ZRParFile file(catalogue.c_str());
+    ASSERT_TRUE(file.Move(ZPath("Neu/Wood.par")));
+    EXPECT_TRUE(Exists(Path("Neu/Wood.tex/oak.jpg")));
+    EXPECT_TRUE(Exists(Path("Holz/Wood.tex")));
+    EXPECT_TRUE(Exists(Path("Ablage")));
+}
