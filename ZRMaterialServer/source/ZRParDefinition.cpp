@@ -206,6 +206,97 @@ bool IsParTextureKey(const ZRString& key)
     return false;
 }
 
+// Number and flag entries that map straight onto one accessor pair of the material.
+struct ParNumberEntry
+{
+    const char* key;
+    double (ZRMaterial::*get)() const;
+    void (ZRMaterial::*set)(double);
+};
+
+struct ParFlagEntry
+{
+    const char* key;
+    bool (ZRMaterial::*get)() const;
+    void (ZRMaterial::*set)(bool);
+};
+
+const ParNumberEntry kParTopNumbers[] = {
+    {"EmissionF", &ZRMaterial::GetEmission, &ZRMaterial::SetEmission},
+    {"SpecularF", &ZRMaterial::GetSpecular, &ZRMaterial::SetSpecular},
+    {"ReflectF", &ZRMaterial::GetReflect, &ZRMaterial::SetReflect},
+    {"Transparency", &ZRMaterial::GetTransparency, &ZRMaterial::SetTransparency},
+    {"TVCDDiffuseF", &ZRMaterial::GetDiffuse, &ZRMaterial::SetDiffuse},
+    {"TVCDRadiationF", &ZRMaterial::GetRadiation, &ZRMaterial::SetRadiation},
+    {"TVCDRadiationVisibleF", &ZRMaterial::GetRadiationVisible, &ZRMaterial::SetRadiationVisibleF},
+    {"BumpScale", &ZRMaterial::GetBumpMapScale, &ZRMaterial::SetBumpMapScale},
+    {"TVCDWavScale", &ZRMaterial::GetWavinessScale, &ZRMaterial::SetWavinessScale},
+    {"TVCDWavLength", &ZRMaterial::GetWavinessLength, &ZRMaterial::SetWavinessLength},
+    {"TVCDWavTurb", &ZRMaterial::GetWavinessTurbulence, &ZRMaterial::SetWavinessTurbulence},
+    {"TVCDTexTintHue", &ZRMaterial::GetTextureTintHue, &ZRMaterial::SetTextureTintHue},
+    {"TVCDTexTintSat", &ZRMaterial::GetTextureTintSaturation,
+     &ZRMaterial::SetTextureTintSaturation},
+    {"TVCDTexTintLum", &ZRMaterial::GetTextureTintLuminance, &ZRMaterial::SetTextureTintLuminance},
+};
+
+const ParFlagEntry kParTopFlags[] = {
+    {"BumpSync", &ZRMaterial::IsBumpMapOn, &ZRMaterial::SetBumpMapOn},
+    {"TVCDWavOn", &ZRMaterial::IsWavinessOn, &ZRMaterial::SetWavinessOn},
+    {"TVCDMetalOn", &ZRMaterial::IsMetallicReflectionOn, &ZRMaterial::SetMetallicReflectionOn},
+    {"TVCDTexTintOn", &ZRMaterial::IsTextureTintOn, &ZRMaterial::SetTextureTintOn},
+};
+
+const ParNumberEntry kParTextureNumbers[] = {
+    {"UScale", &ZRMaterial::GetScaleU, &ZRMaterial::SetScaleU},
+    {"VScale", &ZRMaterial::GetScaleV, &ZRMaterial::SetScaleV},
+    {"UOffset", &ZRMaterial::GetOffsetU, &ZRMaterial::SetOffsetU},
+    {"VOffset", &ZRMaterial::GetOffsetV, &ZRMaterial::SetOffsetV},
+    {"Rotation", &ZRMaterial::GetRot, &ZRMaterial::SetRot},
+    {"BlueScreenDiff", &ZRMaterial::GetBluescreenDiff, &ZRMaterial::SetBluescreenDiff},
+};
+
+const ParFlagEntry kParTextureFlags[] = {
+    {"Mirror", &ZRMaterial::IsMirror, &ZRMaterial::SetMirror},
+    {"TVCDUAlternate", &ZRMaterial::IsAlternateU, &ZRMaterial::SetAlternateU},
+    {"TVCDVAlternate", &ZRMaterial::IsAlternateV, &ZRMaterial::SetAlternateV},
+    {"TVCDFitToExtents", &ZRMaterial::IsFitToExtents, &ZRMaterial::SetFitToExtents},
+    {"BlueScreenOn", &ZRMaterial::IsBluescreenOn, &ZRMaterial::SetBluescreenOn},
+};
+
+// Reads the entry when the key is one of the tables; `handled` tells whether it was. False when
+// the entry lacks its "=".
+template <size_t N, size_t M>
+bool ParReadTableEntry(const ZRString& key, const ZRString& text, int& cursor, ZRMaterial& m,
+                       const ParNumberEntry (&numbers)[N], const ParFlagEntry (&flags)[M],
+                       bool& handled)
+{
+    handled = true;
+    for (const ParNumberEntry& e : numbers)
+    {
+        if (key != e.key)
+            continue;
+        ZRString word;
+        bool isWord = false;
+        if (!ParReadValue(text, cursor, PT_WORD, word, isWord))
+            return false;
+        if (isWord)
+            (m.*e.set)(ParNumber(word));
+        return true;
+    }
+    for (const ParFlagEntry& e : flags)
+    {
+        if (key != e.key)
+            continue;
+        bool flag = (m.*e.get)();
+        if (!ParReadFlag(text, cursor, flag))
+            return false;
+        (m.*e.set)(flag);
+        return true;
+    }
+    handled = false;
+    return true;
+}
+
 template <class T> void PutParInfo(ZRMaterial& material, const ZRString& name, const T& value)
 {
     if (name.IsEmpty())
@@ -368,72 +459,29 @@ bool ZRParDefinition::ReadTextureClass(const ZRString& text, int& cursor, ZRMate
             return true;
         if (kind != PT_WORD)
             continue;
-        bool ok = true;
-        double number = 0.0;
-        bool flag = false;
-        ZRString str;
-        if (key == "FileName")
+        bool handled = false;
+        bool ok =
+            ParReadTableEntry(key, text, cursor, m, kParTextureNumbers, kParTextureFlags, handled);
+        if (!handled)
         {
-            str = m.GetTexturePath();
-            ok = ParReadString(text, cursor, str);
-            m.SetTexturePath(str);
+            if (key == "FileName")
+                ok = ParReadString(text, cursor, m.m_strTexturePath);
+            else if (key == "PreviewFileName")
+                ok = ParReadString(text, cursor, m.m_strPreviewPath);
+            else if (key == "BlueScreenColor")
+                ok = ReadColor(text, cursor, m.m_BluescreenColor);
+            else if (key == "RandomTurn")
+            {
+                double number = m.IsRandomMapping() ? 0.5 : 0.0;
+                ok = ParReadNumber(text, cursor, number);
+                if (ok)
+                    m.SetRandomMapping(number != 0.0);
+            }
+            else if (key == "AverageColor")
+                ok = ReadColor(text, cursor, m.m_AverageColor);
+            else
+                SkipValue(text, cursor);
         }
-        else if (key == "PreviewFileName")
-        {
-            str = m.GetPreviewPath();
-            ok = ParReadString(text, cursor, str);
-            m.SetPreviewPath(str);
-        }
-        else if (key == "UScale" && (ok = ParReadNumber(text, cursor, number = m.GetScaleU())))
-            m.SetScaleU(number);
-        else if (key == "VScale" && (ok = ParReadNumber(text, cursor, number = m.GetScaleV())))
-            m.SetScaleV(number);
-        else if (key == "UOffset" && (ok = ParReadNumber(text, cursor, number = m.GetOffsetU())))
-            m.SetOffsetU(number);
-        else if (key == "VOffset" && (ok = ParReadNumber(text, cursor, number = m.GetOffsetV())))
-            m.SetOffsetV(number);
-        else if (key == "Mirror" && (ok = ParReadFlag(text, cursor, flag = m.IsMirror())))
-            m.SetMirror(flag);
-        else if (key == "TVCDUAlternate" &&
-                 (ok = ParReadFlag(text, cursor, flag = m.IsAlternateU())))
-            m.SetAlternateU(flag);
-        else if (key == "TVCDVAlternate" &&
-                 (ok = ParReadFlag(text, cursor, flag = m.IsAlternateV())))
-            m.SetAlternateV(flag);
-        else if (key == "TVCDFitToExtents" &&
-                 (ok = ParReadFlag(text, cursor, flag = m.IsFitToExtents())))
-            m.SetFitToExtents(flag);
-        else if (key == "Rotation" && (ok = ParReadNumber(text, cursor, number = m.GetRot())))
-            m.SetRot(number);
-        else if (key == "BlueScreenOn" &&
-                 (ok = ParReadFlag(text, cursor, flag = m.IsBluescreenOn())))
-            m.SetBluescreenOn(flag);
-        else if (key == "BlueScreenColor")
-        {
-            ZRColor color = m.GetBluescreenColor();
-            ok = ReadColor(text, cursor, color);
-            if (ok)
-                m.SetBluescreenColor(color.r, color.g, color.b);
-        }
-        else if (key == "BlueScreenDiff" &&
-                 (ok = ParReadNumber(text, cursor, number = m.GetBluescreenDiff())))
-            m.SetBluescreenDiff(number);
-        else if (key == "RandomTurn")
-        {
-            number = m.IsRandomMapping() ? 0.5 : 0.0;
-            ok = ParReadNumber(text, cursor, number);
-            if (ok)
-                m.SetRandomMapping(number != 0.0);
-        }
-        else if (key == "AverageColor")
-            ok = ReadColor(text, cursor, m.m_AverageColor);
-        else if (key == "UScale" || key == "VScale" || key == "UOffset" || key == "VOffset" ||
-                 key == "Mirror" || key == "TVCDUAlternate" || key == "TVCDVAlternate" ||
-                 key == "TVCDFitToExtents" || key == "Rotation" || key == "BlueScreenOn" ||
-                 key == "BlueScreenDiff")
-            ; // read above; the value reader failed
-        else
-            SkipValue(text, cursor);
         if (!ok)
             return false;
         ParTake(text, cursor, PT_COMMA);
@@ -524,100 +572,39 @@ bool ZRParDefinition::Parse(ZRMaterial& m)
             break;
         if (kind != PT_WORD)
             continue;
-        bool ok = true;
-        double number = 0.0;
-        bool flag = false;
-        if (key == "SurfaceColor")
-            ok = ReadColor(text, cursor, m.m_TextureColor);
-        else if (key == "EmissionF" && (ok = ParReadNumber(text, cursor, number = m.GetEmission())))
-            m.SetEmission(number);
-        else if (key == "DiffuseF")
-            ok = ParReadNumber(text, cursor, diffuse);
-        else if (key == "SpecularF" && (ok = ParReadNumber(text, cursor, number = m.GetSpecular())))
-            m.SetSpecular(number);
-        else if (key == "ReflectF" && (ok = ParReadNumber(text, cursor, number = m.GetReflect())))
-            m.SetReflect(number);
-        else if (key == "Transparency" &&
-                 (ok = ParReadNumber(text, cursor, number = m.GetTransparency())))
-            m.SetTransparency(number);
-        else if (key == "TVCDDiffuseF" &&
-                 (ok = ParReadNumber(text, cursor, number = m.GetDiffuse())))
-            m.SetDiffuse(number);
-        else if (key == "TVCDRadiationF" &&
-                 (ok = ParReadNumber(text, cursor, number = m.GetRadiation())))
-            m.SetRadiation(number);
-        else if (key == "TVCDRadiationVisibleF" &&
-                 (ok = ParReadNumber(text, cursor, number = m.GetRadiationVisible())))
-            m.SetRadiationVisibleF(number);
-        else if (key == "BumpSync" && (ok = ParReadFlag(text, cursor, flag = m.IsBumpMapOn())))
-            m.SetBumpMapOn(flag);
-        else if (key == "BumpScale" &&
-                 (ok = ParReadNumber(text, cursor, number = m.GetBumpMapScale())))
-            m.SetBumpMapScale(number);
-        else if (key == "TVCDWavOn" && (ok = ParReadFlag(text, cursor, flag = m.IsWavinessOn())))
-            m.SetWavinessOn(flag);
-        else if (key == "TVCDWavScale" &&
-                 (ok = ParReadNumber(text, cursor, number = m.GetWavinessScale())))
-            m.SetWavinessScale(number);
-        else if (key == "TVCDWavLength" &&
-                 (ok = ParReadNumber(text, cursor, number = m.GetWavinessLength())))
-            m.SetWavinessLength(number);
-        else if (key == "TVCDWavTurb" &&
-                 (ok = ParReadNumber(text, cursor, number = m.GetWavinessTurbulence())))
-            m.SetWavinessTurbulence(number);
-        else if (key == "TVCDFresnelOn")
+        bool handled = false;
+        bool ok = ParReadTableEntry(key, text, cursor, m, kParTopNumbers, kParTopFlags, handled);
+        if (!handled)
         {
-            flag = m.IsFresnelReflectionOn();
-            ok = ParReadFlag(text, cursor, flag);
-            if (ok)
-                m.SetFresnelReflectionOn(flag);
-            fresnelGiven = true;
-        }
-        else if (key == "TVCDMetalOn" &&
-                 (ok = ParReadFlag(text, cursor, flag = m.IsMetallicReflectionOn())))
-            m.SetMetallicReflectionOn(flag);
-        else if (key == "TVCDTexTintOn" &&
-                 (ok = ParReadFlag(text, cursor, flag = m.IsTextureTintOn())))
-            m.SetTextureTintOn(flag);
-        else if (key == "TVCDTexTintHue" &&
-                 (ok = ParReadNumber(text, cursor, number = m.GetTextureTintHue())))
-            m.SetTextureTintHue(number);
-        else if (key == "TVCDTexTintSat" &&
-                 (ok = ParReadNumber(text, cursor, number = m.GetTextureTintSaturation())))
-            m.SetTextureTintSaturation(number);
-        else if (key == "TVCDTexTintLum" &&
-                 (ok = ParReadNumber(text, cursor, number = m.GetTextureTintLuminance())))
-            m.SetTextureTintLuminance(number);
-        else if (key == "PreviewFileName")
-        {
-            ZRString path = m.GetPrmPath();
-            ok = ParReadString(text, cursor, path);
-            m.SetPrmPath(path);
-        }
-        else if (key == "TextureClass")
-            ok = ReadTextureClass(text, cursor, m);
-        else if (key == "ObjectInfo")
-            ok = ReadObjectInfo(text, cursor, m);
-        else if (key == "Color")
-        {
-            if (ParTake(text, cursor, PT_EQUALS))
+            if (key == "SurfaceColor")
+                ok = ReadColor(text, cursor, m.m_TextureColor);
+            else if (key == "DiffuseF")
+                ok = ParReadNumber(text, cursor, diffuse);
+            else if (key == "TVCDFresnelOn")
             {
-                cursor -= 1;
-                ZRColor ignored;
-                ok = ReadColor(text, cursor, ignored);
+                ok = ParReadFlag(text, cursor, m.m_bFresnelOn);
+                fresnelGiven = true;
+            }
+            else if (key == "PreviewFileName")
+                ok = ParReadString(text, cursor, m.m_strPrmPath);
+            else if (key == "TextureClass")
+                ok = ReadTextureClass(text, cursor, m);
+            else if (key == "ObjectInfo")
+                ok = ReadObjectInfo(text, cursor, m);
+            else if (key == "Color")
+            {
+                if (ParTake(text, cursor, PT_EQUALS))
+                {
+                    cursor -= 1;
+                    ZRColor ignored;
+                    ok = ReadColor(text, cursor, ignored);
+                }
+                else
+                    SkipValue(text, cursor);
             }
             else
                 SkipValue(text, cursor);
         }
-        else if (key == "EmissionF" || key == "SpecularF" || key == "ReflectF" ||
-                 key == "Transparency" || key == "TVCDDiffuseF" || key == "TVCDRadiationF" ||
-                 key == "TVCDRadiationVisibleF" || key == "BumpSync" || key == "BumpScale" ||
-                 key == "TVCDWavOn" || key == "TVCDWavScale" || key == "TVCDWavLength" ||
-                 key == "TVCDWavTurb" || key == "TVCDMetalOn" || key == "TVCDTexTintOn" ||
-                 key == "TVCDTexTintHue" || key == "TVCDTexTintSat" || key == "TVCDTexTintLum")
-            ; // read above; the value reader failed
-        else
-            SkipValue(text, cursor);
         if (!ok)
             return false;
         ParTake(text, cursor, PT_COMMA);
