@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include <string>
 
 namespace
@@ -268,4 +270,20 @@ TEST(ZRParDefinitionTest, TextureMaterialBuiltTwiceIsStable)
     again.SetDefinition(first.c_str());
     ASSERT_TRUE(again.ParseDefinition());
     EXPECT_EQ(first, Built(again));
+}
+
+TEST(ZRParDefinitionTest, NumbersIgnoreTheProcessLocale)
+{
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous ? previous : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE"))
+        GTEST_SKIP() << "no German locale installed";
+    ZRMaterial m;
+    const bool parsed = ParseEntries(m, "EmissionF= 0.25, Transparency= 1,5");
+    const ZRString written = ZRParDefinition::FormatNumber(0.75);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(0.25, m.GetEmission());
+    EXPECT_EQ(1.0, m.GetTransparency()); // "1" and then "5" as an unknown word
+    EXPECT_EQ(ZRString("0.75"), written);
 }
