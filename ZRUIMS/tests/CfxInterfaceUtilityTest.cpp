@@ -11,9 +11,8 @@ TEST(CfxInterfaceUtilityTest, RemovesTrailingZerosAfterThePointOnly)
     {
         const char* in;
         const char* out;
-    } cases[] = {{"12.500", "12.5"}, {"3.000", "3"},     {"1200", "1200"},
-                 {"0.050", "0.05"},  {"-0.000000", "-0"}, {"", ""},
-                 {"100.", "100"},    {"2.500000", "2.5"}};
+    } cases[] = {{"12.500", "12.5"},  {"3.000", "3"}, {"1200", "1200"}, {"0.050", "0.05"},
+                 {"-0.000000", "-0"}, {"", ""},       {"100.", "100"},  {"2.500000", "2.5"}};
     for (const auto& c : cases)
     {
         ZRString text(c.in);

@@ -143,11 +143,20 @@ TEST_F(EvaluatorTest, ErrorsAreLoggedAlwaysAndShownAndThrownOnlyWhileReporting)
     EXPECT_EQ("<failed>", Eval("UNKNOWNNAME"));
     EXPECT_TRUE(Boxes().empty());
 
+    // Values without a text of their own fail the same way.
+    EXPECT_EQ("<failed>", Eval("CHR(0)"));
+    EXPECT_EQ("<failed>", Eval("ROUND(10000000000)"));
+    EXPECT_TRUE(Boxes().empty());
+
     const std::string log = LogText();
+    EXPECT_NE(std::string::npos, log.find(std::string(ZRString(3946u, "CHR", "CHR(0)"))));
+    EXPECT_NE(std::string::npos,
+              log.find(std::string(ZRString(3946u, "ROUND", "ROUND(10000000000)"))));
     EXPECT_NE(std::string::npos, log.find("ERROR   File: Evaluator            Line:  406] "
                                           "Error in Evaluator: Variable 1E5 unknown"));
     EXPECT_NE(std::string::npos, log.find("Error in Evaluator: Variable UNKNOWNNAME unknown"));
-    EXPECT_NE(std::string::npos, log.find("Error in Evaluator: Function MULTIPLYLEFT not defined!"));
+    EXPECT_NE(std::string::npos,
+              log.find("Error in Evaluator: Function MULTIPLYLEFT not defined!"));
 }
 
 TEST_F(EvaluatorTest, NestingDeeperThanAHundredLevelsThrowsEvenWhenQuiet)
@@ -307,7 +316,8 @@ TEST_F(EvaluatorTest, MessagesAndQuestions)
 
 TEST_F(EvaluatorTest, TermsAreCutOutsideQuotesParenthesesAndComments)
 {
-    const auto terms = [this](const char* text, const char* separators, bool collapse) {
+    const auto terms = [this](const char* text, const char* separators, bool collapse)
+    {
         std::vector<std::string> out;
         ZRString term;
         int position = 0;
@@ -593,7 +603,8 @@ TEST_F(EvaluatorTest, DebugLogRecordsEntriesOnlyWhileOn)
     int n = 0;
     engine.MapVariable("N", &n);
     engine.ParseProgram("X = 5\nN = 2");
-    EXPECT_EQ("Set Global Var X = 5\r\nSet Mapped Var N = 2\r\n", std::string(engine.GetDebugLog()));
+    EXPECT_EQ("Set Global Var X = 5\r\nSet Mapped Var N = 2\r\n",
+              std::string(engine.GetDebugLog()));
 }
 
 TEST_F(EvaluatorTest, GlobalNamesAskTheActiveDocument)
@@ -602,7 +613,8 @@ TEST_F(EvaluatorTest, GlobalNamesAskTheActiveDocument)
     EXPECT_EQ("<failed>", Eval("GLOBAL.ROOM.HEIGHT"));
     static std::string asked;
     const auto previous = zr::SetDocumentGlobalVarSource(
-        [](const ZRString& set, const ZRString& name, ZRString& value) {
+        [](const ZRString& set, const ZRString& name, ZRString& value)
+        {
             asked = std::string(set) + "/" + std::string(name);
             value = "250";
             return true;

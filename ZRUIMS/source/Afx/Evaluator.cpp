@@ -400,7 +400,8 @@ bool ZREvaluationEngine::LoadProperties(ZRPropertyColl* properties)
         {
             ZRColor v;
             property->GetValue(v);
-            value.Format("%d", static_cast<int>(static_cast<uint32_t>(static_cast<unsigned long>(v))));
+            value.Format("%d",
+                         static_cast<int>(static_cast<uint32_t>(static_cast<unsigned long>(v))));
             break;
         }
         default:
@@ -417,8 +418,7 @@ bool ZREvaluationEngine::ParseProgram(const ZRString& program)
     return EvaluateCode(program);
 }
 
-bool ZREvaluationEngine::ExtractVariableNames(const ZRString& program,
-                                              std::vector<ZRString>& names)
+bool ZREvaluationEngine::ExtractVariableNames(const ZRString& program, std::vector<ZRString>& names)
 {
     m_strResult.Empty();
     const bool wasReporting = SetErrorReporting(false);

@@ -34,18 +34,12 @@ namespace zr
 // Orders names without regard to case as ZRString folds it (ASCII and Latin-1).
 struct EvaluatorNameLess
 {
-    bool operator()(const ZRString& a, const ZRString& b) const
-    {
-        return a.CompareNoCase(b) < 0;
-    }
+    bool operator()(const ZRString& a, const ZRString& b) const { return a.CompareNoCase(b) < 0; }
 };
 // The same comparison, largest first.
 struct EvaluatorNameGreater
 {
-    bool operator()(const ZRString& a, const ZRString& b) const
-    {
-        return a.CompareNoCase(b) > 0;
-    }
+    bool operator()(const ZRString& a, const ZRString& b) const { return a.CompareNoCase(b) > 0; }
 };
 
 // Where names of the form "GLOBAL.set.name" are answered: the active document's global variable
@@ -130,8 +124,7 @@ public:
                           const ZRString& c, const ZRString& d, ZRString& result);
     typedef bool (*FuncRawValue)(ZREvaluationEngine*, const ZRString& raw, const ZRString& value,
                                  ZRString& result, bool flag);
-    typedef bool (*Func1Depth)(ZREvaluationEngine*, const ZRString& a, ZRString& result,
-                               int depth);
+    typedef bool (*Func1Depth)(ZREvaluationEngine*, const ZRString& a, ZRString& result, int depth);
     typedef bool (*FuncRaw2Depth)(ZREvaluationEngine*, const ZRString& raw1, const ZRString& raw2,
                                   ZRString& result, int depth);
     typedef bool (*FuncRaw3Depth)(ZREvaluationEngine*, const ZRString& raw1, const ZRString& raw2,

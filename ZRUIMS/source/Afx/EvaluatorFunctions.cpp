@@ -302,8 +302,7 @@ struct ZREvaluationEngine::Builtins
         result.Format("%d", byte < 0 ? -1 : zr::evaluator::CharIndexOfByte(s, byte));
         return true;
     }
-    static bool StrRPos(ZREvaluationEngine*, const ZRString& s, const ZRString& t,
-                        ZRString& result)
+    static bool StrRPos(ZREvaluationEngine*, const ZRString& s, const ZRString& t, ZRString& result)
     {
         int last = -1;
         if (!t.IsEmpty())
@@ -625,8 +624,8 @@ ZREvaluationEngine::Builtins::Table()
 #define ZR_EVALUATOR_BUILTIN(NAME, CALLBACK)                                                       \
     {                                                                                              \
         NAME, [](ZREvaluationEngine* e, const ZRString& text, int position, ZRString& result,      \
-                 int depth) { return e->EvaluateFunc(&Builtins::CALLBACK, text, position, result, \
-                                                     depth); }                                     \
+                 int depth)                                                                        \
+        { return e->EvaluateFunc(&Builtins::CALLBACK, text, position, result, depth); }            \
     }
     static const std::map<std::string, Handler> table = {
         ZR_EVALUATOR_BUILTIN("ADD", Add),
@@ -700,8 +699,8 @@ ZREvaluationEngine::Builtins::Table()
     return table;
 }
 
-bool ZREvaluationEngine::DispatchFunction(const ZRString& name, const ZRString& text,
-                                          int position, ZRString& result, int depth, bool& found)
+bool ZREvaluationEngine::DispatchFunction(const ZRString& name, const ZRString& text, int position,
+                                          ZRString& result, int depth, bool& found)
 {
     found = true;
     ZRString upper(name);

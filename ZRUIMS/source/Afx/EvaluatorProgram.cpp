@@ -233,7 +233,8 @@ bool ZREvaluationEngine::EvaluateBranching(const std::vector<ZRString>& lines,
     int open = 0;
     const ZRString keyword = GetFunctionName(token, open);
     const ZRString parameters = keyword.IsEmpty() ? ZRString() : ZRString(token.Mid(open));
-    auto fail = [this](const char* message) {
+    auto fail = [this](const char* message)
+    {
         ReportError(ZRString(message));
         throw ZREvaluateException();
     };
@@ -371,7 +372,8 @@ bool ZREvaluationEngine::LoadMacros(pugi::xml_node& node)
     bool result = true;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
     {
-        if (child.type() != pugi::node_element || ZRString(child.name()).CompareNoCase("Macro") != 0)
+        if (child.type() != pugi::node_element ||
+            ZRString(child.name()).CompareNoCase("Macro") != 0)
             continue;
         const ZRString name = child.attribute("Name").value();
         if (name.IsEmpty())
@@ -400,8 +402,8 @@ bool ZREvaluationEngine::LoadMacros(pugi::xml_node& node)
     return result;
 }
 
-bool ZREvaluationEngine::EvaluateMacro(ZREvaluationMacro* macro, const ZRString& text,
-                                       int position, ZRString& result, int depth)
+bool ZREvaluationEngine::EvaluateMacro(ZREvaluationMacro* macro, const ZRString& text, int position,
+                                       ZRString& result, int depth)
 {
     if (m_scopes.empty())
     {

@@ -25,13 +25,13 @@ struct EvaluatorOperator
 
 // A higher rank binds less tightly.
 const EvaluatorOperator kEvaluatorOperators[] = {
-    {"!", 0, "NOT"},          {"/", 1, "DIVIDE"},        {"*", 2, "MULTIPLY"},
-    {"+", 3, "ADD"},          {"-", 3, "SUB"},           {"&", 3, "STRCAT"},
-    {"<", 4, "SMALLER"},      {">", 4, "GREATER"},       {">=", 4, "GREATEREQUAL"},
-    {"<=", 4, "SMALLEREQUAL"}, {"!=", 4, "NOTEQUAL"},    {"==", 4, "EQUAL"},
-    {"&&", 5, "AND"},         {"||", 5, "OR"},           {"=", 6, "ASSIGN"},
-    {"+=", 6, "ASSIGNADD"},   {"-=", 6, "ASSIGNSUB"},    {"*=", 6, "ASSIGNMULT"},
-    {"/=", 6, "ASSIGNDIV"},   {"&=", 6, "ASSIGNSTRCAT"},
+    {"!", 0, "NOT"},           {"/", 1, "DIVIDE"},        {"*", 2, "MULTIPLY"},
+    {"+", 3, "ADD"},           {"-", 3, "SUB"},           {"&", 3, "STRCAT"},
+    {"<", 4, "SMALLER"},       {">", 4, "GREATER"},       {">=", 4, "GREATEREQUAL"},
+    {"<=", 4, "SMALLEREQUAL"}, {"!=", 4, "NOTEQUAL"},     {"==", 4, "EQUAL"},
+    {"&&", 5, "AND"},          {"||", 5, "OR"},           {"=", 6, "ASSIGN"},
+    {"+=", 6, "ASSIGNADD"},    {"-=", 6, "ASSIGNSUB"},    {"*=", 6, "ASSIGNMULT"},
+    {"/=", 6, "ASSIGNDIV"},    {"&=", 6, "ASSIGNSTRCAT"},
 };
 
 const EvaluatorOperator* EvaluatorFindOperator(const ZRString& op)

@@ -11,8 +11,8 @@ ZREvaluationEngineBase::ZREvaluationEngineBase()
 
 ZREvaluationEngineBase::ZREvaluationEngineBase(const ZREvaluationEngineBase& other) = default;
 
-ZREvaluationEngineBase& ZREvaluationEngineBase::operator=(const ZREvaluationEngineBase& other) =
-    default;
+ZREvaluationEngineBase&
+ZREvaluationEngineBase::operator=(const ZREvaluationEngineBase& other) = default;
 
 ZREvaluationEngineBase::~ZREvaluationEngineBase() = default;
 

@@ -241,8 +241,7 @@ ZRString ZRFormula::GetValueString(_ZRUnit unit) const
     return text;
 }
 
-void ZRFormula::SaveToPropColl(const ZRString& name, ZRPropertyColl& properties,
-                              bool compact) const
+void ZRFormula::SaveToPropColl(const ZRString& name, ZRPropertyColl& properties, bool compact) const
 {
     ZRString fx;
     if (compact)

@@ -37,10 +37,8 @@ void ZRFormulaEvaluator::Attach(ZRFormula* formula)
 
 void ZRFormulaEvaluator::Detach(ZRFormula* formula)
 {
-    m_attached.erase(std::remove(m_attached.begin(), m_attached.end(), formula),
-                     m_attached.end());
-    m_formulas.erase(std::remove(m_formulas.begin(), m_formulas.end(), formula),
-                     m_formulas.end());
+    m_attached.erase(std::remove(m_attached.begin(), m_attached.end(), formula), m_attached.end());
+    m_formulas.erase(std::remove(m_formulas.begin(), m_formulas.end(), formula), m_formulas.end());
 }
 
 bool ZRFormulaEvaluator::PutVariable(const ZRFormula* formula)
@@ -49,8 +47,8 @@ bool ZRFormulaEvaluator::PutVariable(const ZRFormula* formula)
         return m_interpreter.RegisterVar(formula->m_strName, formula->m_strExpression,
                                          eFormulaCreateOrReplace, formula->m_bUseUnit,
                                          formula->m_eUnit);
-    return m_interpreter.RegisterVar(formula->m_strName, formula->m_dValue,
-                                     eFormulaCreateOrReplace, formula->m_bUseUnit);
+    return m_interpreter.RegisterVar(formula->m_strName, formula->m_dValue, eFormulaCreateOrReplace,
+                                     formula->m_bUseUnit);
 }
 
 bool ZRFormulaEvaluator::RegisterFormula(ZRFormula* formula, bool useUnit, const ZRString& name,

@@ -25,8 +25,7 @@ public:
     // The formula joins this evaluator (with the use-unit flag) and, with a name, becomes the
     // variable of that name. False when the interpreter refuses the name; the formula joins
     // all the same.
-    bool RegisterFormula(ZRFormula* formula, bool useUnit, const ZRString& name,
-                         int descriptionId);
+    bool RegisterFormula(ZRFormula* formula, bool useUnit, const ZRString& name, int descriptionId);
     // False when the formula is not registered here.
     bool RemoveFormula(ZRFormula* formula);
     // Whether the name could become a new variable.
