@@ -486,6 +486,17 @@ TEST_F(EvaluatorTest, MacrosRunWithTheirParametersAndStopWhenNestedTooDeeply)
     EXPECT_EQ("Unnamed Macro found!", Boxes().at(0).text);
 }
 
+TEST_F(EvaluatorTest, DeepExpressionsInEveryNestedMacroStayWithinTheStack)
+{
+    std::string body = "$DEEP = " + Chain(98) + "+DEEP()";
+    const std::string xml = "<M><Macro Name=\"DEEP\">" + body + "</Macro></M>";
+    EXPECT_TRUE(engine.LoadMacroText(xml.c_str()));
+    engine.SetErrorReporting(false);
+    Run("DEEP()");
+    EXPECT_FALSE(Ran());
+    EXPECT_NE(std::string::npos, LogText().find("Macro calls nested more than 64 deep: DEEP"));
+}
+
 TEST_F(EvaluatorTest, CopiesOwnTheirMacros)
 {
     auto* original = new TestEngine;
