@@ -492,7 +492,7 @@ Cell ParameterCell(const VARIANT& v)
         break;
     default:
         cell.kind = SQLITE_BLOB;
-        cell.s = VariantText(v);
+        cell.s = v.vt == (VT_ARRAY | VT_UI1) ? v.byteVal : VariantText(v);
         break;
     }
     return cell;
@@ -581,7 +581,7 @@ Cell VariantToCell(const VARIANT& v, const CDaoFieldInfo& field)
     case dbBinary:
     case dbLongBinary:
         cell.kind = SQLITE_BLOB;
-        cell.s = VariantText(v);
+        cell.s = v.vt == (VT_ARRAY | VT_UI1) ? v.byteVal : VariantText(v);
         if (field.m_nType == dbBinary && field.m_lSize > 0 &&
             static_cast<long>(cell.s.size()) > field.m_lSize)
             Throw(kErrTooSmall, "The field '" + std::string(field.m_strName.GetString()) +

@@ -111,6 +111,22 @@ TEST_F(RecordsetTest, EditsAndAdditionsAreStored)
     EXPECT_EQ(4, check.GetFieldValue(0).lVal);
 }
 
+TEST_F(RecordsetTest, BinaryDataKeepsEveryByte)
+{
+    CDaoTableDef td(&m_db);
+    td.Open("Parts");
+    td.CreateField("Picture", dbLongBinary, 0);
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenTable, "Parts");
+    rs.Edit();
+    rs.SetFieldValue("Picture", COleVariant::Bytes("a\0b", 3));
+    rs.Update();
+    CDaoRecordset check(&m_db);
+    check.Open(dbOpenSnapshot, "SELECT Picture FROM Parts WHERE Picture IS NOT NULL");
+    ASSERT_EQ(1, check.GetRecordCount());
+    EXPECT_EQ(COleVariant::Bytes("a\0b", 3), check.GetFieldValue(0));
+}
+
 TEST_F(RecordsetTest, FindFirstTakesBoundValues)
 {
     CDaoRecordset rs(&m_db);

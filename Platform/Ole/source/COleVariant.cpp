@@ -1,8 +1,6 @@
 // COleVariant: construction from typed values and comparison.
 #include "COleVariant.h"
 
-#include <cstring>
-
 COleVariant::COleVariant(const char* text)
 {
     vt = VT_LPSTR;
@@ -83,7 +81,8 @@ COleVariant COleVariant::Bytes(const void* data, int size)
 {
     COleVariant v;
     v.vt = VT_ARRAY | VT_UI1;
-    v.strVal = CString(static_cast<const char*>(data), size);
+    if (data && size > 0)
+        v.byteVal.assign(static_cast<const char*>(data), static_cast<size_t>(size));
     return v;
 }
 
@@ -92,6 +91,7 @@ void COleVariant::Clear()
     vt = VT_EMPTY;
     llVal = 0;
     strVal.Empty();
+    byteVal.clear();
 }
 
 bool COleVariant::operator==(const VARIANT& other) const
@@ -119,9 +119,9 @@ bool COleVariant::operator==(const VARIANT& other) const
         return dblVal == other.dblVal;
     case VT_DATE:
         return date == other.date;
+    case VT_ARRAY | VT_UI1:
+        return byteVal == other.byteVal;
     default:
-        // Texts and byte arrays: the bytes, embedded zeros included.
-        return strVal.GetLength() == other.strVal.GetLength() &&
-               std::memcmp(strVal.GetString(), other.strVal.GetString(), strVal.GetLength()) == 0;
+        return strVal == other.strVal;
     }
 }

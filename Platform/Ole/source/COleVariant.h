@@ -8,13 +8,14 @@
 #include "PropertySet.h"
 
 #include <cstdint>
+#include <string>
 
 // Marks an array of the base type; only bytes (VT_ARRAY | VT_UI1) occur, for binary columns.
 inline constexpr VARTYPE VT_ARRAY = 0x2000;
 
-// A typed value. Numbers live in the union; a text (VT_LPSTR, UTF-8) and the bytes of a byte
-// array live in strVal, so that copying a VARIANT copies its text as well. Reading a union
-// member of another type than vt gives its bytes, as on the platform.
+// A typed value. Numbers live in the union; a text (VT_LPSTR, UTF-8) lives in strVal and the
+// bytes of a byte array in byteVal, so that copying a VARIANT copies them as well. Reading a
+// union member of another type than vt gives its bytes, as on the platform.
 struct VARIANT
 {
     VARTYPE vt = VT_EMPTY;
@@ -30,6 +31,7 @@ struct VARIANT
         DATE date;
     };
     CString strVal;
+    std::string byteVal;
 
     VARIANT() : llVal(0) {}
 };

@@ -45,7 +45,7 @@ TEST(COleVariantTest, CopiesOwnTheirTextAndCompareByValue)
     EXPECT_FALSE(COleVariant(1L) == COleVariant(short(1))); // another type
     COleVariant bytes = COleVariant::Bytes("a\0b", 3);
     EXPECT_EQ(VT_ARRAY | VT_UI1, bytes.vt);
-    EXPECT_EQ(3, bytes.strVal.GetLength());
+    EXPECT_EQ(3u, bytes.byteVal.size());
     EXPECT_FALSE(bytes == COleVariant::Bytes("a\0c", 3));
 }
 
