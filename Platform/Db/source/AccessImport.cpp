@@ -37,6 +37,7 @@ std::function<std::string()> g_provider;
 // (the pages of a buffer are only touched as far as a value fills them).
 constexpr size_t kBindSize = 16u << 20;
 constexpr const char* kDateFormat = "%Y-%m-%d %H:%M:%S";
+constexpr unsigned kImportSeconds = 600;
 
 uint64_t Fnv1a(const std::string& text)
 {
@@ -338,6 +339,8 @@ int ImportInChild(const std::string& source, const std::string& target, std::str
         dup2(fds[1], STDERR_FILENO);
         dup2(fds[1], STDOUT_FILENO);
         close(fds[1]);
+        // A reader caught in a loop on damaged data is stopped, and the open fails.
+        alarm(kImportSeconds);
         int rc = RunImport(source.c_str(), target.c_str());
         std::fflush(stderr);
         std::fflush(stdout);
