@@ -35,7 +35,7 @@ protected:
     {
         m_db.Create(m_folder.File("test.db").c_str());
         CDaoTableDef td(&m_db);
-        td.Create("Parts");
+        td.Create("Hardware");
         td.CreateField("Name", dbText, 20);
         td.CreateField("Count", dbLong, 4);
         td.CreateField("Width", dbDouble, 8);
@@ -43,7 +43,7 @@ protected:
         td.CreateField("Made", dbDate, 8);
         td.Append();
         CDaoRecordset rs(&m_db);
-        rs.Open(dbOpenTable, "Parts");
+        rs.Open(dbOpenTable, "Hardware");
         const char* names[] = {"Bolt", "Nut", "Washer"};
         for (int i = 0; i < 3; ++i)
         {
@@ -64,7 +64,7 @@ protected:
 TEST_F(RecordsetTest, ValuesComeBackTyped)
 {
     CDaoRecordset rs(&m_db);
-    rs.Open(dbOpenSnapshot, "SELECT * FROM Parts ORDER BY Count");
+    rs.Open(dbOpenSnapshot, "SELECT * FROM Hardware ORDER BY Count");
     ASSERT_EQ(3, rs.GetRecordCount());
     EXPECT_FALSE(rs.CanUpdate());
     rs.MoveNext();
@@ -88,7 +88,7 @@ TEST_F(RecordsetTest, EditsAndAdditionsAreStored)
 {
     {
         CDaoRecordset rs(&m_db);
-        rs.Open(dbOpenDynaset, "SELECT Name, Count FROM Parts WHERE Count >= ?", 0,
+        rs.Open(dbOpenDynaset, "SELECT Name, Count FROM Hardware WHERE Count >= ?", 0,
                 {COleVariant(2L)});
         ASSERT_TRUE(rs.CanUpdate());
         rs.Edit();
@@ -105,24 +105,24 @@ TEST_F(RecordsetTest, EditsAndAdditionsAreStored)
         EXPECT_EQ(VT_NULL, rs.GetFieldValue("Count").vt);
     }
     CDaoRecordset check(&m_db);
-    check.Open(dbOpenSnapshot, "SELECT Count FROM Parts WHERE Name = 'Nut'");
+    check.Open(dbOpenSnapshot, "SELECT Count FROM Hardware WHERE Name = 'Nut'");
     EXPECT_EQ(20, check.GetFieldValue(0).lVal);
-    check.Open(dbOpenSnapshot, "SELECT count(*) FROM Parts");
+    check.Open(dbOpenSnapshot, "SELECT count(*) FROM Hardware");
     EXPECT_EQ(4, check.GetFieldValue(0).lVal);
 }
 
 TEST_F(RecordsetTest, BinaryDataKeepsEveryByte)
 {
     CDaoTableDef td(&m_db);
-    td.Open("Parts");
+    td.Open("Hardware");
     td.CreateField("Picture", dbLongBinary, 0);
     CDaoRecordset rs(&m_db);
-    rs.Open(dbOpenTable, "Parts");
+    rs.Open(dbOpenTable, "Hardware");
     rs.Edit();
     rs.SetFieldValue("Picture", COleVariant::Bytes("a\0b", 3));
     rs.Update();
     CDaoRecordset check(&m_db);
-    check.Open(dbOpenSnapshot, "SELECT Picture FROM Parts WHERE Picture IS NOT NULL");
+    check.Open(dbOpenSnapshot, "SELECT Picture FROM Hardware WHERE Picture IS NOT NULL");
     ASSERT_EQ(1, check.GetRecordCount());
     EXPECT_EQ(COleVariant::Bytes("a\0b", 3), check.GetFieldValue(0));
 }
@@ -130,7 +130,7 @@ TEST_F(RecordsetTest, BinaryDataKeepsEveryByte)
 TEST_F(RecordsetTest, FindFirstTakesBoundValues)
 {
     CDaoRecordset rs(&m_db);
-    rs.Open(dbOpenDynaset, "Parts");
+    rs.Open(dbOpenDynaset, "Hardware");
     ASSERT_TRUE(rs.FindFirst("Name = ? COLLATE ZRFOLD AND Width = ?",
                              {COleVariant("WASHER"), COleVariant(1.5)}));
     EXPECT_EQ(3, rs.GetFieldValue("Count").lVal);
@@ -144,7 +144,7 @@ TEST_F(RecordsetTest, FindFirstTakesBoundValues)
 TEST_F(RecordsetTest, ErrorsRaiseTheDatabaseException)
 {
     CDaoRecordset rs(&m_db);
-    rs.Open(dbOpenTable, "Parts");
+    rs.Open(dbOpenTable, "Hardware");
     EXPECT_EQ(zr::dao::kErrItemNotFound, DaoErrorOf([&] { rs.GetFieldValue("Missing"); }));
     EXPECT_EQ(zr::dao::kErrUpdateWithoutEdit, DaoErrorOf([&] { rs.SetFieldValue("Name", "x"); }));
     EXPECT_EQ(zr::dao::kErrUpdateWithoutEdit, DaoErrorOf([&] { rs.Update(); }));
@@ -160,7 +160,7 @@ TEST_F(RecordsetTest, ErrorsRaiseTheDatabaseException)
                                               [&]
                                               {
                                                   CDaoRecordset other(&m_db);
-                                                  other.Open(dbOpenTable, "SELECT * FROM Parts");
+                                                  other.Open(dbOpenTable, "SELECT * FROM Hardware");
                                               }));
     EXPECT_NE(0, DaoErrorOf(
                      [&]
@@ -175,12 +175,12 @@ TEST_F(RecordsetTest, ErrorsRaiseTheDatabaseException)
 TEST_F(RecordsetTest, ClosingTheDatabaseClosesItsRecordsets)
 {
     CDaoRecordset rs(&m_db);
-    rs.Open(dbOpenTable, "Parts");
+    rs.Open(dbOpenTable, "Hardware");
     m_db.Close();
     EXPECT_FALSE(rs.IsOpen());
     EXPECT_EQ(zr::dao::kErrNotOpen, DaoErrorOf([&] { rs.GetFieldValue("Name"); }));
     m_db.Open(m_folder.File("test.db").c_str(), FALSE, TRUE);
-    rs.Open(dbOpenTable, "Parts");
+    rs.Open(dbOpenTable, "Hardware");
     EXPECT_FALSE(rs.CanUpdate());
     EXPECT_EQ(zr::dao::kErrReadOnly, DaoErrorOf([&] { rs.AddNew(); }));
 }
@@ -188,7 +188,7 @@ TEST_F(RecordsetTest, ClosingTheDatabaseClosesItsRecordsets)
 TEST_F(RecordsetTest, TableDefsListFieldsAndAddThem)
 {
     CDaoTableDef td(&m_db);
-    td.Open("parts");
+    td.Open("hardware");
     EXPECT_EQ(5, td.GetFieldCount());
     td.CreateField("Note", dbMemo, 0);
     CDaoFieldInfo info;
@@ -198,7 +198,7 @@ TEST_F(RecordsetTest, TableDefsListFieldsAndAddThem)
     EXPECT_EQ(zr::dao::kErrGeneric, DaoErrorOf([&] { td.CreateField("name", dbText, 5); }));
     CDaoTableDefInfo tinfo;
     m_db.GetTableDefInfo(0, tinfo, AFX_DAO_SECONDARY_INFO);
-    EXPECT_STREQ("Parts", tinfo.m_strName);
+    EXPECT_STREQ("Hardware", tinfo.m_strName);
     EXPECT_EQ(3, tinfo.m_lRecordCount);
 }
 

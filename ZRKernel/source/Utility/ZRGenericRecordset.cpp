@@ -108,9 +108,9 @@ CString ZRGenericRecordset::GetCString(const CString& column)
     return text;
 }
 
-// The Part's getters read the variant's union as the asked type. A column of another numeric
-// type would then give the bytes of its value (a 16-bit -1 read as long gives 65535), so
-// numbers are converted instead; for a column of the asked type the result is the same.
+// Reading the variant's union as the asked type would give a column of another numeric type
+// the bytes of its value (a 16-bit -1 read as long gives 65535), so numbers are converted; for
+// a column of the asked type the result is the value itself.
 short ZRGenericRecordset::GetShort(const CString& column)
 {
     double d = 0;
