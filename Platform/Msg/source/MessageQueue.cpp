@@ -136,6 +136,19 @@ LRESULT MessageQueue::SendFromOtherThread(HWND hWnd, UINT message, WPARAM wParam
     Notify();
     source->Wake();
 
+    // The window may have gone between the caller's look-up and the queuing, after its queue
+    // dropped what waited for it: then the request is taken back unless the owner has it.
+    if (!WindowTable::Instance().Find(hWnd, nullptr, nullptr))
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = std::find(m_sent.begin(), m_sent.end(), request);
+        if (it != m_sent.end())
+        {
+            m_sent.erase(it);
+            return 0;
+        }
+    }
+
     // While waiting, this thread still handles what others send to it, so that two threads
     // sending to each other do not wait for ever.
     for (;;)
