@@ -6,7 +6,6 @@
 typedef void* HGDIOBJ;
 typedef struct HFONT__* HFONT;
 typedef struct HDC__* HDC;
-typedef struct HWND__* HWND;
 
 // The value that GetGlyphOutlineW gives on failure.
 #define GDI_ERROR 0xFFFFFFFFu

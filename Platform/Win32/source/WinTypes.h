@@ -23,6 +23,9 @@ typedef const char* LPCTSTR;
 typedef char* LPTSTR;
 typedef char TCHAR;
 
+// A window: an opaque handle naming a window object (see the message layer's handle table).
+typedef struct HWND__* HWND;
+
 // The integer point, size and rectangle records shared by the framework and GDI layers.
 struct POINT
 {

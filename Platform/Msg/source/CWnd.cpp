@@ -1,0 +1,79 @@
+// The message side of CWnd over the handle table and the thread queues.
+#include "CWnd.h"
+
+#include "MessageQueue.h"
+#include "WindowTable.h"
+
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd()
+{
+    // The derived parts are gone, so no message can be handled any more: only the handle,
+    // its queued messages, timers and waiting senders are let go.
+    std::shared_ptr<zr::MessageQueue> owner;
+    CWnd* wnd = nullptr;
+    if (m_hWnd != nullptr && zr::WindowTable::Instance().Find(m_hWnd, &wnd, &owner) && wnd == this)
+    {
+        zr::WindowTable::Instance().Remove(m_hWnd);
+        owner->ForgetWindow(m_hWnd);
+    }
+}
+
+BOOL CWnd::CreateHandle()
+{
+    if (m_hWnd != nullptr && zr::WindowTable::Instance().Window(m_hWnd) == this)
+        return FALSE;
+    m_hWnd = zr::WindowTable::Instance().Add(this, zr::MessageQueue::Current());
+    if (WindowProc(WM_CREATE, 0, 0) == -1)
+    {
+        DestroyWindow();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd)
+{
+    return hWnd != nullptr ? zr::WindowTable::Instance().Window(hWnd) : nullptr;
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    return m_hWnd != nullptr ? ::DestroyWindow(m_hWnd) : FALSE;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::SendMessage(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_hWnd != nullptr ? ::PostMessage(m_hWnd, message, wParam, lParam) : FALSE;
+}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer)
+{
+    return ::SetTimer(m_hWnd, nIDEvent, nElapse, lpfnTimer);
+}
+
+BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
+{
+    return ::KillTimer(m_hWnd, nIDEvent);
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(message, wParam, lParam);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM)
+{
+    if (message == WM_CLOSE)
+        DestroyWindow();
+    return 0;
+}
+
+void CWnd::PostNcDestroy() {}
