@@ -80,7 +80,6 @@ public:
     static ZRBaseFacet* m_pCurrentFacet;
 
 private:
-    friend class ZRBaseFaceTessSink;
     // Coordinates of vertex i: from the node once it holds its vertices, else from the
     // build buffer.
     ZRPoint3D VertexAt(unsigned i) const;
