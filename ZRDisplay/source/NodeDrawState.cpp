@@ -1,0 +1,43 @@
+// The drawing state that nodes read, as for geometry drawn without view or placement.
+#include "NodeDrawState.h"
+
+namespace zrdisplay
+{
+
+int NodeDrawState::RenderMode(const ZRViewInfo*)
+{
+    return 0;
+}
+
+bool NodeDrawState::IsBackFacing(const ZRTransformNode*, const ZRViewInfo*, const ZRBaseGeoNode*,
+                                 unsigned)
+{
+    return false;
+}
+
+ZRMaterial* NodeDrawState::Material(const ZRTransformNode*)
+{
+    return nullptr;
+}
+
+const ZRModmat* NodeDrawState::Matrix(const ZRTransformNode*)
+{
+    return nullptr;
+}
+
+bool NodeDrawState::IsFlag(const ZRTransformNode*, long)
+{
+    return false;
+}
+
+bool NodeDrawState::SmoothShading()
+{
+    return false;
+}
+
+bool NodeDrawState::ForceUVCoords()
+{
+    return false;
+}
+
+} // namespace zrdisplay
