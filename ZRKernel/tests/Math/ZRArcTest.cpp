@@ -172,6 +172,12 @@ TEST(ZRArc, TessellationOnExtremaGrid)
     // A single grid direction within the range adds no grid point.
     const ZRArc b(1.0, GMath::Quarterpi, GMath::Halfpi, ZRPoint2D(), true);
     EXPECT_EQ(2, b.TesellateExtrema(1, out));
+    // Clockwise from 1 rad by 3 rad crosses angle 0: the extremes at 0 and -pi/2 are in.
+    const ZRArc cw(1.0, 1.0, -3.0, ZRPoint2D(), true);
+    ASSERT_EQ(4, cw.TesellateExtrema(2, out));
+    ExpectNear(ZRPoint2D(1, 0), out[1]);
+    ExpectNear(ZRPoint2D(0, -1), out[2]);
+    ExpectNear(cw.QueryEndPnt(), out[3]);
 }
 
 TEST(ZRCircle, ContainmentOnTheBoundingSquare)
