@@ -1,6 +1,10 @@
-// The exact plane orientation test: a filtered determinant with an exact expansion fallback.
+// The exact plane orientation test (a filtered determinant with an exact expansion fallback)
+// and the self-contact test of a ring built on it.
 #include "ExactPredicates.h"
 
+#include "EdgeBoxSweep.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace zr
@@ -86,5 +90,57 @@ int Orient2D(const ZRPoint2D& a, const ZRPoint2D& b, const ZRPoint2D& c)
             n = Grow(e, n, -p);
         }
     return ExpansionSign(e, n);
+}
+
+namespace exactpred
+{
+// Closed segments p-q and r-s share at least one point.
+bool SegmentsMeet(const ZRPoint2D& p, const ZRPoint2D& q, const ZRPoint2D& r, const ZRPoint2D& s)
+{
+    const int o1 = Orient2D(p, q, r), o2 = Orient2D(p, q, s);
+    const int o3 = Orient2D(r, s, p), o4 = Orient2D(r, s, q);
+    if (o1 * o2 > 0 || o3 * o4 > 0)
+        return false;
+    if (o1 != 0 || o2 != 0 || o3 != 0 || o4 != 0)
+        return true;
+    // On one line: the ranges overlap on both axes.
+    return std::max(std::min(p.x, q.x), std::min(r.x, s.x)) <=
+               std::min(std::max(p.x, q.x), std::max(r.x, s.x)) &&
+           std::max(std::min(p.y, q.y), std::min(r.y, s.y)) <=
+               std::min(std::max(p.y, q.y), std::max(r.y, s.y));
+}
+} // namespace exactpred
+
+bool RingMeetsItself(const std::vector<ZRPoint2D>& ring)
+{
+    const size_t n = ring.size();
+    if (n < 3)
+        return false;
+    std::vector<EdgeBox> boxes(n);
+    for (size_t k = 0; k < n; ++k)
+        boxes[k] = BoxOf(ring[k], ring[(k + 1) % n], 0.0);
+    for (const auto& [k, j] : OverlappingPairs(boxes, boxes))
+    {
+        if (j <= k)
+            continue;
+        const ZRPoint2D& p = ring[k];
+        const ZRPoint2D& q = ring[(k + 1) % n];
+        const ZRPoint2D& r = ring[j];
+        const ZRPoint2D& s = ring[(j + 1) % n];
+        if (j == k + 1 || (k == 0 && j == n - 1))
+        {
+            // Neighbours share a corner; they meet elsewhere only when the second runs back
+            // along the first.
+            const ZRPoint2D& a = j == k + 1 ? p : r;
+            const ZRPoint2D& c = j == k + 1 ? q : s;
+            const ZRPoint2D& b = j == k + 1 ? s : q;
+            if (Orient2D(a, c, b) == 0 && (c.x - a.x) * (b.x - c.x) + (c.y - a.y) * (b.y - c.y) < 0)
+                return true;
+            continue;
+        }
+        if (exactpred::SegmentsMeet(p, q, r, s))
+            return true;
+    }
+    return false;
 }
 } // namespace zr

@@ -2,6 +2,7 @@
 #include "ZRPolygon2D.h"
 
 #include "EdgeBoxSweep.h"
+#include "ExactPredicates.h"
 #include "GMath.h"
 #include "MathInternal.h"
 #include "ZRCube.h"
@@ -223,6 +224,21 @@ bool ZRPolygon2D::SafeOffset(double dist)
         ++done;
     }
 
+    // Dropping the turned-over edges does not always untangle the outline: a result that
+    // meets itself, or one that has turned inside out, is no offset of this polygon, and the
+    // caller takes its fallback.
+    if (result.size() < 3 || zr::RingMeetsItself(result))
+        return false;
+    auto signedArea = [](const std::vector<ZRPoint2D>& r)
+    {
+        double a = 0.0;
+        for (size_t k = 0; k < r.size(); ++k)
+            a += zr::Cross(r[k], r[(k + 1) % r.size()]);
+        return a;
+    };
+    if ((signedArea(result) > 0.0) != (signedArea(w) > 0.0))
+        return false;
+
     Empty();
     for (const ZRPoint2D& p : result)
         Add(p);
@@ -268,8 +284,8 @@ int ZRPolygon2D::Validate() const
             continue;
         }
         ZRPoint2D x;
-        if (GMath::Intersect(ek, ej, x, GMath::Tight) &&
-            Position(ek, x, GMath::Loose) == Inside && Position(ej, x, GMath::Loose) == Inside)
+        if (GMath::Intersect(ek, ej, x, GMath::Tight) && Position(ek, x, GMath::Loose) == Inside &&
+            Position(ej, x, GMath::Loose) == Inside)
             return 8;
     }
     return 0;
