@@ -41,8 +41,8 @@ struct Piece
 
 enum Side : uint8_t
 {
-    Outside = 0,
-    Inside = 1,
+    OutsidePiece = 0,
+    InsidePiece = 1,
     SameRun = 2,
     OppositeRun = 3
 };
@@ -242,7 +242,7 @@ std::vector<Side> Classify(const Nodes& nodes, const std::vector<Piece>& pieces,
                            const std::unordered_map<uint64_t, bool>& otherRuns,
                            const std::vector<ZRPoint2D>& otherRing)
 {
-    std::vector<Side> side(pieces.size(), Outside);
+    std::vector<Side> side(pieces.size(), OutsidePiece);
     int state = -1;
     for (size_t k = 0; k < pieces.size(); ++k)
     {
@@ -372,8 +372,8 @@ OverlayResult OverlayRings(const OverlayRing& a, const OverlayRing& b, int op, d
     // The pieces that bound the result: union keeps what lies outside the other region,
     // intersection what lies inside, the difference a's outside and b's (clockwise) inside;
     // a run shared in the same direction is kept once, from a.
-    const Side keepA = op == 1 ? Inside : Outside;
-    const Side keepB = op == 0 ? Outside : Inside;
+    const Side keepA = op == 1 ? InsidePiece : OutsidePiece;
+    const Side keepB = op == 0 ? OutsidePiece : InsidePiece;
     const size_t na = pa.size();
     std::vector<Piece> all;
     all.reserve(na + pb.size());

@@ -2,6 +2,7 @@
 #include "ZRContour2D.h"
 
 #include "ContourOverlay.h"
+#include "ContourInternal.h"
 #include "MathInternal.h"
 #include "ZRKnot.h"
 #include "ZRLine2D.h"
@@ -13,14 +14,11 @@
 #include <utility>
 #include <vector>
 
+using zr::K2;
+
 namespace
 {
 constexpr double Tight = GMath::Tight;
-
-ZRKnot2D* K2(ZRKnot* k)
-{
-    return static_cast<ZRKnot2D*>(k);
-}
 
 // A crossing of the running operation: crossing knots left from an earlier clipping have
 // lost their partners (see DetachCrossings) and count as plain knots.
