@@ -23,6 +23,9 @@
 #include <array>
 #include <cmath>
 
+namespace GMathAlgorithmsTestScope
+{
+
 namespace
 {
 void ExpectNear(const ZRPoint2D& expected, const ZRPoint2D& actual, double tol = 1e-9)
@@ -384,3 +387,4 @@ TEST(GMathAlgorithms, FittingRectangles)
     EXPECT_TRUE(z.IsEqual(ZRRect(35, 62.5, 85, 37.5), 1e-12));
     EXPECT_FALSE(GMath::FitRectOnRect(z, ZRRect(0, 0, 100, 0), 1.0));
 }
+} // namespace GMathAlgorithmsTestScope

@@ -13,6 +13,9 @@
 
 #include <cmath>
 
+namespace ZRArcTestScope
+{
+
 namespace
 {
 void ExpectNear(const ZRPoint2D& expected, const ZRPoint2D& actual, double tol = 1e-9)
@@ -238,3 +241,4 @@ TEST(ZRArc, FilletsTouchBothElements)
     EXPECT_NEAR(2.0, f.QueryStartPnt().Dist(a1.center), 1e-9);
     EXPECT_NEAR(2.0, f.QueryEndPnt().Dist(a2.center), 1e-9);
 }
+} // namespace ZRArcTestScope

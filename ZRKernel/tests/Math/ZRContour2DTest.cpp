@@ -19,6 +19,9 @@
 #include <cmath>
 #include <sstream>
 
+namespace ZRContour2DTestScope
+{
+
 namespace
 {
 ZRContour2D Contour(const std::vector<ZRPoint2D>& pts)
@@ -240,10 +243,9 @@ TEST(ZRContour2D, BooleanWithoutCrossings)
     }
 }
 
-TEST(ZRContour2D, TouchingSquaresArePerturbedTheSameWayEveryTime)
+TEST(ZRContour2D, TouchingSquaresGiveTheSameResultEveryTime)
 {
-    // Squares sharing an edge need the perturbation; its generator belongs to the operation,
-    // so other users of the shared generator do not change the result.
+    // Squares sharing an edge: the result does not depend on the process's random generator.
     std::vector<ZRPoint2D> first;
     for (int round = 0; round < 2; ++round)
     {
@@ -251,7 +253,8 @@ TEST(ZRContour2D, TouchingSquaresArePerturbedTheSameWayEveryTime)
         zr::Rand();
         ZRContour2D a = Square(0, 0, 2, 2), b = Square(2, 0, 4, 2), out;
         ASSERT_TRUE(a.Clip(&b, &out, BOOLEANOP_UNION, nullptr));
-        EXPECT_NEAR(8, out.Area(), 1e-4);
+        EXPECT_DOUBLE_EQ(8, out.Area());
+        EXPECT_EQ(4, out.Count());
         if (round == 0)
             first = Points(out);
         else
@@ -683,3 +686,4 @@ TEST(ZRContour2D, ClippingAgainKeepsToTheNewOperands)
     ASSERT_TRUE(a.Clip(ZRLine2D(4, 0, 0, 4), nullptr, &line));
     EXPECT_NEAR(8, line.Area(), 1e-4);
 }
+} // namespace ZRContour2DTestScope

@@ -7,6 +7,9 @@
 
 #include <cmath>
 
+namespace ZRMPolylineRoundTestScope
+{
+
 using namespace zr::test;
 
 namespace
@@ -175,3 +178,4 @@ TEST(ZRMPolylineRound, NextAltCycles)
         EXPECT_NEAR(e, q.GetBulge(0), 1e-12);
     }
 }
+} // namespace ZRMPolylineRoundTestScope

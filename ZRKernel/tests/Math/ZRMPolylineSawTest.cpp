@@ -8,6 +8,9 @@
 
 #include <vector>
 
+namespace ZRMPolylineSawTestScope
+{
+
 using namespace zr::test;
 
 namespace
@@ -189,3 +192,4 @@ TEST(ZRMPolylineSaw, AboveHeightZero)
     EXPECT_EQ(halves[0].GetStartPoint(), halves[1].GetKnot(halves[1].GetNumKnots() - 1));
     EXPECT_EQ(halves[1].GetStartPoint(), halves[0].GetKnot(halves[0].GetNumKnots() - 1));
 }
+} // namespace ZRMPolylineSawTestScope

@@ -18,6 +18,9 @@
 #include <random>
 #include <vector>
 
+namespace ZRPolygonTestScope
+{
+
 namespace
 {
 ZRPolygon2D Poly2(std::initializer_list<ZRPoint2D> pts)
@@ -266,3 +269,4 @@ TEST(ZRPolyline, Conversions)
     closed.XForm(ZRModmat(1, 2, 3, 0));
     EXPECT_EQ(ZRPoint3D(1, 2, 3), closed[0]);
 }
+} // namespace ZRPolygonTestScope

@@ -21,6 +21,9 @@
 #include <cstring>
 #include <string>
 
+namespace ZRRectTestScope
+{
+
 namespace
 {
 const ZRRect Square(0, 0, 10, 10);
@@ -233,3 +236,4 @@ TEST(ZRWVTran, SerializeWritesFourDoubles)
     EXPECT_EQ(t.Tx(), back.Tx());
     EXPECT_EQ(t.Ty(), back.Ty());
 }
+} // namespace ZRRectTestScope
