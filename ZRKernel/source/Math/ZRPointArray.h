@@ -200,8 +200,11 @@ private:
 
     void Reserve(std::ptrdiff_t n)
     {
+        if (n <= 0 || n <= m_capacity)
+            return;
         T* fresh = new T[n];
-        for (std::ptrdiff_t i = 0; i < m_size; ++i)
+        const std::ptrdiff_t keep = m_size < n ? m_size : n;
+        for (std::ptrdiff_t i = 0; i < keep; ++i)
             fresh[i] = m_data[i];
         if (!m_external)
             delete[] m_data;
