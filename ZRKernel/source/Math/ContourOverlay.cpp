@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <unordered_map>
 
 namespace zr
@@ -166,26 +167,20 @@ void SortAndJoin(Nodes& nodes, std::vector<Split>& splits, uint32_t firstId, siz
     }
 }
 
-// The ring as pieces between consecutive distinct node classes; each piece carries the cargo
-// of the edge it lies on.
-std::vector<Piece> Pieces(Nodes& nodes, const OverlayRing& ring, uint32_t firstId,
-                          const std::vector<Split>& splits)
+// Appends the ring's pieces between consecutive distinct node classes to pieces; each piece
+// carries the cargo of the edge it lies on. Returns how many were appended.
+size_t AppendPieces(Nodes& nodes, const OverlayRing& ring, uint32_t firstId,
+                    const std::vector<Split>& splits, std::vector<Piece>& pieces)
 {
-    std::vector<uint32_t> seq;
-    std::vector<void*> cargo;
-    seq.reserve(ring.pts.size() + splits.size());
-    cargo.reserve(ring.pts.size() + splits.size());
+    const size_t first = pieces.size();
     auto push = [&](uint32_t node, void* c)
     {
         node = nodes.Find(node);
         // A repeated node keeps the cargo of the later edge: the piece leaving it lies there.
-        if (!seq.empty() && seq.back() == node)
-            cargo.back() = c;
+        if (pieces.size() > first && pieces.back().from == node)
+            pieces.back().cargo = c;
         else
-        {
-            seq.push_back(node);
-            cargo.push_back(c);
-        }
+            pieces.push_back({node, node, c});
     };
     size_t k = 0;
     for (uint32_t i = 0; i < ring.pts.size(); ++i)
@@ -194,18 +189,18 @@ std::vector<Piece> Pieces(Nodes& nodes, const OverlayRing& ring, uint32_t firstI
         for (; k < splits.size() && splits[k].edge == i; ++k)
             push(splits[k].node, ring.cargo[i]);
     }
-    while (seq.size() > 1 && seq.back() == seq.front())
+    while (pieces.size() > first + 1 && pieces.back().from == pieces[first].from)
+        pieces.pop_back();
+    if (pieces.size() < first + 2)
     {
-        seq.pop_back();
-        cargo.pop_back();
+        pieces.resize(first);
+        return 0;
     }
-    std::vector<Piece> pieces;
-    if (seq.size() < 2)
-        return pieces;
-    pieces.reserve(seq.size());
-    for (size_t i = 0; i < seq.size(); ++i)
-        pieces.push_back({seq[i], seq[(i + 1) % seq.size()], cargo[i]});
-    return pieces;
+    // Each piece ends where the next one starts.
+    for (size_t i = first; i + 1 < pieces.size(); ++i)
+        pieces[i].to = pieces[i + 1].from;
+    pieces.back().to = pieces[first].from;
+    return pieces.size() - first;
 }
 
 // p strictly inside the ring by its winding number, the side tests exact; a point on the
@@ -238,13 +233,12 @@ uint64_t Key(uint32_t from, uint32_t to)
 // found by their node pairs; elsewhere the side flips at proper crossings, stays across
 // nodes that touch nothing, and is measured anew (at the piece's middle) after any other
 // contact.
-std::vector<Side> Classify(const Nodes& nodes, const std::vector<Piece>& pieces,
-                           const std::unordered_map<uint64_t, bool>& otherRuns,
-                           const std::vector<ZRPoint2D>& otherRing)
+void Classify(const Nodes& nodes, const Piece* pieces, size_t count,
+              const std::unordered_map<uint64_t, bool>& otherRuns,
+              const std::vector<ZRPoint2D>& otherRing, Side* side)
 {
-    std::vector<Side> side(pieces.size(), OutsidePiece);
     int state = -1;
-    for (size_t k = 0; k < pieces.size(); ++k)
+    for (size_t k = 0; k < count; ++k)
     {
         const Piece& p = pieces[k];
         if (!otherRuns.empty() && nodes.Contact(p.from) && nodes.Contact(p.to))
@@ -269,15 +263,14 @@ std::vector<Side> Classify(const Nodes& nodes, const std::vector<Piece>& pieces,
         }
         side[k] = static_cast<Side>(state);
     }
-    return side;
 }
 
 // The runs of pieces between contact nodes, by their node pair (smaller first), with
 // whether the piece runs from the smaller to the larger node.
-std::unordered_map<uint64_t, bool> Runs(const Nodes& nodes, const std::vector<Piece>& pieces)
+std::unordered_map<uint64_t, bool> Runs(const Nodes& nodes, const Piece* pieces, size_t count)
 {
     std::unordered_map<uint64_t, bool> runs;
-    for (const Piece& p : pieces)
+    for (const Piece& p : std::span(pieces, count))
         if (nodes.Contact(p.from) && nodes.Contact(p.to))
             runs.emplace(Key(std::min(p.from, p.to), std::max(p.from, p.to)), p.from < p.to);
     return runs;
@@ -364,26 +357,24 @@ OverlayResult OverlayRings(const OverlayRing& a, const OverlayRing& b, int op, d
         result.crossings.resize(kept);
     }
 
-    const std::vector<Piece> pa = Pieces(nodes, a, 0, splitsA);
-    const std::vector<Piece> pb = Pieces(nodes, b, n, splitsB);
-    const std::vector<Side> sa = Classify(nodes, pa, Runs(nodes, pb), b.pts);
-    const std::vector<Side> sb = Classify(nodes, pb, Runs(nodes, pa), a.pts);
+    std::vector<Piece> all;
+    all.reserve(n + m + 2 * splitsA.size() + 2 * splitsB.size());
+    const size_t na = AppendPieces(nodes, a, 0, splitsA, all);
+    const size_t nb = AppendPieces(nodes, b, n, splitsB, all);
+    std::vector<Side> side(all.size(), OutsidePiece);
+    Classify(nodes, all.data(), na, Runs(nodes, all.data() + na, nb), b.pts, side.data());
+    Classify(nodes, all.data() + na, nb, Runs(nodes, all.data(), na), a.pts, side.data() + na);
 
     // The pieces that bound the result: union keeps what lies outside the other region,
     // intersection what lies inside, the difference a's outside and b's (clockwise) inside;
     // a run shared in the same direction is kept once, from a.
     const Side keepA = op == 1 ? InsidePiece : OutsidePiece;
     const Side keepB = op == 0 ? OutsidePiece : InsidePiece;
-    const size_t na = pa.size();
-    std::vector<Piece> all;
-    all.reserve(na + pb.size());
-    all.insert(all.end(), pa.begin(), pa.end());
-    all.insert(all.end(), pb.begin(), pb.end());
     std::vector<uint8_t> kept(all.size(), 0);
     for (size_t k = 0; k < na; ++k)
-        kept[k] = sa[k] == keepA || sa[k] == SameRun;
-    for (size_t k = 0; k < pb.size(); ++k)
-        kept[na + k] = sb[k] == keepB;
+        kept[k] = side[k] == keepA || side[k] == SameRun;
+    for (size_t k = na; k < all.size(); ++k)
+        kept[k] = side[k] == keepB;
 
     // Kept pieces leaving each contact node; elsewhere a piece's successor is the next piece
     // of its own ring.

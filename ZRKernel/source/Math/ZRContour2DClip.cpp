@@ -345,9 +345,13 @@ bool ZRContour2D::ClipHelper(ZRContour2D* other, ZRContour2D* out, BOOLEANOP op,
         return true;
     // The loop of the largest area is the result; the others are further pieces or holes.
     size_t main = 0;
+    double mainArea = std::fabs(loops[0]->Area());
     for (size_t i = 1; i < loops.size(); ++i)
-        if (std::fabs(loops[i]->Area()) > std::fabs(loops[main]->Area()))
+        if (const double a = std::fabs(loops[i]->Area()); a > mainArea)
+        {
             main = i;
+            mainArea = a;
+        }
     loops[main]->RelinkChildren(out);
     if (further)
         for (size_t i = 0; i < loops.size(); ++i)
