@@ -14,6 +14,9 @@
 
 #include <thread>
 
+namespace TriangulateTestScope
+{
+
 namespace
 {
 ZRPolygon2D Poly(const std::vector<ZRPoint2D>& pts)
@@ -355,3 +358,4 @@ TEST(ZRTriangulate3D, ReportsAFailedPlaneTriangulation)
     EXPECT_TRUE(tris.empty());
     EXPECT_EQ(1u, log.Count("ZRTriangulate3D::triangulation encountered a problem.", "WARNING"));
 }
+} // namespace TriangulateTestScope

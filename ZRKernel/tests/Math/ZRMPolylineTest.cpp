@@ -12,6 +12,9 @@
 #include <memory>
 #include <vector>
 
+namespace ZRMPolylineTestScope
+{
+
 using namespace zr::test;
 
 TEST(ZRMPolyline, DefaultsAndKnotNumbering)
@@ -275,3 +278,4 @@ TEST_F(MPolylineArchiveTest, DamagedRecordsAreRefusedAndLeaveThePolylineAlone)
         EXPECT_EQ(ZRPoint3D(5, 5, 5), target.GetStartPoint()) << c.what;
     }
 }
+} // namespace ZRMPolylineTestScope
