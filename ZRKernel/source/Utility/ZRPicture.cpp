@@ -22,6 +22,11 @@ struct NoDecoder
 
 const char* const kUnknownFormat = "no decode delegate for this image format";
 
+// What decoding one picture may cost the image library, and what one pixel of its cache takes
+// (four 16-bit channels).
+constexpr unsigned long long kMaxDecodeBytes = 256ull << 20;
+constexpr unsigned long long kCacheBytesPerPixel = 8;
+
 bool StartsWith(const unsigned char* data, std::size_t size, const char* magic, std::size_t n)
 {
     return size >= n && std::memcmp(data, magic, n) == 0;
@@ -173,10 +178,18 @@ void EnsureImageLibrary()
                    []
                    {
                        Magick::InitializeMagick(nullptr);
-                       // Limits only lower what the system's policy allows; they stop a header from
-                       // asking for a huge pixel cache before our own size check sees it.
+                       // The program's own policy, whatever the machine's policy file says (it
+                       // may be missing; limits set here can only lower it): a small file that
+                       // declares a huge picture is refused before its pixel cache costs more
+                       // than kMaxDecodeBytes in memory, mapped or on disk. No time limit is
+                       // set: the library measures it from the first picture of the process
+                       // and ends the whole process when it runs out.
                        Magick::ResourceLimits::width(kMaxPictureSide);
                        Magick::ResourceLimits::height(kMaxPictureSide);
+                       Magick::ResourceLimits::area(kMaxDecodeBytes / kCacheBytesPerPixel);
+                       Magick::ResourceLimits::memory(kMaxDecodeBytes);
+                       Magick::ResourceLimits::map(kMaxDecodeBytes);
+                       Magick::ResourceLimits::disk(kMaxDecodeBytes);
                        Magick::ResourceLimits::listLength(16);
                    });
 }
@@ -253,6 +266,9 @@ bool DecodePicture(const unsigned char* data, std::size_t size, unsigned hint, P
             Magick::Image header;
             ReadStage(header, blob, coder, hint, true);
             CheckSize(header);
+            if (static_cast<unsigned long long>(header.columns()) * header.rows() >
+                kMaxDecodeBytes / kCacheBytesPerPixel)
+                throw Magick::ErrorResourceLimit("picture too large to decode");
         }
         Magick::Image image;
         ReadStage(image, blob, coder, hint, false);
