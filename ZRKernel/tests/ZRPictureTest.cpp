@@ -217,6 +217,25 @@ TEST(ZRPictureTest, SmallFileOfAHugePictureIsRefused)
     EXPECT_TRUE(Decodes(ZeroPng(2000, 1000), PICTURE_FORMAT_PNG));
 }
 
+// A chunk whose length field promises more than the file holds is refused before the PNG
+// library allocates what the field asks for.
+TEST(ZRPictureTest, PngChunkLongerThanTheFileIsRefused)
+{
+    std::vector<unsigned char> png = ZeroPng(5, 4);
+    ASSERT_TRUE(Decodes(png, PICTURE_FORMAT_PNG));
+    std::vector<unsigned char> text = Bytes("date:create");
+    text.push_back(0);
+    const std::size_t iend = png.size() - 12;
+    std::vector<unsigned char> chunk;
+    AppendChunk(chunk, "tEXt", text);
+    PutBE(chunk, 0, 0x6F000000u); // about 1.8 GB
+    png.insert(png.begin() + std::ptrdiff_t(iend), chunk.begin(), chunk.end());
+    LogCapture log;
+    for (EPictureFileFormat hint : {PICTURE_FORMAT_PNG, PICTURE_FORMAT_AUTO})
+        EXPECT_FALSE(Decodes(png, hint));
+    EXPECT_GE(log.Count("chunk is longer"), 1);
+}
+
 TEST(ZRPictureTest, DamagedPicturesFailOrDecodeWithoutCrashing)
 {
     ZRBitmap source = zrtest::MakePicture(24, 16);

@@ -53,6 +53,26 @@ std::string DetectFormat(const unsigned char* d, std::size_t n)
     return std::string();
 }
 
+// Whether every chunk of PNG data fits in the bytes there are. The PNG library allocates what
+// a chunk's length field says before it reads the chunk, so a few hundred bytes could make it
+// ask for gigabytes; such data is damaged and refused first.
+bool PngChunksFit(const unsigned char* d, std::size_t n)
+{
+    std::size_t pos = 8;
+    while (pos + 8 <= n)
+    {
+        const std::size_t length = (std::size_t(d[pos]) << 24) | (std::size_t(d[pos + 1]) << 16) |
+                                   (std::size_t(d[pos + 2]) << 8) | d[pos + 3];
+        if (length > n - pos - 8 || n - pos - 8 - length < 4)
+            return false;
+        const bool end = std::memcmp(d + pos + 4, "IEND", 4) == 0;
+        pos += 12 + length;
+        if (end)
+            break;
+    }
+    return true;
+}
+
 // TGA data have no signature; a header that cannot be TGA is treated as an unknown format.
 bool PlausibleTga(const unsigned char* d, std::size_t n)
 {
@@ -260,6 +280,8 @@ bool DecodePicture(const unsigned char* data, std::size_t size, unsigned hint, P
             coder = DetectFormat(data, size);
         if (coder.empty() || (coder == "TGA" && !PlausibleTga(data, size)))
             throw NoDecoder();
+        if (coder == "PNG" && !PngChunksFit(data, size))
+            throw Magick::ErrorCorruptImage("a PNG chunk is longer than the data");
         const Magick::Blob blob(data, size);
         {
             // The header alone first: its size is checked before pixels are allocated.
