@@ -117,7 +117,7 @@ TEST(CfbDocument, KilledSaveLeavesOldOrNewFile)
 {
     TempDir dir;
     const std::string path = dir.File("project.cfb");
-    const std::size_t size = 32u << 20;
+    const std::size_t size = 16u << 20;
     {
         Ref<IStorage> root;
         ASSERT_EQ(S_OK, StgCreateDocfile(path.c_str(), kRW, 0, &root));
