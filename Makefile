@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 MAIN_PROGRAM ?= ZRKernelDemo
 MAIN_ARGS ?= archive
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps configure build test run clean fuzz-smoke
 
 all: build
 
@@ -21,6 +21,10 @@ test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -LE gui
 	@cd $(BUILD_DIR) && if ctest -N -L gui | grep -q "Total Tests: [1-9]"; then \
 		xvfb-run -a ctest --output-on-failure -L gui; fi
+
+# The fuzz programs, built with clang in a folder of their own, each run on a short smoke.
+fuzz-smoke: deps
+	@JOBS=$(JOBS) tools/fuzz-smoke
 
 run: build
 	@$(BUILD_DIR)/bin/$(MAIN_PROGRAM) $(MAIN_ARGS)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -194,6 +195,43 @@ TEST_F(DxfFileTest, IndependentReaderSeesTheSameLines)
     EXPECT_EQ("Walls\tCONTINUOUS\t5\t1.500000\t2.000000\t0.000000\t3.000000\t4.250000\t0.000000\n"
               "T\xc3\xbcren\tCONTINUOUS\t1\t-10.000000\t0.125000\t0.000000\t7.000000\t-3.000000\t"
               "0.000000\n",
+              out);
+}
+
+// Coordinates that are no numbers are refused with an error and leave no trace; names with
+// line breaks cannot end a section; huge values stay readable.
+TEST_F(DxfFileTest, BadValuesNeverBreakTheFile)
+{
+    const std::string path = File("hostile.dxf");
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    {
+        DxfFile dxf(ZRString(path.c_str()));
+        dxf.WriteLine(ZRLine2D(0, 0, 1, 1), 1, ZRString("A"), ZRString());
+        for (const ZRLine2D& bad : {ZRLine2D(nan, 0, 1, 1), ZRLine2D(0, 0, 1, -inf)})
+            EXPECT_THROW(dxf.WriteLine(bad, 1, ZRString("B"), ZRString()), CInvalidArgException);
+        EXPECT_THROW(dxf.WritePoint(ZRPoint3D(1, 2, nan), 0), CInvalidArgException);
+        dxf.WriteLine(ZRLine2D(0, 0, 1, 1), 2, ZRString("Layer\n 0\nEOF"), ZRString("x\r\ny"));
+        dxf.WriteLine(ZRLine2D(-1e300, 0, 2.5e18, 1), 3, ZRString("Far"), ZRString());
+    }
+    const std::string text = ReadAll(path);
+    EXPECT_EQ(std::string::npos, text.find("nan"));
+    EXPECT_EQ(std::string::npos, text.find("inf"));
+    EXPECT_NE(std::string::npos, text.find("\n-1.000000000000000E+300\n"));
+    EXPECT_NE(std::string::npos, text.find("\n2.500000000000000E+18\n"));
+    int status = 0;
+    const std::string out =
+        RunProgram({ZR_PYTHON3, ZR_KERNEL_TEST_DIR "/dxf_check.py", path}, status);
+    ASSERT_EQ(0, status) << out;
+    char far[400];
+    std::snprintf(far, sizeof far, "%.6f", -1e300);
+    EXPECT_EQ(std::string("A\tCONTINUOUS\t1\t0.000000\t0.000000\t0.000000\t1.000000\t1.000000\t"
+                          "0.000000\n"
+                          "Layer_ 0_EOF\tx__y\t2\t0.000000\t0.000000\t0.000000\t1.000000\t"
+                          "1.000000\t0.000000\n"
+                          "Far\tCONTINUOUS\t3\t") +
+                  far +
+                  +"\t0.000000\t0.000000\t2500000000000000000.000000\t"
+                   "1.000000\t0.000000\n",
               out);
 }
 

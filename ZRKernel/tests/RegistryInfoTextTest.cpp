@@ -78,6 +78,7 @@ TEST_F(RegistryInfoTextTest, ExportWritesEachKeyOnceDepthFirst)
     std::string second = "1a,1b,1c,1d,1e,1f,20,21,22,23,24,25,26,27,28,29,2a,2b,2c,2d,2e,2f,30,"
                          "31,32\r\n";
     EXPECT_EQ("Windows Registry Editor Version 5.00\r\n"
+              "; Windows-1252\r\n"
               "\r\n[HKEY_CURRENT_USER\\Software\\TavrimoCAD\\A]\r\n"
               "\"n\"=dword:0000002a\r\n"
               "\r\n[HKEY_CURRENT_USER\\Software\\TavrimoCAD\\A\\B]\r\n"
@@ -119,6 +120,10 @@ TEST_F(RegistryInfoTextTest, ExportThenImportGivesEveryValueBack)
         {"Backslashes", REG_SZ, Text("C:\\Temp\\ \\\\server\\share\\")},
         {"Lines", REG_SZ, Text("eins\r\nzwei\nDrei")},
         {"Umlauts", REG_SZ, Text("Größe Äpfel € ß")},
+        {"LooksLikeUtf8", REG_SZ, Text("Ã©")}, // its Windows-1252 bytes are UTF-8 for "é"
+        {"Accent", REG_SZ, Text("é")},
+        {"ZeroBytes", REG_SZ, std::string("a\0Ã©\0é\r\n\0", 12)},
+        {"NotUtf8", REG_SZ, std::string("K\xFC\0", 3)},
         {"NotInCodePage", REG_SZ, Text("Łódź 日本")},
         {"Empty", REG_SZ, Text("")},
         {"NoTerminator", REG_SZ, std::string("abc")},

@@ -111,6 +111,8 @@ TEST(ZRFormulaInterpreter, ErrorsCarryCodeAndPosition)
         {"0^0", eFormulaInvalidArgument, ""},
         {"(-8)^(1/3)", eFormulaInvalidArgument, ""},
         {"1e999", eFormulaOverflow, "1e999"},
+        {"0x10", eFormulaOperatorExpected, "x10"}, // no hexadecimal through the C library
+        {"0x1p3", eFormulaOperatorExpected, "x1p3"},
         {"1e300*1e300", eFormulaOverflow, ""},
     };
     ZRFormulaInterpreter f;
@@ -323,4 +325,20 @@ TEST(ZRFormulaInterpreter, NumbersAreReadWithAPointWhateverTheLocale)
     const double v = f.Eval("1.5*2", kNone);
     std::setlocale(LC_NUMERIC, previous.c_str());
     EXPECT_EQ(3.0, v);
+}
+
+TEST(ZRFormulaInterpreter, NumbersAreDigitsAPointAndAnExponent)
+{
+    ZRFormulaInterpreter f;
+    const struct
+    {
+        const char* text;
+        double value;
+    } cases[] = {{"1.5e2", 150.0}, {".5", 0.5},   {"2.", 2.0},
+                 {"1.E-1", 0.1},   {"3e+0", 3.0}, {"007", 7.0}};
+    for (const auto& c : cases)
+    {
+        EXPECT_DOUBLE_EQ(c.value, f.Eval(c.text, kNone)) << c.text;
+        EXPECT_EQ(eFormulaNoError, f.GetErr()) << c.text;
+    }
 }

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <sys/resource.h>
+#include <zlib.h>
 #include <string>
 #include <vector>
 
@@ -95,6 +98,48 @@ std::vector<unsigned char> HugeTga(uint16_t w, uint16_t h)
     return v;
 }
 
+void AppendChunk(std::vector<unsigned char>& png, const char* type,
+                 const std::vector<unsigned char>& data)
+{
+    std::vector<unsigned char> chunk(8 + data.size() + 4, 0);
+    PutBE(chunk, 0, uint32_t(data.size()));
+    std::copy(type, type + 4, chunk.begin() + 4);
+    std::copy(data.begin(), data.end(), chunk.begin() + 8);
+    PutBE(chunk, 8 + data.size(), uint32_t(crc32(0, chunk.data() + 4, uInt(4 + data.size()))));
+    png.insert(png.end(), chunk.begin(), chunk.end());
+}
+
+// A complete, valid grey PNG of w x h pixels that are all zero: the rows compress to next to
+// nothing, so a small file declares a huge picture.
+std::vector<unsigned char> ZeroPng(uint32_t w, uint32_t h)
+{
+    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<unsigned char> header(13, 0);
+    PutBE(header, 0, w);
+    PutBE(header, 4, h);
+    header[8] = 8; // bit depth; colour type 0 (grey)
+    AppendChunk(png, "IHDR", header);
+    z_stream z{};
+    deflateInit(&z, 9);
+    std::vector<unsigned char> row(w + 1, 0), out(1 << 16), idat;
+    for (uint32_t y = 0; y <= h; ++y)
+    {
+        z.next_in = row.data();
+        z.avail_in = y < h ? uInt(row.size()) : 0;
+        do
+        {
+            z.next_out = out.data();
+            z.avail_out = uInt(out.size());
+            deflate(&z, y < h ? Z_NO_FLUSH : Z_FINISH);
+            idat.insert(idat.end(), out.data(), z.next_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    AppendChunk(png, "IDAT", idat);
+    AppendChunk(png, "IEND", {});
+    return png;
+}
+
 bool Decodes(std::vector<unsigned char> data, EPictureFileFormat hint)
 {
     ZRBitmap bitmap;
@@ -153,6 +198,42 @@ TEST(ZRPictureTest, HugeHeadersAreRefusedBeforePixelsAreAllocated)
     ASSERT_TRUE(dib.Create(10, 10, 32));
     EXPECT_FALSE(dib.ResizeEx(60000, 60000));
     EXPECT_EQ(CSize(10, 10), dib.GetSize());
+}
+
+// The image library's limits are the program's own, not the machine's: a valid file of a few
+// hundred kilobytes declaring 121 million pixels is refused without its cost in memory.
+TEST(ZRPictureTest, SmallFileOfAHugePictureIsRefused)
+{
+    const std::vector<unsigned char> png = ZeroPng(11000, 11000);
+    ASSERT_LT(png.size(), 1u << 20);
+    LogCapture log;
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    for (EPictureFileFormat hint : {PICTURE_FORMAT_PNG, PICTURE_FORMAT_AUTO})
+        EXPECT_FALSE(Decodes(png, hint));
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 * 1024); // kilobytes
+    // A picture within the limits still reads.
+    EXPECT_TRUE(Decodes(ZeroPng(2000, 1000), PICTURE_FORMAT_PNG));
+}
+
+// A chunk whose length field promises more than the file holds is refused before the PNG
+// library allocates what the field asks for.
+TEST(ZRPictureTest, PngChunkLongerThanTheFileIsRefused)
+{
+    std::vector<unsigned char> png = ZeroPng(5, 4);
+    ASSERT_TRUE(Decodes(png, PICTURE_FORMAT_PNG));
+    std::vector<unsigned char> text = Bytes("date:create");
+    text.push_back(0);
+    const std::size_t iend = png.size() - 12;
+    std::vector<unsigned char> chunk;
+    AppendChunk(chunk, "tEXt", text);
+    PutBE(chunk, 0, 0x6F000000u); // about 1.8 GB
+    png.insert(png.begin() + std::ptrdiff_t(iend), chunk.begin(), chunk.end());
+    LogCapture log;
+    for (EPictureFileFormat hint : {PICTURE_FORMAT_PNG, PICTURE_FORMAT_AUTO})
+        EXPECT_FALSE(Decodes(png, hint));
+    EXPECT_GE(log.Count("chunk is longer"), 1);
 }
 
 TEST(ZRPictureTest, DamagedPicturesFailOrDecodeWithoutCrashing)

@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <numeric>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace zr::test;
@@ -306,6 +308,34 @@ TEST_F(StorageTest, FailedCommitIsReportedAndThePreviousFileSurvives)
     ASSERT_EQ(g_messages.size(), 1u);
     EXPECT_NE(g_messages[0].find(file), std::string::npos) << g_messages[0];
     EXPECT_EQ(FileBytes(file), before);
+}
+
+// A new project whose first save fails (here: the file-size limit, or an exception) leaves no
+// file at all, neither an empty project nor a hidden save file.
+TEST_F(StorageTest, FailedFirstSaveLeavesNoFile)
+{
+    auto oldSink = zr::SetMessageBoxHandler(CollectMessage);
+    for (bool byException : {false, true})
+    {
+        SCOPED_TRACE(byException ? "exception" : "file-size limit");
+        try
+        {
+            ZRStorage root(file.c_str(), 0, true);
+            const Bytes big = Pattern(512 * 1024);
+            root.BeginStream("s", 0)->Write(big.data(), unsigned(big.size()));
+            root.EndStream("s");
+            if (byException)
+                throw std::runtime_error("save failed");
+            FileSizeLimit limit(64 * 1024);
+            EXPECT_FALSE(root.Close());
+        }
+        catch (const std::runtime_error&)
+        {
+        }
+        EXPECT_NE(0, ::access(file.c_str(), F_OK));
+        EXPECT_TRUE(std::filesystem::is_empty(dir.File("")));
+    }
+    zr::SetMessageBoxHandler(oldSink);
 }
 
 class StorageCreationModeTest : public zr::test::RegistryStoreTest

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
+#include <random>
 #include <clocale>
 #include <string>
 #include <vector>
@@ -270,8 +272,36 @@ TEST(ZRString, PercentEncoding)
     EXPECT_EQ("100%zz%4", Str(kept));
     ZRString nul("a%00b");
     nul.URLDecode();
-    EXPECT_EQ("ab", Str(nul));
+    EXPECT_EQ(std::string("a\0b", 3), std::string(nul.GetString(), nul.GetLength()));
     EXPECT_EQ("ff", Str(ZRString::Char2Hex('\xff')));
+    // Each escape is decoded once, from left to right.
+    for (const auto& [in, out] : {std::pair{"%2541%2541", "%41%41"},
+                                  {"%25%32%35", "%25"},
+                                  {"%%41", "%A"},
+                                  {"abc%4", "abc%4"}})
+    {
+        ZRString d(in);
+        d.URLDecode();
+        EXPECT_EQ(out, Str(d)) << in;
+    }
+}
+
+TEST(ZRString, PercentEncodingRoundTripsAnyBytes)
+{
+    std::mt19937 rng(7);
+    for (int round = 0; round < 10000; ++round)
+    {
+        std::string bytes(rng() % 40, '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(rng() % 4 == 0 ? "%0aA"[rng() % 4] : rng());
+        ZRString s;
+        if (!bytes.empty())
+            std::memcpy(s.GetBufferSetLength(static_cast<int>(bytes.size())), bytes.data(),
+                        bytes.size());
+        s.URLEncode();
+        s.URLDecode();
+        ASSERT_EQ(bytes, std::string(s.GetString(), s.GetLength())) << round;
+    }
 }
 
 TEST(ZRString, NumberTests)
