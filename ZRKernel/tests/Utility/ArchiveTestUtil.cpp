@@ -6,13 +6,9 @@
 #include "ZRArchive.h"
 #include "ZRIOStream.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <memory>
 #include <set>
 #include <stdexcept>
-#include <unistd.h>
 
 using namespace zr::test;
 
@@ -36,20 +32,6 @@ struct Release
     }
 };
 } // namespace
-
-ArchiveTempDir::ArchiveTempDir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "zrarchiveXXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    m_path = pattern;
-}
-
-ArchiveTempDir::~ArchiveTempDir()
-{
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-}
 
 Bytes zr::test::ReadStreamBytes(const std::string& file, const char* path)
 {
@@ -110,31 +92,6 @@ void zr::test::WriteStreams(const std::string& file,
     }
     root->Commit(STGC_DEFAULT);
     root->Release();
-}
-
-Bytes zr::test::FileBytes(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void zr::test::WriteFileBytes(const std::string& file, const Bytes& bytes)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-Bytes zr::test::Concat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-Bytes zr::test::Text(const std::string& text)
-{
-    return Bytes(text.begin(), text.end());
 }
 
 ArchiveTestNode::ArchiveTestNode()

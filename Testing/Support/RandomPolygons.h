@@ -1,4 +1,5 @@
-// Deterministic random simple polygons for the checks against reference results.
+// Seeded random simple polygons and point sets for the checks against reference results
+// (tests of the kernel's geometry; the same seed gives the same shapes on every machine).
 #pragma once
 
 #include "ZRPoint2D.h"
@@ -27,6 +28,19 @@ inline Ring Star(std::mt19937& rng, const ZRPoint2D& centre, int n, double rmin,
         ring.emplace_back(centre.x + r * std::cos(a), centre.y + r * std::sin(a));
     }
     return ring;
+}
+
+// n points spread evenly at random over the box [lo, hi] x [lo, hi].
+inline Ring Points(std::mt19937& rng, int n, double lo, double hi)
+{
+    std::uniform_real_distribution<double> coordinate(lo, hi);
+    Ring points;
+    for (int i = 0; i < n; ++i)
+    {
+        const double x = coordinate(rng);
+        points.emplace_back(x, coordinate(rng));
+    }
+    return points;
 }
 
 // Signed shoelace area.

@@ -6,6 +6,9 @@
 #include "CException.h"
 #include "ZRString.h"
 
+#include "ByteHelpers.h"
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,26 +32,17 @@ class ZRTextFileTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zr-textfile-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        m_folder = pattern;
         m_previous = zr::SetMessageBoxHandler(CaptureMessage);
         g_lastMessage.clear();
     }
-    void TearDown() override
-    {
-        zr::SetMessageBoxHandler(m_previous);
-        std::filesystem::remove_all(m_folder);
-    }
+    void TearDown() override { zr::SetMessageBoxHandler(m_previous); }
     std::string Bytes(const std::string& name) const
     {
-        std::ifstream in(m_folder + "/" + name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        return zr::test::FileText(m_temp.File(name));
     }
 
-    std::string m_folder;
+    zr::test::TempFolder m_temp{"zr-textfile"};
+    const std::string m_folder = m_temp.Path();
     zr::MessageBoxHandler m_previous = nullptr;
 };
 

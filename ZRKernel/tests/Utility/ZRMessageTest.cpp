@@ -3,6 +3,7 @@
 #include "ZRMessage.h"
 
 #include "RegistryInfo.h"
+#include "TestRegistryStore.h"
 #include "ZRAppInfo.h"
 #include "ZRResourceTable.h"
 
@@ -37,25 +38,19 @@ public:
     zr::MessageAnswer next;
 };
 
-class MessageTest : public ::testing::Test
+class MessageTest : public zr::test::RegistryStoreTest
 {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "ZRMessageTestXXXXXX").string();
-        ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-        m_root = pattern;
-        setenv("ZR_REGISTRY", (m_root / "registry.db").c_str(), 1);
-        RegistryInfo::SetBaseKey("Software\\TavrimoCAD");
+        RegistryStoreTest::SetUp();
         m_previous = zr::SetMessageService(&m_service);
     }
 
     void TearDown() override
     {
         zr::SetMessageService(m_previous);
-        unsetenv("ZR_REGISTRY");
-        std::error_code ignored;
-        fs::remove_all(m_root, ignored);
+        RegistryStoreTest::TearDown();
     }
 
     static std::string Key(unsigned number)
@@ -77,7 +72,6 @@ protected:
         registry.SetValue(Key(number).c_str(), value, data);
     }
 
-    fs::path m_root;
     FakeService m_service;
     zr::MessageService* m_previous = nullptr;
 };

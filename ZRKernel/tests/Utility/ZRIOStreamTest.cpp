@@ -40,7 +40,7 @@ protected:
         read(stream);
     }
 
-    ArchiveTempDir dir;
+    TempFolder dir;
     std::string file = dir.File("io.t3d");
 };
 

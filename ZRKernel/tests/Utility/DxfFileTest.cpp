@@ -3,7 +3,10 @@
 // a cross-check with an independent DXF reader.
 #include "DxfFile.h"
 
+#include "ByteHelpers.h"
 #include "CException.h"
+#include "CrossCheck.h"
+#include "TempFolder.h"
 #include "ZRLine2D.h"
 #include "ZRPoint2D.h"
 #include "ZRPoint3D.h"
@@ -26,25 +29,18 @@ namespace
 class DxfFileTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char tmpl[] = "/tmp/zrdxf-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(tmpl));
-        m_dir = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    std::string File(const char* name) const { return m_temp.File(name); }
 
-    std::string File(const char* name) const { return m_dir + "/" + name; }
-
-    std::string m_dir;
+    zr::test::TempFolder m_temp{"zrdxf"};
+    const std::string m_dir = m_temp.Path();
 };
+
+using zr::test::FileText;
+using zr::test::RunProgram;
 
 std::string ReadAll(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+    return FileText(path);
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -65,38 +61,6 @@ const char* const ConstPart = " 0\nSECTION\n 2\nHEADER\n 0\nENDSEC\n 0\nSECTION\
                               " 42\n0.500000\n 3\ntxt\n 4\n\n 0\nENDTAB\n 0\nENDSEC\n"
                               " 0\nSECTION\n 2\nENTITIES\n";
 const char* const Tail = " 0\nENDSEC\n 0\nEOF\n";
-
-// Runs a program with its arguments (no shell) and gives its standard output; status gets
-// its exit code (-1 when it did not end normally).
-std::string RunProgram(const std::vector<std::string>& args, int& status)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        return status = -1, std::string();
-    const pid_t pid = fork();
-    if (pid == 0)
-    {
-        dup2(fds[1], 1);
-        close(fds[0]);
-        close(fds[1]);
-        std::vector<char*> argv;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[4096];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
-        out.append(buf, std::size_t(n));
-    close(fds[0]);
-    int raw = 0;
-    waitpid(pid, &raw, 0);
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
-}
 } // namespace
 
 TEST_F(DxfFileTest, EmptyDrawingIsTheConstantPartAndTheEnd)
@@ -189,7 +153,7 @@ TEST_F(DxfFileTest, IndependentReaderSeesTheSameLines)
     }
     int status = 0;
     const std::string out =
-        RunProgram({ZR_PYTHON3, ZR_KERNEL_TEST_DIR "/dxf_check.py", path}, status);
+        RunProgram({zr::test::Python(), zr::test::Script("dxf_check.py"), path}, status);
     ASSERT_EQ(0, status) << out;
     EXPECT_EQ("Walls\tCONTINUOUS\t5\t1.500000\t2.000000\t0.000000\t3.000000\t4.250000\t0.000000\n"
               "T\xc3\xbcren\tCONTINUOUS\t1\t-10.000000\t0.125000\t0.000000\t7.000000\t-3.000000\t"

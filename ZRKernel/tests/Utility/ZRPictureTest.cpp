@@ -3,27 +3,27 @@
 // are allocated, and damaged pictures fail cleanly.
 #include "ZRBitmap.h"
 #include "ZRBitmapDIB.h"
+#include "ByteHelpers.h"
+#include "LogCapture.h"
+#include "TempFolder.h"
 #include "ZRBitmapTestSupport.h"
 #include "ZRClipboard.h"
 #include "ZRString.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-using zrtest::LogCapture;
-using zrtest::TempFolder;
+using zr::test::LogCapture;
+using zr::test::TempFolder;
 
 namespace
 {
-
-std::vector<unsigned char> Bytes(const std::string& text)
-{
-    return std::vector<unsigned char>(text.begin(), text.end());
-}
 
 uint32_t Crc32(const unsigned char* p, std::size_t n)
 {
@@ -105,28 +105,32 @@ bool Decodes(std::vector<unsigned char> data, EPictureFileFormat hint)
 
 TEST(ZRPictureTest, FormatsThatRunProgramsOrReadFilesAreRefused)
 {
+    TempFolder folder;
+    const std::string written = folder.File("msl-written.png");
     const std::string payloads[] = {
         "<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" "
         "height=\"4\"><image href=\"/etc/passwd\" width=\"4\" height=\"4\"/></svg>",
         "push graphic-context\nviewbox 0 0 4 4\nimage over 0,0 4,4 'text:/etc/passwd'\n"
         "pop graphic-context\n",
         "<?xml version=\"1.0\"?><image><read filename=\"/etc/passwd\"/>"
-        "<write filename=\"/tmp/zr-msl-written.png\"/></image>",
+        "<write filename=\"" +
+            written + "\"/></image>",
         "%!PS-Adobe-3.0\n(/etc/passwd) (r) file\nshowpage\n",
         "text:@/etc/passwd",
         "msl:/etc/passwd",
         "P1\n4 4\n0 1 0 1\n1 0 1 0\n0 1 0 1\n1 0 1 0\n"};
     for (const std::string& payload : payloads)
         for (int hint = 0; hint <= 7; ++hint)
-            EXPECT_FALSE(Decodes(Bytes(payload), EPictureFileFormat(hint)))
+            EXPECT_FALSE(Decodes(zr::test::Text(payload), EPictureFileFormat(hint)))
                 << "hint " << hint << ": " << payload.substr(0, 20);
+    EXPECT_FALSE(std::filesystem::exists(written));
 }
 
 TEST(ZRPictureTest, NamesArePathsNeverImageLibraryPrefixes)
 {
     TempFolder folder;
     ZRBitmap source = zrtest::MakePicture(2, 2);
-    const std::string png = folder.Path("good.png");
+    const std::string png = folder.File("good.png");
     ASSERT_TRUE(source.Write(ZRString(png.c_str()), PICTURE_FORMAT_PNG));
     ZRBitmap bitmap;
     for (const std::string& name : {"png:" + png, "msl:" + png, "text:@" + png, "@" + png})

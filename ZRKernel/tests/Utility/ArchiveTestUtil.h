@@ -1,7 +1,9 @@
-// Helpers of the storage and archive tests: a private folder, small stored object classes and
-// raw access to the bytes of a stream.
+// Helpers of the storage and archive tests: small stored object classes and raw access to the
+// bytes of a stream (folders and byte helpers come from the test support).
 #pragma once
 
+#include "ByteHelpers.h"
+#include "TempFolder.h"
 #include "ZRBaseObject.h"
 #include "ZRString.h"
 
@@ -14,29 +16,11 @@ class ZRIOStream;
 
 namespace zr::test
 {
-// A folder made for one test (mkdtemp) and removed with everything in it afterwards.
-class ArchiveTempDir
-{
-public:
-    ArchiveTempDir();
-    ~ArchiveTempDir();
-    std::string File(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
-
-using Bytes = std::vector<uint8_t>;
-
 // The bytes of the stream at `path` of a compound file.
 Bytes ReadStreamBytes(const std::string& file, const char* path);
 // Writes a new compound file holding the given streams (path, bytes) and nothing else.
 void WriteStreams(const std::string& file,
                   const std::vector<std::pair<std::string, Bytes>>& streams);
-Bytes FileBytes(const std::string& file);
-void WriteFileBytes(const std::string& file, const Bytes& bytes);
-Bytes Concat(std::initializer_list<Bytes> parts);
-Bytes Text(const std::string& text);
 
 // Stored test objects: every instance is listed, so that tests can free what a failed read
 // left behind even when the objects refer to one another in cycles.

@@ -4,6 +4,7 @@
 
 #include "CfxFile.h"
 #include "RegistryInfo.h"
+#include "TestRegistryStore.h"
 #include "WinModules.h"
 
 #include <clocale>
@@ -25,17 +26,13 @@ namespace fs = std::filesystem;
 
 namespace
 {
-class LogManagerTest : public ::testing::Test
+class LogManagerTest : public zr::test::RegistryStoreTest
 {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "ZRLogTestXXXXXX").string();
-        ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-        m_root = pattern;
-        setenv("ZR_REGISTRY", (m_root / "registry.db").c_str(), 1);
-        RegistryInfo::SetBaseKey("Software\\TavrimoCAD");
-        m_logs = m_root / "Logs";
+        RegistryStoreTest::SetUp();
+        m_logs = fs::path(Folder()) / "Logs";
         RegistryInfo registry;
         registry.SetValue("Common\\Directories", "LogsMainRoot", CString(m_logs.c_str()));
         SetSettings(1, 14);
@@ -44,9 +41,7 @@ protected:
     void TearDown() override
     {
         ZRLogManager::Close();
-        unsetenv("ZR_REGISTRY");
-        std::error_code ignored;
-        fs::remove_all(m_root, ignored);
+        RegistryStoreTest::TearDown();
     }
 
     static void SetSettings(int level, int days)
@@ -99,7 +94,6 @@ protected:
         utimensat(AT_FDCWD, path.c_str(), times, 0);
     }
 
-    fs::path m_root;
     fs::path m_logs;
 };
 } // namespace

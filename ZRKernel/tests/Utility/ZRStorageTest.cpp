@@ -23,7 +23,7 @@ namespace
 class StorageTest : public ::testing::Test
 {
 protected:
-    ArchiveTempDir dir;
+    TempFolder dir;
     std::string file = dir.File("project.t3d");
 };
 
@@ -314,7 +314,7 @@ class StorageCreationModeTest : public zr::test::RegistryStoreTest
 
 TEST_F(StorageCreationModeTest, SaveModeDirectIsReadAtEveryRootOpening)
 {
-    ArchiveTempDir dir;
+    TempFolder dir;
     const std::string file = dir.File("p.t3d");
     RegistryInfo registry;
     for (unsigned long direct : {1ul, 0ul})

@@ -120,7 +120,7 @@ void Mutate(Bytes& bytes, std::mt19937& random)
 
 TEST(ArchiveMutationTest, DamagedFilesGiveFrameworkErrorsOnly)
 {
-    ArchiveTempDir dir;
+    TempFolder dir;
     const std::string reference = dir.File("reference.t3d");
     const std::string damaged = dir.File("damaged.t3d");
     WriteProject(reference);

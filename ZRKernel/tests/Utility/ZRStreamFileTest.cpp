@@ -59,7 +59,7 @@ TEST(StreamNameTest, ParseMakeAndVerify)
 
 TEST(StreamFileTest, CopiesStreamsAndFiles)
 {
-    ArchiveTempDir dir;
+    TempFolder dir;
     const std::string catalogue = dir.File("cat.pob");
     WriteStreams(catalogue, {{"pic", Text("PICTURE")}});
     const std::string out = dir.File("deep/er/pic.bmp");
@@ -91,7 +91,7 @@ TEST(StreamFileTest, CopiesStreamsAndFiles)
 
 TEST(StreamFileTest, MissingSourceFailsQuietlyWhileDebuggingIsOff)
 {
-    ArchiveTempDir dir;
+    TempFolder dir;
     g_boxes.clear();
     auto old = zr::SetMessageBoxHandler(CollectBox);
     ZRStreamFile missing(ZRString((dir.File("none.pob") + ";s").c_str()));
@@ -104,7 +104,7 @@ TEST(StreamFileTest, MissingSourceFailsQuietlyWhileDebuggingIsOff)
 
 TEST(StreamFileTest, Writability)
 {
-    ArchiveTempDir dir;
+    TempFolder dir;
     const std::string readOnly = dir.File("ro.txt");
     WriteFileBytes(readOnly, Text("x"));
     chmod(readOnly.c_str(), 0444);
@@ -129,7 +129,7 @@ class StreamFileDebugTest : public zr::test::RegistryStoreTest
 
 TEST_F(StreamFileDebugTest, ReportsWhileTheDebugSwitchIsOn)
 {
-    ArchiveTempDir dir;
+    TempFolder dir;
     ZRStreamFile missing(dir.File("none.bmp").c_str());
     g_boxes.clear();
     auto old = zr::SetMessageBoxHandler(CollectBox);

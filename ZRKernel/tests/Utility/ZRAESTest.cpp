@@ -2,6 +2,7 @@
 // encryption (stored form, lengths, keys, round trips).
 #include "ZRAES.h"
 
+#include "ByteHelpers.h"
 #include "CString.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,7 @@
 
 namespace
 {
-std::vector<unsigned char> FromHex(const char* hex)
-{
-    std::vector<unsigned char> out;
-    for (size_t i = 0; hex[i] && hex[i + 1]; i += 2)
-        out.push_back(static_cast<unsigned char>(std::stoi(std::string(hex + i, 2), nullptr, 16)));
-    return out;
-}
+using zr::test::FromHex;
 
 struct FipsVector
 {

@@ -6,6 +6,9 @@
 #include "CMemFile.h"
 #include "ZRArchive.h"
 #include "ZRBitmapDIB.h"
+#include "ByteHelpers.h"
+#include "LogCapture.h"
+#include "TempFolder.h"
 #include "ZRBitmapTestSupport.h"
 #include "ZRIOStream.h"
 #include "ZRClipboard.h"
@@ -20,9 +23,9 @@
 #include <string>
 #include <vector>
 
-using zrtest::LogCapture;
+using zr::test::LogCapture;
+using zr::test::TempFolder;
 using zrtest::MakePicture;
-using zrtest::TempFolder;
 
 namespace
 {
@@ -110,7 +113,7 @@ TEST(ZRBitmapTest, RoundTripsThroughFilesAndMemoryKeepPixelsAndOrientation)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.file);
-        const ZRString path(folder.Path(c.file).c_str());
+        const ZRString path(folder.File(c.file).c_str());
         ASSERT_TRUE(source.Write(path, c.format));
         ZRBitmap fromFile;
         ASSERT_TRUE(fromFile.Read(path));
@@ -413,31 +416,31 @@ TEST(ZRBitmapTest, ResolutionAndFormatNames)
 TEST(ZRBitmapTest, ReadingByPatternTakesTheFirstReadablePicture)
 {
     TempFolder folder;
-    zrtest::WriteBytes(folder.Path("a-notes.txt"), {1, 2, 3});
-    zrtest::WriteBytes(folder.Path("b-broken.png"), {0x89, 'P', 'N', 'G'});
+    zr::test::WriteFileBytes(folder.File("a-notes.txt"), {1, 2, 3});
+    zr::test::WriteFileBytes(folder.File("b-broken.png"), {0x89, 'P', 'N', 'G'});
     ZRBitmap source = MakePicture(3, 3);
-    ASSERT_TRUE(source.Write(ZRString(folder.Path("c-good.PNG").c_str()), PICTURE_FORMAT_PNG));
-    std::filesystem::create_directory(folder.Path("d-folder.png"));
+    ASSERT_TRUE(source.Write(ZRString(folder.File("c-good.PNG").c_str()), PICTURE_FORMAT_PNG));
+    std::filesystem::create_directory(folder.File("d-folder.png"));
     ZRBitmap bitmap;
-    ASSERT_TRUE(bitmap.Read(ZRString((folder.Path("") + "*").c_str())));
+    ASSERT_TRUE(bitmap.Read(ZRString((folder.File("") + "*").c_str())));
     EXPECT_EQ(Pixels(source), Pixels(bitmap));
-    EXPECT_FALSE(bitmap.Read(ZRString((folder.Path("") + "x*").c_str())));
-    EXPECT_FALSE(bitmap.Read(ZRString(folder.Path("missing.png").c_str())));
+    EXPECT_FALSE(bitmap.Read(ZRString((folder.File("") + "x*").c_str())));
+    EXPECT_FALSE(bitmap.Read(ZRString(folder.File("missing.png").c_str())));
 }
 
 TEST(ZRBitmapTest, AFailedWriteKeepsTheOldFile)
 {
     TempFolder folder;
-    const std::string path = folder.Path("keep.png");
-    zrtest::WriteBytes(path, {1, 2, 3});
+    const std::string path = folder.File("keep.png");
+    zr::test::WriteFileBytes(path, {1, 2, 3});
     ZRBitmap empty;
     LogCapture log;
     EXPECT_FALSE(empty.Write(ZRString(path.c_str()), PICTURE_FORMAT_PNG));
-    EXPECT_EQ((std::vector<unsigned char>{1, 2, 3}), zrtest::FileBytes(path));
+    EXPECT_EQ((std::vector<unsigned char>{1, 2, 3}), zr::test::FileBytes(path));
     EXPECT_EQ(1, log.Count("Magick::Error: "));
     ZRBitmap bitmap = MakePicture(2, 2);
     EXPECT_FALSE(
-        bitmap.Write(ZRString(folder.Path("no/such/folder.png").c_str()), PICTURE_FORMAT_PNG));
+        bitmap.Write(ZRString(folder.File("no/such/folder.png").c_str()), PICTURE_FORMAT_PNG));
 }
 
 namespace
@@ -485,7 +488,7 @@ TEST(ZRBitmapTest, ClipboardHoldsABottomUp32BitBitmap)
 TEST(ZRBitmapTest, PicturesInProjectStreams)
 {
     TempFolder folder;
-    const std::string file = folder.Path("project.t3d");
+    const std::string file = folder.File("project.t3d");
     ZRBitmap source = MakePicture(6, 4);
     ZRBitmapDIB dibSource;
     ASSERT_TRUE(dibSource.Copy(source));

@@ -2,6 +2,7 @@
 // iteration order, comparison, copies, the byte-block and project-file forms with damaged
 // input; ZRMemBuffer.
 #include "ArchiveTestUtil.h"
+#include "CrossCheck.h"
 #include "CArchive.h"
 #include "CException.h"
 #include "CMemFile.h"
@@ -30,7 +31,8 @@
 
 namespace
 {
-using Bytes = std::vector<unsigned char>;
+using zr::test::Bytes;
+using zr::test::Text;
 
 Bytes Buffer(const ZRPropertyColl& c)
 {
@@ -40,11 +42,6 @@ Bytes Buffer(const ZRPropertyColl& c)
     Bytes bytes(data, data + size);
     std::free(data);
     return bytes;
-}
-
-Bytes Text(const std::string& s)
-{
-    return Bytes(s.begin(), s.end());
 }
 
 Bytes Cat(std::initializer_list<Bytes> parts)
@@ -346,7 +343,7 @@ protected:
         read(archive, stream);
     }
 
-    zr::test::ArchiveTempDir dir;
+    zr::test::TempFolder dir;
     std::string file = dir.File("props.t3d");
 };
 } // namespace
@@ -467,7 +464,7 @@ protected:
         c.SerializePropertyStorage(archive);
     }
 
-    zr::test::ArchiveTempDir dir;
+    zr::test::TempFolder dir;
     std::string file = dir.File("doc.t3d");
 };
 } // namespace
@@ -519,15 +516,10 @@ TEST_F(DocumentProperties, ColourIsLeftOut)
     EXPECT_TRUE(back.HasProperty("Length"));
     EXPECT_STREQ("Standard", back.Name());
 
-#ifdef ZR_PYTHON3
-    std::string out = dir.File("dump.txt");
-    std::string command = std::string(ZR_PYTHON3) + " " + ZR_OLE_TEST_DIR + "/props_dump.py '" +
-                          file + "' '\005DocumentSummaryInformation' 1 '" + out + "'";
-    ASSERT_EQ(0, std::system(command.c_str()));
-    std::ifstream in(out);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ("0\tStandard\t\n2\tLength\t12\n", text);
-#endif
+    const std::string out = dir.File("dump.txt");
+    ASSERT_EQ(0, zr::test::RunScript("props_dump.py",
+                                     {file, "\005DocumentSummaryInformation", "1", out}));
+    EXPECT_EQ("0\tStandard\t\n2\tLength\t12\n", zr::test::FileText(out));
 }
 
 TEST_F(DocumentProperties, MissingSetFails)

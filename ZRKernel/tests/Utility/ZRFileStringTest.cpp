@@ -51,9 +51,9 @@ TEST(ZRFileString, SettersRebuildTheWholeText)
     f.SetDrive("D:");
     EXPECT_EQ(CString("D:\\x\\y\\plan.t3d"), f);
 
-    ZRFileString n("/tmp/a.txt");
+    ZRFileString n("/data/a.txt");
     n.SetFile("b");
-    EXPECT_EQ(CString("/tmp/b.txt"), n);
+    EXPECT_EQ(CString("/data/b.txt"), n);
 
     // The parts are always split from the current text, never from a stale cache.
     ZRFileString g("/x/one.a");

@@ -20,7 +20,7 @@ class ArchiveTest : public ::testing::Test
 protected:
     ~ArchiveTest() override { ArchiveTestNode::DeleteAll(); }
 
-    ArchiveTempDir dir;
+    TempFolder dir;
     std::string file = dir.File("project.t3d");
 };
 

@@ -45,7 +45,7 @@ protected:
         read(stream);
     }
 
-    zr::test::ArchiveTempDir dir;
+    zr::test::TempFolder dir;
     std::string file = dir.File("values.t3d");
 };
 

@@ -4,6 +4,9 @@
 #include "ZRBitmapDIB.h"
 
 #include "ZRBitmap.h"
+#include "ByteHelpers.h"
+#include "LogCapture.h"
+#include "TempFolder.h"
 #include "ZRBitmapTestSupport.h"
 #include "ZRString.h"
 
@@ -15,7 +18,7 @@
 
 #include "ZRColor.h"
 
-using zrtest::TempFolder;
+using zr::test::TempFolder;
 
 namespace
 {
@@ -209,7 +212,7 @@ TEST(ZRBitmapDIBTest, RoundTripsThroughFilesAndMemory)
     for (EPictureFileFormat format : formats)
     {
         SCOPED_TRACE(format);
-        const ZRString path(folder.Path("p.pic").c_str());
+        const ZRString path(folder.File("p.pic").c_str());
         ASSERT_TRUE(dib.Write(path, format));
         ZRBitmapDIB fromFile;
         ASSERT_TRUE(fromFile.Read(path));
