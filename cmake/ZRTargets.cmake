@@ -180,6 +180,9 @@ function(zr_test name)
                                         GTest::gmock)
   target_compile_options(${name} PRIVATE ${ZR_WARNINGS})
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  # A test file is one scope: its file-local helpers (ExpectNear, Square ...) may share names
+  # with another file's, so test programs compile file by file even in a unity build.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
   _zr_window_part(${name} ${name} "${src_GUI}" "${A_LINKS};TestSupport;GTest::gtest;GTest::gmock"
                   "${A_GUI_LINKS}")
   # In a sanitizer build LeakSanitizer reads tools/lsan.supp (third-party allocations kept for

@@ -5,6 +5,7 @@
 #include "EdgeBoxSweep.h"
 #include "ZRKnot.h"
 #include "ZRLine2D.h"
+#include "ZRRandom.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,11 +94,7 @@ bool LineCrossing(const ZRPoint2D& a, const ZRPoint2D& b, const ZRPoint2D& c, co
 class LocalRand
 {
 public:
-    int Next()
-    {
-        m_state = m_state * 214013u + 2531011u;
-        return static_cast<int>((m_state >> 16) & 0x7fff);
-    }
+    int Next() { return zr::RandStep(m_state); }
 
 private:
     uint32_t m_state = 1;
