@@ -191,15 +191,26 @@ function(zr_test name)
   set(props ENVIRONMENT "ZR_TEST=1" TIMEOUT 600 SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
             ENVIRONMENT_MODIFICATION
             "LSAN_OPTIONS=string_append::suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")
+  # The discovery script cannot pass a list-valued property on, so the tests get their labels
+  # from a script of ours that CTest reads after it (the discovered names are in <list>).
   if(A_SLOW)
     string(JOIN ":" slow ${A_SLOW})
-    gtest_discover_tests(${name} ${common} TEST_FILTER "-${slow}"
-                         PROPERTIES LABELS "${A_LABELS}" ${props})
-    gtest_discover_tests(${name} ${common} TEST_FILTER "${slow}"
-                         PROPERTIES LABELS "${A_LABELS};slow" ${props})
+    gtest_discover_tests(${name} ${common} TEST_FILTER "-${slow}" TEST_LIST ${name}_FAST_TESTS
+                         PROPERTIES ${props})
+    gtest_discover_tests(${name} ${common} TEST_FILTER "${slow}" TEST_LIST ${name}_SLOW_TESTS
+                         PROPERTIES ${props})
   else()
-    gtest_discover_tests(${name} ${common} PROPERTIES LABELS "${A_LABELS}" ${props})
+    gtest_discover_tests(${name} ${common} TEST_LIST ${name}_FAST_TESTS PROPERTIES ${props})
   endif()
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake)
+  file(WRITE ${script}
+       "if(${name}_FAST_TESTS)\n"
+       "  set_tests_properties(\${${name}_FAST_TESTS} PROPERTIES LABELS \"${A_LABELS}\")\n"
+       "endif()\n"
+       "if(${name}_SLOW_TESTS)\n"
+       "  set_tests_properties(\${${name}_SLOW_TESTS} PROPERTIES LABELS \"${A_LABELS};slow\")\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
 # Fails the build when a model source (outside Gui folders) includes a window or GL header,

@@ -149,7 +149,9 @@ TEST(ZRFormulaInterpreter, NinetyEightLevelsOfNestingWorkAndNinetyNineDoNot)
     EXPECT_EQ(0.0, f.Eval(Nested(99).c_str(), kNone));
     EXPECT_EQ(eFormulaTooDeep, f.GetErr());
     // A long run of signs is no nesting and cannot exhaust the stack.
-    EXPECT_EQ(-3.0, f.Eval((std::string(100001, '-') + "3").c_str(), kNone));
+    std::string signs(100001, '-');
+    signs += '3';
+    EXPECT_EQ(-3.0, f.Eval(signs.c_str(), kNone));
 }
 
 TEST(ZRFormulaInterpreter, NormalizeSpellsNamesAndSpacesOperators)

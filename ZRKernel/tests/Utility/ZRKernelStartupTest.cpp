@@ -73,8 +73,9 @@ TEST(ZRKernelStartup, PlugInLoadedAfterTheKernelSeesItsGlobalsAndIsCreatableByNa
 {
     HMODULE plugin = LoadLibrary("ZRTestPlugin.dll");
     ASSERT_NE(nullptr, plugin);
+    // Through void (*)(): the one function pointer type that casts to any other unwarned.
     auto seenAtLoad = reinterpret_cast<void (*)(bool*, unsigned long*, unsigned long*)>(
-        GetProcAddress(plugin, "ZRTestPluginSeenAtLoad"));
+        reinterpret_cast<void (*)()>(GetProcAddress(plugin, "ZRTestPluginSeenAtLoad")));
     ASSERT_NE(nullptr, seenAtLoad);
     bool codesDrawn = false;
     unsigned long objectSelected = 0;
