@@ -16,7 +16,8 @@ set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_C_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
-include(${CMAKE_CURRENT_LIST_DIR}/ZRDependencies.cmake)
+set(ZR_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+include(${ZR_CMAKE_DIR}/ZRDependencies.cmake)
 
 set_property(GLOBAL PROPERTY ZR_MODEL_SOURCES "")
 set_property(GLOBAL PROPERTY ZR_INCLUDE_DIRS "")
@@ -61,8 +62,8 @@ function(zr_add_resources target)
   add_custom_command(
     OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -DMODULE=${target} -DOUT=${out} -DPROGRAM=${program} "-DTABLES=${tables}"
-            -P ${PROJECT_SOURCE_DIR}/cmake/ZRStringTable.cmake
-    DEPENDS ${tables} ${PROJECT_SOURCE_DIR}/cmake/ZRStringTable.cmake
+            -P ${ZR_CMAKE_DIR}/ZRStringTable.cmake
+    DEPENDS ${tables} ${ZR_CMAKE_DIR}/ZRStringTable.cmake
     COMMENT "String table of ${target}")
   target_sources(${target} PRIVATE ${out})
   # The generated table stays out of unity batches: its names are file-local by design.
@@ -76,12 +77,11 @@ endfunction()
 # so no wx or GL include path reaches a model source.
 function(_zr_window_part name target gui_sources links gui_links)
   if(NOT gui_sources)
-    if(gui_links)
-      target_link_libraries(${target} PRIVATE $<LINK_ONLY:${gui_links}>)
-    endif()
     return()
   endif()
   add_library(${name}Gui OBJECT ${gui_sources})
+  # Its objects go into a shared library.
+  set_target_properties(${name}Gui PROPERTIES POSITION_INDEPENDENT_CODE ON)
   target_compile_options(${name}Gui PRIVATE ${ZR_WARNINGS})
   target_link_libraries(${name}Gui PRIVATE ${links} ${gui_links})
   target_include_directories(${name}Gui PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
@@ -234,16 +234,16 @@ function(zr_model_include_check)
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DLIST=${list_file} -DINCLUDE_DIRS=${dirs_file} -DSTAMP=${stamp}
-            -P ${PROJECT_SOURCE_DIR}/cmake/ZRModelIncludeCheck.cmake
-    DEPENDS ${sources} ${headers} ${list_file} ${dirs_file} ${PROJECT_SOURCE_DIR}/cmake/ZRModelIncludeCheck.cmake
+            -P ${ZR_CMAKE_DIR}/ZRModelIncludeCheck.cmake
+    DEPENDS ${sources} ${headers} ${list_file} ${dirs_file} ${ZR_CMAKE_DIR}/ZRModelIncludeCheck.cmake
     COMMENT "Checking that model sources reach no window or GL headers")
   add_custom_target(model_include_check ALL DEPENDS ${stamp})
   if(ZR_BUILD_TESTS)
     # The check itself, on a throw-away model source that reaches wx through a project header.
     add_test(NAME ModelIncludeCheck.RefusesWindowHeadersBehindProjectHeaders
              COMMAND ${CMAKE_COMMAND} -DWORK=${CMAKE_BINARY_DIR}/model_include_selftest
-                     -DCHECK=${PROJECT_SOURCE_DIR}/cmake/ZRModelIncludeCheck.cmake
-                     -P ${PROJECT_SOURCE_DIR}/cmake/ZRModelIncludeSelfTest.cmake)
+                     -DCHECK=${ZR_CMAKE_DIR}/ZRModelIncludeCheck.cmake
+                     -P ${ZR_CMAKE_DIR}/ZRModelIncludeSelfTest.cmake)
     set_tests_properties(ModelIncludeCheck.RefusesWindowHeadersBehindProjectHeaders
                          PROPERTIES LABELS unit)
   endif()
