@@ -3,6 +3,8 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 MAIN_PROGRAM ?= ZRKernelDemo
 MAIN_ARGS ?= archive
+# More options for the configuration, e.g. CMAKE_ARGS="-DCMAKE_UNITY_BUILD=ON -DZR_WERROR=ON".
+CMAKE_ARGS ?=
 
 .PHONY: all deps configure build test run clean fuzz-smoke
 
@@ -12,7 +14,7 @@ deps:
 	@tools/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja
+	@cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_ARGS)
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -15,13 +15,15 @@ namespace
 TEST(CfbSource, FilesFromAnotherWriterOpen)
 {
     TempDir dir;
-    for (const char* args : {"3 --big", "4"})
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"3", "--big"}, std::vector<std::string>{"4"}})
     {
-        SCOPED_TRACE(args);
+        SCOPED_TRACE(args[0]);
         const std::string file = dir.File("fixture.cfb");
         const std::string list = dir.File("fixture.txt");
-        ASSERT_EQ(0, RunCommand(Python() + " " + Script("cfb_fixture.py") + " '" + file + "' '" +
-                                list + "' " + args));
+        std::vector<std::string> all{file, list};
+        all.insert(all.end(), args.begin(), args.end());
+        ASSERT_EQ(0, RunScript("cfb_fixture.py", all));
         Ref<IStorage> root;
         ASSERT_EQ(S_OK, StgOpenStorage(file.c_str(), nullptr, STGM_READ | STGM_SHARE_DENY_WRITE,
                                        nullptr, 0, &root));
@@ -48,8 +50,7 @@ TEST(CfbSource, FilesFromAnotherWriterOpen)
                                return std::string(hex);
                            }());
         WriteManifest(list, manifest);
-        EXPECT_EQ(0, RunCommand(Python() + " " + Script("cfb_check.py") + " '" + file + "' '" +
-                                list + "'"));
+        EXPECT_EQ(0, RunScript("cfb_check.py", {file, list}));
     }
 }
 

@@ -2,6 +2,8 @@
 // access rights, the store's file and two processes writing at once.
 #include "ZRRegistry.h"
 
+#include "SettingsStore.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,19 +21,6 @@ namespace
 class ZRRegistry : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/zr-regtest-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        m_folder = pattern;
-        setenv(zr::RegistryFileVariable, (m_folder + "/registry.db").c_str(), 1);
-    }
-    void TearDown() override
-    {
-        unsetenv(zr::RegistryFileVariable);
-        std::filesystem::remove_all(m_folder);
-    }
-
     static HKEY Create(HKEY parent, const char* name, DWORD* disposition = nullptr)
     {
         HKEY key = nullptr;
@@ -66,7 +55,8 @@ protected:
         }
     }
 
-    std::string m_folder;
+    zr::test::SettingsStore m_store;
+    const std::string m_folder = m_store.Folder().Path();
 };
 
 TEST_F(ZRRegistry, KeysAreFoundWithoutRegardToCaseAndKeepTheirSpelling)

@@ -6,6 +6,7 @@
 #include "MathInternal.h"
 #include "ZRKnot.h"
 #include "ZRLine2D.h"
+#include "ZRRandom.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // Scope: the multi-element polyline's data model: defaults, knot numbering, checked setters,
 // element predicates, copies with owner links and cloned records, and the archive form.
-#include "../ArchiveTestUtil.h"
+#include "../Utility/ArchiveTestUtil.h"
 #include "MPolylineTestUtil.h"
 
 #include "CException.h"
@@ -203,7 +203,7 @@ protected:
         stream >> p;
     }
 
-    ArchiveTempDir dir;
+    TempFolder dir;
     std::string file = dir.File("contour.t3d");
 };
 } // namespace

@@ -2,7 +2,8 @@
 // segments) and the world-view transform ZRWVTran.
 #include "MathTestPrint.h"
 
-#include "../ArchiveTestUtil.h"
+#include "../Utility/ArchiveTestUtil.h"
+#include "TempFolder.h"
 #include "ZRArchive.h"
 #include "ZRIOStream.h"
 
@@ -211,7 +212,7 @@ TEST(ZRWVTran, QueryMatFlattensZ)
 
 TEST(ZRWVTran, SerializeWritesFourDoubles)
 {
-    zr::test::ArchiveTempDir dir;
+    zr::test::TempFolder dir;
     const std::string file = dir.File("view.t3d");
     ZRWVTran t(2.5, -0.125, 1e6, -3.75);
     {
