@@ -30,8 +30,8 @@ namespace
 // The GL extensions a hardware view needs; pbuffers count as present with framebuffer
 // objects, which replace them here.
 const char* const kViewInfoRequiredExtensions[] = {
-    "GL_ARB_fragment_shader",          "GL_ARB_vertex_shader",        "GL_ARB_shader_objects",
-    "GL_ARB_shading_language_100",     "GL_EXT_framebuffer_object",   "GL_ARB_multitexture",
+    "GL_ARB_fragment_shader",          "GL_ARB_vertex_shader",      "GL_ARB_shader_objects",
+    "GL_ARB_shading_language_100",     "GL_EXT_framebuffer_object", "GL_ARB_multitexture",
     "GL_ARB_texture_non_power_of_two", "GL_ARB_texture_float",
 };
 

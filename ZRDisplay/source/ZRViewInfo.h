@@ -199,8 +199,8 @@ public:
     void SetView(const ZRPoint3D& p, const ZRAngle& a1, const ZRAngle& a2, double dNear,
                  double dFar);
     // Looks from eye at target with up as the upward direction.
-    void SetView(const ZRPoint3D& eye, const ZRPoint3D& target, const ZRPoint3D& up,
-                 double dNear, double dFar);
+    void SetView(const ZRPoint3D& eye, const ZRPoint3D& target, const ZRPoint3D& up, double dNear,
+                 double dFar);
     const ZRModmat& GetViewMatrix() const { return m_cViewMatrix; }
     void GetViewMatrix(ZRModmat& m) const { m = m_cViewMatrix; }
 
@@ -238,8 +238,7 @@ public:
     void XFormPointWorld2Screen(const ZRPoint3D& p, ZRPoint2D& s);
     ZRPoint2D XFormPointWorld2Screen(const ZRPoint3D& p);
     // out is read in mode 2 (the plane is moved through it).
-    void XFormPointView2World(const ZRPoint2D& v, ZRPoint3D& out,
-                              EViewToWorldProjectionMode mode);
+    void XFormPointView2World(const ZRPoint2D& v, ZRPoint3D& out, EViewToWorldProjectionMode mode);
     ZRPoint3D XFormPointView2World(const ZRPoint2D& v, EViewToWorldProjectionMode mode);
     void XFormPointView2World(const ZRPoint2D& v, ZRPoint3D& out, const ZRPlane& plane);
     void XFormPointScreen2World(const ZRPoint2D& s, ZRPoint3D& out,

@@ -48,8 +48,8 @@ void ZRViewInfo::SetView(const ZRPoint3D& eye, const ZRPoint3D& target, const ZR
     const ZRPoint3D d = (eye - target).UnitVec();
     const ZRPoint3D x = GMath::Cross(up, d).UnitVec();
     const ZRPoint3D y = GMath::Cross(d, x).UnitVec();
-    m_cViewMatrix = ZRModmat(x.x, y.x, d.x, 0.0, x.y, y.y, d.y, 0.0, x.z, y.z, d.z, 0.0,
-                             -(eye * x), -(eye * y), -(eye * d), 1.0);
+    m_cViewMatrix = ZRModmat(x.x, y.x, d.x, 0.0, x.y, y.y, d.y, 0.0, x.z, y.z, d.z, 0.0, -(eye * x),
+                             -(eye * y), -(eye * d), 1.0);
     AfterSetView();
     SetClipPlanes(nullptr, 0);
 }

@@ -353,8 +353,8 @@ ZRLine3D ZRViewInfo::GetViewRay(const ZRPoint2D& v)
     ZRPoint3D nearPoint, farPoint;
     gluUnProject(wx + 0.5, wy + 0.5, 0.0, modelview, projection, viewport, &nearPoint.x,
                  &nearPoint.y, &nearPoint.z);
-    gluUnProject(wx + 0.5, wy + 0.5, 1.0, modelview, projection, viewport, &farPoint.x,
-                 &farPoint.y, &farPoint.z);
+    gluUnProject(wx + 0.5, wy + 0.5, 1.0, modelview, projection, viewport, &farPoint.x, &farPoint.y,
+                 &farPoint.z);
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
