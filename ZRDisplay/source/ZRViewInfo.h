@@ -18,6 +18,7 @@
 #include "ZRViewAreaAnimation.h"
 #include "ZRViewBackground.h"
 
+#include <cmath>
 #include <list>
 #include <memory>
 #include <set>
@@ -256,8 +257,18 @@ public:
     void CalcMatWldCst();
     void CalcMatCstViw();
     void CalcMatViwCst();
-    const ZRModmat& GetMatWorld2View();
-    const ZRModmat& GetMatView2World();
+    const ZRModmat& GetMatWorld2View()
+    {
+        if (!m_bMatWorld2View)
+            CalcMatWorld2View();
+        return m_cMatWorld2View;
+    }
+    const ZRModmat& GetMatView2World()
+    {
+        if (!m_bMatView2World)
+            CalcMatView2World();
+        return m_cMatView2World;
+    }
     const ZRModmat& GetMatWldCst();
     const ZRModmat& GetMatCstWld();
     const ZRModmat& GetMatCstViw();
@@ -363,6 +374,19 @@ protected:
     bool SetViewTimer(unsigned interval);
 
 private:
+    // (x, y, z, 1) x m divided by its w.
+    static ZRPoint3D ProjectView2World(const ZRModmat& m, double x, double y, double z)
+    {
+        const double* r0 = m.RowPtr(0);
+        const double* r1 = m.RowPtr(1);
+        const double* r2 = m.RowPtr(2);
+        const double* r3 = m.RowPtr(3);
+        // One division: w is exactly 1 for the parallel views, where this changes nothing.
+        const double f = 1.0 / (x * r0[3] + y * r1[3] + z * r2[3] + r3[3]);
+        return ZRPoint3D((x * r0[0] + y * r1[0] + z * r2[0] + r3[0]) * f,
+                         (x * r0[1] + y * r1[1] + z * r2[1] + r3[1]) * f,
+                         (x * r0[2] + y * r1[2] + z * r2[2] + r3[2]) * f);
+    }
     // Applies a new area at once or through the area animation.
     void ApplyViewArea(const ZRRect& r, bool bAnimate);
     void RefreshCst();
@@ -464,3 +488,100 @@ private:
     // The window side of a view shown in a canvas; null otherwise.
     zrdisplay::ViewCanvasLink* m_pCanvasLink = nullptr;
 };
+
+// The point maps every tool calls for each pointer move and each drawn point: inline, so that
+// loops over many points keep the area factors out of the loop.
+
+inline void ZRViewInfo::XFormPointScreen2View(const ZRPoint2D& s, ZRPoint2D& v) const
+{
+    const ZRRect& sa = m_cScreenArea;
+    const ZRRect& va = m_cViewArea;
+    // Both factors from one division.
+    const double sw = std::fabs(sa.max.x - sa.min.x), sh = std::fabs(sa.max.y - sa.min.y);
+    const double f = 1.0 / (sw * sh);
+    const double kx = std::fabs(va.max.x - va.min.x) * sh * f;
+    const double ky = std::fabs(va.max.y - va.min.y) * sw * f;
+    v.x = (s.x - sa.min.x) * kx + va.min.x;
+    v.y = va.max.y - (s.y - sa.min.y) * ky;
+}
+
+inline void ZRViewInfo::XFormPointView2Screen(const ZRPoint2D& v, ZRPoint2D& s) const
+{
+    const ZRRect& sa = m_cScreenArea;
+    const ZRRect& va = m_cViewArea;
+    const double vw = std::fabs(va.max.x - va.min.x), vh = std::fabs(va.max.y - va.min.y);
+    const double f = 1.0 / (vw * vh);
+    const double kx = std::fabs(sa.max.x - sa.min.x) * vh * f;
+    const double ky = std::fabs(sa.max.y - sa.min.y) * vw * f;
+    s.x = (v.x - va.min.x) * kx + sa.min.x;
+    s.y = sa.max.y - (v.y - va.min.y) * ky;
+}
+
+inline void ZRViewInfo::XFormPointWorld2View(const ZRPoint3D& p, ZRPoint2D& v)
+{
+    const ZRModmat& m = GetMatWorld2View();
+    const double* r0 = m.RowPtr(0);
+    const double* r1 = m.RowPtr(1);
+    const double* r2 = m.RowPtr(2);
+    const double* r3 = m.RowPtr(3);
+    const double f = 1.0 / (p.x * r0[3] + p.y * r1[3] + p.z * r2[3] + r3[3]);
+    v.x = (p.x * r0[0] + p.y * r1[0] + p.z * r2[0] + r3[0]) * f;
+    v.y = (p.x * r0[1] + p.y * r1[1] + p.z * r2[1] + r3[1]) * f;
+}
+
+inline void ZRViewInfo::XFormPointWorld2Screen(const ZRPoint3D& p, ZRPoint2D& s)
+{
+    ZRPoint2D v(0.0, 0.0);
+    XFormPointWorld2View(p, v);
+    XFormPointView2Screen(v, s);
+}
+
+inline void ZRViewInfo::XFormPointScreen2World(const ZRPoint2D& s, ZRPoint3D& out,
+                                               EViewToWorldProjectionMode mode)
+{
+    ZRPoint2D v(0.0, 0.0);
+    XFormPointScreen2View(s, v);
+    // The plain cases without a plane to meet; the others go the long way.
+    if (IsPersp())
+        out = ProjectView2World(GetMatView2World(), v.x, v.y, -m_dNear);
+    else if (mode == PROJECT_VIEW_PLANE)
+        out = ProjectView2World(GetMatView2World(), v.x, v.y, 0.0);
+    else
+        XFormPointView2World(v, out, mode);
+}
+
+inline ZRPoint2D ZRViewInfo::XFormPointScreen2View(const ZRPoint2D& s) const
+{
+    ZRPoint2D v(0.0, 0.0);
+    XFormPointScreen2View(s, v);
+    return v;
+}
+
+inline ZRPoint2D ZRViewInfo::XFormPointView2Screen(const ZRPoint2D& v) const
+{
+    ZRPoint2D s(0.0, 0.0);
+    XFormPointView2Screen(v, s);
+    return s;
+}
+
+inline ZRPoint2D ZRViewInfo::XFormPointWorld2View(const ZRPoint3D& p)
+{
+    ZRPoint2D v(0.0, 0.0);
+    XFormPointWorld2View(p, v);
+    return v;
+}
+
+inline ZRPoint2D ZRViewInfo::XFormPointWorld2Screen(const ZRPoint3D& p)
+{
+    ZRPoint2D s(0.0, 0.0);
+    XFormPointWorld2Screen(p, s);
+    return s;
+}
+
+inline ZRPoint3D ZRViewInfo::XFormPointScreen2World(const ZRPoint2D& s,
+                                                    EViewToWorldProjectionMode mode)
+{
+    ZRPoint3D out;
+    XFormPointScreen2World(s, out, mode);
+    return out;
+}

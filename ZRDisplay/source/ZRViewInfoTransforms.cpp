@@ -212,91 +212,7 @@ double ZRViewInfo::CalcSizeView2Screen(double v) const
            std::fabs(m_cViewArea.max.x - m_cViewArea.min.x) * v;
 }
 
-void ZRViewInfo::XFormPointScreen2View(const ZRPoint2D& s, ZRPoint2D& v) const
-{
-    const ZRRect& sa = m_cScreenArea;
-    const ZRRect& va = m_cViewArea;
-    const double sw = std::fabs(sa.max.x - sa.min.x), sh = std::fabs(sa.max.y - sa.min.y);
-    const double vw = std::fabs(va.max.x - va.min.x), vh = std::fabs(va.max.y - va.min.y);
-    v.x = (s.x - sa.min.x) / sw * vw + va.min.x;
-    v.y = va.max.y - (s.y - sa.min.y) / sh * vh;
-}
-
-ZRPoint2D ZRViewInfo::XFormPointScreen2View(const ZRPoint2D& s) const
-{
-    ZRPoint2D v(0.0, 0.0);
-    XFormPointScreen2View(s, v);
-    return v;
-}
-
-void ZRViewInfo::XFormPointView2Screen(const ZRPoint2D& v, ZRPoint2D& s) const
-{
-    const ZRRect& sa = m_cScreenArea;
-    const ZRRect& va = m_cViewArea;
-    const double sw = std::fabs(sa.max.x - sa.min.x), sh = std::fabs(sa.max.y - sa.min.y);
-    const double vw = std::fabs(va.max.x - va.min.x), vh = std::fabs(va.max.y - va.min.y);
-    s.x = (v.x - va.min.x) / vw * sw + sa.min.x;
-    s.y = sa.max.y - (v.y - va.min.y) / vh * sh;
-}
-
-ZRPoint2D ZRViewInfo::XFormPointView2Screen(const ZRPoint2D& v) const
-{
-    ZRPoint2D s(0.0, 0.0);
-    XFormPointView2Screen(v, s);
-    return s;
-}
-
 // --- World and view
-
-void ZRViewInfo::XFormPointWorld2View(const ZRPoint3D& p, ZRPoint2D& v)
-{
-    if (!m_bMatWorld2View)
-        CalcMatWorld2View();
-    const ZRModmat& m = m_cMatWorld2View;
-    const double* r0 = m.RowPtr(0);
-    const double* r1 = m.RowPtr(1);
-    const double* r2 = m.RowPtr(2);
-    const double* r3 = m.RowPtr(3);
-    const double x = p.x * r0[0] + p.y * r1[0] + p.z * r2[0] + r3[0];
-    const double y = p.x * r0[1] + p.y * r1[1] + p.z * r2[1] + r3[1];
-    const double w = p.x * r0[3] + p.y * r1[3] + p.z * r2[3] + r3[3];
-    v.x = x / w;
-    v.y = y / w;
-}
-
-ZRPoint2D ZRViewInfo::XFormPointWorld2View(const ZRPoint3D& p)
-{
-    ZRPoint2D v(0.0, 0.0);
-    XFormPointWorld2View(p, v);
-    return v;
-}
-
-void ZRViewInfo::XFormPointWorld2Screen(const ZRPoint3D& p, ZRPoint2D& s)
-{
-    ZRPoint2D v(0.0, 0.0);
-    XFormPointWorld2View(p, v);
-    XFormPointView2Screen(v, s);
-}
-
-ZRPoint2D ZRViewInfo::XFormPointWorld2Screen(const ZRPoint3D& p)
-{
-    ZRPoint2D s(0.0, 0.0);
-    XFormPointWorld2Screen(p, s);
-    return s;
-}
-
-namespace
-{
-
-// (x, y, z, 1) x m divided by its w.
-ZRPoint3D ViewInfoProject(const ZRModmat& m, double x, double y, double z)
-{
-    ZRPoint4D q;
-    m.XFormPnt(ZRPoint4D(x, y, z, 1.0), q);
-    return ZRPoint3D(q.x / q.w, q.y / q.w, q.z / q.w);
-}
-
-} // namespace
 
 void ZRViewInfo::XFormPointView2World(const ZRPoint2D& v, ZRPoint3D& out,
                                       EViewToWorldProjectionMode mode)
@@ -304,13 +220,13 @@ void ZRViewInfo::XFormPointView2World(const ZRPoint2D& v, ZRPoint3D& out,
     const ZRModmat& inv = GetMatView2World();
     if (IsPersp())
     {
-        out = ViewInfoProject(inv, v.x, v.y, -m_dNear);
+        out = ProjectView2World(inv, v.x, v.y, -m_dNear);
         return;
     }
-    const ZRPoint3D a = ViewInfoProject(inv, v.x, v.y, 0.0);
+    const ZRPoint3D a = ProjectView2World(inv, v.x, v.y, 0.0);
     if (mode == PROJECT_CPLANE || mode == PROJECT_CPLANE_THROUGH_POINT)
     {
-        const ZRPoint3D b = ViewInfoProject(inv, v.x, v.y, 1.0);
+        const ZRPoint3D b = ProjectView2World(inv, v.x, v.y, 1.0);
         ZRPlane plane;
         bool use = false;
         if (mode == PROJECT_CPLANE)
@@ -345,25 +261,10 @@ ZRPoint3D ZRViewInfo::XFormPointView2World(const ZRPoint2D& v, EViewToWorldProje
 void ZRViewInfo::XFormPointView2World(const ZRPoint2D& v, ZRPoint3D& out, const ZRPlane& plane)
 {
     const ZRModmat& inv = GetMatView2World();
-    const ZRPoint3D a = ViewInfoProject(inv, v.x, v.y, 0.0);
-    const ZRPoint3D b = ViewInfoProject(inv, v.x, v.y, 1.0);
+    const ZRPoint3D a = ProjectView2World(inv, v.x, v.y, 0.0);
+    const ZRPoint3D b = ProjectView2World(inv, v.x, v.y, 1.0);
     ZRPoint3D hit;
     out = GMath::Intersect(plane, ZRLine3D(a, b), hit, GMath::Tight) ? hit : a;
-}
-
-void ZRViewInfo::XFormPointScreen2World(const ZRPoint2D& s, ZRPoint3D& out,
-                                        EViewToWorldProjectionMode mode)
-{
-    ZRPoint2D v(0.0, 0.0);
-    XFormPointScreen2View(s, v);
-    XFormPointView2World(v, out, mode);
-}
-
-ZRPoint3D ZRViewInfo::XFormPointScreen2World(const ZRPoint2D& s, EViewToWorldProjectionMode mode)
-{
-    ZRPoint3D out;
-    XFormPointScreen2World(s, out, mode);
-    return out;
 }
 
 void ZRViewInfo::XFormPointView2Cst(const ZRPoint2D& v, ZRPoint3D& c)
@@ -451,20 +352,6 @@ void ZRViewInfo::CalcMatViwCst()
         CalcMatCstViw();
     m_cMatViwCst = ZRModmat(!m_cMatCstViw);
     m_bMatViwCst = true;
-}
-
-const ZRModmat& ZRViewInfo::GetMatWorld2View()
-{
-    if (!m_bMatWorld2View)
-        CalcMatWorld2View();
-    return m_cMatWorld2View;
-}
-
-const ZRModmat& ZRViewInfo::GetMatView2World()
-{
-    if (!m_bMatView2World)
-        CalcMatView2World();
-    return m_cMatView2World;
 }
 
 const ZRModmat& ZRViewInfo::GetMatWldCst()
