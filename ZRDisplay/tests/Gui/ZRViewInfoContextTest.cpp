@@ -1,9 +1,11 @@
 // Scope: views on the shared off-screen context: its life with the views, the per-view picture
 // that survives other views' drawing and follows the screen area, the GL matrices checked
 // against libGLU, clip planes in GL, view rays, deferred deletions and CopyAttributes.
+#include "ZRBitmapDIB.h"
 #include "ZRDisplayInterface.h"
 #include "ZRGLGarbageCollector.h"
 #include "ZRGLSharedContext.h"
+#include "ZRMaterial.h"
 #include "ZRViewInfo.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +224,41 @@ TEST_F(ViewContextTest, QueuedDisplayListsGoAtTheNextMakeCurrent)
     EXPECT_FALSE(glIsList(list));
     EXPECT_TRUE(s_vDisplaylistsToDelete.empty());
     view.MakeNotCurrent();
+}
+
+TEST_F(ViewContextTest, MesaOffersEverythingAHardwareViewNeeds)
+{
+    ZRViewInfo view(nullptr, &di, ZRViewInfo::VIEW_PLAN, 4);
+    EXPECT_TRUE(view.IsHardwareAccelerated());
+    EXPECT_FALSE(ZRMaterial::s_bSoftwareEmulation);
+    EXPECT_EQ(view.FindBestPixelFormat(ZRViewInfo::PFD_DRAW_TO_WINDOW), 1);
+}
+
+TEST_F(ViewContextTest, TheSoftwarePathSwapsThePictureIntoTheViewsDib)
+{
+    ZRDisplayInterface::m_bHardwareAcceleration = false;
+    {
+        ZRViewInfo view(nullptr, &di, ZRViewInfo::VIEW_PLAN, 4);
+        EXPECT_TRUE(view.IsSoftwareEmulated());
+        EXPECT_TRUE(ZRMaterial::s_bSoftwareEmulation);
+        view.SetScreenArea(ZRRect(0, 0, 8, 4));
+        ASSERT_TRUE(view.MakeCurrent());
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        view.SwapBuffer();
+        view.MakeNotCurrent();
+        ASSERT_NE(view.m_pSoftwareDib, nullptr);
+        EXPECT_EQ(view.m_pSoftwareDib->GetWidth(), 8);
+        EXPECT_EQ(view.m_pSoftwareDib->GetHeight(), 4);
+        ASSERT_TRUE(view.m_pSoftwareDib->BeginPixelAccess());
+        const RGBQUAD* px = view.m_pSoftwareDib->GetPixels(2, 1);
+        ASSERT_NE(px, nullptr);
+        EXPECT_EQ(px->rgbBlue, 255);
+        EXPECT_EQ(px->rgbRed, 0);
+        view.m_pSoftwareDib->EndPixelAccess(false);
+    }
+    ZRDisplayInterface::m_bHardwareAcceleration = true;
+    ZRMaterial::s_bSoftwareEmulation = false;
 }
 
 TEST_F(ViewContextTest, CopyAttributesTakesTheCameraAndKeepsTheTarget)
