@@ -15,6 +15,8 @@ public:
     virtual void Present() = 0;
     // Asks for a repaint at the next opportunity.
     virtual void Invalidate() = 0;
+    // The view is being destroyed: the window must not reach it any more.
+    virtual void ViewGone() = 0;
 };
 
 } // namespace zrdisplay

@@ -11,6 +11,7 @@
 #include "ZRDisplayInterface.h"
 #include "ZRIOStream.h"
 #include "ZRMaterial.h"
+#include "ZRViewCanvasLink.h"
 
 #include <string>
 
@@ -137,6 +138,9 @@ ZRViewInfo::~ZRViewInfo()
             map.erase(it);
     }
     m_cViewAreaAnimation.StopAnimation();
+    if (m_pCanvasLink != nullptr)
+        m_pCanvasLink->ViewGone();
+    m_pCanvasLink = nullptr;
 }
 
 void ZRViewInfo::CopyAttributes(const ZRViewInfo* other)

@@ -25,6 +25,8 @@ public:
     void Present() override;
     // Repaints at the next idle time from the last copy.
     void Invalidate() override;
+    // Keeps showing the last copy; sizes no longer reach a view.
+    void ViewGone() override { m_pView = nullptr; }
 
     ZRViewInfo* GetView() const { return m_pView; }
     // The last copy of the view's image.

@@ -144,4 +144,17 @@ TEST_F(ViewCanvasTest, AResizeRemakesThePictureAtTheNewScreenArea)
     view->MakeNotCurrent();
 }
 
+TEST_F(ViewCanvasTest, AWindowThatOutlivesItsViewKeepsItsLastPicture)
+{
+    Render(0.0f, 1.0f, 0.0f);
+    delete view;
+    view = nullptr;
+    EXPECT_EQ(canvas->GetView(), nullptr);
+    canvas->SetSize(wxSize(90, 50));
+    canvas->Refresh(false);
+    const unsigned paints = canvas->GetPaintCount();
+    EXPECT_TRUE(PumpUntil([&] { return canvas->GetPaintCount() > paints; }));
+    EXPECT_EQ(PictureAt(1, 1), wxColour(0, 255, 0));
+}
+
 } // namespace
