@@ -4,6 +4,7 @@
 #include "CException.h"
 #include "CWnd.h"
 #include "MsgApi.h"
+#include "ZRAnimationAutoHideWallsFadeInOut.h"
 #include "ZRAnimationHideUnhideObject.h"
 #include "ZRArchive.h"
 #include "ZRIOStream.h"
@@ -478,6 +479,49 @@ TEST_F(ViewAnimationTest, ASlowMachineFinishesAnimationsAtOnce)
     view.ViewAreaScale(2.0, true);
     ExpectRect(view.GetViewArea(), 5, 2.5, 15, 7.5);
     EXPECT_EQ(view.GetAnimationCount(), 0u);
+}
+
+TEST_F(ViewAnimationTest, TimerStepsRedrawTheViewTypesOfTheAnimations)
+{
+    PlainView view(ZRViewInfo::VIEW_AXONO);
+    ZRAnimationAutoHideWallsFadeInOut walls;
+    walls.FadeOut(&view, 0.5);
+    view.SetBmpDirtyFlag(false, false);
+    view.OnAnimationTimer();
+    EXPECT_EQ(walls.GetAlpha(), 0.5);
+    EXPECT_TRUE(view.IsRedrawSlaveViews());
+    EXPECT_EQ(view.GetSlaveViewMask(), ZRAnimation::ViewBitAxono);
+    EXPECT_TRUE(view.IsBmpDirty());
+    EXPECT_TRUE(view.IsAnimationTimer());
+
+    // A plain fade keeps stepping until it is within GMath::Tight of its target.
+    ZRAnimationFadeInOut plain;
+    plain.SetAlpha(0.0);
+    plain.FadeIn(&view);
+    int steps = 0;
+    while (view.FindAnimation(&plain) && steps < 100)
+    {
+        view.OnAnimationTimer();
+        ++steps;
+    }
+    EXPECT_GT(steps, 30);
+    EXPECT_EQ(plain.GetAlpha(), 1.0);
+    EXPECT_FALSE(view.FindAnimation(&walls));
+    EXPECT_EQ(walls.GetAlpha(), 0.0);
+    EXPECT_FALSE(view.IsAnimationTimer());
+}
+
+TEST_F(ViewAnimationTest, FramesSlowerThanTheLimitEndRunningAnimations)
+{
+    PlainView view(ZRViewInfo::VIEW_PLAN);
+    view.SetViewArea(ZRRect(0, 0, 20, 10), false);
+    view.ViewAreaScale(2.0, true);
+    ASSERT_EQ(view.GetAnimationCount(), 1u);
+    view.AddFrameTime(60.0);
+    view.OnAnimationTimer();
+    EXPECT_EQ(view.GetAnimationCount(), 0u);
+    EXPECT_FALSE(view.IsAnimationTimer());
+    ExpectRect(view.GetViewArea(), 5, 2.5, 15, 7.5, 0);
 }
 
 TEST_F(ViewAnimationTest, TheWindowTimerGlidesTheViewAreaToItsEnd)
