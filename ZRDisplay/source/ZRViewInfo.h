@@ -547,7 +547,7 @@ inline void ZRViewInfo::XFormPointScreen2World(const ZRPoint2D& s, ZRPoint3D& ou
     else if (mode == PROJECT_VIEW_PLANE)
         out = ProjectView2World(GetMatView2World(), v.x, v.y, 0.0);
     else
-        out = XFormPointView2World(v, mode);
+        XFormPointView2World(v, out, mode); // mode 2 reads out
 }
 
 inline ZRPoint2D ZRViewInfo::XFormPointScreen2View(const ZRPoint2D& s) const

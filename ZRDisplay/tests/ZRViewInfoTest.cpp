@@ -301,6 +301,14 @@ TEST(ViewTransformTest, ViewToWorldProjectionModes)
     w = ZRPoint3D(0, 55, 0);
     front.XFormPointView2World(ZRPoint2D(2, 3), w, ZRViewInfo::PROJECT_CPLANE_THROUGH_POINT);
     EXPECT_NEAR(w.y, 55.0, 1e-9);
+    // The same from a screen point: the point passed in still places the plane.
+    front.m_cScreenArea = ZRRect(0, 0, 200, 100);
+    front.SetViewArea(ZRRect(-100, -50, 100, 50), false);
+    w = ZRPoint3D(0, -35, 0);
+    front.XFormPointScreen2World(ZRPoint2D(102, 47), w, ZRViewInfo::PROJECT_CPLANE_THROUGH_POINT);
+    EXPECT_NEAR(w.y, -35.0, 1e-9);
+    EXPECT_NEAR(w.x, 2.0, 1e-9);
+    EXPECT_NEAR(w.z, 3.0, 1e-9);
 
     // Construction coordinates go there and back.
     ZRPoint3D c;
