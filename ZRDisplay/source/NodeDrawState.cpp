@@ -1,12 +1,15 @@
-// The drawing state that nodes read, as for geometry drawn without view or placement.
+// The drawing state that nodes read: the view's render mode; the rest as for geometry drawn
+// without placement.
 #include "NodeDrawState.h"
+
+#include "ZRViewInfo.h"
 
 namespace zrdisplay
 {
 
-int NodeDrawState::RenderMode(const ZRViewInfo*)
+int NodeDrawState::RenderMode(const ZRViewInfo* view)
 {
-    return 0;
+    return view != nullptr ? view->GetRenderMode() : 0;
 }
 
 bool NodeDrawState::IsBackFacing(const ZRTransformNode*, const ZRViewInfo*, const ZRBaseGeoNode*,

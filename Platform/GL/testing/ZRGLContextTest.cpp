@@ -3,6 +3,8 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+
 namespace zrgl
 {
 
@@ -11,6 +13,8 @@ OffscreenContext& ContextTest::Context()
     // Made once and kept for the whole run: Mesa's start-up is the slow part.
     static OffscreenContext* context = []
     {
+        // A fixed number of rasteriser threads: the tests share the machine with others.
+        setenv("LP_NUM_THREADS", "2", 0);
         auto* c = new OffscreenContext;
         c->Create(kWidth, kHeight);
         return c;

@@ -9,6 +9,7 @@
 #include "ZRNodeInfo.h"
 #include "ZRNodeTestSupport.h"
 #include "ZRSolidNode.h"
+#include "ZRViewInfo.h"
 
 #include <epoxy/gl.h>
 
@@ -117,6 +118,37 @@ TEST_F(NodeDrawTest, EdgeWithoutViewEmitsBothVerticesWhateverItsAttributes)
         EXPECT_FLOAT_EQ(fb[2], 64.0f);
         EXPECT_FLOAT_EQ(fb[4], 192.0f);
         EXPECT_FLOAT_EQ(fb[5], 160.0f);
+    }
+}
+
+TEST_F(NodeDrawTest, AShadedViewSkipsInvisibleEdgesAndModeZeroDrawsThem)
+{
+    ZRSolidNode node;
+    node.BeginNode();
+    node.AddVert(ZRPoint3D(-0.5, -0.5, 0));
+    node.AddVert(ZRPoint3D(0.5, 0.25, 0));
+    node.EndVertList();
+    node.EndNode();
+    ZRViewInfo view; // render mode 4
+    struct Case
+    {
+        int attribs;
+        RENDER_MODE mode;
+        size_t values; // feedback values: 7 for a drawn line, 0 for none
+    };
+    for (Case c : {Case{1, 4, 0}, Case{0, 4, 7}, Case{2, 4, 7}, Case{1, 0, 7}})
+    {
+        view.m_eRenderMode = c.mode;
+        ZREdgeInfo info(1, 0, 1, ZRBaseEdge::NoFace, ZRBaseEdge::NoFace, c.attribs);
+        ZRBaseEdge edge(&node, &info);
+        std::vector<GLfloat> fb = Feedback(
+            [&]
+            {
+                glBegin(GL_LINES);
+                edge.Draw(&view, nullptr);
+                glEnd();
+            });
+        EXPECT_EQ(fb.size(), c.values) << c.attribs << " " << c.mode;
     }
 }
 
