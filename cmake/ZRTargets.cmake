@@ -57,7 +57,8 @@ function(zr_add_resources target)
     COMMAND ${CMAKE_COMMAND} -DMODULE=${target} -DOUT=${out} -DPROGRAM=${program} "-DTABLES=${tables}"
             -P ${PROJECT_SOURCE_DIR}/cmake/ZRStringTable.cmake
     DEPENDS ${tables} ${PROJECT_SOURCE_DIR}/cmake/ZRStringTable.cmake
-    COMMENT "String table of ${target}")
+    COMMENT "String table of ${target}"
+    VERBATIM)
   target_sources(${target} PRIVATE ${out})
   target_link_libraries(${target} PRIVATE PlatformWin32)
 endfunction()

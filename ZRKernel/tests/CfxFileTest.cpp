@@ -152,6 +152,18 @@ TEST_F(CfxFileTest, StandardFolders)
     EXPECT_EQ(CString(zr::ProgramFolder().c_str()), CfxGetMainInstallationPath());
     EXPECT_EQ(CString(zr::ProgramPath().c_str()), CfxGetExeFileName());
 
+    // A test run may move the installation folder; outside test runs the variable is ignored.
+    const char* testRun = std::getenv("ZR_TEST");
+    const std::string savedTestRun = testRun ? testRun : "";
+    setenv("ZR_INSTALLATION", (Folder() + "/inst/").c_str(), 1);
+    setenv("ZR_TEST", "1", 1);
+    EXPECT_EQ(CString((Folder() + "/inst").c_str()), CfxGetMainInstallationPath());
+    unsetenv("ZR_TEST");
+    EXPECT_EQ(CString(zr::ProgramFolder().c_str()), CfxGetMainInstallationPath());
+    if (testRun)
+        setenv("ZR_TEST", savedTestRun.c_str(), 1);
+    unsetenv("ZR_INSTALLATION");
+
     setenv("TEMP", Folder().c_str(), 1);
     ZRString temp = CfxGetTempPath();
     EXPECT_EQ(0, temp.Find(Folder().c_str()));

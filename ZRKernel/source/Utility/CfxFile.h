@@ -14,7 +14,8 @@ class ZRString;
 // exit) below the "Temp" setting, $TEMP, $TMPDIR or /tmp. Cache and project folders come from
 // the settings "Cache" and "Scene" of "Common\Directories", whose defaults (written back) are
 // $XDG_CACHE_HOME/TavrimoCAD and $XDG_DATA_HOME/TavrimoCAD/Projects. The installation folder
-// is the folder of the running program.
+// is the folder of the running program; a test run (ZR_TEST set) may point it elsewhere with
+// ZR_INSTALLATION.
 ZRKERNEL_API ZRString CfxGetMainInstallationPath();
 ZRKERNEL_API ZRString CfxGetTempPath();
 ZRKERNEL_API ZRString CfxGetCachePath();

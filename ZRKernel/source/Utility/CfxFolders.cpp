@@ -87,6 +87,16 @@ ZRString FromStd(const std::string& s)
 
 ZRString CfxGetMainInstallationPath()
 {
+    // A test run (ZR_TEST set) may name a temporary folder in ZR_INSTALLATION, so that tests
+    // never create data folders below build/bin; outside test runs the variable is ignored.
+    if (!Environment("ZR_TEST").empty())
+    {
+        std::string folder = Environment("ZR_INSTALLATION");
+        while (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+        if (!folder.empty())
+            return FromStd(folder);
+    }
     // The program's own folder: build/bin when run from the build. A stored path could only
     // point at another build or installation.
     return FromStd(zr::ProgramFolder());

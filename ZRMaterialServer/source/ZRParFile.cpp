@@ -1,0 +1,326 @@
+// Reading a ".par" catalogue: its text, the names and offsets of its blocks, single blocks
+// and the folders of the pictures it names.
+#include "ZRParFile.h"
+
+#include "ZRCodePage.h"
+#include "ZRFileString.h"
+#include "ZRFileSystem.h"
+#include "ZRMaterial.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+
+const char* const ZRParFile::Header = "Vireo_Software_Unified_Fileformat";
+
+namespace
+{
+constexpr uint32_t kParHeaderLength = 33;
+constexpr uint32_t kParMaxNameLength = 1024;
+
+// The file's bytes as text mode reads them: CR LF becomes LF and a byte 26 ends the text.
+bool ReadParText(const ZRString& path, std::string& text, int64_t* stamp)
+{
+    const std::string native = zr::NativePath(path.GetString());
+    FILE* f = std::fopen(native.c_str(), "rb");
+    if (!f)
+        return false;
+    if (stamp)
+    {
+        struct stat st;
+        *stamp = ::fstat(fileno(f), &st) == 0 ? int64_t(st.st_mtime) : 0;
+    }
+    std::string raw;
+    char chunk[65536];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        raw.append(chunk, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed)
+        return false;
+    text.clear();
+    text.reserve(raw.size());
+    for (size_t i = 0; i < raw.size(); ++i)
+    {
+        if (raw[i] == '\x1a')
+            break;
+        if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')
+            continue;
+        text += raw[i];
+    }
+    return true;
+}
+} // namespace
+
+ZRParFile::ZRParFile() = default;
+
+ZRParFile::ZRParFile(const ZRString& path) : m_strPath(path) {}
+
+ZRParFile::~ZRParFile() = default;
+
+void ZRParFile::Init()
+{
+    m_pBuffer.reset();
+    m_nBufferLength = 0;
+    m_bNamesLoaded = false;
+    m_bBufferLoaded = false;
+    m_bVisited = false;
+}
+
+void ZRParFile::DeleteBuffer()
+{
+    m_pBuffer.reset();
+    m_nBufferLength = 0;
+    m_bBufferLoaded = false;
+}
+
+void ZRParFile::CleanUpDirectory()
+{
+    m_aNames.clear();
+    m_bNamesLoaded = false;
+}
+
+bool ZRParFile::LoadBuffer()
+{
+    if (m_bBufferLoaded)
+        return true;
+    std::string text;
+    if (!ReadParText(m_strPath, text, nullptr))
+        return false;
+    if (text.size() < kParHeaderLength || std::memcmp(text.data(), Header, kParHeaderLength) != 0)
+    {
+        DeleteBuffer();
+        return false;
+    }
+    m_pBuffer = std::make_unique<char[]>(text.size() + 1);
+    std::memcpy(m_pBuffer.get(), text.data(), text.size());
+    m_pBuffer[text.size()] = '\0';
+    m_nBufferLength = uint32_t(text.size());
+    m_bBufferLoaded = true;
+    return true;
+}
+
+bool ZRParFile::LoadDirectory(bool admitDefault)
+{
+    if (m_bNamesLoaded)
+        return true;
+    DeleteBuffer();
+    std::string text;
+    int64_t stamp = 0;
+    if (!ReadParText(m_strPath, text, &stamp))
+        return false;
+    m_nTimeStamp = stamp;
+    m_pBuffer = std::make_unique<char[]>(text.size() + 1);
+    std::memcpy(m_pBuffer.get(), text.data(), text.size());
+    m_pBuffer[text.size()] = '\0';
+    m_nBufferLength = uint32_t(text.size());
+    m_aNames.clear();
+    const bool result = ParseNames(admitDefault);
+    DeleteBuffer();
+    m_bNamesLoaded = true;
+    return result;
+}
+
+bool ZRParFile::ExtractName(uint32_t offset, ZRString& name, uint32_t& end) const
+{
+    const char* text = m_pBuffer.get();
+    if (!text || offset > m_nBufferLength)
+        return false;
+    const char* open =
+        static_cast<const char*>(std::memchr(text + offset, '"', m_nBufferLength - offset));
+    if (!open)
+        return false;
+    const uint32_t start = uint32_t(open - text) + 1;
+    const char* close =
+        static_cast<const char*>(std::memchr(text + start, '"', m_nBufferLength - start));
+    if (!close)
+        return false;
+    const uint32_t length = uint32_t(close - text) - start;
+    if (length >= kParMaxNameLength)
+        return false;
+    name = ZRString(zr::Cp1252ToUtf8(std::string_view(text + start, length)).c_str());
+    end = uint32_t(close - text) + 1;
+    return true;
+}
+
+uint32_t ZRParFile::ExtractBlock(uint32_t from) const
+{
+    const char* text = m_pBuffer.get();
+    bool quoted = false;
+    int depth = 0;
+    for (uint32_t i = from; i < m_nBufferLength; ++i)
+    {
+        const char c = text[i];
+        if (c == '"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == '[')
+            ++depth;
+        else if (c == ']')
+        {
+            if (depth == 1)
+                return i + 1;
+            --depth;
+        }
+    }
+    return m_nBufferLength;
+}
+
+bool ZRParFile::ParseNames(bool admitDefault)
+{
+    const char* text = m_pBuffer.get();
+    if (!text || m_nBufferLength < kParHeaderLength ||
+        std::memcmp(text, Header, kParHeaderLength) != 0)
+        return false;
+    const std::string_view all(text, m_nBufferLength);
+    static const std::string_view keyword = "RtrSurfaceClass";
+    size_t pos = all.find(keyword, kParHeaderLength);
+    size_t limit = all.size();
+    if (pos != std::string_view::npos)
+    {
+        const size_t contents = all.find("ContentsEntry", pos);
+        if (contents != std::string_view::npos)
+            limit = contents;
+    }
+    std::set<std::string> seen;
+    while (pos != std::string_view::npos && pos < limit)
+    {
+        ZRString name;
+        uint32_t end = 0;
+        if (!ExtractName(uint32_t(pos + keyword.size()), name, end))
+        {
+            pos = all.find(keyword, pos + 15);
+            continue;
+        }
+        const bool isDefault = name.CompareNoCase("DEFAULT") == 0;
+        if ((!isDefault || admitDefault) && seen.insert(name.GetString()).second)
+            m_aNames.emplace_back(name, uint32_t(pos));
+        pos = all.find(keyword, end);
+    }
+    return true;
+}
+
+ZRParFile::ELoadMaterialCode ZRParFile::LoadMaterialDefinition(const ZRString& name,
+                                                               uint32_t offset,
+                                                               ZRString& definition,
+                                                               bool freeBuffer)
+{
+    if (!LoadBuffer())
+        return LOAD_FILE_ERROR;
+    ELoadMaterialCode result = LOAD_NOT_FOUND;
+    static const char keyword[] = "RtrSurfaceClass";
+    const uint32_t keywordLength = sizeof keyword - 1;
+    ZRString found;
+    uint32_t end = 0;
+    if (offset < m_nBufferLength && m_nBufferLength - offset >= keywordLength &&
+        std::memcmp(m_pBuffer.get() + offset, keyword, keywordLength) == 0 &&
+        ExtractName(offset + keywordLength, found, end) && found.Compare(name) == 0)
+    {
+        const uint32_t blockEnd = ExtractBlock(end);
+        definition =
+            ZRString(zr::Cp1252ToUtf8(std::string_view(m_pBuffer.get() + offset, blockEnd - offset))
+                         .c_str());
+        result = LOAD_OK;
+    }
+    if (freeBuffer)
+        DeleteBuffer();
+    return result;
+}
+
+void ZRParFile::SortMaterialNames()
+{
+    std::sort(m_aNames.begin(), m_aNames.end(),
+              [](const ZRParFileEntry& a, const ZRParFileEntry& b)
+              { return a.m_strName.CompareNoCase(b.m_strName) < 0; });
+}
+
+bool ZRParFile::ParseFiles(const char* key, std::vector<ZRString>& values)
+{
+    const char* text = m_pBuffer.get();
+    if (!text || !key || !*key)
+        return true;
+    const std::string_view all(text, m_nBufferLength);
+    size_t pos = all.find(key, kParHeaderLength);
+    while (pos != std::string_view::npos)
+    {
+        ZRString value;
+        uint32_t end = 0;
+        if (ExtractName(uint32_t(pos + std::strlen(key)), value, end))
+        {
+            values.push_back(value);
+            pos = all.find(key, end);
+        }
+        else
+            pos = all.find(key, pos + 1);
+    }
+    return true;
+}
+
+bool ZRParFile::GetRelatedBitmapDirectories(std::set<ZRString>& folders)
+{
+    if (!LoadBuffer())
+        return false;
+    std::vector<ZRString> values;
+    ParseFiles("PreviewFileName", values);
+    ParseFiles("FileName", values);
+    const ZRString own = ZRFileString(m_strPath).GetDrivePath();
+    for (ZRString value : values)
+    {
+        value.Replace('/', '\\');
+        const int slash = value.ReverseFind('\\');
+        if (slash < 0)
+            continue;
+        value = value.Left(slash);
+        if (value.Left(2) == ".\\")
+            value = own + value.Mid(1);
+        // The folder as the file system spells it (found without regard to case), not in
+        // lower case: the set names folders that callers open.
+        folders.insert(ZRString(zr::NativePath(value.GetString()).c_str()));
+    }
+    return true;
+}
+
+bool ZRParFile::ExtractFileName(const ZRString& text, const char* key, ZRString& value)
+{
+    ZRString upper = text;
+    upper.MakeUpper();
+    ZRString upperKey = key ? key : "";
+    upperKey.MakeUpper();
+    if (upperKey.IsEmpty())
+        return false;
+    const int at = upper.Find(upperKey);
+    if (at < 0)
+        return false;
+    const int open = text.Find('"', at + upperKey.GetLength());
+    if (open < 0)
+        return false;
+    const int close = text.Find('"', open + 1);
+    if (close < 0)
+        return false;
+    value = text.Mid(open + 1, close - open - 1);
+    return true;
+}
+
+bool ZRParFile::ReplaceFileName(ZRString& text, const char* key, const ZRString& value)
+{
+    ZRString upper = text;
+    upper.MakeUpper();
+    ZRString upperKey = key ? key : "";
+    upperKey.MakeUpper();
+    if (upperKey.IsEmpty())
+        return false;
+    const int at = upper.Find(upperKey);
+    if (at < 0)
+        return false;
+    const int open = text.Find('"', at + upperKey.GetLength());
+    if (open < 0)
+        return false;
+    const int close = text.Find('"', open + 1);
+    if (close < 0)
+        return false;
+    text = text.Left(open + 1) + value + text.Mid(close);
+    return true;
+}

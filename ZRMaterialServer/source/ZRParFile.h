@@ -1,0 +1,123 @@
+// ZRParFile, one ".par" material catalogue on disk with the names and offsets of its blocks,
+// and ZRParFileEntry, one such name.
+#pragma once
+
+#include "ZRMaterialServerExport.h"
+#include "ZRString.h"
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <vector>
+
+class ZRMaterial;
+
+// A material name of a catalogue and the offset of its "RtrSurfaceClass" in the text.
+class ZRMATERIALSERVER_API ZRParFileEntry
+{
+public:
+    ZRParFileEntry() = default;
+    ZRParFileEntry(const ZRString& name, uint32_t offset) : m_strName(name), m_nOffset(offset) {}
+
+    ZRString m_strName;
+    uint32_t m_nOffset = 0;
+};
+
+// The text is read as bytes (Windows-1252), CR LF reduced to LF and a byte 26 ending it, so
+// that offsets count those bytes; names and definitions handed out are program text (UTF-8).
+// Catalogues are rewritten beside the file and replace it only when complete. Beside the
+// catalogue lie its picture ("jpg") and the folders "tex" and "prv" of its materials' pictures.
+class ZRMATERIALSERVER_API ZRParFile
+{
+public:
+    enum ELoadMaterialCode
+    {
+        LOAD_OK = 0,
+        LOAD_FILE_ERROR = 1, // the text cannot be read or lacks the header
+        LOAD_NOT_FOUND = 2   // the text at the offset is not a block of that name
+    };
+
+    // The first 33 characters of every catalogue.
+    static const char* const Header;
+
+    ZRParFile();
+    explicit ZRParFile(const ZRString& path);
+    ~ZRParFile();
+    ZRParFile(const ZRParFile&) = delete;
+    ZRParFile& operator=(const ZRParFile&) = delete;
+
+    const ZRString& GetPath() const { return m_strPath; }
+    int64_t GetTimeStamp() const { return m_nTimeStamp; }
+    bool IsNamesLoaded() const { return m_bNamesLoaded; }
+    bool IsBufferLoaded() const { return m_bBufferLoaded; }
+    bool IsVisited() const { return m_bVisited; }
+    void SetVisited(bool visited) { m_bVisited = visited; }
+    const std::vector<ZRParFileEntry>& GetEntries() const { return m_aNames; }
+
+    // Clears the buffer pointer, its length and the three flags (frees nothing).
+    void Init();
+    void DeleteBuffer();
+    void CleanUpDirectory();
+
+    // Reads the whole text once; false when it cannot be read or lacks the header.
+    bool LoadBuffer();
+    // Scans the names once (later calls answer at once, whatever admitDefault says). A file
+    // without the header gives false and counts as loaded with no names.
+    bool LoadDirectory(bool admitDefault);
+    // The block of that name at the offset into `definition`; the buffer is freed afterwards
+    // when asked.
+    ELoadMaterialCode LoadMaterialDefinition(const ZRString& name, uint32_t offset,
+                                             ZRString& definition, bool freeBuffer);
+    // Names in ascending order without regard to case.
+    void SortMaterialNames();
+    // Adds the folders of every picture the catalogue names (".\" resolved against the
+    // catalogue's folder), spelt as found on disk where they exist.
+    bool GetRelatedBitmapDirectories(std::set<ZRString>& folders);
+    // Appends the quoted value after every occurrence of the key; always true.
+    bool ParseFiles(const char* key, std::vector<ZRString>& values);
+    // The quoted value after the key (found without regard to the key's case).
+    static bool ExtractFileName(const ZRString& text, const char* key, ZRString& value);
+    static bool ReplaceFileName(ZRString& text, const char* key, const ZRString& value);
+
+    // Changing the catalogue: nothing on disk changes unless every block of it loaded.
+    bool AddMaterial(ZRMaterial* material);
+    // Removes the material of that name (without regard to case); pictures that `keep` or
+    // another material uses stay. A name the catalogue lacks changes nothing and succeeds.
+    bool DeleteMaterial(const ZRString& name, ZRMaterial* keep);
+    // Fails before anything is removed when the new name belongs to another material.
+    bool ReplaceMaterial(ZRMaterial* oldMaterial, ZRMaterial* newMaterial);
+    // A copy at the target with its picture and the pictures of its materials; null when the
+    // target is empty or this catalogue (in any case), or on failure. Owned by the caller.
+    ZRParFile* Copy(const ZRString& target);
+    // Copies as Copy, then deletes the old catalogue, its picture and its materials' pictures.
+    bool Move(const ZRString& target);
+
+    // Finding names and blocks in the loaded text (offsets in bytes of the text).
+    bool ParseNames(bool admitDefault);
+    // The name between the first two double quotes after the offset; `end` is the offset after
+    // the closing quote. False without a closing quote or for a name of 1024 bytes or more.
+    bool ExtractName(uint32_t offset, ZRString& name, uint32_t& end) const;
+    // The offset just after the "]" that closes the block whose name ends at `from`.
+    uint32_t ExtractBlock(uint32_t from) const;
+
+private:
+    // Every block as a material (relative picture names resolved); false when one failed.
+    bool ReadAllDefinitions(std::vector<std::unique_ptr<ZRMaterial>>& materials);
+    // Writes a catalogue of the materials at `target` beside it, then replaces the file; the
+    // write results of the first `counted` materials are combined into `combined`.
+    bool WriteCatalogue(const ZRString& target, const std::vector<ZRMaterial*>& materials,
+                        bool& combined, size_t counted);
+    // Copies the file and its picture to the target, asking before replacing a file.
+    bool ShellCopy(const ZRString& target) const;
+    // Whether the path lies inside this catalogue's own "tex" or "prv" folder (resolved).
+    bool IsInOwnPictureFolders(const ZRString& path) const;
+
+    ZRString m_strPath;
+    int64_t m_nTimeStamp = 0;
+    std::unique_ptr<char[]> m_pBuffer;
+    uint32_t m_nBufferLength = 0;
+    bool m_bNamesLoaded = false;
+    bool m_bBufferLoaded = false;
+    bool m_bVisited = false;
+    std::vector<ZRParFileEntry> m_aNames;
+};

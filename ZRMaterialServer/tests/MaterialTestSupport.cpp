@@ -1,0 +1,69 @@
+// Helpers of the material server tests.
+#include "MaterialTestSupport.h"
+
+#include "RegistryInfo.h"
+#include "ZRBitmapDIB.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace zr::test
+{
+void MaterialFolderTest::SetUp()
+{
+    char pattern[] = "/tmp/zr-materialtest-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(pattern));
+    m_folder = pattern;
+    setenv("ZR_REGISTRY", (m_folder + "/registry.db").c_str(), 1);
+    ASSERT_TRUE(RegistryInfo::SetBaseKey("Software\\TavrimoCAD"));
+}
+
+void MaterialFolderTest::TearDown()
+{
+    unsetenv("ZR_REGISTRY");
+    RegistryInfo::BASE_KEY = HKEY_CURRENT_USER;
+    RegistryInfo::BASE_KEY_NAME.Empty();
+    std::error_code ec;
+    std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(m_folder, ec);
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+bool Exists(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+void FillBitmap(ZRBitmapDIB& bitmap, int width, int height, unsigned char r, unsigned char g,
+                unsigned char b, unsigned char a)
+{
+    std::vector<unsigned char> pixels(size_t(width) * height * 4);
+    for (size_t i = 0; i < pixels.size(); i += 4)
+    {
+        pixels[i] = b;
+        pixels[i + 1] = g;
+        pixels[i + 2] = r;
+        pixels[i + 3] = a;
+    }
+    bitmap.Create(width, height, 32, pixels.data());
+}
+} // namespace zr::test

@@ -1,0 +1,37 @@
+// Helpers of the material server tests: a private folder with a fresh settings store, and
+// whole files as bytes.
+#pragma once
+
+#include "ZRString.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class ZRBitmapDIB;
+
+namespace zr::test
+{
+// A folder made for one test (mkdtemp), holding a settings store of its own; both go
+// afterwards.
+class MaterialFolderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The path of `name` inside the folder.
+    std::string Path(const std::string& name) const { return m_folder + "/" + name; }
+    ZRString ZPath(const std::string& name) const { return ZRString(Path(name).c_str()); }
+    const std::string& Folder() const { return m_folder; }
+
+private:
+    std::string m_folder;
+};
+
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::string& bytes);
+bool Exists(const std::string& path);
+// A picture of one colour (blue, green, red, alpha bytes) of the size.
+void FillBitmap(ZRBitmapDIB& bitmap, int width, int height, unsigned char r, unsigned char g,
+                unsigned char b, unsigned char a = 255);
+} // namespace zr::test

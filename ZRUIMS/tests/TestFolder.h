@@ -1,0 +1,47 @@
+// Test helper: a private temporary folder for each test that stands in for the installation
+// folder and holds a fresh settings store, so that no test writes below build/bin or reaches
+// the user's own settings.
+#pragma once
+
+#include "RegistryInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace zr::test
+{
+
+class TestFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/zr-uimstest-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(pattern));
+        m_folder = pattern;
+        setenv("ZR_TEST", "1", 1);
+        setenv("ZR_INSTALLATION", Installation().c_str(), 1);
+        setenv("ZR_REGISTRY", (m_folder + "/registry.db").c_str(), 1);
+        ASSERT_TRUE(RegistryInfo::SetBaseKey("Software\\TavrimoCAD"));
+    }
+    void TearDown() override
+    {
+        unsetenv("ZR_INSTALLATION");
+        unsetenv("ZR_REGISTRY");
+        RegistryInfo::BASE_KEY = HKEY_CURRENT_USER;
+        RegistryInfo::BASE_KEY_NAME.Empty();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    const std::string& Folder() const { return m_folder; }
+    // The installation folder of the test; it does not exist until something creates it.
+    std::string Installation() const { return m_folder + "/inst"; }
+
+private:
+    std::string m_folder;
+};
+
+} // namespace zr::test
