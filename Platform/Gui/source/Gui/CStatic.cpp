@@ -20,7 +20,7 @@ class StaticControlWindow : public wxWindow
 public:
     StaticControlWindow(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                         const wxSize& size)
-        : wxWindow(parent, id, pos, size, wxFULL_REPAINT_ON_RESIZE)
+        : wxWindow(parent, id, pos, size, wxFULL_REPAINT_ON_RESIZE), m_label(label)
     {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         wxWindow::SetLabel(label);

@@ -82,9 +82,13 @@ void BindEvents(wxWindow* window)
                      // The default processing follows the handler, as it does after the
                      // base class's handler.
                      event.Skip();
-                     if (CWnd* wnd = zr::WndFromWx(window); wnd != nullptr)
-                         wnd->WindowProc(WM_LBUTTONDOWN, MouseFlags(event),
-                                         MAKELPARAM(event.GetX(), event.GetY()));
+                     CWnd* wnd = zr::WndFromWx(window);
+                     // A static control lets clicks through unless it has the notify style.
+                     if (wnd == nullptr || (wnd->IsKindOf(RUNTIME_CLASS(CStatic)) &&
+                                            (wnd->GetStyle() & SS_NOTIFY) == 0))
+                         return;
+                     wnd->WindowProc(WM_LBUTTONDOWN, MouseFlags(event),
+                                     MAKELPARAM(event.GetX(), event.GetY()));
                  });
     window->Bind(wxEVT_SET_CURSOR,
                  [window](wxSetCursorEvent& event)
