@@ -1,6 +1,7 @@
 // Scope: the application hooks without a display: status-bar texts, the indexer messages and
 // their behaviour without a main window or with one that is no frame.
 #include "TestMainFrame.h"
+#include "ZRResourceTable.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,14 @@ TEST_F(MainFrameTest, StatusTextIsComposedFromTextNumberAndReal)
 
     ZRClearStatusbarMessage();
     EXPECT_EQ(Information(frame), "");
+}
+
+TEST_F(MainFrameTest, StatusTextOfAStringResource)
+{
+    static const zr::StringResource strings[] = {{7771, "Geladen"}};
+    const zr::StringTableRegistration registration("AppHooksTest", strings, 1, true);
+    ZRDisplayStatusbarMessage(7771u);
+    EXPECT_EQ(Information(frame), "Geladen");
 }
 
 TEST_F(MainFrameTest, UnsupportedConversionsShowNothing)
