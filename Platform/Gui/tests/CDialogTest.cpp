@@ -92,6 +92,18 @@ TEST(CDialog, TheCloseBoxCancels)
     EXPECT_EQ(dialog.m_pWxWindow, nullptr);
 }
 
+TEST(CDialog, EscapeCancels)
+{
+    CountingDialog dialog;
+    ASSERT_TRUE(dialog.Create(7301));
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(dialog.m_pWxWindow);
+    dialog.m_pWxWindow->GetEventHandler()->ProcessEvent(escape);
+    EXPECT_EQ(dialog.cancels, 1);
+    EXPECT_EQ(dialog.m_pWxWindow, nullptr);
+}
+
 TEST(CDialog, AMissingLayoutMakesNoWindow)
 {
     CDialog dialog;

@@ -77,6 +77,18 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
         return FALSE;
     }
     zr::AttachWxWindow(this, dialog);
+    // Escape cancels the dialog whether or not it has a button with wx's cancel id.
+    dialog->Bind(wxEVT_CHAR_HOOK,
+                 [dialog](wxKeyEvent& event)
+                 {
+                     CWnd* wnd = zr::WndFromWx(dialog);
+                     if (wnd == nullptr || event.GetKeyCode() != WXK_ESCAPE)
+                     {
+                         event.Skip();
+                         return;
+                     }
+                     wnd->WindowProc(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                 });
     OnInitDialog();
     return TRUE;
 }
