@@ -6,6 +6,7 @@
 
 include_guard(GLOBAL)
 include(GenerateExportHeader)
+include(${CMAKE_CURRENT_LIST_DIR}/ZRBinaryResources.cmake)
 
 set(ZR_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${ZR_BIN_DIR})
@@ -122,6 +123,7 @@ function(_zr_shared_module name kind)
     target_compile_definitions(${name}Gui PRIVATE ${name}_EXPORTS)
   endif()
   zr_add_resources(${name})
+  zr_add_binary_resources(${name})
 endfunction()
 
 # zr_library(<name> SOURCE_DIRS <dirs> [LINKS <libs>] [PRIVATE_LINKS <libs>]
@@ -150,6 +152,7 @@ function(zr_program name)
   target_compile_options(${name} PRIVATE ${ZR_WARNINGS})
   _zr_window_part(${name} ${name} "${src_GUI}" "${A_LINKS}" "${A_GUI_LINKS}")
   zr_add_resources(${name})
+  zr_add_binary_resources(${name})
 endfunction()
 
 # zr_test(<name> SOURCE_DIRS <dirs> [LINKS <libs>] [GUI_LINKS <libs>] [LABELS <labels>]
