@@ -189,6 +189,9 @@ function(zr_test name)
   set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
   _zr_window_part(${name} ${name} "${src_GUI}" "${A_LINKS};TestSupport;GTest::gtest;GTest::gmock"
                   "${A_GUI_LINKS}")
+  if(TARGET ${name}Gui)
+    set_target_properties(${name}Gui PROPERTIES UNITY_BUILD OFF)
+  endif()
   # In a sanitizer build LeakSanitizer reads tools/lsan.supp (third-party allocations kept for
   # the life of the process); options already in LSAN_OPTIONS stay. Other builds ignore it.
   set(common DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${ZR_BIN_DIR})

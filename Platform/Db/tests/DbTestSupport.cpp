@@ -45,7 +45,7 @@ std::vector<std::string> DbTempFolder::CachedCopies() const
 std::string CopyAccessFixture(const DbTempFolder& folder, const std::string& name)
 {
     std::string target = folder.File(name);
-    fs::copy_file(std::string(ZR_ACCESS_FIXTURES) + "/" + name, target,
+    fs::copy_file(fs::path(ZR_ACCESS_FIXTURES) / name, target,
                   fs::copy_options::overwrite_existing);
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
     return target;

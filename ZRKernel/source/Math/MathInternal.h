@@ -15,6 +15,12 @@ namespace zr
 // The largest double: the empty extent of boxes and rectangles starts from it.
 constexpr double Big = 1.7976931348623157e308;
 
+// The angle whose cosine is c, with c beyond [-1, 1] taken as the end values.
+inline double ClampedAcos(double c)
+{
+    return c > 1.0 ? 0.0 : (c < -1.0 ? GMath::Pi : std::acos(c));
+}
+
 // d within [-tol, tol].
 inline bool WithinBand(double d, double tol)
 {

@@ -1,6 +1,8 @@
 // The angle value in radians, with guarded trigonometry and a circular order.
 #include "ZRAngle.h"
 
+#include "MathInternal.h"
+
 #include "GMath.h"
 #include "ZRLine2D.h"
 #include "ZRLine3D.h"
@@ -18,15 +20,6 @@ double Reduce(double rad)
     return GMath::Mod(rad, GMath::Twopi);
 }
 
-// The angle whose cosine is c, with c beyond [-1, 1] taken as the end values.
-double ClampedAcos(double c)
-{
-    if (c > 1.0)
-        return 0.0;
-    if (c < -1.0)
-        return GMath::Pi;
-    return std::acos(c);
-}
 
 // Whether the angle lies within Angcompare of a right angle.
 bool NearRightAngle(double rad)
@@ -131,7 +124,7 @@ ZRAngle& ZRAngle::GetAng(const ZRPoint2D& v)
 
 ZRAngle& ZRAngle::ArcCos(double v)
 {
-    m_rad = Reduce(ClampedAcos(v));
+    m_rad = Reduce(zr::ClampedAcos(v));
     return *this;
 }
 
@@ -309,7 +302,7 @@ ZRAngle ZRAngle::Ang(const ZRLine2D& l1, const ZRLine2D& l2)
     // A null direction stays null and so gives a right angle against anything.
     const ZRPoint2D nu = (l1.end - l1.start).Length() > GMath::Medium ? u : ZRPoint2D();
     const ZRPoint2D nv = (l2.end - l2.start).Length() > GMath::Medium ? v : ZRPoint2D();
-    return ZRAngle(ClampedAcos(nu * nv));
+    return ZRAngle(zr::ClampedAcos(nu * nv));
 }
 
 namespace
@@ -324,12 +317,12 @@ ZRPoint3D Direction3D(const ZRLine3D& l)
 
 ZRAngle ZRAngle::Ang(const ZRLine3D& l1, const ZRLine3D& l2)
 {
-    return ZRAngle(ClampedAcos(Direction3D(l1) * Direction3D(l2)));
+    return ZRAngle(zr::ClampedAcos(Direction3D(l1) * Direction3D(l2)));
 }
 
 ZRAngle ZRAngle::Ang(const ZRLine3D& l, const ZRPlane& p)
 {
-    return ZRAngle(ClampedAcos(Direction3D(l) * p.Normal()));
+    return ZRAngle(zr::ClampedAcos(Direction3D(l) * p.Normal()));
 }
 
 ZRAngle ZRAngle::Ang(const ZRPlane& p, const ZRLine3D& l)
@@ -339,5 +332,5 @@ ZRAngle ZRAngle::Ang(const ZRPlane& p, const ZRLine3D& l)
 
 ZRAngle ZRAngle::Ang(const ZRPlane& p1, const ZRPlane& p2)
 {
-    return ZRAngle(ClampedAcos(p1.Normal() * p2.Normal()));
+    return ZRAngle(zr::ClampedAcos(p1.Normal() * p2.Normal()));
 }

@@ -27,11 +27,6 @@ ZRPoint3D Block(const ZRMatrix4D& m, const ZRPoint3D& v)
     return RowOf(m, 0) * v.x + RowOf(m, 1) * v.y + RowOf(m, 2) * v.z;
 }
 
-double ClampedAcos(double v)
-{
-    return std::acos(GMath::Clamp(v, -1.0, 1.0));
-}
-
 double ClampedAsin(double v)
 {
     return std::asin(GMath::Clamp(v, -1.0, 1.0));
@@ -155,7 +150,7 @@ void ZRModmat::GetRotationVectorAngle(double& x, double& y, double& z, ZRAngle& 
         y = q[1];
         z = q[2];
     }
-    const double h = ClampedAcos(w);
+    const double h = zr::ClampedAcos(w);
     const double s = std::sin(h);
     if (std::fabs(s) < GMath::Tight)
         x = y = z = 0.0;
@@ -190,14 +185,14 @@ void ZRModmat::GetRotateInfo(ZRAngle& ax, ZRAngle& ay, ZRAngle& az) const
     if (std::fabs(c) < GMath::Tight)
     {
         z = 0.0;
-        x = GMath::Twopi - ClampedAcos(m[1][1]);
+        x = GMath::Twopi - zr::ClampedAcos(m[1][1]);
     }
     else
     {
-        x = ClampedAcos(m[2][2] / c);
+        x = zr::ClampedAcos(m[2][2] / c);
         if (ClampedAsin(m[1][2] / c) < 0.0)
             x = GMath::Twopi - x;
-        z = ClampedAcos(m[0][0] / c);
+        z = zr::ClampedAcos(m[0][0] / c);
         if (ClampedAsin(m[0][1] / c) < 0.0)
             z = GMath::Twopi - z;
     }

@@ -55,10 +55,10 @@ std::string ToCp1252(const char* text, size_t length, const ZRString& streamName
 }
 
 // Decrements the archive's reading depth when the object is read (or reading failed).
-struct DepthGuard
+struct ReadDepthGuard
 {
     int& depth;
-    ~DepthGuard() { --depth; }
+    ~ReadDepthGuard() { --depth; }
 };
 } // namespace
 
@@ -652,7 +652,7 @@ ZRBaseObject* ZRIOStream::ReadObject(const CRuntimeClass* required)
     if (m_pArchive->m_nReadDepth >= kMaxReadDepth)
         Fail(CArchiveException::genericException);
     ++m_pArchive->m_nReadDepth;
-    DepthGuard guard{m_pArchive->m_nReadDepth};
+    ReadDepthGuard guard{m_pArchive->m_nReadDepth};
     bool created = false;
     unsigned schema = 0xFFFFFFFFu;
     ZRBaseObject* object = ReadCreateObject(required, created, schema);
