@@ -109,7 +109,10 @@ int ZRMPolyline::AddKnot(ZRMPolylineElement& element, int index)
     }
     else
         m_vElements.insert(m_vElements.begin() + index, std::move(copy));
-    InitElements();
+    // Every other element already names this polyline (moving elements inside the list keeps
+    // their owner), so only the new one is linked: relinking all of them made building a
+    // polyline knot by knot quadratic.
+    CountOwnerLinks(1);
     return index;
 }
 
