@@ -247,8 +247,11 @@ ZRIOStream& ZRIOStream::operator<<(double value)
 {
     uint64_t bits;
     std::memcpy(&bits, &value, 8);
-    WriteDword(uint32_t(bits));
-    WriteDword(uint32_t(bits >> 32));
+    // One write of the eight bytes rather than two of four.
+    uint8_t b[8];
+    Store32(b, uint32_t(bits));
+    Store32(b + 4, uint32_t(bits >> 32));
+    Put(b, 8);
     return *this;
 }
 ZRIOStream& ZRIOStream::operator<<(const CPoint& value)
