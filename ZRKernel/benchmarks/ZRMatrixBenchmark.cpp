@@ -15,7 +15,7 @@
 namespace
 {
 constexpr unsigned short PolygonPoints = 50'000;
-constexpr int PolygonCount = 20; // a million points in all
+constexpr int PolygonCount = 2; // 100,000 points in all
 constexpr int MatrixCount = 1024;
 
 // A rigid placement: points transformed again and again stay finite.
@@ -90,6 +90,7 @@ void BM_PolygonXForm(benchmark::State& state)
     for (int k = 0; k < PolygonCount; ++k)
     {
         polygons.emplace_back(PolygonPoints);
+        polygons.back().SetNoPnts(PolygonPoints);
         for (unsigned short i = 0; i < PolygonPoints; ++i)
             polygons.back()[i] = PointAt(size_t(k) * PolygonPoints + i);
     }
