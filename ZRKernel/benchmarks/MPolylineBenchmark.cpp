@@ -1,5 +1,5 @@
-// Offsetting and cleaning multi-element polylines of 100 to 100,000 elements, next to Clipper's
-// mitred offset of the same outlines.
+// Building, offsetting and cleaning multi-element polylines of 100 to 1,000,000 elements, next
+// to Clipper's mitred offset of the same outlines.
 #include "ZRMPolyline.h"
 
 #include <benchmark/benchmark.h>
@@ -107,8 +107,27 @@ void BM_ClipperOffset(benchmark::State& state)
     }
     state.SetComplexityN(n);
 }
+// A polyline built knot by knot, as the importers do; the time should grow linearly.
+void BM_AddKnot(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    for (auto _ : state)
+    {
+        ZRMPolyline p;
+        for (int i = 0; i < n; ++i)
+            p.AddKnot(ZRPoint3D(double(i), double(i % 7), 0.0), POLYLINE_ELEMENTTYPE_LINE, -1,
+                      nullptr);
+        benchmark::DoNotOptimize(p.GetNumKnots());
+    }
+    state.SetComplexityN(n);
+}
 } // namespace
 
+BENCHMARK(BM_AddKnot)
+    ->RangeMultiplier(10)
+    ->Range(10'000, 1'000'000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OffsetLines)
     ->RangeMultiplier(10)
     ->Range(100, 100'000)

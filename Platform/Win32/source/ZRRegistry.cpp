@@ -201,8 +201,10 @@ template <class F> LONG Run(bool write, F&& op)
     }
 }
 
-// The key row of a handle, checked for the access the operation needs.
-LONG Resolve(RegistryStore& store, State& s, HKEY key, REGSAM needed, int64_t& id)
+// The key row of a handle, checked for the access the operation needs. Without checkExists
+// the caller looks for the row itself (KeyDeleted) when its own query finds nothing.
+LONG Resolve(RegistryStore& store, State& s, HKEY key, REGSAM needed, int64_t& id,
+             bool checkExists = true)
 {
     auto v = reinterpret_cast<uintptr_t>(key);
     if (IsRoot(key))
@@ -215,10 +217,16 @@ LONG Resolve(RegistryStore& store, State& s, HKEY key, REGSAM needed, int64_t& i
         return ERROR_INVALID_HANDLE;
     if ((it->second.access & needed) != needed)
         return ERROR_ACCESS_DENIED;
-    if (!store.KeyExists(it->second.id))
+    if (checkExists && !store.KeyExists(it->second.id))
         return ERROR_KEY_DELETED;
     id = it->second.id;
     return ERROR_SUCCESS;
+}
+
+// After a query of a handle's key found nothing: whether that is because the key was deleted.
+LONG KeyDeleted(RegistryStore& store, HKEY key, int64_t id)
+{
+    return !IsRoot(key) && !store.KeyExists(id) ? LONG(ERROR_KEY_DELETED) : LONG(ERROR_SUCCESS);
 }
 
 // Splits a subkey path at backslashes; empty pieces (a trailing backslash) are skipped.
@@ -406,12 +414,18 @@ LONG RegQueryValueEx(HKEY key, const char* name, DWORD*, DWORD* type, BYTE* data
     return Run(false,
                [&](RegistryStore& store, State& s)
                {
+                   // A value found proves its key is still there (deleting a key deletes its
+                   // values), so the key's row is only looked for when there is none.
                    int64_t id;
-                   if (LONG rc = Resolve(store, s, key, KEY_QUERY_VALUE, id))
+                   if (LONG rc = Resolve(store, s, key, KEY_QUERY_VALUE, id, false))
                        return rc;
                    auto value = store.GetValue(id, ValueName(name));
                    if (!value)
+                   {
+                       if (LONG rc = KeyDeleted(store, key, id))
+                           return rc;
                        return LONG(ERROR_FILE_NOT_FOUND);
+                   }
                    if (type)
                        *type = value->type;
                    return CopyData(value->data, data, size);

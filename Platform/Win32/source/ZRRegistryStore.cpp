@@ -208,12 +208,15 @@ void RegistryStore::Begin(bool write)
 {
     // IMMEDIATE takes the write lock at once, so a writer never fails half-way on a lock
     // upgrade; the busy timeout covers the wait for the other program.
-    Exec(write ? "BEGIN IMMEDIATE" : "BEGIN");
+    // Prepared once and kept: parsing them again made up much of a short read.
+    Query q(Prepare(write ? "BEGIN IMMEDIATE" : "BEGIN"));
+    q.Step();
 }
 
 void RegistryStore::Commit()
 {
-    Exec("COMMIT");
+    Query q(Prepare("COMMIT"));
+    q.Step();
 }
 
 void RegistryStore::Rollback() noexcept

@@ -36,31 +36,24 @@ std::vector<std::pair<uint32_t, uint32_t>> OverlappingPairs(const std::vector<Ed
               });
     std::vector<uint32_t> openA, openB;
     std::vector<std::pair<uint32_t, uint32_t>> pairs;
-    auto prune = [](std::vector<uint32_t>& open, const std::vector<EdgeBox>& boxes, double x)
-    {
-        open.erase(
-            std::remove_if(open.begin(), open.end(), [&](uint32_t k) { return boxes[k].x1 < x; }),
-            open.end());
-    };
-    size_t sinceA = 0, sinceB = 0;
     for (const Entry& e : order)
     {
         const EdgeBox& box = e.second ? b[e.index] : a[e.index];
         std::vector<uint32_t>& other = e.second ? openA : openB;
         const std::vector<EdgeBox>& otherBoxes = e.second ? a : b;
-        // Closed ranges are dropped now and then, so the open lists stay short.
-        size_t& since = e.second ? sinceA : sinceB;
-        if (++since > 64 && other.size() > 64)
-        {
-            prune(other, otherBoxes, e.x0);
-            since = 0;
-        }
+        // A box that ends before this one starts ends before every later one starts too: it is
+        // dropped from the open list while the list is scanned, which keeps the list short.
+        size_t kept = 0;
         for (uint32_t k : other)
         {
             const EdgeBox& o = otherBoxes[k];
-            if (o.x1 >= box.x0 && o.y0 <= box.y1 && o.y1 >= box.y0)
+            if (o.x1 < box.x0)
+                continue;
+            other[kept++] = k;
+            if (o.y0 <= box.y1 && o.y1 >= box.y0)
                 pairs.push_back(e.second ? std::make_pair(k, e.index) : std::make_pair(e.index, k));
         }
+        other.resize(kept);
         (e.second ? openB : openA).push_back(e.index);
     }
     std::sort(pairs.begin(), pairs.end());

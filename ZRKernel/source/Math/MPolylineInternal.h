@@ -2,14 +2,22 @@
 #pragma once
 
 #include "GMath.h"
+#include "ZRKernelExport.h"
 #include "ZRArc.h"
 #include "ZRPoint2D.h"
 #include "ZRPoint3D.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace zr::mpl
 {
+// The number of times the polylines' edits have set an element's owner link since the program
+// started (all threads): a measure of how often elements are initialised again, which must
+// stay proportional to the elements added.
+ZRKERNEL_API uint64_t OwnerLinksSet();
+void CountOwnerLinks(uint64_t n);
+
 // Squared distance within which two contour points coincide.
 constexpr double SamePointSqr = 6.25e-8;
 

@@ -3,15 +3,48 @@
 
 #include "GMath.h"
 #include "ZRLine2D.h"
+#include "ZRModmat.h"
 #include "ZRPoint2D.h"
 #include "ZRPoint3D.h"
 
 #include <cmath>
+#include <cstddef>
 
 class ZRPlane;
 
 namespace zr
 {
+// A placement's affine part held in twelve locals, for transforming many points in place with
+// the arithmetic of ZRModmat::XFormPnt: the coefficients are not read again after every point
+// stored.
+class PointTransform
+{
+public:
+    explicit PointTransform(const ZRModmat& m)
+    {
+        for (unsigned short r = 0; r < 4; ++r)
+            for (int c = 0; c < 3; ++c)
+                m_a[r * 3 + c] = m.RowPtr(r)[c];
+    }
+    void Apply(ZRPoint3D& p) const
+    {
+        const double x = p.x, y = p.y, z = p.z;
+        p.x = x * m_a[0] + y * m_a[3] + z * m_a[6] + m_a[9];
+        p.y = x * m_a[1] + y * m_a[4] + z * m_a[7] + m_a[10];
+        p.z = x * m_a[2] + y * m_a[5] + z * m_a[8] + m_a[11];
+    }
+
+private:
+    double m_a[12];
+};
+
+inline void TransformPointsInPlace(const ZRModmat& m, ZRPoint3D* points, std::size_t n)
+{
+    const PointTransform t(m);
+    for (std::size_t i = 0; i < n; ++i)
+        t.Apply(points[i]);
+}
+
 // The largest double: the empty extent of boxes and rectangles starts from it.
 constexpr double Big = 1.7976931348623157e308;
 

@@ -267,6 +267,11 @@ void ZRTriangulate2D::LoadPolygon(const std::vector<ZRPolygon2D>& polygons)
         return;
 
     std::unordered_set<std::pair<double, double>, CoordHash> seen;
+    size_t pointCount = 0;
+    for (const ZRPolygon2D& poly : polygons)
+        pointCount += poly.QueryNoPnts();
+    // Reserved once: rehashing as the set grows cost more than the lookups.
+    seen.reserve(pointCount);
     std::vector<size_t> accepted;
     for (size_t i = 0; i < polygons.size(); ++i)
     {

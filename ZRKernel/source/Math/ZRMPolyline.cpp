@@ -2,9 +2,11 @@
 #include "ZRMPolyline.h"
 
 #include "CException.h"
+#include "MPolylineInternal.h"
 #include "ZRArchive.h"
 #include "ZRIOStream.h"
 
+#include <atomic>
 #include <string>
 #include <utility>
 
@@ -57,10 +59,26 @@ void ZRMPolyline::Init(const ZRMPolyline& source)
     InitElements();
 }
 
+namespace
+{
+std::atomic<uint64_t> g_ownerLinks{0};
+} // namespace
+
+uint64_t zr::mpl::OwnerLinksSet()
+{
+    return g_ownerLinks.load(std::memory_order_relaxed);
+}
+
+void zr::mpl::CountOwnerLinks(uint64_t n)
+{
+    g_ownerLinks.fetch_add(n, std::memory_order_relaxed);
+}
+
 void ZRMPolyline::InitElements()
 {
     for (ZRMPolylineElement& e : m_vElements)
         e.m_pPolyline = this;
+    zr::mpl::CountOwnerLinks(m_vElements.size());
 }
 
 bool ZRMPolyline::SetType(int index, EPolylineType type)

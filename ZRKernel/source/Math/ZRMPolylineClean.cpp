@@ -40,6 +40,9 @@ bool ZRMPolyline::RemoveSelfIntersections(double tol)
     {
         pts.Empty();
         m_vElements[size_t(i)].AppendApproximation(this, i, pts, nullptr, false, 0);
+        // Sized to the approximation: growing by the default step would give every element,
+        // mostly lines of two points, an array of a hundred.
+        shapes[size_t(i)].SetNmax(pts.QueryNoPnts());
         pts.ConvertToPolygon2D(shapes[size_t(i)]);
         shapes[size_t(i)].Close(false);
         Box b{1e300, 1e300, -1e300, -1e300};

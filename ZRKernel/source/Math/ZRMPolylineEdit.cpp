@@ -3,6 +3,7 @@
 #include "ZRMPolyline.h"
 
 #include "GMath.h"
+#include "MathInternal.h"
 #include "MPolylineInternal.h"
 #include "ZRArc.h"
 #include "ZRLine2D.h"
@@ -26,9 +27,11 @@ constexpr double CircleBulgeTol = 1e-6;
 
 void ZRMPolyline::XForm(const ZRModmat& m)
 {
+    // The coefficients are read once, not again after every stored point.
+    const zr::PointTransform t(m);
     for (ZRMPolylineElement& e : m_vElements)
-        m.XFormPnt(e.m_Knot, e.m_Knot);
-    m.XFormPnt(m_StartPoint, m_StartPoint);
+        t.Apply(e.m_Knot);
+    t.Apply(m_StartPoint);
 }
 
 void ZRMPolyline::Mirror(const ZRPlane& plane)
@@ -109,7 +112,10 @@ int ZRMPolyline::AddKnot(ZRMPolylineElement& element, int index)
     }
     else
         m_vElements.insert(m_vElements.begin() + index, std::move(copy));
-    InitElements();
+    // Every other element already names this polyline (moving elements inside the list keeps
+    // their owner), so only the new one is linked: relinking all of them made building a
+    // polyline knot by knot quadratic.
+    CountOwnerLinks(1);
     return index;
 }
 

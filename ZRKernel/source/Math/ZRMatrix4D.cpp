@@ -8,25 +8,39 @@
 #include <cmath>
 #include <cstdio>
 
+#include <utility>
+
 namespace
 {
-// Determinant of the 3x3 minor of m without row skipRow and column skipCol, expanded along
-// its first row.
-double Minor(const ZRMatrix4D& m, int skipRow, int skipCol)
+// Determinant of the 3x3 minor of the row-major elements without row SkipRow and column
+// SkipCol, expanded along its first row. The indices are constants, so every minor compiles
+// to straight arithmetic.
+template <int SkipRow, int SkipCol> double FixedMinor(const double* m)
 {
-    int rows[3];
-    int cols[3];
-    for (int i = 0, r = 0, c = 0; i < 4; ++i)
-    {
-        if (i != skipRow)
-            rows[r++] = i;
-        if (i != skipCol)
-            cols[c++] = i;
-    }
-    auto e = [&](int r, int c) { return m[rows[r]][cols[c]]; };
-    return e(0, 0) * (e(1, 1) * e(2, 2) - e(1, 2) * e(2, 1)) -
-           e(0, 1) * (e(1, 0) * e(2, 2) - e(1, 2) * e(2, 0)) +
-           e(0, 2) * (e(1, 0) * e(2, 1) - e(1, 1) * e(2, 0));
+    constexpr int r0 = SkipRow == 0 ? 1 : 0;
+    constexpr int r1 = SkipRow <= 1 ? 2 : 1;
+    constexpr int r2 = SkipRow <= 2 ? 3 : 2;
+    constexpr int c0 = SkipCol == 0 ? 1 : 0;
+    constexpr int c1 = SkipCol <= 1 ? 2 : 1;
+    constexpr int c2 = SkipCol <= 2 ? 3 : 2;
+    auto e = [m](int r, int c) { return m[r * 4 + c]; };
+    return e(r0, c0) * (e(r1, c1) * e(r2, c2) - e(r1, c2) * e(r2, c1)) -
+           e(r0, c1) * (e(r1, c0) * e(r2, c2) - e(r1, c2) * e(r2, c0)) +
+           e(r0, c2) * (e(r1, c0) * e(r2, c1) - e(r1, c1) * e(r2, c0));
+}
+
+// Element (i, j) of the adjugate: the signed minor without row j and column i.
+template <int K> double AdjugateElement(const double* m)
+{
+    constexpr int i = K / 4;
+    constexpr int j = K % 4;
+    constexpr double sign = ((i + j) & 1) ? -1.0 : 1.0;
+    return sign * FixedMinor<j, i>(m);
+}
+
+template <std::size_t... K> void Adjugate(const double* m, double* out, std::index_sequence<K...>)
+{
+    ((out[K] = AdjugateElement<int(K)>(m)), ...);
 }
 } // namespace
 
@@ -180,19 +194,6 @@ ZRMatrix4D& ZRMatrix4D::operator-=(const ZRMatrix4D& b)
     return *this;
 }
 
-ZRMatrix4D ZRMatrix4D::operator*(const ZRMatrix4D& b) const
-{
-    ZRMatrix4D r(0.0);
-    for (int i = 0; i < 4; ++i)
-    {
-        double* out = r.RowPtr(i);
-        const double* a = RowPtr(i);
-        for (int k = 0; k < 4; ++k)
-            out[k] = a[0] * b[0][k] + a[1] * b[1][k] + a[2] * b[2][k] + a[3] * b[3][k];
-    }
-    return r;
-}
-
 ZRMatrix4D& ZRMatrix4D::operator*=(const ZRMatrix4D& b)
 {
     // The product goes to a temporary first, so b may be this matrix.
@@ -252,12 +253,15 @@ ZRMatrix4D ZRMatrix4D::operator!() const
     if (det >= -GMath::Tight && det <= GMath::Tight)
         return r;
     // The adjugate (transposed cofactors) over the determinant.
+    double m[16];
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
-        {
-            const double sign = ((i + j) & 1) ? -1.0 : 1.0;
-            r.RowPtr(i)[j] = sign * Minor(*this, j, i) / det;
-        }
+            m[i * 4 + j] = m_row[i][j];
+    double adj[16];
+    Adjugate(m, adj, std::make_index_sequence<16>());
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            r.RowPtr(i)[j] = adj[i * 4 + j] / det;
     return r;
 }
 

@@ -58,7 +58,24 @@ public:
     ZRMatrix4D& operator+=(const ZRMatrix4D& b);
     ZRMatrix4D& operator-=(const ZRMatrix4D& b);
     // this x b.
-    ZRMatrix4D operator*(const ZRMatrix4D& b) const;
+    ZRMatrix4D operator*(const ZRMatrix4D& b) const
+    {
+        // Inline: scenes compose placements by the million.
+        ZRMatrix4D r;
+        const double* b0 = b.RowPtr(0);
+        const double* b1 = b.RowPtr(1);
+        const double* b2 = b.RowPtr(2);
+        const double* b3 = b.RowPtr(3);
+        for (unsigned short i = 0; i < 4; ++i)
+        {
+            double* out = r.RowPtr(i);
+            const double* a = RowPtr(i);
+            const double a0 = a[0], a1 = a[1], a2 = a[2], a3 = a[3];
+            for (int k = 0; k < 4; ++k)
+                out[k] = a0 * b0[k] + a1 * b1[k] + a2 * b2[k] + a3 * b3[k];
+        }
+        return r;
+    }
     // this = this x b; b may be this.
     ZRMatrix4D& operator*=(const ZRMatrix4D& b);
     // this x !b.

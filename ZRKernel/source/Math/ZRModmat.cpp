@@ -324,9 +324,8 @@ ZRModmat& ZRModmat::ReflectXY(bool multiply)
 
 ZRModmat& ZRModmat::XForm(const ZRModmat& b, bool multiply)
 {
-    // Copied first: b may be this matrix.
-    const ZRModmat copy(b);
-    return Join(*this, copy, multiply);
+    // b may be this matrix: the product is formed in a temporary before it is assigned.
+    return Join(*this, b, multiply);
 }
 
 ZRModmat& ZRModmat::XForm(const ZRWVTran& w, bool multiply)

@@ -197,8 +197,7 @@ bool ZRPolygon::QueryPlane(ZRPlane& plane) const
 
 void ZRPolygon::XForm(const ZRModmat& m)
 {
-    for (unsigned short i = 0; i < m_count; ++i)
-        m_points[i].XForm(m);
+    zr::TransformPointsInPlace(m, m_points, m_count);
 }
 
 void ZRPolygon::QueryExtents(ZRCube& box) const

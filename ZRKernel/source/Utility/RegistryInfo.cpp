@@ -29,6 +29,27 @@ void PutDword(BYTE* out, uint32_t v)
 }
 
 // The first four bytes as a 32-bit number; shorter data is taken with zeros above it.
+// The bytes of one value. Settings are mostly small: they are read in one query into a buffer
+// on the stack, and only a larger value is asked for its size and read again.
+class RegistryBytes
+{
+public:
+    LONG Query(HKEY key, const char* valueName, DWORD& size)
+    {
+        size = sizeof m_small;
+        LONG rc = RegQueryValueEx(key, valueName, nullptr, nullptr, m_small, &size);
+        if (rc != ERROR_MORE_DATA)
+            return rc;
+        m_large.assign(size, 0);
+        return RegQueryValueEx(key, valueName, nullptr, nullptr, m_large.data(), &size);
+    }
+    const BYTE* Bytes() const { return m_large.empty() ? m_small : m_large.data(); }
+
+private:
+    BYTE m_small[256] = {};
+    std::vector<BYTE> m_large;
+};
+
 uint32_t GetDword(const BYTE* data, DWORD size)
 {
     uint32_t v = 0;
@@ -406,16 +427,14 @@ bool RegistryInfo::ReadText(const char* name, const char* valueName, CString& va
     HKEY key = nullptr;
     if (Status(RegOpenKeyEx(BASE_KEY, name, 0, KEY_READ, &key)))
     {
+        RegistryBytes data;
         DWORD size = 0;
-        LONG rc = RegQueryValueEx(key, valueName, nullptr, nullptr, nullptr, &size);
-        std::vector<BYTE> data(size + 1);
-        if (rc == ERROR_SUCCESS)
-            rc = RegQueryValueEx(key, valueName, nullptr, nullptr, data.data(), &size);
+        LONG rc = data.Query(key, valueName, size);
         RegCloseKey(key);
         if (Status(rc))
         {
             // The text ends at its first zero byte, whatever the value's type.
-            auto* chars = reinterpret_cast<const char*>(data.data());
+            auto* chars = reinterpret_cast<const char*>(data.Bytes());
             value = CString(chars, static_cast<int>(strnlen(chars, size)));
             if (fromStore)
                 *fromStore = true;
@@ -435,15 +454,13 @@ bool RegistryInfo::ReadNumber(const char* name, const char* valueName, uint32_t&
     HKEY key = nullptr;
     if (Status(RegOpenKeyEx(BASE_KEY, name, 0, KEY_READ, &key)))
     {
+        RegistryBytes data;
         DWORD size = 0;
-        LONG rc = RegQueryValueEx(key, valueName, nullptr, nullptr, nullptr, &size);
-        std::vector<BYTE> data(size);
-        if (rc == ERROR_SUCCESS)
-            rc = RegQueryValueEx(key, valueName, nullptr, nullptr, data.data(), &size);
+        LONG rc = data.Query(key, valueName, size);
         RegCloseKey(key);
         if (Status(rc))
         {
-            value = GetDword(data.data(), size);
+            value = GetDword(data.Bytes(), size);
             return true;
         }
     }

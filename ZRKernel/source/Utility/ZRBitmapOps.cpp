@@ -47,6 +47,34 @@ zr::Picture FromImage(const Magick::Image& image, const zr::Picture& like)
     return result;
 }
 
+// An opaque picture of even sides halved by averaging each 2x2 block, rounding halves up:
+// what the image library's scaling gives for it at 16 bits per sample and back, without the
+// round trip. Other pictures (odd sides, opacity) go through the library.
+bool HalveOpaqueBoxes(const zr::Picture& source, zr::Picture& out)
+{
+    if (source.matte || source.width % 2 != 0 || source.height % 2 != 0)
+        return false;
+    zr::Picture half;
+    if (!half.Allocate(source.width / 2, source.height / 2, 0))
+        return false;
+    for (int y = 0; y < half.height; ++y)
+    {
+        const unsigned char* a = source.Row(2 * y);
+        const unsigned char* b = source.Row(2 * y + 1);
+        unsigned char* o = half.Row(y);
+        for (int x = 0; x < half.width; ++x, a += 8, b += 8, o += 4)
+            for (int c = 0; c < 3; ++c)
+                o[c] = static_cast<unsigned char>((a[c] + a[c + 4] + b[c] + b[c + 4] + 2) >> 2);
+    }
+    half.matte = false;
+    half.magick = source.magick;
+    half.unit = source.unit;
+    half.densityX = source.densityX;
+    half.densityY = source.densityY;
+    out = std::move(half);
+    return true;
+}
+
 } // namespace
 
 bool ZRBitmap::FillBackgroundBytes(const unsigned char bgra[4])
@@ -371,6 +399,15 @@ bool ZRBitmap::CreateMipMaps()
         while (w > 512 || h > 512)
         {
             const zr::Picture& last = m_mipMaps.empty() ? *m_picture : *m_mipMaps.back();
+            auto level = std::make_shared<zr::Picture>();
+            if (int(w) * 2 == last.width && int(h) * 2 == last.height &&
+                HalveOpaqueBoxes(last, *level))
+            {
+                m_mipMaps.push_back(std::move(level));
+                w *= 0.5;
+                h *= 0.5;
+                continue;
+            }
             Magick::Image image = zr::PictureToImage(last, false);
             Magick::Geometry size(std::max(1, int(w)), std::max(1, int(h)));
             size.aspect(true);

@@ -150,20 +150,6 @@ void ZRIOStream::CheckRemaining(uint64_t bytes) const
         throw CArchiveException(CArchiveException::endOfFile, std::string(m_strName));
 }
 
-void ZRIOStream::Put(const void* data, unsigned n)
-{
-    if (m_pStream)
-        m_pStream->Write(data, n);
-}
-
-bool ZRIOStream::Get(void* data, unsigned n)
-{
-    if (!m_pStream)
-        return false;
-    m_pStream->ReadExact(data, n);
-    return true;
-}
-
 void ZRIOStream::WriteWord(uint16_t value)
 {
     uint8_t b[2];
@@ -216,11 +202,6 @@ ZRIOStream& ZRIOStream::operator<<(unsigned short value)
     WriteWord(value);
     return *this;
 }
-ZRIOStream& ZRIOStream::operator<<(int value)
-{
-    WriteDword(uint32_t(value));
-    return *this;
-}
 ZRIOStream& ZRIOStream::operator<<(unsigned int value)
 {
     WriteDword(value);
@@ -241,14 +222,6 @@ ZRIOStream& ZRIOStream::operator<<(float value)
     uint32_t bits;
     std::memcpy(&bits, &value, 4);
     WriteDword(bits);
-    return *this;
-}
-ZRIOStream& ZRIOStream::operator<<(double value)
-{
-    uint64_t bits;
-    std::memcpy(&bits, &value, 8);
-    WriteDword(uint32_t(bits));
-    WriteDword(uint32_t(bits >> 32));
     return *this;
 }
 ZRIOStream& ZRIOStream::operator<<(const CPoint& value)
@@ -311,13 +284,6 @@ ZRIOStream& ZRIOStream::operator>>(unsigned short& value)
         value = Load16(b);
     return *this;
 }
-ZRIOStream& ZRIOStream::operator>>(int& value)
-{
-    uint8_t b[4];
-    if (Get(b, 4))
-        value = int32_t(Load32(b));
-    return *this;
-}
 ZRIOStream& ZRIOStream::operator>>(unsigned int& value)
 {
     uint8_t b[4];
@@ -346,16 +312,6 @@ ZRIOStream& ZRIOStream::operator>>(float& value)
     {
         const uint32_t bits = Load32(b);
         std::memcpy(&value, &bits, 4);
-    }
-    return *this;
-}
-ZRIOStream& ZRIOStream::operator>>(double& value)
-{
-    uint8_t b[8];
-    if (Get(b, 8))
-    {
-        const uint64_t bits = uint64_t(Load32(b)) | (uint64_t(Load32(b + 4)) << 32);
-        std::memcpy(&value, &bits, 8);
     }
     return *this;
 }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "ZRKernelExport.h"
+#include "ZRStream.h"
 #include "ZRString.h"
 
 #include <cstdint>
+#include <cstring>
 
 class CPoint;
 class CRect;
@@ -12,7 +14,6 @@ class CSize;
 class IStream;
 class ZRArchive;
 class ZRBaseObject;
-class ZRStream;
 struct CRuntimeClass;
 struct GUID;
 
@@ -57,12 +58,27 @@ public:
     ZRIOStream& operator<<(bool value);
     ZRIOStream& operator<<(short value);
     ZRIOStream& operator<<(unsigned short value);
-    ZRIOStream& operator<<(int value);
+    // Ints and doubles are inline: archives hold millions of them.
+    ZRIOStream& operator<<(int value)
+    {
+        uint8_t b[4];
+        StoreLittleEndian(b, uint32_t(value), 4);
+        Put(b, 4);
+        return *this;
+    }
     ZRIOStream& operator<<(unsigned int value);
     ZRIOStream& operator<<(long value);
     ZRIOStream& operator<<(unsigned long value);
     ZRIOStream& operator<<(float value);
-    ZRIOStream& operator<<(double value);
+    ZRIOStream& operator<<(double value)
+    {
+        uint64_t bits;
+        std::memcpy(&bits, &value, 8);
+        uint8_t b[8];
+        StoreLittleEndian(b, bits, 8);
+        Put(b, 8);
+        return *this;
+    }
     ZRIOStream& operator<<(const CPoint& value);
     ZRIOStream& operator<<(const CSize& value);
     ZRIOStream& operator<<(const CRect& value);
@@ -75,12 +91,27 @@ public:
     ZRIOStream& operator>>(bool& value);
     ZRIOStream& operator>>(short& value);
     ZRIOStream& operator>>(unsigned short& value);
-    ZRIOStream& operator>>(int& value);
+    ZRIOStream& operator>>(int& value)
+    {
+        uint8_t b[4];
+        if (Get(b, 4))
+            value = int32_t(uint32_t(LoadLittleEndian(b, 4)));
+        return *this;
+    }
     ZRIOStream& operator>>(unsigned int& value);
     ZRIOStream& operator>>(long& value);
     ZRIOStream& operator>>(unsigned long& value);
     ZRIOStream& operator>>(float& value);
-    ZRIOStream& operator>>(double& value);
+    ZRIOStream& operator>>(double& value)
+    {
+        uint8_t b[8];
+        if (Get(b, 8))
+        {
+            const uint64_t bits = LoadLittleEndian(b, 8);
+            std::memcpy(&value, &bits, 8);
+        }
+        return *this;
+    }
     ZRIOStream& operator>>(CPoint& value);
     ZRIOStream& operator>>(CSize& value);
     ZRIOStream& operator>>(CRect& value);
@@ -120,9 +151,31 @@ public:
     uint32_t ReadDword();
 
 private:
-    void Put(const void* data, unsigned n);
+    void Put(const void* data, unsigned n)
+    {
+        if (m_pStream)
+            m_pStream->Write(data, n);
+    }
     // Reads n bytes into data; false (data untouched) without a stream.
-    bool Get(void* data, unsigned n);
+    bool Get(void* data, unsigned n)
+    {
+        if (!m_pStream)
+            return false;
+        m_pStream->ReadExact(data, n);
+        return true;
+    }
+    static void StoreLittleEndian(uint8_t* p, uint64_t v, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            p[i] = uint8_t(v >> (8 * i));
+    }
+    static uint64_t LoadLittleEndian(const uint8_t* p, int n)
+    {
+        uint64_t v = 0;
+        for (int i = 0; i < n; ++i)
+            v |= uint64_t(p[i]) << (8 * i);
+        return v;
+    }
     // The archive error of `cause` naming this stream's file.
     [[noreturn]] void Fail(int cause) const;
     void CheckRemaining(uint64_t bytes) const;

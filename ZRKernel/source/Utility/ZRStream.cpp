@@ -162,7 +162,7 @@ unsigned ZRStream::ReadSystem(void* dst, unsigned n)
     return got;
 }
 
-void ZRStream::Write(const void* src, unsigned n)
+void ZRStream::WriteBuffered(const void* src, unsigned n)
 {
     ThrowIfClosed();
     if (IsLoading())
@@ -243,15 +243,6 @@ void ZRStream::FillBuffer(unsigned n)
         m_lpBufMax += ReadSystem(m_lpBufMax, m_nBufSize - unread);
     if (uint64_t(m_lpBufMax - m_lpBufStart) < wanted)
         throw CArchiveException(CArchiveException::endOfFile, std::string(m_strFileName));
-}
-
-void ZRStream::ReadExact(void* dst, unsigned n)
-{
-    const unsigned unread = unsigned(m_lpBufMax - m_lpBufCur);
-    if (!m_pStream || unread < n)
-        FillBuffer(n - std::min(n, unread));
-    std::memcpy(dst, m_lpBufCur, n);
-    m_lpBufCur += n;
 }
 
 bool ZRStream::IsBufferEmpty() const

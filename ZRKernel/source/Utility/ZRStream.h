@@ -6,7 +6,9 @@
 #include "ZRKernelExport.h"
 #include "ZRString.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -33,8 +35,18 @@ public:
 
     // Copies up to n bytes; fewer only at the end of the stream.
     unsigned Read(void* dst, unsigned n);
-    // Appends n bytes.
-    void Write(const void* src, unsigned n);
+    // Appends n bytes. Inline while they fit the buffer: archives write millions of small
+    // values.
+    void Write(const void* src, unsigned n)
+    {
+        if (m_pStream && (m_nMode & 9u) == 0 && unsigned(m_lpBufMax - m_lpBufCur) >= n)
+        {
+            std::memcpy(m_lpBufCur, src, n);
+            m_lpBufCur += n;
+            return;
+        }
+        WriteBuffered(src, n);
+    }
     // Storing: writes the buffered bytes. Loading: moves the stream position back over the
     // bytes read ahead into the buffer.
     void Flush();
@@ -52,7 +64,13 @@ public:
 
     // Reads exactly n bytes (at most the buffer size) through the buffer; endOfFile when the
     // stream ends first.
-    void ReadExact(void* dst, unsigned n);
+    void ReadExact(void* dst, unsigned n)
+    {
+        if (!m_pStream || unsigned(m_lpBufMax - m_lpBufCur) < n)
+            FillBuffer(n - std::min(n, unsigned(m_lpBufMax - m_lpBufCur)));
+        std::memcpy(dst, m_lpBufCur, n);
+        m_lpBufCur += n;
+    }
     // Loading: the bytes not read yet (buffered or still in the system stream).
     uint64_t GetRemaining() const;
 
@@ -100,6 +118,8 @@ private:
     // buffered bytes could not be written.
     bool DetachFromStorage(bool flush);
     void ThrowIfClosed() const;
+    // Write when the bytes do not fit the buffer, or the stream is closed or loading.
+    void WriteBuffered(const void* src, unsigned n);
     void WriteBuffer();
     // Reads from the system stream into dst until n bytes arrived or the stream ended.
     unsigned ReadSystem(void* dst, unsigned n);

@@ -4,6 +4,7 @@
 #include "MPolylineTestUtil.h"
 
 #include "GMath.h"
+#include "MPolylineInternal.h"
 #include "ZRLine2D.h"
 #include "ZRModmat.h"
 #include "ZRPlane.h"
@@ -75,6 +76,23 @@ TEST(ZRMPolylineEdit, AddKnot)
     EXPECT_EQ(6, p.AddKnot(p.GetElement(0), -1)); // an element of its own
     EXPECT_EQ(Arc, p.GetType(6));
     ExpectLinks(p);
+}
+
+// Building a polyline knot by knot must not touch the elements already there: a long import
+// would otherwise take time growing with the square of its length.
+TEST(ZRMPolylineEdit, AppendingLinksEachElementOnce)
+{
+    constexpr int Count = 20000;
+    ZRMPolyline p;
+    const uint64_t before = zr::mpl::OwnerLinksSet();
+    for (int i = 0; i < Count; ++i)
+        p.AddKnot({double(i), 0, 0}, Line, -1, nullptr);
+    const uint64_t links = zr::mpl::OwnerLinksSet() - before;
+    EXPECT_LE(links, uint64_t(2 * Count));
+    ASSERT_EQ(Count, p.GetNumKnots());
+    EXPECT_EQ(ZRPoint3D(Count - 1, 0, 0), p.GetKnot(Count - 1));
+    for (int i : {0, 1, Count / 2, Count - 1})
+        EXPECT_EQ(i, p.GetElement(i).GetIndex());
 }
 
 TEST(ZRMPolylineEdit, CloseAndOpen)
