@@ -486,7 +486,7 @@ char* ZRIOStream::ReadString(char* buffer, unsigned max)
     {
         while (count < limit)
         {
-            char ch;
+            char ch = 0;
             Get(&ch, 1);
             if (ch == '\n' || ch == '\r')
             {
