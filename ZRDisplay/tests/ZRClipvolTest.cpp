@@ -6,7 +6,11 @@
 #include "ZRLine3D.h"
 #include "ZRPoint3D.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <cstdio>
 #include <filesystem>
@@ -156,12 +160,13 @@ class ClipvolArchiveTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zrclipvolXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-        file = folder + "/view.t3d";
+        temp = std::make_unique<zr::test::TempFolder>();
+        folder = temp->Path();
+        file = temp->File("view.t3d");
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override { temp.reset(); }
+
+    std::unique_ptr<zr::test::TempFolder> temp;
 
     std::string folder;
     std::string file;

@@ -11,7 +11,11 @@
 #include "ZRPropertyColl.h"
 #include "ZRViewInfo.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <chrono>
 #include <cmath>
@@ -53,12 +57,13 @@ class ViewRecordTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zrviewinfoXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-        file = folder + "/view.t3d";
+        temp = std::make_unique<zr::test::TempFolder>();
+        folder = temp->Path();
+        file = temp->File("view.t3d");
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override { temp.reset(); }
+
+    std::unique_ptr<zr::test::TempFolder> temp;
 
     // Writes the view with the file version; returns the record's length as stored.
     uint64_t Write(ZRViewInfo& view, unsigned version)

@@ -14,22 +14,20 @@ namespace zr::test
 {
 void MaterialFolderTest::SetUp()
 {
-    char pattern[] = "/tmp/zr-materialtest-XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    m_folder = pattern;
-    setenv("ZR_REGISTRY", (m_folder + "/registry.db").c_str(), 1);
+    m_store = std::make_unique<SettingsStore>();
+    m_folder = m_store->Folder().Path();
     ASSERT_TRUE(RegistryInfo::SetBaseKey("Software\\TavrimoCAD"));
 }
 
 void MaterialFolderTest::TearDown()
 {
-    unsetenv("ZR_REGISTRY");
     RegistryInfo::BASE_KEY = HKEY_CURRENT_USER;
     RegistryInfo::BASE_KEY_NAME.Empty();
+    // Tests may leave folders read-only; the folder must stay removable.
     std::error_code ec;
     std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(m_folder, ec);
+    m_store.reset();
 }
 
 std::string ReadBytes(const std::string& path)

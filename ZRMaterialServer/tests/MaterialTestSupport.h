@@ -2,10 +2,12 @@
 // whole files as bytes.
 #pragma once
 
+#include "SettingsStore.h"
 #include "ZRString.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 class ZRBitmapDIB;
@@ -25,6 +27,7 @@ protected:
     const std::string& Folder() const { return m_folder; }
 
 private:
+    std::unique_ptr<SettingsStore> m_store;
     std::string m_folder;
 };
 

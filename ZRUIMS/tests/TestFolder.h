@@ -4,11 +4,12 @@
 #pragma once
 
 #include "RegistryInfo.h"
+#include "SettingsStore.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
+#include <memory>
 #include <string>
 
 namespace zr::test
@@ -19,21 +20,18 @@ class TestFolder : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zr-uimstest-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        m_folder = pattern;
+        m_store = std::make_unique<SettingsStore>();
+        m_folder = m_store->Folder().Path();
         setenv("ZR_TEST", "1", 1);
         setenv("ZR_INSTALLATION", Installation().c_str(), 1);
-        setenv("ZR_REGISTRY", (m_folder + "/registry.db").c_str(), 1);
         ASSERT_TRUE(RegistryInfo::SetBaseKey("Software\\TavrimoCAD"));
     }
     void TearDown() override
     {
         unsetenv("ZR_INSTALLATION");
-        unsetenv("ZR_REGISTRY");
         RegistryInfo::BASE_KEY = HKEY_CURRENT_USER;
         RegistryInfo::BASE_KEY_NAME.Empty();
-        std::filesystem::remove_all(m_folder);
+        m_store.reset();
     }
 
     const std::string& Folder() const { return m_folder; }
@@ -41,6 +39,7 @@ protected:
     std::string Installation() const { return m_folder + "/inst"; }
 
 private:
+    std::unique_ptr<SettingsStore> m_store;
     std::string m_folder;
 };
 

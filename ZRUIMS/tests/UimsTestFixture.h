@@ -4,13 +4,14 @@
 
 #include "AfxMessageBox.h"
 #include "RegistryInfo.h"
+#include "SettingsStore.h"
 #include "ZRLogManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,10 +41,8 @@ public:
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zr-uimstest-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        m_folder = pattern;
-        setenv("ZR_REGISTRY", (m_folder + "/registry.db").c_str(), 1);
+        m_store = std::make_unique<SettingsStore>();
+        m_folder = m_store->Folder().Path();
         ASSERT_TRUE(RegistryInfo::SetBaseKey("Software\\TavrimoCAD"));
         RegistryInfo registry;
         registry.SetValue("Common\\Directories", "LogsMainRoot", (m_folder + "/Logs").c_str());
@@ -57,10 +56,9 @@ protected:
     {
         zr::SetMessageBoxHandler(m_previousHandler);
         ZRLogManager::Close();
-        unsetenv("ZR_REGISTRY");
         RegistryInfo::BASE_KEY = HKEY_CURRENT_USER;
         RegistryInfo::BASE_KEY_NAME.Empty();
-        std::filesystem::remove_all(m_folder);
+        m_store.reset();
     }
 
     // Everything logged since the test began.
@@ -79,6 +77,7 @@ private:
         return Answer();
     }
 
+    std::unique_ptr<SettingsStore> m_store;
     std::string m_folder;
     zr::MessageBoxHandler m_previousHandler = nullptr;
 };
