@@ -2,6 +2,8 @@
 // and the folders of the pictures it names.
 #include "ZRParFile.h"
 
+#include "CArchive.h"
+#include "CException.h"
 #include "ZRCodePage.h"
 #include "ZRFileString.h"
 #include "ZRFileSystem.h"
@@ -232,9 +234,54 @@ ZRParFile::ELoadMaterialCode ZRParFile::LoadMaterialDefinition(const ZRString& n
 
 void ZRParFile::SortMaterialNames()
 {
-    std::sort(m_aNames.begin(), m_aNames.end(),
-              [](const ZRParFileEntry& a, const ZRParFileEntry& b)
-              { return a.m_strName.CompareNoCase(b.m_strName) < 0; });
+    // Fold each name once, not once per comparison.
+    std::vector<std::pair<std::string, ZRParFileEntry>> keyed;
+    keyed.reserve(m_aNames.size());
+    for (ZRParFileEntry& entry : m_aNames)
+        keyed.emplace_back(zr::FoldCase(entry.m_strName.GetString()), std::move(entry));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        m_aNames[i] = std::move(keyed[i].second);
+}
+
+void ZRParFile::Serialize(CArchive& archive)
+{
+    if (archive.IsStoring())
+    {
+        archive << CString(zr::FoldCase(m_strPath.GetString()).c_str());
+        archive << LONGLONG(m_nTimeStamp);
+        archive << int(m_aNames.size());
+        for (const ZRParFileEntry& entry : m_aNames)
+        {
+            archive << static_cast<const CString&>(entry.m_strName);
+            archive << DWORD(entry.m_nOffset);
+        }
+        return;
+    }
+    CString path;
+    archive >> path;
+    LONGLONG stamp = 0;
+    archive >> stamp;
+    int count = 0;
+    archive >> count;
+    // Every name takes at least its length byte and its offset.
+    if (count < 0 || ULONGLONG(count) * 5 > archive.BytesLeft())
+        throw CArchiveException(CArchiveException::endOfFile, std::string(archive.m_strFileName));
+    std::vector<ZRParFileEntry> names;
+    names.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+    {
+        CString name;
+        archive >> name;
+        DWORD offset = 0;
+        archive >> offset;
+        names.emplace_back(ZRString(std::move(name)), uint32_t(offset));
+    }
+    m_strPath = ZRString(std::move(path));
+    m_nTimeStamp = stamp;
+    m_aNames = std::move(names);
+    m_bNamesLoaded = true;
 }
 
 bool ZRParFile::ParseFiles(const char* key, std::vector<ZRString>& values)

@@ -1,0 +1,65 @@
+// The name table of the catalogue index.
+#include "ZRMaterialDirectory.h"
+
+#include "ZRFileSystem.h"
+#include "ZRMaterialStatusHook.h"
+#include "ZRParFile.h"
+#include "ZRParFileDirectory.h"
+
+#include <cstdio>
+
+void ZRMaterialDirectory::Build(const ZRParFileDirectory& files, ZRProgressBar* bar)
+{
+    clear();
+    zr::materialstatus::SetRange(bar, int(files.size()), 0.5, 1.0);
+    for (const auto& entry : files)
+    {
+        AddParFile(entry.second);
+        zr::materialstatus::Step(bar);
+    }
+}
+
+void ZRMaterialDirectory::AddParFile(ZRParFile* file)
+{
+    if (!file || !file->IsNamesLoaded())
+        return;
+    for (const ZRParFileEntry& entry : file->GetEntries())
+        emplace_hint(upper_bound(entry.m_strName), entry.m_strName,
+                     ZRPositionParFile(entry.m_nOffset, file));
+}
+
+void ZRMaterialDirectory::RemoveParFile(ZRParFile* file)
+{
+    for (auto it = begin(); it != end();)
+    {
+        if (it->second.m_pParFile == file)
+            it = erase(it);
+        else
+            ++it;
+    }
+}
+
+ZRMaterialDirectory::const_iterator
+ZRMaterialDirectory::Find(const ZRString& name, const ZRParFile* file, bool demand) const
+{
+    auto [first, last] = equal_range(name);
+    if (first == last)
+        return end();
+    if (!file)
+        return first;
+    for (auto it = first; it != last; ++it)
+        if (it->second.m_pParFile == file)
+            return it;
+    return demand ? end() : first;
+}
+
+void ZRMaterialDirectory::Dump(const ZRString& path) const
+{
+    FILE* f = std::fopen(zr::NativePath(path.GetString()).c_str(), "w");
+    if (!f)
+        return;
+    for (const auto& entry : *this)
+        std::fprintf(f, "%s\t%d\t%s\n", entry.first.GetString(), int(entry.second.m_nOffset),
+                     entry.second.m_pParFile ? entry.second.m_pParFile->GetPath().GetString() : "");
+    std::fclose(f);
+}
