@@ -21,6 +21,14 @@ ZRString NamesFolded(const ZRString& text)
 {
     return ZRString(zr::FoldCase(text.GetString()).c_str());
 }
+
+// Folded, with either separator as '/': the form in which paths are compared.
+ZRString NamesComparable(const ZRString& path)
+{
+    ZRString out = NamesFolded(path);
+    out.Replace('\\', '/');
+    return out;
+}
 } // namespace
 
 bool ZRExtMaterialServer::SplitMatDirectory(ZRString path, ZRString* catalogue, ZRString* name)
@@ -42,11 +50,11 @@ ZRString ZRExtMaterialServer::MakeMatDirectory(const ZRString& catalogue, const 
 
 ZRString ZRExtMaterialServer::GetDirectoryTreePath(const ZRString& path) const
 {
-    const ZRString folded = NamesFolded(path);
+    const ZRString folded = NamesComparable(path);
     const int count = GetParFileRootCount();
     for (int i = 0; i < count; ++i)
     {
-        const ZRString root = NamesFolded(GetParFileRootDir(i));
+        const ZRString root = NamesComparable(GetParFileRootDir(i));
         if (root.IsEmpty() || folded.GetLength() < root.GetLength() ||
             std::memcmp(folded.GetString(), root.GetString(), size_t(root.GetLength())) != 0)
             continue;

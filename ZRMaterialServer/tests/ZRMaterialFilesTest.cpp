@@ -297,4 +297,3 @@ TEST_F(MaterialFilesTest, TintIsAppliedWhenPicturesLoad)
     EXPECT_EQ(254, m.GetPreviewBitmap()->GetPixels(1, 1)->rgbGreen);
     m.GetPreviewBitmap()->EndPixelAccess(false);
 }
-
