@@ -6,17 +6,34 @@
 #include "ZRParFile.h"
 #include "ZRParFileDirectory.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 void ZRMaterialDirectory::Build(const ZRParFileDirectory& files, ZRProgressBar* bar)
 {
     clear();
     zr::materialstatus::SetRange(bar, int(files.size()), 0.5, 1.0);
-    for (const auto& entry : files)
+    // Sorting all entries once and appending them in order is much faster than inserting
+    // each into the tree; the stable sort keeps entries of one name in catalogue order, as
+    // adding the catalogues one by one would.
+    struct Entry
     {
-        AddParFile(entry.second);
+        const ZRString* name;
+        ZRPositionParFile position;
+    };
+    std::vector<Entry> entries;
+    for (const auto& file : files)
+    {
+        if (file.second->IsNamesLoaded())
+            for (const ZRParFileEntry& entry : file.second->GetEntries())
+                entries.push_back({&entry.m_strName, {entry.m_nOffset, file.second}});
         zr::materialstatus::Step(bar);
     }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return *a.name < *b.name; });
+    for (const Entry& entry : entries)
+        emplace_hint(end(), *entry.name, entry.position);
 }
 
 void ZRMaterialDirectory::AddParFile(ZRParFile* file)
@@ -24,8 +41,7 @@ void ZRMaterialDirectory::AddParFile(ZRParFile* file)
     if (!file || !file->IsNamesLoaded())
         return;
     for (const ZRParFileEntry& entry : file->GetEntries())
-        emplace_hint(upper_bound(entry.m_strName), entry.m_strName,
-                     ZRPositionParFile(entry.m_nOffset, file));
+        emplace(entry.m_strName, ZRPositionParFile(entry.m_nOffset, file));
 }
 
 void ZRMaterialDirectory::RemoveParFile(ZRParFile* file)

@@ -297,11 +297,16 @@ bool ZRParFileManager::UpdateParFileTable(ZRProgressBar* bar)
     return changed;
 }
 
+ZRString ZRParFileManager::CacheFilePath() const
+{
+    return m_strCacheFileName.IsEmpty() ? GetCacheFileName() : m_strCacheFileName;
+}
+
 bool ZRParFileManager::LoadParFileTable()
 {
     m_cMaterialDirectory.clear();
     m_cParFileDirectory.DeleteContent();
-    const ZRString path = GetCacheFileName();
+    const ZRString path = CacheFilePath();
     std::string bytes;
     if (path.IsEmpty() || !ParReadWholeFile(zr::NativePath(path.GetString()), bytes))
         return false;
@@ -328,10 +333,11 @@ bool ZRParFileManager::LoadParFileTable()
 
 bool ZRParFileManager::SaveParFileTable()
 {
-    const ZRString path = GetCacheFileName();
+    const ZRString path = CacheFilePath();
     if (path.IsEmpty())
         return false;
-    CMemFile memory(65536);
+    // Grown in large steps: the cache of a large installation holds megabytes.
+    CMemFile memory(1u << 20);
     try
     {
         CArchive archive(&memory, CArchive::store, 4096);
@@ -386,6 +392,8 @@ bool ZRParFileManager::CleanupParFileTable()
 bool ZRParFileManager::Update(bool rebuild)
 {
     GetParFileRoots();
+    // The settings are read once for the loading and the saving of this update.
+    m_strCacheFileName = GetCacheFileName();
     const ZRString text(kParIndexingText);
     zr::materialstatus::ShowText(text);
     const unsigned count = CountParFiles();
@@ -401,6 +409,7 @@ bool ZRParFileManager::Update(bool rebuild)
     BuildMaterialDirectory(bar);
     CleanupParFileTable();
     zr::materialstatus::EndProgress(bar);
+    m_strCacheFileName.Empty();
     return true;
 }
 

@@ -102,8 +102,12 @@ private:
     bool LoadDefinition(ZRMaterial& material, const ZRString& name, uint32_t offset,
                         ZRParFile* file);
 
+    // The cache file of the update running, else read from the settings.
+    ZRString CacheFilePath() const;
+
     ZRParFileDirectory m_cParFileDirectory;
     ZRMaterialDirectory m_cMaterialDirectory;
     std::vector<std::pair<ZRString, ZRString>> m_aRoots;
     bool m_bFreeBuffer = true;
+    ZRString m_strCacheFileName;
 };
