@@ -386,7 +386,7 @@ void ZRExtMaterialServer::Serialize(ZRArchive& archive, const std::set<ZRString>
     if (archive.IsStoring())
         SerializeStore(archive, names, serializeTextures, projectPath);
     else
-        SerializeLoad(archive);
+        SerializeLoad(archive, projectPath.IsEmpty() ? archive.GetFileName() : projectPath);
 }
 
 void ZRExtMaterialServer::SerializeStore(ZRArchive& archive, const std::set<ZRString>& names,
@@ -413,7 +413,7 @@ void ZRExtMaterialServer::SerializeStore(ZRArchive& archive, const std::set<ZRSt
             material->SetSerializeTextures(kept, ZRString());
         }
     }
-    catch (const CException& e)
+    catch (const std::exception& e)
     {
         ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_WARNING,
                           "The materials of project \"%s\" could not be written: %s",
@@ -423,7 +423,7 @@ void ZRExtMaterialServer::SerializeStore(ZRArchive& archive, const std::set<ZRSt
         material->Release();
 }
 
-void ZRExtMaterialServer::SerializeLoad(ZRArchive& archive)
+void ZRExtMaterialServer::SerializeLoad(ZRArchive& archive, const ZRString& project)
 {
     // A project without the stream has no materials of its own: nothing to say.
     if (!archive.IsStream("\\Materials", ""))
@@ -455,11 +455,11 @@ void ZRExtMaterialServer::SerializeLoad(ZRArchive& archive)
             m_cMaterialCache.emplace(material->GetName(), material);
         }
     }
-    catch (const CException& e)
+    catch (const std::exception& e)
     {
         // The materials read so far stay; the project opens with what could be read.
         ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_WARNING,
-                          "The materials of project \"%s\" are damaged: %s",
-                          archive.GetFileName().GetString(), e.what());
+                          "The materials of project \"%s\" are damaged: %s", project.GetString(),
+                          e.what());
     }
 }

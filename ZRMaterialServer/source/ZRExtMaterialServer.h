@@ -122,7 +122,7 @@ private:
     void InitMaterialGroups();
     void SerializeStore(ZRArchive& archive, const std::set<ZRString>& names, bool serializeTextures,
                         const ZRString& projectPath);
-    void SerializeLoad(ZRArchive& archive);
+    void SerializeLoad(ZRArchive& archive, const ZRString& project);
 
     ZRParFileManager* m_pParFileManager;
     MaterialCache m_cMaterialCache;
