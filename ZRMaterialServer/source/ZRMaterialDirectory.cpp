@@ -15,11 +15,12 @@ void ZRMaterialDirectory::Build(const ZRParFileDirectory& files, ZRProgressBar* 
     clear();
     zr::materialstatus::SetRange(bar, int(files.size()), 0.5, 1.0);
     // Sorting all entries once and appending them in order is much faster than inserting
-    // each into the tree; the stable sort keeps entries of one name in catalogue order, as
-    // adding the catalogues one by one would.
+    // each into the tree.
     struct Entry
     {
-        const ZRString* name;
+        std::string_view name;
+        uint32_t sequence;
+        const ZRString* key;
         ZRPositionParFile position;
     };
     std::vector<Entry> entries;
@@ -27,13 +28,22 @@ void ZRMaterialDirectory::Build(const ZRParFileDirectory& files, ZRProgressBar* 
     {
         if (file.second->IsNamesLoaded())
             for (const ZRParFileEntry& entry : file.second->GetEntries())
-                entries.push_back({&entry.m_strName, {entry.m_nOffset, file.second}});
+                entries.push_back({std::string_view(entry.m_strName.GetString(),
+                                                    size_t(entry.m_strName.GetLength())),
+                                   uint32_t(entries.size()), &entry.m_strName,
+                                   ZRPositionParFile(entry.m_nOffset, file.second)});
         zr::materialstatus::Step(bar);
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return *a.name < *b.name; });
+    // Byte order of the names as ZRString orders them; equal names keep the order in which
+    // the catalogues list them.
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b)
+              {
+                  const int c = a.name.compare(b.name);
+                  return c < 0 || (c == 0 && a.sequence < b.sequence);
+              });
     for (const Entry& entry : entries)
-        emplace_hint(end(), *entry.name, entry.position);
+        emplace_hint(end(), *entry.key, entry.position);
 }
 
 void ZRMaterialDirectory::AddParFile(ZRParFile* file)
