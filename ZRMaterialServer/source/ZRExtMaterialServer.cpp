@@ -2,6 +2,7 @@
 // export into catalogues and the project's material stream.
 #include "ZRExtMaterialServer.h"
 
+#include "AfxMessageBox.h"
 #include "CException.h"
 #include "CfxFile.h"
 #include "CfxName.h"
@@ -334,8 +335,12 @@ bool ZRExtMaterialServer::ExportListOfMaterialToParFile(const std::set<ZRString>
     const int fd = path.IsEmpty() ? -1 : ::mkstemp(temp.data());
     if (fd < 0)
     {
-        ServerExportTextFile failing;
-        failing.Open(path.GetString(), ZRTextFile::eWrite, true);
+        // The message the text file shows when it cannot be written; the target itself is
+        // not opened, so an existing catalogue stays as it is.
+        ZRString message(3214u, path.GetString());
+        if (message.IsEmpty())
+            message.Format("Die Datei %s kann nicht geschrieben werden.", path.GetString());
+        AfxMessageBox(message, MB_OK | MB_ICONERROR);
         releaseAll();
         return false;
     }

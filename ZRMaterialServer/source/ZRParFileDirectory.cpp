@@ -42,14 +42,13 @@ bool ZRParFileDirectory::UpdateParFile(ZRParFile* file, const ZRString& oldPath)
     auto it = FindParFile(oldPath.IsEmpty() ? file->GetPath() : oldPath);
     if (it == end())
         return false;
+    const ZRString oldKey = it->first;
     erase(it);
-    // A catalogue already at the new key keeps its place; the moved one replaces it only when
-    // it is the same object.
-    auto [at, inserted] = emplace(MakeKey(file->GetPath()), file);
-    if (!inserted && at->second != file)
+    // Another catalogue at the new key stays; this one keeps its old place then.
+    if (!emplace(MakeKey(file->GetPath()), file).second)
     {
-        delete at->second;
-        at->second = file;
+        emplace(oldKey, file);
+        return false;
     }
     return true;
 }

@@ -29,7 +29,8 @@ public:
     // stays the caller's) when that key is present.
     bool AddParFile(ZRParFile* file);
     // Moves the catalogue from the key of `oldPath` (its own path when empty) to the key of
-    // its current path; false without a catalogue or when the old key is unknown.
+    // its current path; false without a catalogue, when the old key is unknown, or when
+    // another catalogue holds the new key (this one then stays at the old key).
     bool UpdateParFile(ZRParFile* file, const ZRString& oldPath);
     // Deletes every catalogue and empties the map.
     void DeleteContent();

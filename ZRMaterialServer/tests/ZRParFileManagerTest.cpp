@@ -6,6 +6,7 @@
 #include "ZRFileSystem.h"
 #include "ZRMaterial.h"
 #include "ZRParFile.h"
+#include "ZRParFileDirectory.h"
 #include "ZRParFileManager.h"
 
 #include <gtest/gtest.h>
@@ -351,4 +352,35 @@ TEST_F(ParIndexTest, MaterialsLoadFromTheCatalogueThatHoldsTheName)
     EXPECT_TRUE(index.MaterialExists("Ahorn", &where));
     EXPECT_EQ(b->GetPath(), where);
     EXPECT_FALSE(index.MaterialExists("ahorn", nullptr));
+}
+
+TEST(ParFileDirectoryTest, CataloguesKeyedByFoldedPath)
+{
+    ZRParFileDirectory files;
+    auto* eiche = new ZRParFile("/Kat/Holz/Eiche.par");
+    auto* stein = new ZRParFile("/Kat/Stein.par");
+    ASSERT_TRUE(files.AddParFile(eiche));
+    ASSERT_TRUE(files.AddParFile(stein));
+    ZRParFile twin("/KAT/holz/eiche.PAR");
+    EXPECT_FALSE(files.AddParFile(&twin));
+    ASSERT_NE(files.end(), files.FindParFile("/kat/HOLZ/eiche.par"));
+    EXPECT_EQ(eiche, files.FindParFile("/kat/HOLZ/eiche.par")->second);
+
+    // Moved: found under the new path only.
+    eiche->SetPath("/Kat/Holz/Eiche alt.par");
+    EXPECT_TRUE(files.UpdateParFile(eiche, "/Kat/Holz/Eiche.par"));
+    EXPECT_EQ(files.end(), files.FindParFile("/kat/holz/eiche.par"));
+    EXPECT_EQ(eiche, files.FindParFile("/kat/holz/eiche alt.par")->second);
+    // A move onto another catalogue's path leaves both where they were.
+    stein->SetPath("/kat/holz/EICHE ALT.par");
+    EXPECT_FALSE(files.UpdateParFile(stein, "/Kat/Stein.par"));
+    EXPECT_EQ(stein, files.FindParFile("/kat/stein.par")->second);
+    EXPECT_EQ(eiche, files.FindParFile("/kat/holz/eiche alt.par")->second);
+    EXPECT_FALSE(files.UpdateParFile(nullptr, ""));
+    EXPECT_FALSE(files.UpdateParFile(eiche, "/nirgends.par"));
+
+    eiche->SetVisited(true);
+    files.DeleteNotVisited();
+    ASSERT_EQ(1u, files.size());
+    EXPECT_FALSE(eiche->IsVisited());
 }
