@@ -399,7 +399,8 @@ bool ZRParFileManager::Update(bool rebuild)
     const unsigned count = CountParFiles();
     zr::materialstatus::ShowText(ZRString());
     ZRProgressBar* bar = zr::materialstatus::BeginProgress(text, int(count / 10), 0.0, 0.5);
-    if (!LoadParFileTable() || rebuild)
+    // A rebuild does not need the cache: the walk in create mode starts from nothing.
+    if (rebuild || !LoadParFileTable())
     {
         if (CreateParFileTable(bar))
             SaveParFileTable();
