@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <random>
@@ -149,6 +150,22 @@ TEST_F(ParIndexTest, PictureFoldersAreNotSearchedAndSpellingIsKept)
     EXPECT_EQ(ZRString((root + "/Holz/Eiche.par").c_str()), file->GetPath());
     EXPECT_FALSE(file->IsNamesLoaded()); // the name table alone holds the names
     EXPECT_TRUE(Exists(CacheFile()));
+}
+
+TEST_F(ParIndexTest, RootsWithDriveLettersAndBackslashesReachTheFileSystem)
+{
+    Catalogue("Stein/Granit.par", {"Granit grau"});
+    std::string written = "C:" + Folder() + "\\KATALOGE\\";
+    std::replace(written.begin(), written.end(), '/', '\\');
+    SetSetting("Common\\Directories", "ParFiles", written + "#Laufwerk;");
+    ZRParFileManager index;
+    index.Update(false);
+    ASSERT_EQ(1, index.GetParFileRootCount());
+    EXPECT_EQ((std::set<std::string>{"Granit grau"}), Names(index));
+    std::unique_ptr<ZRMaterial> granit(index.GetMaterial("Granit grau"));
+    ASSERT_TRUE(granit);
+    EXPECT_EQ(root + "/Stein/Granit.par",
+              zr::NativePath(granit->GetParFile()->GetPath().GetString()));
 }
 
 TEST_F(ParIndexTest, AStartRescansOnlyTouchedCataloguesAndKeepsTheCacheOnRemovals)
