@@ -228,6 +228,13 @@ TEST_F(MaterialServerTest, AMovedTextureIsRepairedFromTheCatalogueThatHoldsTheNa
     // The catalogue material was handed back and deleted.
     EXPECT_EQ(0u, CacheEntries("Eiche"));
 
+    // Delivered with its texture when asked.
+    ZRMaterial* eiche = nullptr;
+    ASSERT_TRUE(s.GetMaterial(&eiche, "Eiche", true, false));
+    ASSERT_TRUE(eiche->GetTextureBitmap());
+    EXPECT_FALSE(eiche->GetPreviewBitmap());
+    eiche->Release();
+
     ZRMaterial lost;
     lost.SetName("Kiefer");
     lost.SetTexturePath(ZPath("alt/pine.png"));
