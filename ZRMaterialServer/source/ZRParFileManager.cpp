@@ -154,6 +154,7 @@ bool ZRParFileManager::TraverseParFiles(const ZRString& root, ZRParFileDirectory
 {
     if (root.IsEmpty())
         return false;
+    m_aWalkedFolders.clear();
     return WalkParFolder(zr::NativePath(root.GetString()), std::string(root.GetString()), files,
                          mode, counter, bar);
 }
@@ -165,6 +166,15 @@ bool ZRParFileManager::WalkParFolder(const std::string& native, const std::strin
     DIR* dir = ::opendir(native.c_str());
     if (!dir)
         return false;
+    // A folder reached a second time (through a link back up the tree) is not walked again,
+    // so a loop of links cannot keep the walk going for ever.
+    struct stat self;
+    if (::fstat(::dirfd(dir), &self) != 0 ||
+        !m_aWalkedFolders.emplace(uint64_t(self.st_dev), uint64_t(self.st_ino)).second)
+    {
+        ::closedir(dir);
+        return false;
+    }
     bool changed = false;
     while (const dirent* entry = ::readdir(dir))
     {

@@ -7,6 +7,8 @@
 #include "ZRParFileDirectory.h"
 #include "ZRString.h"
 
+#include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,5 +111,7 @@ private:
     ZRMaterialDirectory m_cMaterialDirectory;
     std::vector<std::pair<ZRString, ZRString>> m_aRoots;
     bool m_bFreeBuffer = true;
+    // Device and inode of the folders of the walk running.
+    std::set<std::pair<uint64_t, uint64_t>> m_aWalkedFolders;
     ZRString m_strCacheFileName;
 };

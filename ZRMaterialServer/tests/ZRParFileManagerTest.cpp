@@ -168,6 +168,17 @@ TEST_F(ParIndexTest, RootsWithDriveLettersAndBackslashesReachTheFileSystem)
               zr::NativePath(granit->GetParFile()->GetPath().GetString()));
 }
 
+TEST_F(ParIndexTest, ALoopOfFolderLinksIsWalkedOnce)
+{
+    Catalogue("Holz/Eiche.par", {"Eiche"});
+    std::filesystem::create_directory_symlink(root, root + "/Holz/zurueck");
+    std::filesystem::create_directory_symlink(root + "/Holz", root + "/Holz2");
+    ZRParFileManager index;
+    index.Update(false);
+    EXPECT_EQ(1u, index.GetMaterialDirectory().size());
+    EXPECT_EQ(1u, index.CountParFiles());
+}
+
 TEST_F(ParIndexTest, AStartRescansOnlyTouchedCataloguesAndKeepsTheCacheOnRemovals)
 {
     Catalogue("a.par", {"A1"});
