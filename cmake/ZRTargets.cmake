@@ -6,6 +6,7 @@
 
 include_guard(GLOBAL)
 include(GenerateExportHeader)
+include(${CMAKE_CURRENT_LIST_DIR}/ZRBinaryResources.cmake)
 
 set(ZR_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${ZR_BIN_DIR})
@@ -16,9 +17,16 @@ set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_C_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
+set(ZR_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+include(${ZR_CMAKE_DIR}/ZRDependencies.cmake)
+
 set_property(GLOBAL PROPERTY ZR_MODEL_SOURCES "")
+set_property(GLOBAL PROPERTY ZR_INCLUDE_DIRS "")
 
 set(ZR_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+if(ZR_WERROR)
+  list(APPEND ZR_WARNINGS -Werror)
+endif()
 
 # Collects the sources below the given folders (relative to the current folder).
 # Sets <out>_MODEL (outside Gui folders) and <out>_GUI (inside Gui folders).
@@ -55,27 +63,44 @@ function(zr_add_resources target)
   add_custom_command(
     OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -DMODULE=${target} -DOUT=${out} -DPROGRAM=${program} "-DTABLES=${tables}"
-            -P ${PROJECT_SOURCE_DIR}/cmake/ZRStringTable.cmake
-    DEPENDS ${tables} ${PROJECT_SOURCE_DIR}/cmake/ZRStringTable.cmake
+            -P ${ZR_CMAKE_DIR}/ZRStringTable.cmake
+    DEPENDS ${tables} ${ZR_CMAKE_DIR}/ZRStringTable.cmake
     COMMENT "String table of ${target}"
     VERBATIM)
   target_sources(${target} PRIVATE ${out})
+  # The generated table stays out of unity batches: its names are file-local by design.
+  set_source_files_properties(${out} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_link_libraries(${target} PRIVATE PlatformWin32)
+endfunction()
+
+# The window part of a deliverable: the sources below its Gui folders as an object library
+# <name>Gui that sees the model's include folders and the window libraries (GUI_LINKS). The
+# window libraries reach the model part's link only ($<LINK_ONLY>), never its compile flags,
+# so no wx or GL include path reaches a model source.
+function(_zr_window_part name target gui_sources links gui_links)
+  if(NOT gui_sources)
+    return()
+  endif()
+  add_library(${name}Gui OBJECT ${gui_sources})
+  # Its objects go into a shared library.
+  set_target_properties(${name}Gui PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_compile_options(${name}Gui PRIVATE ${ZR_WARNINGS})
+  target_link_libraries(${name}Gui PRIVATE ${links} ${gui_links})
+  target_include_directories(${name}Gui PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+  target_compile_definitions(${name}Gui PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:${name}Gui>)
+  foreach(lib IN LISTS gui_links)
+    target_link_libraries(${target} PRIVATE $<LINK_ONLY:${lib}>)
+  endforeach()
 endfunction()
 
 # Shared part of libraries and plug-ins.
 function(_zr_shared_module name kind)
-  cmake_parse_arguments(A "" "EXPORT" "SOURCE_DIRS;SOURCES;LINKS;PRIVATE_LINKS;INCLUDE_DIRS" ${ARGN})
+  cmake_parse_arguments(A "" "EXPORT" "SOURCE_DIRS;SOURCES;LINKS;PRIVATE_LINKS;GUI_LINKS;INCLUDE_DIRS"
+                        ${ARGN})
+  zr_require_all(${A_LINKS} ${A_PRIVATE_LINKS} ${A_GUI_LINKS})
   zr_collect_sources(src ${A_SOURCE_DIRS})
   add_library(${name} SHARED ${src_MODEL} ${A_SOURCES})
-  if(src_GUI)
-    add_library(${name}Gui OBJECT ${src_GUI})
-    target_compile_options(${name}Gui PRIVATE ${ZR_WARNINGS})
-    target_link_libraries(${name}Gui PRIVATE ${A_LINKS} ${A_PRIVATE_LINKS})
-    target_include_directories(${name}Gui PRIVATE $<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>)
-    target_compile_definitions(${name}Gui PRIVATE ${name}_EXPORTS)
-    target_sources(${name} PRIVATE $<TARGET_OBJECTS:${name}Gui>)
-  endif()
   set_property(GLOBAL APPEND PROPERTY ZR_MODEL_SOURCES ${src_MODEL})
   string(TOUPPER ${name} upper)
   if(A_EXPORT)
@@ -88,16 +113,24 @@ function(_zr_shared_module name kind)
   foreach(dir IN LISTS A_SOURCE_DIRS A_INCLUDE_DIRS)
     list(APPEND inc ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
   endforeach()
+  set_property(GLOBAL APPEND PROPERTY ZR_INCLUDE_DIRS ${inc})
   target_include_directories(${name} PUBLIC ${inc})
   target_link_libraries(${name} PUBLIC ${A_LINKS} PRIVATE ${A_PRIVATE_LINKS})
   target_compile_options(${name} PRIVATE ${ZR_WARNINGS})
   set_target_properties(${name} PROPERTIES ZR_KIND ${kind})
+  _zr_window_part(${name} ${name} "${src_GUI}" "${A_LINKS};${A_PRIVATE_LINKS}" "${A_GUI_LINKS}")
+  if(TARGET ${name}Gui)
+    target_compile_definitions(${name}Gui PRIVATE ${name}_EXPORTS)
+  endif()
   zr_add_resources(${name})
+  zr_add_binary_resources(${name})
 endfunction()
 
-# zr_library(<name> SOURCE_DIRS <dirs> [LINKS <libs>] [PRIVATE_LINKS <libs>] [EXPORT <MACRO>])
+# zr_library(<name> SOURCE_DIRS <dirs> [LINKS <libs>] [PRIVATE_LINKS <libs>]
+#            [GUI_LINKS <libs>] [INCLUDE_DIRS <dirs>] [EXPORT <MACRO>])
 # A shared library that other deliverables link against. Its source folders are its public
-# include folders; <name>Export.h defines <NAME>_API for its exported classes.
+# include folders; <name>Export.h defines <NAME>_API for its exported classes. GUI_LINKS are
+# the libraries of the window part alone (wxWidgets::wxWidgets, OpenGL::GL ...).
 function(zr_library name)
   _zr_shared_module(${name} library ${ARGN})
 endfunction()
@@ -108,54 +141,116 @@ function(zr_plugin name)
   _zr_shared_module(${name} plugin ${ARGN})
 endfunction()
 
-# zr_program(<name> SOURCE_DIRS <dirs> [LINKS <libs>])
+# zr_program(<name> SOURCE_DIRS <dirs> [LINKS <libs>] [GUI_LINKS <libs>])
 function(zr_program name)
-  cmake_parse_arguments(A "" "" "SOURCE_DIRS;SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCE_DIRS;SOURCES;LINKS;GUI_LINKS" ${ARGN})
+  zr_require_all(${A_LINKS} ${A_GUI_LINKS})
   zr_collect_sources(src ${A_SOURCE_DIRS})
-  add_executable(${name} ${src_MODEL} ${src_GUI} ${A_SOURCES})
+  add_executable(${name} ${src_MODEL} ${A_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY ZR_MODEL_SOURCES ${src_MODEL})
   target_link_libraries(${name} PRIVATE ${A_LINKS})
   target_compile_options(${name} PRIVATE ${ZR_WARNINGS})
+  _zr_window_part(${name} ${name} "${src_GUI}" "${A_LINKS}" "${A_GUI_LINKS}")
   zr_add_resources(${name})
+  zr_add_binary_resources(${name})
 endfunction()
 
-# zr_test(<name> SOURCE_DIRS <dirs> [LINKS <libs>] [LABELS <labels>])
+# zr_test(<name> SOURCE_DIRS <dirs> [LINKS <libs>] [GUI_LINKS <libs>] [LABELS <labels>]
+#         [SLOW <gtest filters>] [INCLUDE_DIRS <dirs>])
 # One test program per deliverable, registered with CTest; tests are listed when CTest runs.
-# Labels: unit, gl, gui (run under xvfb-run), slow.
+# It links the test support (Testing/Support) and GoogleTest, whose header is precompiled.
+# Test sources below Gui folders are window tests: they alone see GUI_LINKS, and they run
+# with the label gui (under xvfb-run). Tests that match SLOW (gtest filter patterns, e.g.
+# "Suite.Name:Other.*") take more than a few seconds and carry the label slow as well.
+# Labels: unit, gl, gui, slow.
 function(zr_test name)
   if(NOT ZR_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "" "SOURCE_DIRS;SOURCES;LINKS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCE_DIRS;SOURCES;LINKS;GUI_LINKS;LABELS;SLOW;INCLUDE_DIRS"
+                        ${ARGN})
   if(NOT A_LABELS)
     set(A_LABELS unit)
   endif()
+  zr_require_all(${A_LINKS} ${A_GUI_LINKS})
   zr_collect_sources(src ${A_SOURCE_DIRS})
-  add_executable(${name} ${src_MODEL} ${src_GUI} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
+  add_executable(${name} ${src_MODEL} ${A_SOURCES})
+  set(inc "")
+  foreach(dir IN LISTS A_INCLUDE_DIRS)
+    list(APPEND inc ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+  endforeach()
+  target_include_directories(${name} PRIVATE ${inc})
+  target_link_libraries(${name} PRIVATE ${A_LINKS} TestSupport GTest::gtest GTest::gtest_main
+                                        GTest::gmock)
   target_compile_options(${name} PRIVATE ${ZR_WARNINGS})
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  # A test file is one scope: its file-local helpers (ExpectNear, Square ...) may share names
+  # with another file's, so test programs compile file by file even in a unity build.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  _zr_window_part(${name} ${name} "${src_GUI}" "${A_LINKS};TestSupport;GTest::gtest;GTest::gmock"
+                  "${A_GUI_LINKS}")
   # In a sanitizer build LeakSanitizer reads tools/lsan.supp (third-party allocations kept for
   # the life of the process); options already in LSAN_OPTIONS stay. Other builds ignore it.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${ZR_BIN_DIR}
-                       PROPERTIES LABELS "${A_LABELS}" ENVIRONMENT "ZR_TEST=1" TIMEOUT 600
-                       SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
-                       ENVIRONMENT_MODIFICATION
-                       "LSAN_OPTIONS=string_append::suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")
+  set(common DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${ZR_BIN_DIR})
+  set(props ENVIRONMENT "ZR_TEST=1" TIMEOUT 600 SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
+            ENVIRONMENT_MODIFICATION
+            "LSAN_OPTIONS=string_append::suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")
+  # The discovery script cannot pass a list-valued property on, so the tests get their labels
+  # from a script of ours that CTest reads after it (the discovered names are in <list>).
+  if(A_SLOW)
+    string(JOIN ":" slow ${A_SLOW})
+    gtest_discover_tests(${name} ${common} TEST_FILTER "-${slow}" TEST_LIST ${name}_FAST_TESTS
+                         PROPERTIES ${props})
+    gtest_discover_tests(${name} ${common} TEST_FILTER "${slow}" TEST_LIST ${name}_SLOW_TESTS
+                         PROPERTIES ${props})
+  else()
+    gtest_discover_tests(${name} ${common} TEST_LIST ${name}_FAST_TESTS PROPERTIES ${props})
+  endif()
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake)
+  file(WRITE ${script}
+       "if(${name}_FAST_TESTS)\n"
+       "  set_tests_properties(\${${name}_FAST_TESTS} PROPERTIES LABELS \"${A_LABELS}\")\n"
+       "endif()\n"
+       "if(${name}_SLOW_TESTS)\n"
+       "  set_tests_properties(\${${name}_SLOW_TESTS} PROPERTIES LABELS \"${A_LABELS};slow\")\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
-# Fails the build when a model source (outside Gui folders) includes a window or GL header.
+# Fails the build when a model source (outside Gui folders) includes a window or GL header,
+# directly or through any project header it reaches.
 function(zr_model_include_check)
   get_property(sources GLOBAL PROPERTY ZR_MODEL_SOURCES)
+  get_property(dirs GLOBAL PROPERTY ZR_INCLUDE_DIRS)
+  list(REMOVE_DUPLICATES dirs)
   set(list_file ${CMAKE_BINARY_DIR}/model_sources.txt)
   string(REPLACE ";" "\n" content "${sources}")
   file(GENERATE OUTPUT ${list_file} CONTENT "${content}\n")
+  set(dirs_file ${CMAKE_BINARY_DIR}/model_include_dirs.txt)
+  string(REPLACE ";" "\n" content "${dirs}")
+  file(GENERATE OUTPUT ${dirs_file} CONTENT "${content}\n")
+  set(headers "")
+  foreach(dir IN LISTS dirs)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.h)
+    list(APPEND headers ${found})
+  endforeach()
   set(stamp ${CMAKE_BINARY_DIR}/model_include_check.stamp)
   add_custom_command(
     OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} -DLIST=${list_file} -DSTAMP=${stamp}
-            -P ${PROJECT_SOURCE_DIR}/cmake/ZRModelIncludeCheck.cmake
-    DEPENDS ${sources} ${list_file} ${PROJECT_SOURCE_DIR}/cmake/ZRModelIncludeCheck.cmake
-    COMMENT "Checking that model sources include no window or GL headers")
+    COMMAND ${CMAKE_COMMAND} -DLIST=${list_file} -DINCLUDE_DIRS=${dirs_file} -DSTAMP=${stamp}
+            -P ${ZR_CMAKE_DIR}/ZRModelIncludeCheck.cmake
+    DEPENDS ${sources} ${headers} ${list_file} ${dirs_file} ${ZR_CMAKE_DIR}/ZRModelIncludeCheck.cmake
+    COMMENT "Checking that model sources reach no window or GL headers")
   add_custom_target(model_include_check ALL DEPENDS ${stamp})
+  if(ZR_BUILD_TESTS)
+    # The check itself, on a throw-away model source that reaches wx through a project header.
+    add_test(NAME ModelIncludeCheck.RefusesWindowHeadersBehindProjectHeaders
+             COMMAND ${CMAKE_COMMAND} -DWORK=${CMAKE_BINARY_DIR}/model_include_selftest
+                     -DCHECK=${ZR_CMAKE_DIR}/ZRModelIncludeCheck.cmake
+                     -P ${ZR_CMAKE_DIR}/ZRModelIncludeSelfTest.cmake)
+    set_tests_properties(ModelIncludeCheck.RefusesWindowHeadersBehindProjectHeaders
+                         PROPERTIES LABELS unit)
+  endif()
 endfunction()
 
 # zr_benchmark(<name> SOURCE_DIRS <dirs> [LINKS <libs>]): a Google Benchmark program of a
@@ -165,7 +260,7 @@ function(zr_benchmark name)
     return()
   endif()
   cmake_parse_arguments(A "" "" "SOURCE_DIRS;SOURCES;LINKS" ${ARGN})
-  find_package(benchmark REQUIRED)
+  zr_require_all(benchmark::benchmark ${A_LINKS})
   zr_collect_sources(src ${A_SOURCE_DIRS})
   add_executable(${name} ${src_MODEL} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LINKS} benchmark::benchmark benchmark::benchmark_main)
@@ -188,6 +283,7 @@ function(zr_fuzzer name)
   if(NOT ZR_HAVE_LIBFUZZER)
     return()
   endif()
+  zr_require_all(${A_LINKS})
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${A_INCLUDE_DIRS})
   target_compile_definitions(${name} PRIVATE ${A_DEFINITIONS})

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-namespace
+namespace PolygonBenchmarkScope
 {
 using Ring = std::vector<ZRPoint2D>;
 
@@ -168,9 +168,9 @@ void SizesAndOps(benchmark::internal::Benchmark* b)
         for (int n : {1000, 10000, 100000})
             b->Args({n, op});
 }
-} // namespace
 
 BENCHMARK(BM_TriangulateLoad)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_Triangulate)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_Boolean)->Apply(SizesAndOps)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClipperBoolean)->Apply(SizesAndOps)->Unit(benchmark::kMillisecond);
+} // namespace PolygonBenchmarkScope

@@ -2,3 +2,6 @@
 #pragma once
 
 #include "WinTypes.h"
+
+// A place in a framework list (the document's views): opaque, null past the end.
+typedef struct __POSITION* POSITION;

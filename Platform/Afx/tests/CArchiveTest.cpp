@@ -1,6 +1,8 @@
 // Scope: CArchive's byte layout of numbers, counted strings and object records over a memory
 // file, and its errors on damaged input; CMemFile's growth, attach and detach.
 #include "CArchive.h"
+
+#include "ByteHelpers.h"
 #include "CException.h"
 #include "CMemFile.h"
 
@@ -42,7 +44,8 @@ class Unrelated : public CObject
 
 namespace
 {
-using Bytes = std::vector<BYTE>;
+using zr::test::Bytes;
+using zr::test::Text;
 
 Bytes Contents(CMemFile& file)
 {
@@ -64,17 +67,9 @@ template <class F> Bytes Store(F write)
     return Contents(file);
 }
 
-Bytes Text(const std::string& s)
-{
-    return Bytes(s.begin(), s.end());
-}
-
 Bytes Cat(std::initializer_list<Bytes> parts)
 {
-    Bytes all;
-    for (const Bytes& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
+    return zr::test::Concat(parts);
 }
 
 int LoadCause(Bytes bytes, void (*read)(CArchive&))

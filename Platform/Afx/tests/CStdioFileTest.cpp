@@ -3,7 +3,9 @@
 #include "CStdioFile.h"
 
 #include "AfxMessageBox.h"
+#include "ByteHelpers.h"
 #include "CException.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +19,9 @@ namespace
 class CStdioFileTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/zr-stdio-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        m_folder = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-    std::string Bytes(const std::string& path) const
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::string m_folder;
+    static std::string Bytes(const std::string& path) { return zr::test::FileText(path); }
+    zr::test::TempFolder m_temp{"zr-stdio"};
+    const std::string m_folder = m_temp.Path();
 };
 
 TEST_F(CStdioFileTest, OpenModes)

@@ -66,7 +66,23 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT result = 0;
+    if (OnWndMsg(message, wParam, lParam, &result))
+        return result;
     return DefWindowProc(message, wParam, lParam);
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const UINT code = message == WM_COMMAND ? static_cast<UINT>((wParam >> 16) & 0xFFFF) : 0;
+    const UINT id = message == WM_COMMAND ? static_cast<UINT>(wParam & 0xFFFF) : 0;
+    const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message, code, id);
+    if (entry == nullptr)
+        return FALSE;
+    const LRESULT result = entry->pfn(this, wParam, lParam);
+    if (pResult != nullptr)
+        *pResult = result;
+    return TRUE;
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM)

@@ -4,6 +4,10 @@
 #include "CCmdTarget.h"
 #include "MsgApi.h"
 
+class CFont;
+class CString;
+class wxWindow;
+
 // A window object with a handle in the process-wide handle table. The handle belongs to the
 // thread that made it: messages posted or sent to it are handled there by WindowProc. The
 // object is not owned by the table; destroying the window does not delete the object unless
@@ -43,6 +47,46 @@ public:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // The default handling: WM_CLOSE destroys the window; everything else answers 0.
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // Hands a message to the handler of the message map (WM_COMMAND by code and control id);
+    // FALSE when the map has none. The base WindowProc calls it before DefWindowProc.
+    virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+
+    // The toolkit window behind this object, made and attached by the window layer
+    // (PlatformGui); null for a window that has only its message side.
+    wxWindow* m_pWxWindow = nullptr;
+
+    // Window operations on the toolkit window. They are defined by the window layer, so a
+    // caller links PlatformGui; without a toolkit window they change nothing and answer 0,
+    // FALSE, null or an empty text.
+    BOOL EnableWindow(BOOL bEnable = TRUE);
+    BOOL IsWindowEnabled() const;
+    BOOL ShowWindow(int nCmdShow);
+    BOOL IsWindowVisible() const;
+    void SetWindowText(LPCTSTR lpszString);
+    void GetWindowText(CString& rString) const;
+    // Marks the whole client area for repainting (bErase: background first).
+    void Invalidate(BOOL bErase = TRUE);
+    // Repaints what is marked at once.
+    void UpdateWindow();
+    // RDW_ flags: RDW_INVALIDATE marks, RDW_ERASE with the background, RDW_UPDATENOW repaints.
+    BOOL RedrawWindow(const RECT* lpRectUpdate = nullptr, void* prgnUpdate = nullptr,
+                      UINT flags = 0x0001 | 0x0100 | 0x0004);
+    CWnd* GetDlgItem(int nID) const;
+    int GetDlgCtrlID() const;
+    CWnd* GetParent() const;
+    // The WS_ and WS_EX_ style bits that the window layer keeps for this window.
+    DWORD GetStyle() const { return m_dwStyle; }
+    DWORD GetExStyle() const { return m_dwExStyle; }
+    // Changes style bits; SWP_FRAMECHANGED in nFlags redraws the frame at once.
+    BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
+    BOOL ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
+    void CenterWindow(CWnd* pAlternateOwner = nullptr);
+    void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
+    CFont* GetFont() const { return m_pFont; }
+
+    DWORD m_dwStyle = 0;
+    DWORD m_dwExStyle = 0;
+    CFont* m_pFont = nullptr;
     // Called after the window was destroyed and its handle retired (m_hWnd is null); windows
     // that own themselves delete themselves here. The base does nothing.
     virtual void PostNcDestroy();

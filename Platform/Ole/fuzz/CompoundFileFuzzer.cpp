@@ -1,5 +1,6 @@
 // libFuzzer entry: opens arbitrary bytes as a compound file, reads everything that opens, and
 // saves the file again (which copies every stream that was not touched).
+#include "FuzzScratch.h"
 #include "OleApi.h"
 
 #include <cstdint>
@@ -44,32 +45,19 @@ void ReadAll(IStorage* stg, int depth)
     e->Release();
 }
 
-// A private folder for the files, removed with them when the program ends.
-struct Scratch
-{
-    Scratch()
-    {
-        char pattern[] = "/tmp/zrolefuzz.XXXXXX";
-        if (!::mkdtemp(pattern))
-            std::abort();
-        path = pattern;
-    }
-    ~Scratch()
-    {
-        for (const char* name : {"input.cfb"})
-            ::unlink((path + "/" + name).c_str());
-        ::rmdir(path.c_str());
-    }
-    std::string path;
-};
-
 const std::string& Folder()
 {
-    static Scratch scratch;
-    return scratch.path;
+    static const std::string folder = zr::fuzz::MakeScratchFolder("zrolefuzz");
+    return folder;
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Folder();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -14,6 +14,17 @@
 namespace zr::cfb
 {
 
+namespace
+{
+
+// Units of `unit` bytes needed for `size` bytes, computed so that no size can wrap it.
+uint64_t UnitsFor(uint64_t size, uint64_t unit)
+{
+    return size / unit + (size % unit != 0 ? 1 : 0);
+}
+
+} // namespace
+
 HRESULT CfbSource::Load(std::shared_ptr<CfbFd> fd, std::shared_ptr<CfbSource>& source,
                         std::shared_ptr<CfbNode>& root)
 {
@@ -197,12 +208,11 @@ HRESULT CfbSource::Parse(std::shared_ptr<CfbNode>& root)
         hr = WalkChain(Get32(rootEntry + 116), m_miniStreamSectors);
         if (FAILED(hr))
             return hr;
-        uint64_t needed = (m_miniStreamSize + m_sectorSize - 1) >> m_shift;
-        if (m_miniStreamSectors.size() < needed)
+        if (m_miniStreamSectors.size() < UnitsFor(m_miniStreamSize, m_sectorSize))
             return STG_E_DOCFILECORRUPT;
     }
-    m_miniSectorCount = static_cast<uint32_t>(std::min<uint64_t>(
-        (m_miniStreamSize + kMiniSectorSize - 1) / kMiniSectorSize, m_miniFat.size()));
+    m_miniSectorCount = static_cast<uint32_t>(
+        std::min<uint64_t>(UnitsFor(m_miniStreamSize, kMiniSectorSize), m_miniFat.size()));
     return BuildTree(dir, root);
 }
 
@@ -281,9 +291,9 @@ HRESULT CfbSource::BuildTree(const std::vector<uint8_t>& dir, std::shared_ptr<Cf
                 src->start = Get32(e + 116);
                 src->size = size;
                 src->mini = size < kMiniStreamCutoff;
-                // A size that the file cannot hold is damage, found before anything is read.
-                uint64_t units = src->mini ? (size + kMiniSectorSize - 1) / kMiniSectorSize
-                                           : (size + m_sectorSize - 1) >> m_shift;
+                // A size that the file (or, for a small stream, the mini stream) cannot hold is
+                // damage, found before anything is read.
+                uint64_t units = UnitsFor(size, src->mini ? kMiniSectorSize : m_sectorSize);
                 if (units > (src->mini ? m_miniSectorCount : m_sectorCount))
                     return STG_E_DOCFILECORRUPT;
                 node->size = size;
@@ -310,8 +320,13 @@ HRESULT CfbSource::BuildChain(CfbSourceStream& stream) const
     const std::vector<uint32_t>& table = stream.mini ? m_miniFat : m_fat;
     const uint32_t limit = stream.mini ? m_miniSectorCount : m_sectorCount;
     const uint64_t unit = stream.mini ? kMiniSectorSize : m_sectorSize;
-    const uint64_t needed = (stream.size + unit - 1) / unit;
+    const uint64_t needed = UnitsFor(stream.size, unit);
     HRESULT hr = S_OK;
+    if (needed > limit)
+    {
+        stream.chainResult = STG_E_DOCFILECORRUPT;
+        return stream.chainResult;
+    }
     try
     {
         stream.chain.reserve(static_cast<std::size_t>(needed));
@@ -366,6 +381,8 @@ HRESULT CfbSource::Read(CfbSourceStream& stream, uint64_t offset, void* dst, std
                           (pos & (m_sectorSize - 1));
                 return true;
             };
+            if (offset / kMiniSectorSize >= stream.chain.size())
+                return STG_E_DOCFILECORRUPT;
             std::size_t index = static_cast<std::size_t>(offset / kMiniSectorSize);
             uint32_t within = static_cast<uint32_t>(offset % kMiniSectorSize);
             uint64_t filePos = 0;
@@ -391,6 +408,8 @@ HRESULT CfbSource::Read(CfbSourceStream& stream, uint64_t offset, void* dst, std
         }
         else
         {
+            if ((offset >> m_shift) >= stream.chain.size())
+                return STG_E_DOCFILECORRUPT;
             std::size_t index = static_cast<std::size_t>(offset >> m_shift);
             uint32_t within = static_cast<uint32_t>(offset & (m_sectorSize - 1));
             // Read runs of consecutive sectors in one call.

@@ -15,13 +15,15 @@ namespace
 TEST(CfbSource, FilesFromAnotherWriterOpen)
 {
     TempDir dir;
-    for (const char* args : {"3 --big", "4"})
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"3", "--big"}, std::vector<std::string>{"4"}})
     {
-        SCOPED_TRACE(args);
+        SCOPED_TRACE(args[0]);
         const std::string file = dir.File("fixture.cfb");
         const std::string list = dir.File("fixture.txt");
-        ASSERT_EQ(0, RunCommand(Python() + " " + Script("cfb_fixture.py") + " '" + file + "' '" +
-                                list + "' " + args));
+        std::vector<std::string> all{file, list};
+        all.insert(all.end(), args.begin(), args.end());
+        ASSERT_EQ(0, RunScript("cfb_fixture.py", all));
         Ref<IStorage> root;
         ASSERT_EQ(S_OK, StgOpenStorage(file.c_str(), nullptr, STGM_READ | STGM_SHARE_DENY_WRITE,
                                        nullptr, 0, &root));
@@ -48,8 +50,7 @@ TEST(CfbSource, FilesFromAnotherWriterOpen)
                                return std::string(hex);
                            }());
         WriteManifest(list, manifest);
-        EXPECT_EQ(0, RunCommand(Python() + " " + Script("cfb_check.py") + " '" + file + "' '" +
-                                list + "'"));
+        EXPECT_EQ(0, RunScript("cfb_check.py", {file, list}));
     }
 }
 
@@ -145,6 +146,84 @@ TEST(CfbSource, DamageGivesAnErrorCode)
         }
         Ref<IStream> s;
         EXPECT_EQ(c.stream, root->OpenStream("Big", nullptr, kRead, 0, &s));
+    }
+}
+
+// Offset of the directory entry whose name is `name` (ASCII), found by its UTF-16 bytes.
+std::size_t EntryOf(const std::string& file, const std::string& name)
+{
+    std::string utf16;
+    for (char c : name)
+        utf16 += std::string{c, '\0'};
+    utf16 += std::string(2, '\0');
+    std::size_t at = file.find(utf16);
+    return at == std::string::npos || at % 128 != 0 ? std::string::npos : at;
+}
+
+void Put64(std::string& s, std::size_t at, uint64_t v)
+{
+    Put32(s, at, static_cast<uint32_t>(v));
+    Put32(s, at + 4, static_cast<uint32_t>(v >> 32));
+}
+
+// Version 4 files hold 64-bit stream sizes: no size, however near 2^64, may wrap the sector
+// count and let a read run past the chain.
+TEST(CfbSource, SizesBeyondTheFileAreRefused)
+{
+    TempDir dir;
+    const std::string path = dir.File("v4.cfb");
+    {
+        Ref<IStorage> root;
+        STGOPTIONS options;
+        options.usVersion = 1;
+        options.ulSectorSize = 4096;
+        ASSERT_EQ(S_OK, StgCreateStorageEx(path.c_str(), STGM_CREATE | kRW, STGFMT_DOCFILE, 0,
+                                           &options, nullptr, &root));
+        ASSERT_EQ(S_OK, PutStream(root.get(), "Big", Pattern(10000, 3)));
+        ASSERT_EQ(S_OK, PutStream(root.get(), "Small", Pattern(100, 4)));
+    }
+    const std::string good = ReadFile(path);
+    ASSERT_EQ(0, good.size() % 4096);
+    ASSERT_EQ(4, good[26]);
+    const std::size_t big = EntryOf(good, "Big"), small = EntryOf(good, "Small");
+    ASSERT_NE(std::string::npos, big);
+    ASSERT_NE(std::string::npos, small);
+    const uint64_t fileSectors = good.size() / 4096 - 1;
+    const struct
+    {
+        const char* what;
+        std::size_t entry;
+        uint64_t size;
+    } cases[] = {
+        {"all ones", big, 0xFFFFFFFFFFFFFFFFull},
+        {"2^64 - 4095", big, 0ull - 4095},
+        {"2^64 - 1 sector", big, 0ull - 4096},
+        {"one sector more than the file", big, (fileSectors + 1) * 4096},
+        {"small stream beyond the mini stream", small, 4000},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::string bytes = good;
+        Put64(bytes, c.entry + 120, c.size);
+        const std::string damaged = dir.File("damaged.cfb");
+        WriteFile(damaged, bytes);
+        Ref<IStorage> root;
+        HRESULT hr = StgOpenStorage(damaged.c_str(), nullptr, kRead, nullptr, 0, &root);
+        if (SUCCEEDED(hr))
+        {
+            Ref<IStream> s;
+            hr = root->OpenStream(c.entry == big ? "Big" : "Small", nullptr, kRead, 0, &s);
+            if (SUCCEEDED(hr))
+            {
+                char buffer[4096];
+                ULONG got = 0;
+                while (SUCCEEDED(hr = s->Read(buffer, sizeof buffer, &got)) && got > 0)
+                {
+                }
+            }
+        }
+        EXPECT_EQ(STG_E_DOCFILECORRUPT, hr);
     }
 }
 

@@ -38,9 +38,7 @@ void CheckWithOlefile(const std::string& file, const std::vector<std::string>& m
 {
     const std::string list = file + ".txt";
     WriteManifest(list, manifest);
-    EXPECT_EQ(
-        0, RunCommand(Python() + " " + Script("cfb_check.py") + " '" + file + "' '" + list + "'"))
-        << file;
+    EXPECT_EQ(0, RunScript("cfb_check.py", {file, list})) << file;
 }
 
 TEST(CfbWriter, OlefileReadsWhatWeWrite)

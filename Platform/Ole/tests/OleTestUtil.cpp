@@ -1,32 +1,13 @@
-// Helpers of the compound file tests: a private temporary folder and small stream helpers.
+// Helpers of the compound file tests: small stream helpers and the check scripts' manifests.
 #include "OleTestUtil.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <set>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <stdexcept>
-#include <sys/wait.h>
+#include <set>
 
 namespace zr::test
 {
-
-TempDir::TempDir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "zrole.XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    m_path = pattern;
-}
-
-TempDir::~TempDir()
-{
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-}
 
 HRESULT PutStream(IStorage* stg, const char* name, const std::string& bytes)
 {
@@ -78,24 +59,6 @@ std::string Pattern(std::size_t n, unsigned seed)
         c = static_cast<char>(x >> 24);
     }
     return s;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-int RunCommand(const std::string& command)
-{
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 uint32_t Crc32(const std::string& bytes)
@@ -227,16 +190,6 @@ void WriteManifest(const std::string& path, const std::vector<std::string>& line
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     for (const auto& line : lines)
         out << line << "\n";
-}
-
-std::string Python()
-{
-    return ZR_PYTHON3;
-}
-
-std::string Script(const std::string& name)
-{
-    return std::string(ZR_OLE_TEST_DIR) + "/" + name;
 }
 
 } // namespace zr::test

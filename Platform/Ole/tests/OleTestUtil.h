@@ -1,7 +1,11 @@
-// Helpers of the compound file tests: a private temporary folder and small stream helpers.
+// Helpers of the compound file tests: small stream helpers and the manifests of the check
+// scripts (temporary folders, files and the scripts themselves come from the test support).
 #pragma once
 
+#include "ByteHelpers.h"
+#include "CrossCheck.h"
 #include "OleApi.h"
+#include "TempFolder.h"
 
 #include <cstdint>
 #include <string>
@@ -10,18 +14,7 @@
 namespace zr::test
 {
 
-// A folder made for one test and removed with everything in it afterwards.
-class TempDir
-{
-public:
-    TempDir();
-    ~TempDir();
-    std::string File(const std::string& name) const { return m_path + "/" + name; }
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
+using TempDir = TempFolder;
 
 // Owns one reference of a storage, stream or enumerator.
 template <class T> class Ref
@@ -63,10 +56,14 @@ std::vector<std::string> List(IStorage* stg);
 // Deterministic pseudo-random bytes.
 std::string Pattern(std::size_t n, unsigned seed);
 // Reads and writes whole files.
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& bytes);
-// Runs a command through the shell; gives its exit status.
-int RunCommand(const std::string& command);
+inline std::string ReadFile(const std::string& path)
+{
+    return FileText(path);
+}
+inline void WriteFile(const std::string& path, const std::string& bytes)
+{
+    WriteFileText(path, bytes);
+}
 // The CRC-32 of the check scripts (zlib's).
 uint32_t Crc32(const std::string& bytes);
 
@@ -78,8 +75,5 @@ std::vector<std::string> ReadManifest(const std::string& path);
 HRESULT Populate(IStorage* root, const std::vector<std::pair<std::string, std::string>>& files,
                  std::vector<std::string>* manifest);
 void WriteManifest(const std::string& path, const std::vector<std::string>& lines);
-// The Python with olefile and the scripts folder, as the build found them.
-std::string Python();
-std::string Script(const std::string& name);
 
 } // namespace zr::test

@@ -125,9 +125,7 @@ TEST_F(PropertySetTest, OlefileReadsTheUserDefinedSection)
     sets.Reset();
     root.Reset();
     std::string out = dir.File("dump.txt");
-    std::string command = Python() + " " + Script("props_dump.py") + " '" + file +
-                          "' '\005DocumentSummaryInformation' 1 '" + out + "'";
-    ASSERT_EQ(0, RunCommand(command));
+    ASSERT_EQ(0, RunScript("props_dump.py", {file, "\005DocumentSummaryInformation", "1", out}));
     EXPECT_EQ("0\tStandard\t\n"
               "2\tWidth\t70000\n"
               "3\tName\t'Gr\xC3\xBCn'\n"

@@ -123,9 +123,22 @@ bool IsRoot(HKEY key)
     return v >= FirstRoot && v < FirstRoot + RootCount;
 }
 
+// Closes this process's connection as the program ends, so that SQLite's last checkpoint runs
+// and the write-ahead log does not stay behind. Skipped when another thread is inside a
+// registry call at that moment; a later call opens the store again.
+void CloseStoreAtExit()
+{
+    State& s = GetState();
+    std::unique_lock<std::mutex> guard(s.lock, std::try_to_lock);
+    if (guard.owns_lock() && s.store && s.pid == getpid())
+        s.store.reset();
+}
+
 // Opens the store on first use, again when ZR_REGISTRY changed, and anew in a forked child.
 RegistryStore& Store(State& s)
 {
+    static std::once_flag atExit;
+    std::call_once(atExit, [] { std::atexit(CloseStoreAtExit); });
     std::string path = RegistryFilePath();
     if (s.store && s.pid != getpid())
     {

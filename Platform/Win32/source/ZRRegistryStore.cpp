@@ -4,6 +4,7 @@
 #include "ZRFileSystem.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace zr
 {
@@ -79,6 +80,37 @@ RegistryValue ReadValue(Query& q)
     return v;
 }
 
+// The write-ahead log is kept small. Past kCheckpointPages pages a commit checkpoints what it
+// can without waiting; past kRestartPages it waits (within the busy timeout) until the log can
+// start again from its beginning. Writers in other programs may keep that wait from getting
+// its turn; past kBackOffPages a committing writer therefore keeps trying (sleeping between
+// tries, holding no lock) until the log has been restarted, so the log cannot outgrow the
+// checkpoints. The file itself is cut back to the journal size limit whenever the log restarts.
+constexpr int kCheckpointPages = 256;
+constexpr int kRestartPages = 512;
+constexpr int kBackOffPages = 1024;
+constexpr const char* kJournalLimit = "PRAGMA journal_size_limit=4194304";
+
+int CheckpointHook(void*, sqlite3* db, const char* schema, int pages)
+{
+    if (pages < kCheckpointPages)
+        return SQLITE_OK;
+    if (pages < kRestartPages)
+    {
+        sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+    for (int attempt = 0; attempt < 200; ++attempt)
+    {
+        const int rc =
+            sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+        if (rc != SQLITE_BUSY || pages < kBackOffPages)
+            break;
+        ::usleep(5000);
+    }
+    return SQLITE_OK;
+}
+
 } // namespace
 
 RegistryStore::RegistryStore(const std::string& path)
@@ -98,6 +130,8 @@ RegistryStore::RegistryStore(const std::string& path)
         sqlite3_busy_timeout(m_db, 15000);
         Exec("PRAGMA journal_mode=WAL");
         Exec("PRAGMA synchronous=NORMAL");
+        Exec(kJournalLimit);
+        sqlite3_wal_hook(m_db, CheckpointHook, nullptr);
         Begin(true);
         Exec("CREATE TABLE IF NOT EXISTS keys(id INTEGER PRIMARY KEY, parent INTEGER NOT NULL,"
              " name TEXT NOT NULL, fold TEXT NOT NULL, UNIQUE(parent, fold))");

@@ -1,9 +1,11 @@
-// The process-wide list of string tables, searched in the order of the resource chain.
+// The process-wide lists of string tables and binary resources, searched in the order of the
+// resource chain.
 #include "ZRResourceTable.h"
 
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <strings.h>
 #include <vector>
 
 namespace zr
@@ -94,6 +96,73 @@ bool FindStringResource(unsigned id, std::string& text)
             return true;
     }
     return false;
+}
+
+namespace
+{
+struct BinaryTable
+{
+    const char* module;
+    const BinaryResource* entries;
+    std::size_t count;
+    const BinaryResourceRegistration* owner;
+    bool program;
+};
+
+std::vector<BinaryTable>& BinaryTables()
+{
+    static std::vector<BinaryTable> tables;
+    return tables;
+}
+} // namespace
+
+BinaryResourceRegistration::BinaryResourceRegistration(const char* module,
+                                                       const BinaryResource* entries,
+                                                       std::size_t count, bool program)
+{
+    std::lock_guard<std::mutex> guard(TablesLock());
+    BinaryTables().push_back({module, entries, count, this, program});
+}
+
+BinaryResourceRegistration::~BinaryResourceRegistration()
+{
+    std::lock_guard<std::mutex> guard(TablesLock());
+    auto& tables = BinaryTables();
+    tables.erase(std::remove_if(tables.begin(), tables.end(),
+                                [this](const BinaryTable& t) { return t.owner == this; }),
+                 tables.end());
+}
+
+const BinaryResource* FindBinaryResource(const char* type, unsigned id, std::string* module)
+{
+    if (type == nullptr)
+        return nullptr;
+    std::lock_guard<std::mutex> guard(TablesLock());
+    const auto search = [&](const BinaryTable& t) -> const BinaryResource*
+    {
+        for (std::size_t i = 0; i < t.count; ++i)
+        {
+            if (t.entries[i].id == id && strcasecmp(t.entries[i].type, type) == 0)
+                return &t.entries[i];
+        }
+        return nullptr;
+    };
+    // As with strings: the program's own resources first, then the libraries in load order.
+    for (const bool program : {true, false})
+    {
+        for (const BinaryTable& t : BinaryTables())
+        {
+            if (t.program != program)
+                continue;
+            if (const BinaryResource* found = search(t))
+            {
+                if (module != nullptr)
+                    *module = t.module;
+                return found;
+            }
+        }
+    }
+    return nullptr;
 }
 
 } // namespace zr

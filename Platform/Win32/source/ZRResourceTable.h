@@ -1,4 +1,4 @@
-// String resources compiled into the modules of the program, found by number.
+// String and typed binary resources compiled into the modules of the program, found by number.
 #pragma once
 
 #include "PlatformWin32Export.h"
@@ -35,5 +35,33 @@ PLATFORM_WIN32_API bool FindStringResource(unsigned id, std::string& text);
 // Looks a string up in one module's table only (the module's target name, "ZRKernel").
 PLATFORM_WIN32_API bool FindModuleStringResource(const char* module, unsigned id,
                                                  std::string& text);
+
+// A binary resource: its type name ("DIALOG" a dialog layout in XRC, "BITMAP", "AVI" an
+// animation, "CURSOR"), its number and its bytes.
+struct BinaryResource
+{
+    const char* type;
+    unsigned id;
+    const unsigned char* data;
+    std::size_t size;
+};
+
+// Registers one module's binary resources for as long as the module is loaded (see
+// cmake/ZRBinaryResources.cmake).
+class PLATFORM_WIN32_API BinaryResourceRegistration
+{
+public:
+    BinaryResourceRegistration(const char* module, const BinaryResource* entries, std::size_t count,
+                               bool program = false);
+    ~BinaryResourceRegistration();
+    BinaryResourceRegistration(const BinaryResourceRegistration&) = delete;
+    BinaryResourceRegistration& operator=(const BinaryResourceRegistration&) = delete;
+};
+
+// Looks a binary resource of a type (compared without regard to case) up through the resource
+// modules in the same search order as the strings. Null when no module has it; module, when
+// given, receives the name of the module that holds it.
+PLATFORM_WIN32_API const BinaryResource* FindBinaryResource(const char* type, unsigned id,
+                                                            std::string* module = nullptr);
 
 } // namespace zr

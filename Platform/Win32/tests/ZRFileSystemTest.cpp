@@ -1,6 +1,7 @@
 // Scope: stored Windows paths resolved against the file system, and file attributes.
 #include "ZRFileSystem.h"
 
+#include "TempFolder.h"
 #include "WinModules.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +16,8 @@ namespace
 class ZRFileSystem : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/zr-fstest-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        m_folder = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-    std::string m_folder;
+    zr::test::TempFolder m_temp{"zr-fstest"};
+    const std::string m_folder = m_temp.Path();
 };
 
 TEST_F(ZRFileSystem, StoredPathsFindExistingEntriesWithoutRegardToCase)

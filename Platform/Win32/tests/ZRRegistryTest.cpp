@@ -2,8 +2,11 @@
 // access rights, the store's file and two processes writing at once.
 #include "ZRRegistry.h"
 
+#include "SettingsStore.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -18,19 +21,6 @@ namespace
 class ZRRegistry : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/zr-regtest-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        m_folder = pattern;
-        setenv(zr::RegistryFileVariable, (m_folder + "/registry.db").c_str(), 1);
-    }
-    void TearDown() override
-    {
-        unsetenv(zr::RegistryFileVariable);
-        std::filesystem::remove_all(m_folder);
-    }
-
     static HKEY Create(HKEY parent, const char* name, DWORD* disposition = nullptr)
     {
         HKEY key = nullptr;
@@ -65,7 +55,8 @@ protected:
         }
     }
 
-    std::string m_folder;
+    zr::test::SettingsStore m_store;
+    const std::string m_folder = m_store.Folder().Path();
 };
 
 TEST_F(ZRRegistry, KeysAreFoundWithoutRegardToCaseAndKeepTheirSpelling)
@@ -365,6 +356,82 @@ TEST_F(ZRRegistry, TwoProcessesWritingAtOnceLoseNothing)
             EXPECT_EQ(DWORD(c * 1000 + i), v);
         }
     RegCloseKey(shared);
+}
+
+// Four programs write ten thousand settings each: nothing is lost, and the store's write-ahead
+// log stays small while they write and after they have ended.
+TEST_F(ZRRegistry, ManyWritersKeepTheJournalSmall)
+{
+    RegCloseKey(Create(HKEY_CURRENT_USER, "Busy"));
+    constexpr int Writers = 4;
+    constexpr int PerWriter = 10000;
+    constexpr std::uintmax_t Limit = 16u << 20;
+    const std::string wal = m_folder + "/registry.db-wal";
+    int go[2];
+    ASSERT_EQ(0, pipe(go));
+    std::vector<pid_t> children;
+    for (int c = 0; c < Writers; ++c)
+    {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0)
+        {
+            close(go[1]);
+            char ch;
+            if (read(go[0], &ch, 1) != 0)
+                _exit(3);
+            HKEY key = nullptr;
+            if (RegOpenKeyEx(HKEY_CURRENT_USER, "Busy", 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+                _exit(4);
+            int failures = 0;
+            for (int i = 0; i < PerWriter; ++i)
+            {
+                std::string name = "w" + std::to_string(c) + "_" + std::to_string(i);
+                failures += SetDword(key, name.c_str(), DWORD(c * PerWriter + i)) != ERROR_SUCCESS;
+            }
+            RegCloseKey(key);
+            // A normal exit, so the store closes as a program's does.
+            std::exit(failures ? 1 : 0);
+        }
+        children.push_back(pid);
+    }
+    close(go[0]);
+    close(go[1]);
+    std::uintmax_t largest = 0;
+    for (std::size_t done = 0; done < children.size();)
+    {
+        std::error_code ec;
+        largest = std::max(largest, std::filesystem::file_size(wal, ec) * !ec);
+        int status = 0;
+        pid_t pid = waitpid(-1, &status, WNOHANG);
+        if (pid > 0)
+        {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            ++done;
+        }
+        else
+            usleep(2000);
+    }
+    EXPECT_LT(largest, Limit);
+    std::error_code ec;
+    EXPECT_LT(std::filesystem::file_size(wal, ec) * !ec, Limit);
+
+    HKEY key = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, "Busy", 0, KEY_READ, &key));
+    DWORD values = 0;
+    ASSERT_EQ(ERROR_SUCCESS, RegQueryInfoKey(key, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                             nullptr, &values, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(DWORD(Writers * PerWriter), values);
+    for (int c = 0; c < Writers; ++c)
+        for (int i = 0; i < PerWriter; i += 97)
+        {
+            std::string name = "w" + std::to_string(c) + "_" + std::to_string(i);
+            DWORD v = 0, size = 4;
+            ASSERT_EQ(ERROR_SUCCESS, RegQueryValueEx(key, name.c_str(), nullptr, nullptr,
+                                                     reinterpret_cast<BYTE*>(&v), &size));
+            EXPECT_EQ(DWORD(c * PerWriter + i), v);
+        }
+    RegCloseKey(key);
 }
 
 } // namespace

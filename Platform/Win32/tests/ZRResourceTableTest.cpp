@@ -1,4 +1,4 @@
-// Scope: string resources found by number through the registered modules.
+// Scope: string and typed binary resources found by number through the registered modules.
 #include "ZRResourceTable.h"
 
 #include <gtest/gtest.h>
@@ -28,4 +28,31 @@ TEST(ZRResourceTable, TableIsGoneWhenItsModuleUnloads)
     }
     std::string text;
     EXPECT_FALSE(zr::FindStringResource(7101, text));
+}
+
+TEST(ZRResourceTable, BinaryResourcesAreFoundByTypeAndNumberInChainOrder)
+{
+    static const unsigned char libDialog[] = {'<', 'l', '>'};
+    static const unsigned char progDialog[] = {'<', 'p', '>'};
+    static const unsigned char cursor[] = {1, 2};
+    static const zr::BinaryResource lib[] = {{"DIALOG", 7201, libDialog, 3},
+                                             {"CURSOR", 7201, cursor, 2}};
+    static const zr::BinaryResource prog[] = {{"DIALOG", 7201, progDialog, 3}};
+    {
+        zr::BinaryResourceRegistration a("Lib", lib, 2);
+        zr::BinaryResourceRegistration b("Prog", prog, 1, true);
+        std::string module;
+        const zr::BinaryResource* found = zr::FindBinaryResource("dialog", 7201, &module);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->data, progDialog);
+        EXPECT_EQ(module, "Prog");
+        found = zr::FindBinaryResource("CURSOR", 7201, &module);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->size, 2u);
+        EXPECT_EQ(module, "Lib");
+        // Same number, other type; and no type at all.
+        EXPECT_EQ(zr::FindBinaryResource("AVI", 7201), nullptr);
+        EXPECT_EQ(zr::FindBinaryResource(nullptr, 7201), nullptr);
+    }
+    EXPECT_EQ(zr::FindBinaryResource("DIALOG", 7201), nullptr);
 }

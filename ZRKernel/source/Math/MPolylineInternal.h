@@ -28,6 +28,23 @@ inline double PlanDistSqr(const ZRPoint3D& a, const ZRPoint3D& b)
     return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
 }
 
+inline double PlanDist(const ZRPoint3D& a, const ZRPoint3D& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// Plan unit vector; one too short to normalise (not above Medium) stays as it is.
+inline ZRPoint2D PlanUnit(double x, double y)
+{
+    const double len = std::hypot(x, y);
+    return len > GMath::Medium ? ZRPoint2D(x / len, y / len) : ZRPoint2D(x, y);
+}
+
+inline ZRPoint2D PlanUnit(const ZRPoint3D& v)
+{
+    return PlanUnit(v.x, v.y);
+}
+
 // The bulge of an arc of the given signed sweep.
 inline double BulgeOfSweep(double sweep)
 {

@@ -1,6 +1,7 @@
 // Small vector helpers shared by the geometry sources; not part of the library's interface.
 #pragma once
 
+#include "GMath.h"
 #include "ZRLine2D.h"
 #include "ZRPoint2D.h"
 #include "ZRPoint3D.h"
@@ -11,6 +12,40 @@ class ZRPlane;
 
 namespace zr
 {
+// The largest double: the empty extent of boxes and rectangles starts from it.
+constexpr double Big = 1.7976931348623157e308;
+
+// d within [-tol, tol].
+inline bool WithinBand(double d, double tol)
+{
+    return d >= -tol && d <= tol;
+}
+
+// v within Tight of target.
+inline bool NearValue(double v, double target)
+{
+    return WithinBand(v - target, GMath::Tight);
+}
+
+// Where a point lies on an edge a-b: at A, at B, strictly inside, before A, beyond B.
+enum EdgePos
+{
+    AtA,
+    AtB,
+    Inside,
+    Before,
+    Beyond
+};
+
+// The end positions of a collinear edge that only touches edge a-b at an end: the overlaps
+// the polygon validity checks allow.
+inline bool AllowedOverlap(EdgePos first, EdgePos second)
+{
+    return (first == Before && (second == Before || second == AtA)) ||
+           (first == AtA && second == Before) || (first == AtB && second == Beyond) ||
+           (first == Beyond && (second == Beyond || second == AtB));
+}
+
 inline ZRPoint3D Cross(const ZRPoint3D& a, const ZRPoint3D& b)
 {
     return ZRPoint3D(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);

@@ -108,18 +108,22 @@ ZRArc& ZRArc::Set(const ZRPoint2D& c, const ZRPoint2D& s, const ZRPoint2D& e, bo
 ZRArc& ZRArc::Set(const ZRPoint2D& a, const ZRPoint2D& b, const ZRPoint2D& c, bool fullCircle,
                   bool& ok, double tol)
 {
-    const double D = a.y * b.x - a.x * b.y + c.x * b.y - c.y * b.x + c.y * a.x - c.x * a.y;
+    // Relative to a: the same circumcentre in exact arithmetic, but the squares and products
+    // stay of the arc's size instead of the coordinates', so a small arc far from the origin
+    // keeps its radius.
+    const ZRPoint2D B = b - a;
+    const ZRPoint2D C = c - a;
+    const double D = C.x * B.y - C.y * B.x;
     if (std::fabs(D) <= tol)
     {
         Set();
         ok = false;
         return *this;
     }
-    const double sa = a.x * a.x + a.y * a.y;
-    const double sb = b.x * b.x + b.y * b.y;
-    const double sc = c.x * c.x + c.y * c.y;
-    center.x = ((c.y - b.y) * sa + (a.y - c.y) * sb + (b.y - a.y) * sc) / (2.0 * D);
-    center.y = ((c.x - a.x) * sb + (b.x - c.x) * sa + (a.x - b.x) * sc) / (2.0 * D);
+    const double sb = B.x * B.x + B.y * B.y;
+    const double sc = C.x * C.x + C.y * C.y;
+    center.x = a.x + (B.y * sc - C.y * sb) / (2.0 * D);
+    center.y = a.y + (C.x * sb - B.x * sc) / (2.0 * D);
     radius = 0.5 * std::sqrt(a.DistSqr(b) * b.DistSqr(c) * c.DistSqr(a) / (D * D));
     if (fullCircle)
     {
@@ -405,8 +409,10 @@ int ZRArc::TesellateExtrema(int n, ZRPoint2D* out) const
     int count = 0;
     out[count++] = QueryStartPnt();
     const bool ccw = sweep > 0.0;
-    const long i = static_cast<long>(std::trunc(s / c)) + (ccw ? 1 : 0);
-    const long k = static_cast<long>(std::trunc(e / c)) + (ccw ? 0 : 1);
+    // Rounded down, not towards zero: a clockwise arc through angle 0 ends below 0, and its
+    // grid indices there are negative.
+    const long i = static_cast<long>(std::floor(s / c)) + (ccw ? 1 : 0);
+    const long k = static_cast<long>(std::floor(e / c)) + (ccw ? 0 : 1);
     auto grid = [&](long j)
     {
         const double a = j * c;

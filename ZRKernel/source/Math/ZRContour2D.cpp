@@ -1,6 +1,7 @@
 // The closed plane contour: construction, area, orientation, containment and clean-up.
 #include "ZRContour2D.h"
 
+#include "ContourInternal.h"
 #include "MathInternal.h"
 #include "ZRAngle.h"
 #include "ZRKnot.h"
@@ -13,6 +14,8 @@
 #include <cmath>
 #include <vector>
 
+using zr::K2;
+
 namespace
 {
 // Doubled signed area of the triangle a, b, c.
@@ -21,10 +24,6 @@ double Area2(const ZRPoint2D& a, const ZRPoint2D& b, const ZRPoint2D& c)
     return zr::Cross(b - a, c - a);
 }
 
-ZRKnot2D* K2(ZRKnot* k)
-{
-    return static_cast<ZRKnot2D*>(k);
-}
 } // namespace
 
 ZRContour2D::ZRContour2D() = default;

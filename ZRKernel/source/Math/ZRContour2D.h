@@ -83,27 +83,25 @@ public:
     // Cleans and orders this contour and leaves the crossing knots in it.
     bool Clip(const ZRLine2D& line, void* cargo, ZRContour2D* out);
     // The Boolean combination of this contour and other into out (emptied first). Both
-    // operands are cleaned, oriented and receive the crossing knots; other's vertices may be
-    // moved by up to 5e-6 to remove touching crossings. When the result falls into several
-    // loops (pieces of an intersection or subtraction, holes of a union), out receives the
-    // loop of the largest area and `further` (when given) the others, holes clockwise;
-    // without `further` the other loops are dropped. inside (when given) is set when a
-    // subtracted contour lies inside this one without crossing it (out stays empty: the
+    // operands are cleaned, oriented and receive the knots of their proper crossings. Contours
+    // that touch at vertices or share edge runs are combined as they stand: shared runs are
+    // kept once or dropped, nothing is moved. When the result falls into several loops (pieces
+    // of an intersection or subtraction, holes of a union, contours that touch only at
+    // points), out receives the loop of the largest area and `further` (when given) the
+    // others, holes clockwise; without `further` the other loops are dropped. A hole that
+    // touches the outline stays in the outline's loop. inside (when given) is set when a
+    // subtracted contour lies inside this one without touching it (out stays empty: the
     // result would have a hole). False when the operation gives no contour: fewer than three
-    // knots after cleaning, or a union of contours that neither cross nor contain each other.
+    // knots after cleaning, or a union of contours that neither touch nor contain each other.
     bool Clip(ZRContour2D* other, ZRContour2D* out, BOOLEANOP op, bool* inside,
               std::vector<std::unique_ptr<ZRContour2D>>* further = nullptr);
     // The crossing and tracing step of the line cut.
     bool ClipHelper(const ZRLine2D& line, void* cargo, ZRContour2D* out);
     // The crossing and tracing step of the Boolean operations; crossed tells whether the
-    // contours cross.
+    // contours cross or touch.
     bool ClipHelper(ZRContour2D* other, ZRContour2D* out, BOOLEANOP op, bool& crossed,
                     std::vector<std::unique_ptr<ZRContour2D>>* further = nullptr);
 
     // Empties points, then appends (x, y, 0) of every knot in order.
     void CopyTo(ZRPointArray<ZRPoint3D>& points) const;
-
-private:
-    // Moves vertices of other until no crossing touches an edge's end (at most 1000 passes).
-    void RemoveDegenerateCrossings(ZRContour2D* other);
 };

@@ -1,25 +1,25 @@
 // The plane contour's cut by a line and its Boolean operations.
 #include "ZRContour2D.h"
 
+#include "ContourOverlay.h"
+#include "ContourInternal.h"
 #include "MathInternal.h"
-#include "EdgeBoxSweep.h"
 #include "ZRKnot.h"
 #include "ZRLine2D.h"
+#include "ZRRandom.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+using zr::K2;
 
 namespace
 {
 constexpr double Tight = GMath::Tight;
-
-ZRKnot2D* K2(ZRKnot* k)
-{
-    return static_cast<ZRKnot2D*>(k);
-}
 
 // A crossing of the running operation: crossing knots left from an earlier clipping have
 // lost their partners (see DetachCrossings) and count as plain knots.
@@ -88,56 +88,44 @@ bool LineCrossing(const ZRPoint2D& a, const ZRPoint2D& b, const ZRPoint2D& c, co
     return true;
 }
 
-// The sequence of the process's 15-bit generator, but private to one operation: the result of
-// a perturbed operation depends only on its operands.
-class LocalRand
-{
-public:
-    int Next()
-    {
-        m_state = m_state * 214013u + 2531011u;
-        return static_cast<int>((m_state >> 16) & 0x7fff);
-    }
-
-private:
-    uint32_t m_state = 1;
-};
-
-// Edge i of a contour runs from knot i - 1 (the last knot for i = 0) to knot i.
-std::vector<zr::EdgeBox> EdgeBoxes(const std::vector<ZRKnot2D*>& k, double margin)
-{
-    std::vector<zr::EdgeBox> boxes(k.size());
-    for (size_t i = 0; i < k.size(); ++i)
-        boxes[i] = zr::BoxOf(k[i == 0 ? k.size() - 1 : i - 1]->Pnt(), k[i]->Pnt(), margin);
-    return boxes;
-}
-
-// Moves knots and records them: the x by (0.5 - r2 / 32767) 1e-5, the y by
-// (0.5 - r1 / 32767) 1e-5, r1 drawn first.
-void Perturb(ZRKnot2D* k, LocalRand& rng)
-{
-    const int r1 = rng.Next();
-    const int r2 = rng.Next();
-    k->wPnt().x += (0.5 - r2 / 32767.0) * 1e-5;
-    k->wPnt().y += (0.5 - r1 / 32767.0) * 1e-5;
-}
-
-// Inserts the crossing knots of each edge before the edge's end, nearest to its start first.
+// Inserts crossing knots into c before the end of their edge, in order along it; each entry
+// is (edge, parameter along it, knot), edge i running from knot i to knot i + 1.
 void InsertCrossings(ZRContour2D* c, const std::vector<ZRKnot2D*>& knots,
-                     std::vector<std::vector<ZRKnot2DClp*>>& perEdge)
+                     std::vector<std::tuple<uint32_t, double, ZRKnot2DClp*>>& list)
 {
-    for (size_t i = 0; i < knots.size(); ++i)
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& l, const auto& r)
+                     {
+                         return std::get<0>(l) != std::get<0>(r) ? std::get<0>(l) < std::get<0>(r)
+                                                                 : std::get<1>(l) < std::get<1>(r);
+                     });
+    for (const auto& [edge, t, k] : list)
+        k->Relink(c, knots[(edge + 1) % knots.size()]);
+}
+
+// The knots' points and cargo as a ring for the overlay.
+zr::OverlayRing Ring(const std::vector<ZRKnot2D*>& knots)
+{
+    zr::OverlayRing r;
+    r.pts.reserve(knots.size());
+    r.cargo.reserve(knots.size());
+    for (ZRKnot2D* k : knots)
     {
-        auto& list = perEdge[i];
-        if (list.empty())
-            continue;
-        const ZRPoint2D a = knots[i == 0 ? knots.size() - 1 : i - 1]->Pnt();
-        std::stable_sort(list.begin(), list.end(),
-                         [&](ZRKnot2DClp* l, ZRKnot2DClp* r)
-                         { return a.DistSqr(l->Pnt()) < a.DistSqr(r->Pnt()); });
-        for (ZRKnot2DClp* k : list)
-            k->Relink(c, knots[i]);
+        r.pts.push_back(k->Pnt());
+        r.cargo.push_back(k->Cargo());
     }
+    return r;
+}
+
+// Nodes closer than this are one: Tight, grown with the coordinates' magnitude so that
+// rounding far from the origin still joins what is meant to touch.
+double NodeTolerance(const zr::OverlayRing& a, const zr::OverlayRing& b)
+{
+    double big = 0.0;
+    for (const auto* r : {&a, &b})
+        for (const ZRPoint2D& p : r->pts)
+            big = std::max({big, std::fabs(p.x), std::fabs(p.y)});
+    return std::max(Tight, big * 1e-15);
 }
 } // namespace
 
@@ -259,46 +247,6 @@ bool ZRContour2D::ClipHelper(const ZRLine2D& line, void* cargo, ZRContour2D* out
     return true;
 }
 
-void ZRContour2D::RemoveDegenerateCrossings(ZRContour2D* other)
-{
-    LocalRand rng;
-    // Knots move by at most 5e-6 in each coordinate per pass; boxes grown by that much cover
-    // every edge pair that can become degenerate in the pass.
-    const double margin = 1e-5 + Tight;
-    for (int pass = 0; pass < 1000; ++pass)
-    {
-        const std::vector<ZRKnot2D*> ka = Knots(this);
-        const std::vector<ZRKnot2D*> kb = Knots(other);
-        const auto pairs = zr::OverlappingPairs(EdgeBoxes(ka, margin), EdgeBoxes(kb, margin));
-        bool moved = false;
-        for (const auto& [i, j] : pairs)
-        {
-            const ZRPoint2D& a = ka[i == 0 ? ka.size() - 1 : i - 1]->Pnt();
-            const ZRPoint2D& b = ka[i]->Pnt();
-            const ZRPoint2D& c = kb[j == 0 ? kb.size() - 1 : j - 1]->Pnt();
-            ZRKnot2D* d = kb[j];
-            ZRPoint2D x;
-            bool degenerate = false;
-            if (LineCrossing(a, b, c, d->Pnt(), x))
-            {
-                // The lines cross on both edges, at the end of one of them.
-                const int pa = SegmentPosition(a, b, x);
-                const int pc = SegmentPosition(c, d->Pnt(), x);
-                degenerate = pa >= 0 && pc >= 0 && (pa == 0 || pc == 0);
-            }
-            else if (ZRLine2D::Coincident(ZRLine2D(a, b), ZRLine2D(c, d->Pnt()), Tight))
-                degenerate = SegmentPosition(a, b, c) >= 0;
-            if (degenerate)
-            {
-                Perturb(d, rng);
-                moved = true;
-            }
-        }
-        if (!moved)
-            return;
-    }
-}
-
 bool ZRContour2D::Clip(ZRContour2D* other, ZRContour2D* out, BOOLEANOP op, bool* inside,
                        std::vector<std::unique_ptr<ZRContour2D>>* further)
 {
@@ -353,99 +301,58 @@ bool ZRContour2D::ClipHelper(ZRContour2D* other, ZRContour2D* out, BOOLEANOP op,
     crossed = false;
     DetachCrossings(this);
     DetachCrossings(other);
-    RemoveDegenerateCrossings(other);
-
-    // Crossings strictly inside an edge of each contour, each a pair of partner knots: one
-    // for this contour carrying the cargo of the other edge's start, one for other carrying
-    // the cargo of this edge's start.
     const std::vector<ZRKnot2D*> ka = Knots(this);
     const std::vector<ZRKnot2D*> kb = Knots(other);
-    std::vector<std::vector<ZRKnot2DClp*>> onA(ka.size()), onB(kb.size());
-    for (const auto& [i, j] : zr::OverlappingPairs(EdgeBoxes(ka, Tight), EdgeBoxes(kb, Tight)))
+    if (ka.size() < 3 || kb.size() < 3)
+        return false;
+
+    // The overlay decides every side exactly and treats touching vertices and shared edge
+    // runs as such, so no vertex needs to move.
+    const zr::OverlayRing ra = Ring(ka), rb = Ring(kb);
+    const int mode = op == BOOLEANOP_UNION ? 0 : op == BOOLEANOP_INTERSECTION ? 1 : 2;
+    zr::OverlayResult overlay = zr::OverlayRings(ra, rb, mode, NodeTolerance(ra, rb));
+    if (!overlay.contact)
+        return true;
+    crossed = true;
+
+    // The proper crossings stay in both operands as partner knots: the one in this contour
+    // carries the cargo of the other's edge, the one in other the cargo of this edge.
+    std::vector<std::tuple<uint32_t, double, ZRKnot2DClp*>> onA, onB;
+    for (const zr::OverlayCrossing& x : overlay.crossings)
     {
-        ZRKnot2D* a = ka[i == 0 ? ka.size() - 1 : i - 1];
-        ZRKnot2D* b = ka[i];
-        ZRKnot2D* c = kb[j == 0 ? kb.size() - 1 : j - 1];
-        ZRKnot2D* d = kb[j];
-        ZRPoint2D x;
-        if (!LineCrossing(a->Pnt(), b->Pnt(), c->Pnt(), d->Pnt(), x))
-            continue;
-        if (SegmentPosition(a->Pnt(), b->Pnt(), x) != 1 ||
-            SegmentPosition(c->Pnt(), d->Pnt(), x) != 1)
-            continue;
-        auto* k1 = new ZRKnot2DClp(nullptr, x, a->Cargo());
-        auto* k2 = new ZRKnot2DClp(nullptr, x, c->Cargo());
+        auto* k1 = new ZRKnot2DClp(nullptr, x.p, ra.cargo[x.edgeA]);
+        auto* k2 = new ZRKnot2DClp(nullptr, x.p, rb.cargo[x.edgeB]);
         k1->partner = k2;
         k2->partner = k1;
-        onB[j].push_back(k1);
-        onA[i].push_back(k2);
-        crossed = true;
+        onB.emplace_back(x.edgeB, x.tB, k1);
+        onA.emplace_back(x.edgeA, x.tA, k2);
     }
     InsertCrossings(this, ka, onA);
     InsertCrossings(other, kb, onB);
-    if (!crossed)
-        return true;
 
-    // Entry flags: set where this contour leaves other.
-    ZRKnot* v = nullptr;
-    for (ZRKnot* k = first; k && !v; k = k->Next())
-        if (!AsCrossing(k))
-            v = k;
-    if (!v)
-        return false;
-    bool f = other->Contain(K2(v)->Pnt(), Tight) == 1;
-    for (ZRKnot* k = v->NextKnotCirc(); k != v; k = k->NextKnotCirc())
-        if (ZRKnot2DClp* c = AsCrossing(k))
-        {
-            c->entry = f;
-            f = !f;
-        }
-
-    // Each start gives one closed loop of the result.
     std::vector<std::unique_ptr<ZRContour2D>> loops;
-    const size_t limit = 2 * (static_cast<size_t>(Count()) + other->Count()) + 2;
-    for (ZRKnot* k = first; k; k = k->Next())
+    for (const zr::OverlayRing& r : overlay.loops)
     {
-        ZRKnot2DClp* s = AsCrossing(k);
-        if (!s || !s->entry || s->visited)
-            continue;
-        s->visited = true;
-        if (op == BOOLEANOP_INTERSECTION)
-        {
-            s = s->partner;
-            s->visited = true;
-        }
         auto loop = std::make_unique<ZRContour2D>();
-        ZRKnot2D* cur = s;
-        for (size_t step = 0; step < limit; ++step)
-        {
-            ZRKnot2D* h = cur->NextKnot2Circ();
-            loop->CreateKnot2Lin(h->Pnt(), h->Cargo());
-            ZRKnot2DClp* c = AsCrossing(h);
-            if (!c)
-            {
-                cur = h;
-                continue;
-            }
-            c->visited = true;
-            c->partner->visited = true;
-            if (c == s || c->partner == s)
-                break;
-            cur = c->partner;
-        }
+        for (size_t i = 0; i < r.pts.size(); ++i)
+            loop->CreateKnot2Lin(r.pts[i], r.cargo[i]);
         const double tol = 1e-5 + Tight;
         loop->MaximizeVertex(tol);
         loop->MaximizeEdge(tol);
-        if (loop->Count() > 0)
+        if (loop->Count() >= 3)
             loops.push_back(std::move(loop));
     }
     if (loops.empty())
         return true;
     // The loop of the largest area is the result; the others are further pieces or holes.
     size_t main = 0;
+    double mainArea = std::fabs(loops[0]->Area());
     for (size_t i = 1; i < loops.size(); ++i)
-        if (std::fabs(loops[i]->Area()) > std::fabs(loops[main]->Area()))
+        if (const double a = std::fabs(loops[i]->Area()); a > mainArea)
+        {
             main = i;
+            mainArea = a;
+        }
     loops[main]->RelinkChildren(out);
     if (further)
         for (size_t i = 0; i < loops.size(); ++i)

@@ -1,22 +1,15 @@
 // The axis-aligned bounding box.
 #include "ZRCube.h"
 
+#include "MathInternal.h"
 #include "ZRLine3D.h"
 #include "ZRModmat.h"
 #include "ZRRect.h"
 
 #include <cmath>
 
-namespace
-{
-constexpr double Big = 1.7976931348623157e308;
-
-bool NearValue(double v, double target)
-{
-    const double d = v - target;
-    return d >= -GMath::Tight && d <= GMath::Tight;
-}
-} // namespace
+using zr::Big;
+using zr::NearValue;
 
 ZRCube::ZRCube(const ZRRect& r, double z0, double z1)
     : min(r.min.x, r.min.y, z0), max(r.max.x, r.max.y, z1)

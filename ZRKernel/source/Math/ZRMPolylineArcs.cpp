@@ -16,14 +16,6 @@ namespace
 // Degrees by which a turning angle may pass the bounds of ConvertToArcs.
 constexpr double AngleMargin = 1e-9;
 
-// Plan unit vector; a vector too short to normalise stays as it is.
-ZRPoint2D PlanUnit(const ZRPoint3D& v)
-{
-    ZRPoint2D p(v.x, v.y);
-    const double len = std::hypot(p.x, p.y);
-    return len > GMath::Medium ? ZRPoint2D(p.x / len, p.y / len) : p;
-}
-
 bool IsSplineElement(const ZRMPolylineElement& e)
 {
     if (e.GetType() == POLYLINE_ELEMENTTYPE_SPLINE)

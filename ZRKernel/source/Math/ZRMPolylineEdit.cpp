@@ -3,6 +3,7 @@
 #include "ZRMPolyline.h"
 
 #include "GMath.h"
+#include "MPolylineInternal.h"
 #include "ZRArc.h"
 #include "ZRLine2D.h"
 #include "ZRModmat.h"
@@ -13,32 +14,14 @@
 #include <cmath>
 #include <utility>
 
+using namespace zr::mpl;
+
 namespace
 {
-// Squared distance within which two contour points coincide.
-constexpr double SamePointSqr = 6.25e-8;
 // Squared length below which a segment of an approximation is left out of the hit test.
 constexpr double DegenerateSegmentSqr = 1e-22;
 // Tolerance of a bulge of +-1 in IsCircle.
 constexpr double CircleBulgeTol = 1e-6;
-
-ZRPoint2D Plan(const ZRPoint3D& p)
-{
-    return ZRPoint2D(p.x, p.y);
-}
-
-double PlanDist(const ZRPoint3D& a, const ZRPoint3D& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-// The bulge of an arc of the given signed sweep.
-double BulgeOfSweep(double sweep)
-{
-    ZRArc arc;
-    arc.sweep = sweep;
-    return arc.QueryBulge();
-}
 } // namespace
 
 void ZRMPolyline::XForm(const ZRModmat& m)

@@ -3,6 +3,7 @@
 #include "ZRMPolylineElement.h"
 
 #include "GMath.h"
+#include "MPolylineInternal.h"
 #include "ZRArc.h"
 #include "ZRCurve.h"
 #include "ZREnumCurve.h"
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace zr::mpl;
+
 namespace
 {
 // A point list holds at most 65535 points, so more segments than that are never drawn; the
@@ -24,19 +27,6 @@ constexpr int MaxSegments = 65534;
 constexpr int DefaultSplineSegments = 10;
 // Arcs are approximated at least this finely when they are cut with a plane.
 constexpr int PlaneCutArcSegments = 100;
-
-ZRPoint2D Plan(const ZRPoint3D& p)
-{
-    return ZRPoint2D(p.x, p.y);
-}
-
-// z 0, then divided by its length when that is above 1e-7.
-ZRPoint3D PlanUnit(ZRPoint3D v)
-{
-    v.z = 0.0;
-    const double len = v.Length();
-    return len > GMath::Medium ? v / len : v;
-}
 
 // The direction of travel of a counter-clockwise (ccw) or clockwise arc at the circle point q.
 ZRPoint3D ArcTravel(const ZRArc& arc, const ZRPoint3D& q)
@@ -232,18 +222,18 @@ ZRPoint3D ZRMPolylineElement::TangentIn(const ZRMPolyline* owner, int index) con
     switch (m_eType)
     {
     case POLYLINE_ELEMENTTYPE_LINE:
-        return PlanUnit(m_Knot - prev);
+        return Flat(PlanUnit(m_Knot - prev));
     case POLYLINE_ELEMENTTYPE_SPLINE:
     {
         ZRPolyline pts(1000);
         AppendSpline(owner, index, pts, nullptr);
         const unsigned short c = pts.QueryNoPnts();
-        return PlanUnit(m_Knot - (c >= 2 ? pts[c - 2] : prev));
+        return Flat(PlanUnit(m_Knot - (c >= 2 ? pts[c - 2] : prev)));
     }
     case POLYLINE_ELEMENTTYPE_ARC:
         if (IsFlatArc())
-            return PlanUnit(m_Knot - prev);
-        return PlanUnit(ArcTravel(ZRArc(Plan(prev), Plan(m_Knot), m_dBulge), m_Knot));
+            return Flat(PlanUnit(m_Knot - prev));
+        return Flat(PlanUnit(ArcTravel(ZRArc(Plan(prev), Plan(m_Knot), m_dBulge), m_Knot)));
     default:
         return ZRPoint3D(0.0, 1.0, 0.0);
     }
@@ -255,17 +245,17 @@ ZRPoint3D ZRMPolylineElement::PrevTangentIn(const ZRMPolyline* owner, int index)
     switch (m_eType)
     {
     case POLYLINE_ELEMENTTYPE_LINE:
-        return PlanUnit(prev - m_Knot);
+        return Flat(PlanUnit(prev - m_Knot));
     case POLYLINE_ELEMENTTYPE_SPLINE:
     {
         ZRPolyline pts(1000);
         AppendSpline(owner, index, pts, nullptr);
-        return PlanUnit(prev - (pts.QueryNoPnts() >= 2 ? pts[1] : m_Knot));
+        return Flat(PlanUnit(prev - (pts.QueryNoPnts() >= 2 ? pts[1] : m_Knot)));
     }
     case POLYLINE_ELEMENTTYPE_ARC:
         if (IsFlatArc())
-            return PlanUnit(prev - m_Knot);
-        return PlanUnit(-ArcTravel(ZRArc(Plan(prev), Plan(m_Knot), m_dBulge), prev));
+            return Flat(PlanUnit(prev - m_Knot));
+        return Flat(PlanUnit(-ArcTravel(ZRArc(Plan(prev), Plan(m_Knot), m_dBulge), prev)));
     default:
         return ZRPoint3D(0.0, 1.0, 0.0);
     }

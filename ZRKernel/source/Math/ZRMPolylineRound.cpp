@@ -13,13 +13,6 @@ using namespace zr::mpl;
 
 namespace
 {
-// Plan unit vector; one too short to normalise stays as it is.
-ZRPoint2D PlanUnit(double x, double y)
-{
-    const double len = std::hypot(x, y);
-    return len > GMath::Medium ? ZRPoint2D(x / len, y / len) : ZRPoint2D(x, y);
-}
-
 double Complement(double sweep)
 {
     return sweep < 0.0 ? sweep + GMath::Twopi : sweep - GMath::Twopi;

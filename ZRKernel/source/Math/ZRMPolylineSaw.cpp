@@ -9,6 +9,7 @@
 #include "ZRPlane.h"
 #include "ZRPolyline.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace zr::mpl;
@@ -81,15 +82,28 @@ bool ZRMPolyline::Saw(const ZRMPolyline& saw, std::vector<ZRMPolyline>& pieces, 
                 return;
         cuts.push_back(p);
     };
+    // Compared in the plan only: the saw line has no height, the polyline may have any.
     auto nearKnot = [&](const ZRPoint2D& p)
     {
-        const ZRPoint3D x(p.x, p.y, 0.0);
-        if (m_StartPoint.DistSqr(x) <= SawKnotSqr)
+        const ZRPoint3D x = Flat(p);
+        if (PlanDistSqr(m_StartPoint, x) <= SawKnotSqr)
             return true;
         for (const ZRMPolylineElement& e : m_vElements)
-            if (e.m_Knot.DistSqr(x) <= SawKnotSqr)
+            if (PlanDistSqr(e.m_Knot, x) <= SawKnotSqr)
                 return true;
         return false;
+    };
+    // The crossing as a knot of element i: its height taken along the element's chord, so that
+    // a polyline above 0 stays at its height.
+    auto atHeight = [&](int i, const ZRPoint2D& p)
+    {
+        const ZRPoint3D a = GetKnot(i - 1);
+        const ZRPoint3D b = m_vElements[size_t(i)].m_Knot;
+        const double len = PlanDistSqr(a, b);
+        double t = 0.0;
+        if (len > 0.0)
+            t = std::clamp(((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / len, 0.0, 1.0);
+        return ZRPoint3D(p.x, p.y, a.z + (b.z - a.z) * t);
     };
     // Whether p lies on the arc of element i (lines take every point).
     auto onElement = [&](int i, const ZRPoint2D& p)
@@ -112,7 +126,7 @@ bool ZRMPolyline::Saw(const ZRMPolyline& saw, std::vector<ZRMPolyline>& pieces, 
             {
                 record(p1);
                 if (!nearKnot(p1))
-                    SubdivideKnot(Flat(p1), i);
+                    SubdivideKnot(atHeight(i, p1), i);
             }
             else if (k == 2)
             {
@@ -121,11 +135,14 @@ bool ZRMPolyline::Saw(const ZRMPolyline& saw, std::vector<ZRMPolyline>& pieces, 
                 bool split = false;
                 if (!nearKnot(p1))
                 {
-                    SubdivideKnot(Flat(p1), i);
+                    SubdivideKnot(atHeight(i, p1), i);
                     split = true;
                 }
                 if (!nearKnot(p2))
-                    SubdivideKnot(Flat(p2), split && !onElement(i, p2) ? i + 1 : i);
+                {
+                    const int at = split && !onElement(i, p2) ? i + 1 : i;
+                    SubdivideKnot(atHeight(at, p2), at);
+                }
             }
         }
     }

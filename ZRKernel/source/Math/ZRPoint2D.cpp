@@ -2,6 +2,7 @@
 #include "ZRPoint2D.h"
 
 #include "GMath.h"
+#include "MathInternal.h"
 #include "ZRAngle.h"
 #include "ZRLine2D.h"
 #include "ZRModmat.h"
@@ -12,13 +13,7 @@
 
 #include <cmath>
 
-namespace
-{
-bool WithinBand(double d, double tol)
-{
-    return d >= -tol && d <= tol;
-}
-} // namespace
+using zr::WithinBand;
 
 ZRPoint2D::ZRPoint2D(const ZRPoint3D& p) : x(p.x), y(p.y) {}
 

@@ -13,13 +13,7 @@
 
 #include <cmath>
 
-namespace
-{
-bool WithinBand(double d, double tol)
-{
-    return d >= -tol && d <= tol;
-}
-} // namespace
+using zr::WithinBand;
 
 ZRPoint3D::ZRPoint3D(const ZRPoint2D& p) : x(p.x), y(p.y), z(0.0) {}
 

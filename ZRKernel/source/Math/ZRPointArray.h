@@ -1,6 +1,7 @@
 // The growable point array that intersections append to and contours are built from.
 #pragma once
 
+#include "CException.h"
 #include "GMath.h"
 #include "ZRPoint2D.h"
 #include "ZRPoint3D.h"
@@ -8,11 +9,15 @@
 #include <cstddef>
 #include <new>
 
-// A growable array of points (T is ZRPoint2D or ZRPoint3D). It may wrap a buffer it does not
-// own (the destructor leaves that buffer alone) and may have a fixed capacity (appending to a
-// full array fails). Growth: the grow-by count when set, otherwise an eighth of the current
-// size clamped to 4 .. 1024 points; new slots hold zero points. AddPoint also keeps the x and
-// y extents of the points it added.
+// A growable array of points (T is ZRPoint2D or ZRPoint3D) with the framework array's
+// interface (CArray: GetAt, SetAt, ElementAt, Add, Append, InsertAt, RemoveAt, Copy,
+// GetUpperBound, an index outside the array throwing CInvalidArgException) and three
+// additions: it may wrap a buffer it does not own (the destructor leaves that buffer alone),
+// it may have a fixed capacity (appending to a full array fails), and AddPoint keeps the x and
+// y extents of the points it added. It keeps its own storage rather than deriving from the
+// CArray stand-in because that one holds its elements in a vector and cannot wrap a caller's
+// buffer. Growth: the grow-by count when set, otherwise an eighth of the current size clamped
+// to 4 .. 1024 points; new slots hold zero points.
 template <class T> class ZRPointArray
 {
 public:
@@ -47,10 +52,13 @@ public:
     std::ptrdiff_t GetSize() const { return m_size; }
     std::ptrdiff_t GetCount() const { return m_size; }
     bool IsEmpty() const { return m_size == 0; }
-    T& operator[](std::ptrdiff_t i) { return m_data[i]; }
-    const T& operator[](std::ptrdiff_t i) const { return m_data[i]; }
-    T& GetAt(std::ptrdiff_t i) { return m_data[i]; }
-    const T& GetAt(std::ptrdiff_t i) const { return m_data[i]; }
+    std::ptrdiff_t GetUpperBound() const { return m_size - 1; }
+    T& operator[](std::ptrdiff_t i) { return m_data[Check(i)]; }
+    const T& operator[](std::ptrdiff_t i) const { return m_data[Check(i)]; }
+    T& GetAt(std::ptrdiff_t i) { return m_data[Check(i)]; }
+    const T& GetAt(std::ptrdiff_t i) const { return m_data[Check(i)]; }
+    T& ElementAt(std::ptrdiff_t i) { return m_data[Check(i)]; }
+    void SetAt(std::ptrdiff_t i, const T& p) { m_data[Check(i)] = p; }
     T* GetData() { return m_data; }
     const T* GetData() const { return m_data; }
     bool IsFixed() const { return m_fixed; }
@@ -114,11 +122,56 @@ public:
         }
         return Add(p) >= 0;
     }
-    void RemoveAt(std::ptrdiff_t i)
+    // Inserts count copies of p before i; i at or beyond the size appends, the gap filled with
+    // zero points. Throws CInvalidArgException for a negative index or count, or when a fixed
+    // array would have to grow.
+    void InsertAt(std::ptrdiff_t i, const T& p, std::ptrdiff_t count = 1)
     {
-        for (std::ptrdiff_t k = i; k + 1 < m_size; ++k)
-            m_data[k] = m_data[k + 1];
-        --m_size;
+        if (i < 0 || count < 0)
+            throw CInvalidArgException();
+        const std::ptrdiff_t old = i > m_size ? i : m_size;
+        if (m_fixed && old + count > m_capacity)
+            throw CInvalidArgException();
+        const T copy = p; // p may live in this array
+        SetSize(old + count);
+        for (std::ptrdiff_t k = old + count - 1; k >= i + count; --k)
+            m_data[k] = m_data[k - count];
+        for (std::ptrdiff_t k = i; k < i + count; ++k)
+            m_data[k] = copy;
+    }
+    // Removes count points from i; throws CInvalidArgException when they are not all there.
+    void RemoveAt(std::ptrdiff_t i, std::ptrdiff_t count = 1)
+    {
+        if (i < 0 || count < 0 || i + count > m_size)
+            throw CInvalidArgException();
+        for (std::ptrdiff_t k = i; k + count < m_size; ++k)
+            m_data[k] = m_data[k + count];
+        m_size -= count;
+    }
+    // The points of other in place of this array's (the extents and the flags stay); throws
+    // CInvalidArgException when a fixed array cannot hold them.
+    void Copy(const ZRPointArray& other)
+    {
+        if (this == &other)
+            return;
+        if (m_fixed && other.m_size > m_capacity)
+            throw CInvalidArgException();
+        SetSize(other.m_size);
+        for (std::ptrdiff_t i = 0; i < other.m_size; ++i)
+            m_data[i] = other.m_data[i];
+    }
+    // Appends the points of other; returns the index of the first one. Throws
+    // CInvalidArgException when a fixed array cannot hold them.
+    std::ptrdiff_t Append(const ZRPointArray& other)
+    {
+        const std::ptrdiff_t first = m_size;
+        const std::ptrdiff_t n = other.m_size;
+        if (m_fixed && first + n > m_capacity)
+            throw CInvalidArgException();
+        SetSize(first + n);
+        for (std::ptrdiff_t i = 0; i < n; ++i)
+            m_data[first + i] = other.m_data[i];
+        return first;
     }
     // Count 0; an owned buffer is freed.
     void RemoveAll()
@@ -138,10 +191,20 @@ public:
     double maxY = 0.0;
 
 private:
+    std::ptrdiff_t Check(std::ptrdiff_t i) const
+    {
+        if (i < 0 || i >= m_size)
+            throw CInvalidArgException();
+        return i;
+    }
+
     void Reserve(std::ptrdiff_t n)
     {
+        if (n <= 0 || n <= m_capacity)
+            return;
         T* fresh = new T[n];
-        for (std::ptrdiff_t i = 0; i < m_size; ++i)
+        const std::ptrdiff_t keep = m_size < n ? m_size : n;
+        for (std::ptrdiff_t i = 0; i < keep; ++i)
             fresh[i] = m_data[i];
         if (!m_external)
             delete[] m_data;

@@ -73,36 +73,18 @@ bool zr::OffsetPoints(ZRPoint3D* pts, unsigned short n, const double* dists,
 
 namespace
 {
-// Where q lies on the edge a-b: at A, at B, strictly inside, before A, beyond B.
-enum EdgePos
-{
-    AtA,
-    AtB,
-    Inside,
-    Before,
-    Beyond
-};
-
-// The end pairs of a collinear edge that only touch edge a-b at an end.
-bool AllowedOverlap(EdgePos first, EdgePos second)
-{
-    return (first == Before && (second == Before || second == AtA)) ||
-           (first == AtA && second == Before) || (first == AtB && second == Beyond) ||
-           (first == Beyond && (second == Beyond || second == AtB));
-}
-
-EdgePos Position3D(const ZRPoint3D& q, const ZRPoint3D& a, const ZRPoint3D& b)
+zr::EdgePos Position3D(const ZRPoint3D& q, const ZRPoint3D& a, const ZRPoint3D& b)
 {
     const ZRPoint3D d = b - a;
     const double s = (q - a) * d;
     const double e = (q - b) * d;
     if (std::fabs(s) < GMath::Tight)
-        return AtA;
+        return zr::AtA;
     if (std::fabs(e) < GMath::Tight)
-        return AtB;
+        return zr::AtB;
     if ((s < 0.0) != (e < 0.0))
-        return Inside;
-    return s < 0.0 ? Before : Beyond;
+        return zr::Inside;
+    return s < 0.0 ? zr::Before : zr::Beyond;
 }
 
 // Strictly inside the edge a-b by 2.5e-4 along it.
@@ -164,8 +146,8 @@ int Overlap(const ZRPoint3D* p, unsigned short n)
             const double lim = GMath::Medium * GMath::Medium;
             if (ea.DistSqr(eb.start, false) > lim || ea.DistSqr(eb.end, false) > lim)
                 continue;
-            if (!AllowedOverlap(Position3D(eb.start, ea.start, ea.end),
-                                Position3D(eb.end, ea.start, ea.end)))
+            if (!zr::AllowedOverlap(Position3D(eb.start, ea.start, ea.end),
+                                    Position3D(eb.end, ea.start, ea.end)))
                 return 16;
         }
     return 0;

@@ -2,6 +2,7 @@
 #include "ZRPolygon2D.h"
 
 #include "EdgeBoxSweep.h"
+#include "ExactPredicates.h"
 #include "GMath.h"
 #include "MathInternal.h"
 #include "ZRCube.h"
@@ -65,39 +66,23 @@ ZRLine2D RightOffset(const ZRPoint2D& a, const ZRPoint2D& b, double dist, double
     return ZRLine2D(a + v, b + v);
 }
 
-// Positions of a point on an edge along its dominant axis, as for the 3D overlap check.
-enum EdgePos
-{
-    AtA,
-    AtB,
-    Inside,
-    Before,
-    Beyond,
-};
-
-EdgePos Position(const ZRLine2D& e, const ZRPoint2D& q, double tol)
+zr::EdgePos Position(const ZRLine2D& e, const ZRPoint2D& q, double tol)
 {
     switch (e.Contain(q, tol))
     {
     case 0:
-        return Inside;
+        return zr::Inside;
     case 1:
-        return AtA;
+        return zr::AtA;
     case 2:
-        return AtB;
+        return zr::AtB;
     case -1:
-        return Before;
+        return zr::Before;
     default:
-        return Beyond;
+        return zr::Beyond;
     }
 }
 
-bool AllowedOverlap(EdgePos first, EdgePos second)
-{
-    return (first == Before && (second == Before || second == AtA)) ||
-           (first == AtA && second == Before) || (first == AtB && second == Beyond) ||
-           (first == Beyond && (second == Beyond || second == AtB));
-}
 } // namespace
 
 bool ZRPolygon2D::Offset(double dist)
@@ -223,6 +208,21 @@ bool ZRPolygon2D::SafeOffset(double dist)
         ++done;
     }
 
+    // Dropping the turned-over edges does not always untangle the outline: a result that
+    // meets itself, or one that has turned inside out, is no offset of this polygon, and the
+    // caller takes its fallback.
+    if (result.size() < 3 || zr::RingMeetsItself(result))
+        return false;
+    auto signedArea = [](const std::vector<ZRPoint2D>& r)
+    {
+        double a = 0.0;
+        for (size_t k = 0; k < r.size(); ++k)
+            a += zr::Cross(r[k], r[(k + 1) % r.size()]);
+        return a;
+    };
+    if ((signedArea(result) > 0.0) != (signedArea(w) > 0.0))
+        return false;
+
     Empty();
     for (const ZRPoint2D& p : result)
         Add(p);
@@ -262,14 +262,15 @@ int ZRPolygon2D::Validate() const
             continue;
         if (ek.DistSqr(ej.start, false) <= onLine && ek.DistSqr(ej.end, false) <= onLine)
         {
-            if (!AllowedOverlap(Position(ek, ej.start, GMath::Tight),
-                                Position(ek, ej.end, GMath::Tight)))
+            if (!zr::AllowedOverlap(Position(ek, ej.start, GMath::Tight),
+                                    Position(ek, ej.end, GMath::Tight)))
                 return 2;
             continue;
         }
         ZRPoint2D x;
         if (GMath::Intersect(ek, ej, x, GMath::Tight) &&
-            Position(ek, x, GMath::Loose) == Inside && Position(ej, x, GMath::Loose) == Inside)
+            Position(ek, x, GMath::Loose) == zr::Inside &&
+            Position(ej, x, GMath::Loose) == zr::Inside)
             return 8;
     }
     return 0;

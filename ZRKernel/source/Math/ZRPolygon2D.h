@@ -31,8 +31,8 @@ public:
     // Moves every edge by dist to its right (a counter-clockwise polygon grows); corners of
     // nearly parallel edges are left out. Always true.
     bool Offset(double dist);
-    // The same on a cleaned copy, dropping edges that turn over; the polygon changes only on
-    // success.
+    // The same on a cleaned copy, dropping edges that turn over; false when the result would
+    // still meet itself or turn inside out. The polygon changes only on success.
     bool SafeOffset(double dist);
     // Checks the contour without changing it: 0 usable, 1 fewer than 3 points, 2 all points
     // on the line through the first two (within 2.5e-4) or two collinear edges overlapping,

@@ -17,11 +17,13 @@ int Rand()
     // from handing out the same value twice.
     uint32_t old = g_state.load(std::memory_order_relaxed);
     uint32_t next;
+    int value;
     do
     {
-        next = old * 214013u + 2531011u;
+        next = old;
+        value = RandStep(next);
     } while (!g_state.compare_exchange_weak(old, next, std::memory_order_relaxed));
-    return static_cast<int>((next >> 16) & 0x7fffu);
+    return value;
 }
 
 void SRand(unsigned int seed)

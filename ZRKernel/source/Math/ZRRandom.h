@@ -3,6 +3,8 @@
 
 #include "ZRKernelExport.h"
 
+#include <cstdint>
+
 namespace zr
 {
 // Largest value Rand() returns.
@@ -14,4 +16,12 @@ ZRKERNEL_API int Rand();
 
 // Restarts the sequence; the process starts as if seeded with 1.
 ZRKERNEL_API void SRand(unsigned int seed);
+
+// One step of Rand()'s sequence on a state of the caller's own (for sequences private to one
+// operation): advances state and gives the next value in [0, 32767].
+inline int RandStep(uint32_t& state)
+{
+    state = state * 214013u + 2531011u;
+    return static_cast<int>((state >> 16) & 0x7fffu);
+}
 } // namespace zr

@@ -13,13 +13,8 @@
 
 namespace
 {
-constexpr double Big = 1.7976931348623157e308;
-
-bool NearValue(double v, double target)
-{
-    const double d = v - target;
-    return d >= -GMath::Tight && d <= GMath::Tight;
-}
+using zr::Big;
+using zr::NearValue;
 
 // Whether the segment crosses the diagonal within both (position codes not negative).
 bool CrossesDiagonal(const ZRLine2D& l, const ZRLine2D& diagonal, double tol, bool& parallel)

@@ -2,6 +2,8 @@
 #include "ZRWVTran.h"
 
 #include "GMath.h"
+#include "ZRArchive.h"
+#include "ZRIOStream.h"
 #include "ZRModmat.h"
 #include "ZRPoint2D.h"
 #include "ZRPoint3D.h"
@@ -161,4 +163,12 @@ void ZRWVTran::QueryMat(ZRModmat& m) const
     m.RowPtr(2)[2] = 0.0;
     m.RowPtr(3)[0] = m_tx;
     m.RowPtr(3)[1] = m_ty;
+}
+
+void ZRWVTran::Serialize(ZRArchive& archive, ZRIOStream& stream)
+{
+    if (archive.IsLoading())
+        stream >> m_sx >> m_sy >> m_tx >> m_ty;
+    else
+        stream << m_sx << m_sy << m_tx << m_ty;
 }

@@ -3,6 +3,8 @@
 
 #include "ZRKernelExport.h"
 
+class ZRArchive;
+class ZRIOStream;
 class ZRPoint2D;
 class ZRPoint3D;
 class ZRRect;
@@ -60,6 +62,9 @@ public:
     void CalcWindow(const ZRPoint2D& size, ZRRect& world) const;
     // The identity with the scales and offsets, z flattened (m22 = 0).
     void QueryMat(ZRModmat& m) const;
+    // Reads (archive loading) or writes sx, sy, tx, ty as four little-endian doubles, 32
+    // bytes; nothing happens when the stream has none attached.
+    void Serialize(ZRArchive& archive, ZRIOStream& stream);
 
 private:
     double m_sx;

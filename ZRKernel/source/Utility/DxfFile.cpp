@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <unistd.h>
 
@@ -39,6 +40,24 @@ std::FILE* OpenBeside(const std::string& target, std::string& tempPath)
             break;
     }
     return nullptr;
+}
+// A name as a value line can hold it: a line break or another control character would end the
+// value early and let the rest of the name be read as group codes (up to a false EOF), so
+// each becomes '_'.
+std::string CleanName(std::string name)
+{
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '_';
+    return name;
+}
+
+// A coordinate that is no number cannot be written: the entity it belongs to is refused whole
+// before any of its groups is written.
+void CheckFinite(double v)
+{
+    if (!std::isfinite(v))
+        throw CInvalidArgException("A DXF coordinate is not a finite number");
 }
 } // namespace
 
@@ -115,11 +134,19 @@ void DxfFile::WriteGroup(short code)
 
 void DxfFile::WriteDouble(short code, double v)
 {
+    CheckFinite(v);
     WriteGroup(code);
-    // Fixed notation with six decimals, as "%f" in the C locale; large values need every
-    // integer digit.
-    char buf[400];
-    char* end = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::fixed, 6).ptr;
+    // Fixed notation with six decimals, as "%f" in the C locale. Values of 1e16 and more would
+    // take hundreds of digits that readers limit; they get the exponent form DXF readers
+    // accept ("1.000000000000000E+20").
+    char buf[64];
+    char* end =
+        std::fabs(v) < 1e16
+            ? std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::fixed, 6).ptr
+            : std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 15).ptr;
+    for (char* p = buf; p != end; ++p)
+        if (*p == 'e')
+            *p = 'E';
     *end++ = '\n';
     Put(buf, std::size_t(end - buf));
 }
@@ -141,6 +168,8 @@ void DxfFile::WriteShort(short code, short v)
 
 void DxfFile::WritePoint(const ZRPoint3D& p, short base)
 {
+    for (double v : {p.x, p.y, p.z})
+        CheckFinite(v);
     WriteDouble(short(base + 10), p.x);
     WriteDouble(short(base + 20), p.y);
     WriteDouble(short(base + 30), p.z);
@@ -157,8 +186,10 @@ void DxfFile::WriteLine(const ZRLine2D& line, short color, const ZRString& layer
     // Names leave the program's UTF-8 for the file's code page here.
     const char* layerText = layer;
     const char* typeText = linetype;
-    const std::string layerName = zr::Utf8ToCp1252(layerText ? layerText : "");
-    const std::string typeName = zr::Utf8ToCp1252(typeText ? typeText : "");
+    const std::string layerName = CleanName(zr::Utf8ToCp1252(layerText ? layerText : ""));
+    const std::string typeName = CleanName(zr::Utf8ToCp1252(typeText ? typeText : ""));
+    for (double v : {line.start.x, line.start.y, line.end.x, line.end.y})
+        CheckFinite(v);
     WriteString(0, "LINE");
     WriteString(8, layerName.empty() ? "0" : layerName.c_str());
     WriteString(6, typeName.empty() ? "CONTINUOUS" : typeName.c_str());

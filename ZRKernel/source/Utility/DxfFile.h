@@ -13,10 +13,10 @@ class ZRString;
 
 // Writes a fixed header (line type, layer and text style tables), then LINE entities, then
 // the end of the file. Each group is a code line (" %d") and a value line; reals are written
-// with six decimals in the C locale, names in Windows-1252. The file is written beside the
-// target and replaces it when the writer is destroyed, so an earlier file survives a failed
-// export. Stored paths (backslashes, any letter case) are resolved to the file system. Failures
-// to create or write the file throw CFileException.
+// with six decimals in the C locale (from 1e16 on in exponent form), names in Windows-1252. The
+// file is written beside the target and replaces it when the writer is destroyed, so an earlier
+// file survives a failed export. Stored paths (backslashes, any letter case) are resolved to the
+// file system. Failures to create or write the file throw CFileException.
 class ZRKERNEL_API DxfFile
 {
 public:
@@ -30,10 +30,14 @@ public:
     DxfFile(const DxfFile&) = delete;
     DxfFile& operator=(const DxfFile&) = delete;
 
-    // One LINE entity at z = 0; an empty layer is "0", an empty line type "CONTINUOUS".
+    // One LINE entity at z = 0; an empty layer is "0", an empty line type "CONTINUOUS". Line
+    // breaks and other control characters in the names become '_'. A coordinate that is not a
+    // finite number throws CInvalidArgException and nothing of the entity is written; the file
+    // stays usable for further entities.
     void WriteLine(const ZRLine2D& line, short color, const ZRString& layer,
                    const ZRString& linetype);
-    // Real groups base + 10, base + 20 and base + 30 with x, y and z (0 for the plan point).
+    // Real groups base + 10, base + 20 and base + 30 with x, y and z (0 for the plan point);
+    // refused whole (CInvalidArgException) when a coordinate is not a finite number.
     void WritePoint(const ZRPoint3D& p, short base);
     void WritePoint(const ZRPoint2D& p, short base);
     // The header, tables and the start of the ENTITIES section (called by the constructor).

@@ -17,6 +17,11 @@ namespace
 {
 
 const char* const Header = "Windows Registry Editor Version 5.00";
+// The line that follows the header in our exports: it says that the text is Windows-1252 and
+// that text lists (hex(1) and the like) hold the stored bytes as they are. Without it a text
+// of Windows-1252 characters whose bytes happen to form valid UTF-8 ("Ã©") could not be told
+// from UTF-8 by looking. Importers that do not know it skip it as a comment.
+const char* const CodePageLine = "; Windows-1252";
 
 const char* const Hives[] = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER",     "HKEY_LOCAL_MACHINE",
                              "HKEY_USERS",        "HKEY_PERFORMANCE_DATA", "HKEY_CURRENT_CONFIG",
@@ -179,8 +184,9 @@ struct ImportValue
     std::vector<unsigned char> data;
 };
 
-// One value line (continuations joined) into a value; false when it cannot be read.
-bool ParseValueLine(std::string_view line, ImportValue& value)
+// One value line (continuations joined) into a value; false when it cannot be read. With
+// `rawLists` (our own exports) a text list keeps its bytes as they are.
+bool ParseValueLine(std::string_view line, bool rawLists, ImportValue& value)
 {
     size_t pos;
     if (line.front() == '@')
@@ -258,7 +264,7 @@ bool ParseValueLine(std::string_view line, ImportValue& value)
             return false;
         // Texts inside the program are UTF-8; a text list from a file in the Windows code
         // page is converted so that the store never holds a broken text.
-        if (type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ)
+        if (!rawLists && (type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ))
         {
             std::string_view bytes(reinterpret_cast<const char*>(value.data.data()),
                                    value.data.size());
@@ -387,7 +393,10 @@ bool RegistryInfo::ExportRegistry(const ZRString& hive, const ZRString& keyPath,
         return Status(ERROR_INVALID_PARAMETER);
     long position = std::ftell(file);
     if (position == 0)
+    {
         std::fputs(Header, file), std::fputs("\r\n", file);
+        std::fputs(CodePageLine, file), std::fputs("\r\n", file);
+    }
 
     HKEY start = nullptr;
     if (RegOpenKeyEx(root, keyPath.IsEmpty() ? nullptr : keyPath.GetString(), 0, KEY_READ,
@@ -488,8 +497,13 @@ bool RegistryInfo::ImportRegistry(const ZRString& fileName, bool productTreeOnly
     if (readError)
         return false;
 
-    // Our own files are Windows-1252; a file saved as UTF-8 by an editor reads as well.
-    if (content.compare(0, 3, "\xEF\xBB\xBF") == 0)
+    // Our own files are Windows-1252 and say so on their second line; a file saved as UTF-8 by
+    // an editor reads as well (marked by its byte-order mark, or told by its bytes).
+    const std::string marked = std::string(Header) + "\r\n" + CodePageLine + "\r\n";
+    const bool ownExport = content.compare(0, marked.size(), marked) == 0;
+    if (ownExport)
+        content = zr::Cp1252ToUtf8(content);
+    else if (content.compare(0, 3, "\xEF\xBB\xBF") == 0)
         content.erase(0, 3);
     else
     {
@@ -535,7 +549,7 @@ bool RegistryInfo::ImportRegistry(const ZRString& fileName, bool productTreeOnly
             joined += Trim(lines[++i]);
         }
         ImportValue value;
-        if (currentKey.empty() || !ParseValueLine(joined, value))
+        if (currentKey.empty() || !ParseValueLine(joined, ownExport, value))
         {
             ++skipped;
             continue;

@@ -1,20 +1,13 @@
 // ZRBitmap operations that take a colour value.
 #include "ZRBitmap.h"
 
+#include "BitmapBytes.h"
 #include "ZRColor.h"
-
-namespace
-{
-// A colour component as a byte: times 255 in single precision, truncated, low 8 bits kept.
-unsigned char Byte(float c)
-{
-    return static_cast<unsigned char>(static_cast<long long>(c * 255.0f));
-}
-} // namespace
 
 bool ZRBitmap::FillBackground(const ZRColor& color)
 {
-    const unsigned char bgra[4] = {Byte(color.b), Byte(color.g), Byte(color.r), Byte(color.a)};
+    const unsigned char bgra[4] = {zr::ColorByte(color.b), zr::ColorByte(color.g),
+                                   zr::ColorByte(color.r), zr::ColorByte(color.a)};
     return FillBackgroundBytes(bgra);
 }
 
@@ -25,12 +18,13 @@ bool ZRBitmap::AlphaBlend(const ZRColor& color, unsigned char* mask)
 
 bool ZRBitmap::Rotate(double angle, const ZRColor& background)
 {
-    const unsigned char rgb[3] = {Byte(background.r), Byte(background.g), Byte(background.b)};
+    const unsigned char rgb[3] = {zr::ColorByte(background.r), zr::ColorByte(background.g),
+                                  zr::ColorByte(background.b)};
     return RotateBytes(angle, rgb);
 }
 
 bool ZRBitmap::GetAutoCropRect(CRect& out, const ZRColor& background, int tolerance)
 {
-    return AutoCropRectBytes(out, Byte(background.r), Byte(background.g), Byte(background.b),
-                             tolerance);
+    return AutoCropRectBytes(out, zr::ColorByte(background.r), zr::ColorByte(background.g),
+                             zr::ColorByte(background.b), tolerance);
 }

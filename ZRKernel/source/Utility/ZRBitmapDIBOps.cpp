@@ -1,6 +1,7 @@
 // ZRBitmapDIB: alpha operations, geometry through the image library, crop and auto-crop.
 #include "ZRBitmapDIB.h"
 
+#include "BitmapBytes.h"
 #include "ZRBitmapLog.h"
 #include "ZRMagick.h"
 #include "ZRPicture.h"
@@ -12,10 +13,7 @@
 namespace
 {
 
-unsigned char Trunc(double v)
-{
-    return static_cast<unsigned char>(static_cast<long long>(v));
-}
+using zr::TruncByte;
 
 enum MagickKind
 {
@@ -116,9 +114,9 @@ bool ZRBitmapDIB::AlphaBlendColor(float r, float g, float b)
     {
         unsigned char* q = px + i * 4;
         const double e = q[3] / 255.0, f = 1.0 - e;
-        q[2] = Trunc(r * 255.0 * f + q[2] * e);
-        q[1] = Trunc(g * 255.0 * f + q[1] * e);
-        q[0] = Trunc(b * 255.0 * f + q[0] * e);
+        q[2] = TruncByte(r * 255.0 * f + q[2] * e);
+        q[1] = TruncByte(g * 255.0 * f + q[1] * e);
+        q[0] = TruncByte(b * 255.0 * f + q[0] * e);
         q[3] = 255;
     }
     return EndPixelAccess(true);
@@ -149,7 +147,7 @@ bool ZRBitmapDIB::ReplaceAlpha(double a)
 {
     if (!BeginPixelAccess())
         return false;
-    const unsigned char value = Trunc(a * 255.0);
+    const unsigned char value = TruncByte(a * 255.0);
     unsigned char* px = m_pixels.data();
     const long long count = (long long)m_width * m_height;
 #pragma omp parallel for schedule(static) if (count > zr::kParallelPixels)
@@ -166,7 +164,7 @@ bool ZRBitmapDIB::MultiplyAlpha(double f)
     const long long count = (long long)m_width * m_height;
 #pragma omp parallel for schedule(static) if (count > zr::kParallelPixels)
     for (long long i = 0; i < count; ++i)
-        px[i * 4 + 3] = Trunc(px[i * 4 + 3] * f);
+        px[i * 4 + 3] = TruncByte(px[i * 4 + 3] * f);
     return EndPixelAccess(true);
 }
 
@@ -193,9 +191,9 @@ bool ZRBitmapDIB::PreComputeAlpha()
     {
         unsigned char* q = px + i * 4;
         const double x = q[3] / 255.0;
-        q[0] = Trunc(q[0] * x);
-        q[1] = Trunc(q[1] * x);
-        q[2] = Trunc(q[2] * x);
+        q[0] = TruncByte(q[0] * x);
+        q[1] = TruncByte(q[1] * x);
+        q[2] = TruncByte(q[2] * x);
     }
     return EndPixelAccess(true);
 }

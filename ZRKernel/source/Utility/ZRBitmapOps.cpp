@@ -1,6 +1,7 @@
 // ZRBitmap: pixel operations, geometry through the image library, mip levels and drawing.
 #include "ZRBitmap.h"
 
+#include "BitmapBytes.h"
 #include "ZRBitmapLog.h"
 #include "ZRMagick.h"
 #include "ZRPicture.h"
@@ -12,10 +13,7 @@
 namespace
 {
 
-unsigned char Trunc(double v)
-{
-    return static_cast<unsigned char>(static_cast<long long>(v));
-}
+using zr::TruncByte;
 
 // The picture's part given in stored rows, clipped to the picture; empty when outside.
 bool CopyRegion(const zr::Picture& from, int x, int y, int w, int h, zr::Picture& to)
@@ -103,7 +101,7 @@ bool ZRBitmap::ReplaceAlpha(double a)
     if (IsEmpty())
         return false;
     zr::Picture& p = Writable();
-    const unsigned char value = Trunc(a * 255.0);
+    const unsigned char value = TruncByte(a * 255.0);
     unsigned char* px = p.pixels.data();
     const long long count = (long long)p.width * p.height;
 #pragma omp parallel for schedule(static) if (count > zr::kParallelPixels)
@@ -121,7 +119,7 @@ bool ZRBitmap::MultiplyAlpha(double f)
     const long long count = (long long)p.width * p.height;
 #pragma omp parallel for schedule(static) if (count > zr::kParallelPixels)
     for (long long i = 0; i < count; ++i)
-        px[i * 4 + 3] = Trunc(255.0 - (255.0 - px[i * 4 + 3]) * f);
+        px[i * 4 + 3] = TruncByte(255.0 - (255.0 - px[i * 4 + 3]) * f);
     return true;
 }
 
@@ -137,9 +135,9 @@ bool ZRBitmap::PreComputeAlpha()
     {
         unsigned char* q = px + i * 4;
         const double x = q[3] / 255.0;
-        q[0] = Trunc(q[0] * x);
-        q[1] = Trunc(q[1] * x);
-        q[2] = Trunc(q[2] * x);
+        q[0] = TruncByte(q[0] * x);
+        q[1] = TruncByte(q[1] * x);
+        q[2] = TruncByte(q[2] * x);
     }
     return true;
 }
@@ -170,7 +168,7 @@ bool ZRBitmap::AlphaBlend(ZRBitmap& other)
         unsigned char* q = px + i * 4;
         const double t = 1.0 - o[3] / 255.0, s = 1.0 - t;
         for (int k = 0; k < 4; ++k)
-            q[k] = Trunc(o[k] * s + q[k] * t);
+            q[k] = TruncByte(o[k] * s + q[k] * t);
     }
     return true;
 }
@@ -187,9 +185,9 @@ bool ZRBitmap::AlphaBlendColor(float r, float g, float b, const unsigned char* m
     {
         unsigned char* q = px + i * 4;
         const double t = 1.0 - mask[i] / 255.0, s = 1.0 - t;
-        q[2] = Trunc(r * s * 255.0 + q[2] * t);
-        q[1] = Trunc(g * s * 255.0 + q[1] * t);
-        q[0] = Trunc(b * s * 255.0 + q[0] * t);
+        q[2] = TruncByte(r * s * 255.0 + q[2] * t);
+        q[1] = TruncByte(g * s * 255.0 + q[1] * t);
+        q[0] = TruncByte(b * s * 255.0 + q[0] * t);
         q[3] = 0;
     }
     DestroyMipMaps();
@@ -352,7 +350,7 @@ bool ZRBitmap::AutoCrop(unsigned long background, int tolerance, CRect* out)
     auto channel = [](unsigned long word, int shift)
     {
         const float c = float(((word >> shift) & 0xff) / 255.0);
-        return int(static_cast<long long>(c * 255.0f) & 0xff);
+        return int(zr::ColorByte(c));
     };
     CRect rect;
     if (!AutoCropRectBytes(rect, channel(background, 0), channel(background, 8),
@@ -481,7 +479,7 @@ bool ZRBitmap::Draw(ZRBitmap& destination, const CRect& destRect, const CRect& s
         {
             const double w = 1.0 - src[3] / 255.0, v = 1.0 - w;
             for (int k = 0; k < 4; ++k)
-                dst[k] = Trunc(src[k] * w + dst[k] * v);
+                dst[k] = TruncByte(src[k] * w + dst[k] * v);
         }
     }
     return true;

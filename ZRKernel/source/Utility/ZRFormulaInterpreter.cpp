@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <locale.h>
 
 namespace
@@ -65,15 +66,47 @@ size_t NameLength(const char* p)
     return n;
 }
 
-// Numbers are read with '.' as the decimal point whatever the process locale.
+// Numbers are read with '.' as the decimal point whatever the process locale. Only the
+// decimal form is a number: digits with at most one point, then an optional exponent. The C
+// library would also take hexadecimal ("0x1A", "0x1p3"), which a user typing "0x" into a
+// length field does not mean; such text stops after the "0".
 double ReadNumber(const char* p, const char** end, bool& overflow)
 {
+    const char* q = p;
+    bool digits = false;
+    while (*q >= '0' && *q <= '9')
+        ++q, digits = true;
+    if (*q == '.')
+    {
+        ++q;
+        while (*q >= '0' && *q <= '9')
+            ++q, digits = true;
+    }
+    overflow = false;
+    if (!digits)
+    {
+        *end = p;
+        return 0.0;
+    }
+    if (*q == 'e' || *q == 'E')
+    {
+        const char* e = q + 1;
+        if (*e == '+' || *e == '-')
+            ++e;
+        if (*e >= '0' && *e <= '9')
+        {
+            while (*e >= '0' && *e <= '9')
+                ++e;
+            q = e;
+        }
+    }
+    const std::string text(p, q);
     const locale_t cLocale = zr::CLocale();
     errno = 0;
     char* stop = nullptr;
-    const double v = strtod_l(p, &stop, cLocale);
+    const double v = strtod_l(text.c_str(), &stop, cLocale);
     overflow = errno == ERANGE && std::fabs(v) == HUGE_VAL;
-    *end = stop;
+    *end = p + (stop - text.c_str());
     return v;
 }
 

@@ -27,9 +27,14 @@ constexpr int kMessageSize = 4096; // at most 4095 characters and the terminator
 constexpr int kNameTries = 100;
 
 // Process-wide state. The level is read before the lock by every Log call, so it is atomic. All
-// of it is constant-initialised, so it is ready before any code of the library runs.
+// of it is ready before any code of the library runs: constant-initialised, or (the file name,
+// whose string type not every compiler can constant-initialise) made on first use.
 constinit std::FILE* m_pFilestream = nullptr;
-constinit std::string m_strFilename;
+std::string& LogFileName()
+{
+    static std::string name;
+    return name;
+}
 constinit std::atomic<int> m_eMaxLogLevel{ZRLOGLEVEL_ERROR};
 constinit std::atomic<int> m_iDaysToKeepFiles{14};
 constinit std::mutex m_cLogfileLocked;
@@ -203,7 +208,7 @@ void ZRLogManager::Log(const char* sourceFile, LONG line, ELogMessage level, con
 ZRString ZRLogManager::GetFilename()
 {
     std::lock_guard<std::mutex> guard(m_cLogfileLocked);
-    return ZRString(m_strFilename.c_str());
+    return ZRString(LogFileName().c_str());
 }
 
 ELogLevel ZRLogManager::GetMaxLogLevel()
@@ -283,7 +288,7 @@ bool ZRLogManager::OpenStream()
         }
         std::lock_guard<std::mutex> guard(m_cLogfileLocked);
         m_pFilestream = file;
-        m_strFilename = path;
+        LogFileName() = path;
         return true;
     }
     return false;
@@ -297,7 +302,7 @@ void ZRLogManager::LogStandardHeader()
     bool ok = false;
     const std::tm now = LocalTime(GetTickCount(), ok);
     const ZRAppInfo& info = AppInfo();
-    std::fprintf(m_pFilestream, "Tavrimo CAD Log-File    : %s", m_strFilename.c_str());
+    std::fprintf(m_pFilestream, "Tavrimo CAD Log-File    : %s", LogFileName().c_str());
     std::fprintf(m_pFilestream, "\nLog-File Version        : 1.0");
     std::fprintf(m_pFilestream, "\nCreation Date           : %d.%d.%d", ok ? now.tm_mday : 0,
                  ok ? now.tm_mon + 1 : 0, ok ? now.tm_year + 1900 : 0);

@@ -22,6 +22,11 @@ struct NoDecoder
 
 const char* const kUnknownFormat = "no decode delegate for this image format";
 
+// What decoding one picture may cost the image library, and what one pixel of its cache takes
+// (four 16-bit channels).
+constexpr unsigned long long kMaxDecodeBytes = 256ull << 20;
+constexpr unsigned long long kCacheBytesPerPixel = 8;
+
 bool StartsWith(const unsigned char* data, std::size_t size, const char* magic, std::size_t n)
 {
     return size >= n && std::memcmp(data, magic, n) == 0;
@@ -46,6 +51,26 @@ std::string DetectFormat(const unsigned char* d, std::size_t n)
         (d[3] == 1 || d[3] == 2 || d[3] == 4 || d[3] == 8))
         return "PCX";
     return std::string();
+}
+
+// Whether every chunk of PNG data fits in the bytes there are. The PNG library allocates what
+// a chunk's length field says before it reads the chunk, so a few hundred bytes could make it
+// ask for gigabytes; such data is damaged and refused first.
+bool PngChunksFit(const unsigned char* d, std::size_t n)
+{
+    std::size_t pos = 8;
+    while (pos + 8 <= n)
+    {
+        const std::size_t length = (std::size_t(d[pos]) << 24) | (std::size_t(d[pos + 1]) << 16) |
+                                   (std::size_t(d[pos + 2]) << 8) | d[pos + 3];
+        if (length > n - pos - 8 || n - pos - 8 - length < 4)
+            return false;
+        const bool end = std::memcmp(d + pos + 4, "IEND", 4) == 0;
+        pos += 12 + length;
+        if (end)
+            break;
+    }
+    return true;
 }
 
 // TGA data have no signature; a header that cannot be TGA is treated as an unknown format.
@@ -173,10 +198,18 @@ void EnsureImageLibrary()
                    []
                    {
                        Magick::InitializeMagick(nullptr);
-                       // Limits only lower what the system's policy allows; they stop a header from
-                       // asking for a huge pixel cache before our own size check sees it.
+                       // The program's own policy, whatever the machine's policy file says (it
+                       // may be missing; limits set here can only lower it): a small file that
+                       // declares a huge picture is refused before its pixel cache costs more
+                       // than kMaxDecodeBytes in memory, mapped or on disk. No time limit is
+                       // set: the library measures it from the first picture of the process
+                       // and ends the whole process when it runs out.
                        Magick::ResourceLimits::width(kMaxPictureSide);
                        Magick::ResourceLimits::height(kMaxPictureSide);
+                       Magick::ResourceLimits::area(kMaxDecodeBytes / kCacheBytesPerPixel);
+                       Magick::ResourceLimits::memory(kMaxDecodeBytes);
+                       Magick::ResourceLimits::map(kMaxDecodeBytes);
+                       Magick::ResourceLimits::disk(kMaxDecodeBytes);
                        Magick::ResourceLimits::listLength(16);
                    });
 }
@@ -247,12 +280,17 @@ bool DecodePicture(const unsigned char* data, std::size_t size, unsigned hint, P
             coder = DetectFormat(data, size);
         if (coder.empty() || (coder == "TGA" && !PlausibleTga(data, size)))
             throw NoDecoder();
+        if (coder == "PNG" && !PngChunksFit(data, size))
+            throw Magick::ErrorCorruptImage("a PNG chunk is longer than the data");
         const Magick::Blob blob(data, size);
         {
             // The header alone first: its size is checked before pixels are allocated.
             Magick::Image header;
             ReadStage(header, blob, coder, hint, true);
             CheckSize(header);
+            if (static_cast<unsigned long long>(header.columns()) * header.rows() >
+                kMaxDecodeBytes / kCacheBytesPerPixel)
+                throw Magick::ErrorResourceLimit("picture too large to decode");
         }
         Magick::Image image;
         ReadStage(image, blob, coder, hint, false);

@@ -152,6 +152,9 @@ private:
     // True when the property may take a value of the type (it is empty or of that type).
     bool Accept(ZRVARTYPE type);
     void CopyFrom(const ZRProperty& other);
+    // Reads the value of the binary form (after its type) from a byte source, either kind of
+    // archive; this property stays empty when the source throws.
+    template <class Source> void ReadBinary(ZRVARTYPE type, Source& source);
 
     ZRVARTYPE m_type = TYPENOTSET;
     union

@@ -10,6 +10,144 @@
 
 #include <string>
 
+namespace
+{
+// The two byte sources of the binary form. They differ in two points only: the bool rule (the
+// framework archive takes any byte but 0 as true, a project file only the byte 1) and the
+// string form (the archive's CString form, the stream's text form).
+struct ArchiveSource
+{
+    CArchive& ar;
+
+    template <class T> void Get(T& value) { ar >> value; }
+    bool Bool()
+    {
+        BYTE b = 0;
+        ar >> b;
+        return b != 0;
+    }
+    char* Text()
+    {
+        CString text;
+        ar >> text;
+        return zr::CopyPropertyText(text);
+    }
+    uint64_t Left() const { return ar.BytesLeft(); }
+    void Exact(unsigned char* bytes, uint32_t length) { ar.ReadExact(bytes, length); }
+    [[noreturn]] void EndOfFile() const
+    {
+        throw CArchiveException(CArchiveException::endOfFile, std::string(ar.m_strFileName));
+    }
+};
+
+struct StreamSource
+{
+    ZRArchive& archive;
+    ZRIOStream& stream;
+
+    template <class T> void Get(T& value) { stream >> value; }
+    bool Bool()
+    {
+        unsigned char b = 0;
+        stream >> b;
+        return b == 1;
+    }
+    char* Text()
+    {
+        ZRString text;
+        stream.ReadText(text);
+        return zr::CopyPropertyText(text);
+    }
+    uint64_t Left() const { return stream.GetRemaining(); }
+    void Exact(unsigned char* bytes, uint32_t length)
+    {
+        if (stream.Read(bytes, length) != length)
+            EndOfFile();
+    }
+    [[noreturn]] void EndOfFile() const
+    {
+        throw CArchiveException(CArchiveException::endOfFile, std::string(archive.GetFileName()));
+    }
+};
+} // namespace
+
+template <class Source> void ZRProperty::ReadBinary(ZRVARTYPE type, Source& source)
+{
+    // The value is read into a separate property first so that a damaged archive leaves this
+    // one empty rather than half-built.
+    ZRProperty read;
+    read.m_type = type;
+    switch (read.m_type)
+    {
+    case ZRVT_CHAR:
+        source.Get(read.m_char);
+        break;
+    case ZRVT_BOOL:
+        read.m_bool = source.Bool();
+        break;
+    case ZRVT_SHORT:
+    {
+        int16_t v = 0;
+        source.Get(v);
+        read.m_short = v;
+        break;
+    }
+    case ZRVT_INT:
+    case ZRVT_LONG:
+    case ZRVT_UINT:
+    case ZRVT_COLOR:
+    {
+        uint32_t v = 0;
+        source.Get(v);
+        read.m_uint = v;
+        break;
+    }
+    case ZRVT_FLOAT:
+        source.Get(read.m_float);
+        break;
+    case ZRVT_DOUBLE:
+    case ZRVT_DATE:
+    case ZRVT_ANGLE:
+        source.Get(read.m_double);
+        break;
+    case ZRVT_STRING:
+        read.m_type = TYPENOTSET;
+        read.m_string = source.Text();
+        read.m_type = ZRVT_STRING;
+        break;
+    case ZRVT_BLOB:
+    {
+        read.m_type = TYPENOTSET;
+        uint32_t length = 0;
+        source.Get(length);
+        if (length > source.Left())
+            source.EndOfFile();
+        read.m_blob = new unsigned char[length ? length : 1];
+        read.m_type = ZRVT_BLOB;
+        read.m_blobLength = length;
+        source.Exact(read.m_blob, length);
+        break;
+    }
+    case ZRVT_POINT3D:
+    case ZRVT_POINT2D:
+    {
+        const int n = read.m_type == ZRVT_POINT3D ? 3 : 2;
+        read.m_point = new double[n]();
+        for (int i = 0; i < n; ++i)
+            source.Get(read.m_point[i]);
+        break;
+    }
+    default:
+        // A type outside the table is kept without a value.
+        break;
+    }
+    m_type = read.m_type;
+    m_raw = read.m_raw;
+    m_blobLength = read.m_blobLength;
+    read.m_type = TYPENOTSET;
+    read.m_raw = 0;
+}
+
 void ZRProperty::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
@@ -62,79 +200,8 @@ void ZRProperty::Serialize(CArchive& ar)
     Empty();
     int32_t type;
     ar >> type;
-    // The value is read into a separate property first so that a damaged archive leaves this
-    // one empty rather than half-built.
-    ZRProperty read;
-    read.m_type = ZRVARTYPE(type);
-    switch (read.m_type)
-    {
-    case ZRVT_CHAR:
-        ar >> read.m_char;
-        break;
-    case ZRVT_BOOL:
-    {
-        BYTE b;
-        ar >> b;
-        read.m_bool = b != 0;
-        break;
-    }
-    case ZRVT_SHORT:
-        ar >> read.m_short;
-        break;
-    case ZRVT_INT:
-    case ZRVT_LONG:
-    case ZRVT_UINT:
-    case ZRVT_COLOR:
-        ar >> read.m_uint;
-        break;
-    case ZRVT_FLOAT:
-        ar >> read.m_float;
-        break;
-    case ZRVT_DOUBLE:
-    case ZRVT_DATE:
-    case ZRVT_ANGLE:
-        ar >> read.m_double;
-        break;
-    case ZRVT_STRING:
-    {
-        read.m_type = TYPENOTSET;
-        CString text;
-        ar >> text;
-        read.m_string = zr::CopyPropertyText(text);
-        read.m_type = ZRVT_STRING;
-        break;
-    }
-    case ZRVT_BLOB:
-    {
-        read.m_type = TYPENOTSET;
-        DWORD length;
-        ar >> length;
-        if (length > ar.BytesLeft())
-            throw CArchiveException(CArchiveException::endOfFile, std::string(ar.m_strFileName));
-        read.m_blob = new unsigned char[length ? length : 1];
-        read.m_type = ZRVT_BLOB;
-        read.m_blobLength = length;
-        ar.ReadExact(read.m_blob, length);
-        break;
-    }
-    case ZRVT_POINT3D:
-    case ZRVT_POINT2D:
-    {
-        int n = read.m_type == ZRVT_POINT3D ? 3 : 2;
-        read.m_point = new double[n]();
-        for (int i = 0; i < n; ++i)
-            ar >> read.m_point[i];
-        break;
-    }
-    default:
-        // A type outside the table is kept without a value.
-        break;
-    }
-    m_type = read.m_type;
-    m_raw = read.m_raw;
-    m_blobLength = read.m_blobLength;
-    read.m_type = TYPENOTSET;
-    read.m_raw = 0;
+    ArchiveSource source{ar};
+    ReadBinary(ZRVARTYPE(type), source);
 }
 
 void ZRProperty::Serialize(ZRArchive& archive, ZRIOStream& stream)
@@ -189,86 +256,6 @@ void ZRProperty::Serialize(ZRArchive& archive, ZRIOStream& stream)
     Empty();
     int type = TYPENOTSET;
     stream >> type;
-    ZRProperty read;
-    read.m_type = ZRVARTYPE(type);
-    switch (read.m_type)
-    {
-    case ZRVT_CHAR:
-        stream >> read.m_char;
-        break;
-    case ZRVT_BOOL:
-    {
-        // Only the byte 1 is true in a project file.
-        unsigned char b = 0;
-        stream >> b;
-        read.m_bool = b == 1;
-        break;
-    }
-    case ZRVT_SHORT:
-    {
-        short v = 0;
-        stream >> v;
-        read.m_short = v;
-        break;
-    }
-    case ZRVT_INT:
-    case ZRVT_LONG:
-    case ZRVT_UINT:
-    case ZRVT_COLOR:
-    {
-        unsigned v = 0;
-        stream >> v;
-        read.m_uint = v;
-        break;
-    }
-    case ZRVT_FLOAT:
-        stream >> read.m_float;
-        break;
-    case ZRVT_DOUBLE:
-    case ZRVT_DATE:
-    case ZRVT_ANGLE:
-        stream >> read.m_double;
-        break;
-    case ZRVT_STRING:
-    {
-        read.m_type = TYPENOTSET;
-        ZRString text;
-        stream.ReadText(text);
-        read.m_string = zr::CopyPropertyText(text);
-        read.m_type = ZRVT_STRING;
-        break;
-    }
-    case ZRVT_BLOB:
-    {
-        read.m_type = TYPENOTSET;
-        unsigned length = 0;
-        stream >> length;
-        if (length > stream.GetRemaining())
-            throw CArchiveException(CArchiveException::endOfFile,
-                                    std::string(archive.GetFileName()));
-        read.m_blob = new unsigned char[length ? length : 1];
-        read.m_type = ZRVT_BLOB;
-        read.m_blobLength = length;
-        if (stream.Read(read.m_blob, length) != length)
-            throw CArchiveException(CArchiveException::endOfFile,
-                                    std::string(archive.GetFileName()));
-        break;
-    }
-    case ZRVT_POINT3D:
-    case ZRVT_POINT2D:
-    {
-        int n = read.m_type == ZRVT_POINT3D ? 3 : 2;
-        read.m_point = new double[n]();
-        for (int i = 0; i < n; ++i)
-            stream >> read.m_point[i];
-        break;
-    }
-    default:
-        break;
-    }
-    m_type = read.m_type;
-    m_raw = read.m_raw;
-    m_blobLength = read.m_blobLength;
-    read.m_type = TYPENOTSET;
-    read.m_raw = 0;
+    StreamSource source{archive, stream};
+    ReadBinary(ZRVARTYPE(type), source);
 }

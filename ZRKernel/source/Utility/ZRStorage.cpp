@@ -7,6 +7,8 @@
 #include "ZRStream.h"
 
 #include <exception>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(ZRStorage, CObject)
@@ -62,12 +64,16 @@ ZRStorage::ZRStorage(const ZRString& file, unsigned mode, bool createNew)
                                 &m_pStorage);
         if (hr == STG_E_FILENOTFOUND)
         {
+            struct stat st;
+            const bool existed = ::lstat(path.c_str(), &st) == 0;
             STGOPTIONS options;
             options.usVersion = 1;
             options.ulSectorSize = 4096;
             hr = StgCreateStorageEx(
                 path.c_str(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE | STGM_TRANSACTED,
                 STGFMT_DOCFILE, 0, &options, nullptr, &m_pStorage);
+            if (SUCCEEDED(hr) && !existed)
+                m_strCreatedPath = path;
         }
     }
     if (FAILED(hr))
@@ -155,7 +161,16 @@ bool ZRStorage::Close()
         m_pStorage->Release();
     m_pStorage = nullptr;
     m_bCloseResult = ok;
+    if (!parent)
+        RemoveUnsavedFile(ok);
     return ok;
+}
+
+void ZRStorage::RemoveUnsavedFile(bool saved)
+{
+    if (!saved && !m_strCreatedPath.empty())
+        ::unlink(m_strCreatedPath.c_str());
+    m_strCreatedPath.clear();
 }
 
 void ZRStorage::Abandon()
@@ -172,6 +187,7 @@ void ZRStorage::Abandon()
         m_pStorage->Release();
     m_pStorage = nullptr;
     m_bCloseResult = false;
+    RemoveUnsavedFile(false);
 }
 
 bool ZRStorage::CloseChildren(bool flush)

@@ -18,7 +18,8 @@ class ZRStream;
 // Saving: a root storage opened for storing is always transacted, so the file on disk changes
 // only when the storage commits as it closes; the commit writes a complete new file beside the
 // old one and puts it in its place. A root destroyed while an exception unwinds the stack, or
-// closed by Abandon(), does not commit, and the previous file stays as it was.
+// closed by Abandon(), does not commit, and the previous file stays as it was; a file that
+// did not exist before such a first save is removed again.
 //
 // Children: closing a storage closes every sub-storage and stream still open in it. A stream
 // that somebody still holds a reference to is not deleted then: it is flushed, closed and
@@ -95,6 +96,8 @@ private:
     // Commits this storage and the storages above it, except the root (whose commit writes
     // the file).
     void CommitUpToRoot();
+    // After the root has been released: removes the file it created unless a commit filled it.
+    void RemoveUnsavedFile(bool saved);
     // Splits "A\rest" into "A" and "rest"; false when the path has no separator after its start.
     static bool SplitPath(const ZRString& path, ZRString& first, ZRString& rest);
 
@@ -110,6 +113,9 @@ private:
     bool m_bFlushFailed = false;
     int32_t m_hrFailure = 0;
     int m_nUncaught = 0; // exceptions in flight when it was opened
+    // The file this root storage created, until a commit has filled it: a first save that
+    // fails removes it again, so no empty project is left behind.
+    std::string m_strCreatedPath;
 
     static bool s_bCreateDirect;
 };

@@ -640,6 +640,21 @@ void ZRString::Trans()
     CString::operator=(CString(out.data(), static_cast<int>(out.size())));
 }
 
+namespace
+{
+// Puts bytes into a text as they are, zero bytes included.
+void AssignBytes(CString& text, const std::string& bytes)
+{
+    if (bytes.empty())
+    {
+        text.Empty();
+        return;
+    }
+    char* buffer = text.GetBufferSetLength(static_cast<int>(bytes.size()));
+    std::memcpy(buffer, bytes.data(), bytes.size());
+}
+} // namespace
+
 void ZRString::URLEncode()
 {
     std::string out;
@@ -658,25 +673,32 @@ void ZRString::URLEncode()
             out += Char2Hex(c).GetString();
         }
     }
-    CString::operator=(out.c_str());
+    AssignBytes(*this, out);
 }
 
 void ZRString::URLDecode()
 {
     if (GetLength() < 3)
         return;
-    for (int i = 0; i < GetLength() - 2; ++i)
+    // One pass from left to right: each escape is decoded once, so "%2541" gives "%41" and
+    // decoding what URLEncode wrote gives back the original bytes, a zero byte included.
+    const char* text = GetString();
+    const int length = GetLength();
+    std::string out;
+    out.reserve(static_cast<std::size_t>(length));
+    for (int i = 0; i < length; ++i)
     {
-        const char* text = GetString();
-        int high = HexValue(text[i + 1]);
-        int low = HexValue(text[i + 2]);
-        if (text[i] != '%' || high < 0 || low < 0)
-            continue;
-        char sequence[4] = {'%', text[i + 1], text[i + 2], 0};
-        // "%00" would put a NUL inside the text; it is removed instead.
-        char byte[2] = {static_cast<char>(high * 16 + low), 0};
-        Replace(sequence, byte);
+        const int high = i + 2 < length ? HexValue(text[i + 1]) : -1;
+        const int low = i + 2 < length ? HexValue(text[i + 2]) : -1;
+        if (text[i] == '%' && high >= 0 && low >= 0)
+        {
+            out += static_cast<char>(high * 16 + low);
+            i += 2;
+        }
+        else
+            out += text[i];
     }
+    AssignBytes(*this, out);
 }
 
 ZRString ZRString::Char2Hex(char c)

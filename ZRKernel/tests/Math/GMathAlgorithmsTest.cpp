@@ -23,6 +23,9 @@
 #include <array>
 #include <cmath>
 
+namespace GMathAlgorithmsTestScope
+{
+
 namespace
 {
 void ExpectNear(const ZRPoint2D& expected, const ZRPoint2D& actual, double tol = 1e-9)
@@ -285,6 +288,42 @@ TEST(GMathAlgorithms, AddPointDropsRepeats)
     EXPECT_EQ(ZRPoint2D(1, 0), buffer[1]);
 }
 
+TEST(GMathAlgorithms, PointArrayHasTheFrameworkInterface)
+{
+    ZRPointArray<ZRPoint3D> a;
+    EXPECT_EQ(-1, a.GetUpperBound());
+    a.Add(ZRPoint3D(1, 0, 0));
+    a.Add(ZRPoint3D(3, 0, 0));
+    a.InsertAt(1, ZRPoint3D(2, 0, 0));
+    a.InsertAt(5, ZRPoint3D(9, 9, 9)); // beyond the end: zero points fill the gap
+    ASSERT_EQ(6, a.GetSize());
+    EXPECT_EQ(5, a.GetUpperBound());
+    EXPECT_EQ(ZRPoint3D(2, 0, 0), a[1]);
+    EXPECT_EQ(ZRPoint3D(), a[3]);
+    a.SetAt(3, ZRPoint3D(4, 0, 0));
+    a.ElementAt(4).x = 5;
+    a.RemoveAt(5);
+    EXPECT_EQ(ZRPoint3D(5, 0, 0), a.GetAt(4));
+
+    ZRPointArray<ZRPoint3D> b;
+    b.Add(ZRPoint3D(7, 7, 7));
+    b.Copy(a);
+    ASSERT_EQ(5, b.GetSize());
+    EXPECT_EQ(5, b.Append(a));
+    EXPECT_EQ(ZRPoint3D(4, 0, 0), b[8]);
+
+    // Bad indices throw as the framework's array does; a fixed array does not grow.
+    EXPECT_THROW(a.GetAt(5), CInvalidArgException);
+    EXPECT_THROW(a.SetAt(-1, ZRPoint3D()), CInvalidArgException);
+    EXPECT_THROW(a.RemoveAt(4, 2), CInvalidArgException);
+    ZRPoint3D buffer[2];
+    ZRPointArray<ZRPoint3D> fixed(buffer, 2, true);
+    fixed.InsertAt(0, ZRPoint3D(1, 1, 1), 2);
+    EXPECT_EQ(ZRPoint3D(1, 1, 1), buffer[1]);
+    EXPECT_THROW(fixed.InsertAt(0, ZRPoint3D()), CInvalidArgException);
+    EXPECT_THROW(fixed.Copy(a), CInvalidArgException);
+}
+
 TEST(GMathAlgorithms, ConvexHull)
 {
     const std::vector<ZRPoint2D> pts = {ZRPoint2D(0, 0), ZRPoint2D(2, 0), ZRPoint2D(1, 0),
@@ -348,3 +387,4 @@ TEST(GMathAlgorithms, FittingRectangles)
     EXPECT_TRUE(z.IsEqual(ZRRect(35, 62.5, 85, 37.5), 1e-12));
     EXPECT_FALSE(GMath::FitRectOnRect(z, ZRRect(0, 0, 100, 0), 1.0));
 }
+} // namespace GMathAlgorithmsTestScope

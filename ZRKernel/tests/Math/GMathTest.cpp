@@ -10,6 +10,9 @@
 #include <cmath>
 #include <cstdint>
 
+namespace GMathTestScope
+{
+
 TEST(GMath, SignUsesClosedTightBand)
 {
     EXPECT_EQ(0, GMath::Sign(1e-11));
@@ -157,3 +160,4 @@ TEST(ZREpsilon, SquaresFollowTheirCompanions)
     EXPECT_DOUBLE_EQ(1e-6, f.factorSqr);
     EXPECT_DOUBLE_EQ(0.25, ZREpsilon(0.5).toleranceSqr);
 }
+} // namespace GMathTestScope

@@ -14,8 +14,13 @@
 
 #include <thread>
 
+namespace TriangulateTestScope
+{
+
 namespace
 {
+using zr::test::LogCapture;
+
 ZRPolygon2D Poly(const std::vector<ZRPoint2D>& pts)
 {
     ZRPolygon2D p;
@@ -106,7 +111,7 @@ TEST(ZRTriangulate2D, EmptyInputLogsAndFails)
     Result r = TriangulateAll({});
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.triangles.empty());
-    EXPECT_EQ(1u, log.Count("ZRTriangulate2D: Empty polygon? nPolygons = 0", "INFO"));
+    EXPECT_EQ(1, log.Count("ZRTriangulate2D: Empty polygon? nPolygons = 0", "INFO"));
 }
 
 TEST(ZRTriangulate2D, RepeatedPointIsLoggedAndSkipped)
@@ -118,7 +123,7 @@ TEST(ZRTriangulate2D, RepeatedPointIsLoggedAndSkipped)
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(2u, r.triangles.size());
     EXPECT_EQ(
-        1u, log.Count("Triangulate2D found a duplicate point: ( 10.000000 , 10.000000).", "ERROR"));
+        1, log.Count("Triangulate2D found a duplicate point: ( 10.000000 , 10.000000).", "ERROR"));
 }
 
 TEST(ZRTriangulate2D, ClosingPointIsSkipped)
@@ -129,7 +134,7 @@ TEST(ZRTriangulate2D, ClosingPointIsSkipped)
     Result r = TriangulateAll({Poly(closed)});
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(2u, r.triangles.size());
-    EXPECT_EQ(1u,
+    EXPECT_EQ(1,
               log.Count("Triangulate2D found a duplicate point: ( 0.000000 , 0.000000).", "ERROR"));
 }
 
@@ -141,8 +146,8 @@ TEST(ZRTriangulate2D, RejectedContours)
         Result r = TriangulateAll({Poly(Square), Poly({{3, 3}, {4, 4}})});
         EXPECT_TRUE(r.ok);
         EXPECT_EQ(2u, r.triangles.size());
-        EXPECT_EQ(1u, log.Count("Triangulate2D: invalid polygon contour (nContour = 1)! Error "
-                                "Code: 1 Less than three points"));
+        EXPECT_EQ(1, log.Count("Triangulate2D: invalid polygon contour (nContour = 1)! Error "
+                               "Code: 1 Less than three points"));
     }
     {
         // Two of the hole's three points repeat outer points: the hole is left out.
@@ -150,14 +155,14 @@ TEST(ZRTriangulate2D, RejectedContours)
         Result r = TriangulateAll({Poly(Square), Poly({{0, 0}, {5, 5}, {10, 0}})});
         EXPECT_TRUE(r.ok);
         EXPECT_EQ(2u, r.triangles.size());
-        EXPECT_EQ(2u, log.Count("duplicate point"));
+        EXPECT_EQ(2, log.Count("duplicate point"));
     }
     {
         LogCapture log;
         Result r = TriangulateAll({Poly({{0, 0}, {1, 1}, {2, 2}})});
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.triangles.empty());
-        EXPECT_EQ(1u, log.Count("Error Code: 2 Collinear points"));
+        EXPECT_EQ(1, log.Count("Error Code: 2 Collinear points"));
     }
     {
         // A clockwise outer contour has no start vertex at its top.
@@ -165,7 +170,7 @@ TEST(ZRTriangulate2D, RejectedContours)
         std::vector<ZRPoint2D> cw(Square.rbegin(), Square.rend());
         Result r = TriangulateAll({Poly(cw)});
         EXPECT_FALSE(r.ok);
-        EXPECT_EQ(1u, log.Count("Upper Vertex is not a START_VERTEX!"));
+        EXPECT_EQ(1, log.Count("Upper Vertex is not a START_VERTEX!"));
     }
 }
 
@@ -353,5 +358,6 @@ TEST(ZRTriangulate3D, ReportsAFailedPlaneTriangulation)
     std::vector<ZRPolygon> tris;
     t.Triangles2ZRPolygon(tris);
     EXPECT_TRUE(tris.empty());
-    EXPECT_EQ(1u, log.Count("ZRTriangulate3D::triangulation encountered a problem.", "WARNING"));
+    EXPECT_EQ(1, log.Count("ZRTriangulate3D::triangulation encountered a problem.", "WARNING"));
 }
+} // namespace TriangulateTestScope

@@ -13,6 +13,9 @@
 
 #include <cmath>
 
+namespace ZRAngleTestScope
+{
+
 namespace
 {
 ZRAngle Deg(double d)
@@ -151,3 +154,4 @@ TEST(ZRRotation, IsNeverReduced)
     // An angle plus a rotation keeps the sum as it is.
     EXPECT_DOUBLE_EQ(10.0, (ZRAngle(3.0) + ZRRotation(7.0)).Rad());
 }
+} // namespace ZRAngleTestScope

@@ -13,6 +13,9 @@
 
 #include <cmath>
 
+namespace ZRArcTestScope
+{
+
 namespace
 {
 void ExpectNear(const ZRPoint2D& expected, const ZRPoint2D& actual, double tol = 1e-9)
@@ -172,6 +175,12 @@ TEST(ZRArc, TessellationOnExtremaGrid)
     // A single grid direction within the range adds no grid point.
     const ZRArc b(1.0, GMath::Quarterpi, GMath::Halfpi, ZRPoint2D(), true);
     EXPECT_EQ(2, b.TesellateExtrema(1, out));
+    // Clockwise from 1 rad by 3 rad crosses angle 0: the extremes at 0 and -pi/2 are in.
+    const ZRArc cw(1.0, 1.0, -3.0, ZRPoint2D(), true);
+    ASSERT_EQ(4, cw.TesellateExtrema(2, out));
+    ExpectNear(ZRPoint2D(1, 0), out[1]);
+    ExpectNear(ZRPoint2D(0, -1), out[2]);
+    ExpectNear(cw.QueryEndPnt(), out[3]);
 }
 
 TEST(ZRCircle, ContainmentOnTheBoundingSquare)
@@ -232,3 +241,4 @@ TEST(ZRArc, FilletsTouchBothElements)
     EXPECT_NEAR(2.0, f.QueryStartPnt().Dist(a1.center), 1e-9);
     EXPECT_NEAR(2.0, f.QueryEndPnt().Dist(a2.center), 1e-9);
 }
+} // namespace ZRArcTestScope

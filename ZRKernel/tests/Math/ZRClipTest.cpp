@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+namespace ZRClipTestScope
+{
+
 namespace
 {
 const ZRRect Unit(-1, -1, 1, 1);
@@ -96,3 +99,4 @@ TEST(Clip, PerspectivePyramidAndClassify)
     EXPECT_EQ(ZRPoint3D(3, 0, 3), edge.end);
     EXPECT_EQ(0, Classify(edge, 2, 10));
 }
+} // namespace ZRClipTestScope

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+namespace ZRCollisionBoxTestScope
+{
+
 namespace
 {
 // An unrotated box of half size 1 centred at c.
@@ -109,3 +112,4 @@ TEST(ZRCollisionBox, RotatedBoxesUseTheCrossAxes)
     closer.Translate(first * 1.5);
     EXPECT_TRUE(a.Intersect(closer, Floor, push));
 }
+} // namespace ZRCollisionBoxTestScope

@@ -15,7 +15,12 @@
 #include <clipper.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
+
+namespace ZRContour2DTestScope
+{
 
 namespace
 {
@@ -238,10 +243,9 @@ TEST(ZRContour2D, BooleanWithoutCrossings)
     }
 }
 
-TEST(ZRContour2D, TouchingSquaresArePerturbedTheSameWayEveryTime)
+TEST(ZRContour2D, TouchingSquaresGiveTheSameResultEveryTime)
 {
-    // Squares sharing an edge need the perturbation; its generator belongs to the operation,
-    // so other users of the shared generator do not change the result.
+    // Squares sharing an edge: the result does not depend on the process's random generator.
     std::vector<ZRPoint2D> first;
     for (int round = 0; round < 2; ++round)
     {
@@ -249,7 +253,8 @@ TEST(ZRContour2D, TouchingSquaresArePerturbedTheSameWayEveryTime)
         zr::Rand();
         ZRContour2D a = Square(0, 0, 2, 2), b = Square(2, 0, 4, 2), out;
         ASSERT_TRUE(a.Clip(&b, &out, BOOLEANOP_UNION, nullptr));
-        EXPECT_NEAR(8, out.Area(), 1e-4);
+        EXPECT_DOUBLE_EQ(8, out.Area());
+        EXPECT_EQ(4, out.Count());
         if (round == 0)
             first = Points(out);
         else
@@ -381,6 +386,269 @@ TEST(ZRContour2D, BooleanAreasAgreeWithClipperOnAGrid)
     EXPECT_GT(checked, 30);
 }
 
+namespace
+{
+std::string Describe(const testpoly::Ring& r)
+{
+    std::ostringstream os;
+    os.precision(17);
+    for (const auto& p : r)
+        os << " (" << p.x << ", " << p.y << ")";
+    return os.str();
+}
+
+// Runs the three operations on copies of a and b and compares the total signed area of the
+// loops with Clipper's, within 1e-3 of the operands' areas. Every operation must answer true.
+// Returns false (after reporting) on the first disagreement.
+bool AgreesWithClipper(const testpoly::Ring& a, const testpoly::Ring& b)
+{
+    const double scale = std::fabs(testpoly::Area(a)) + std::fabs(testpoly::Area(b));
+    for (BOOLEANOP op : {BOOLEANOP_UNION, BOOLEANOP_INTERSECTION, BOOLEANOP_SUBTRACTION})
+    {
+        ZRContour2D ca = Contour(a), cb = Contour(b), out;
+        std::vector<std::unique_ptr<ZRContour2D>> more;
+        bool inside = false;
+        const bool ok = ca.Clip(&cb, &out, op, &inside, &more);
+        double area = out.Area();
+        for (const auto& m : more)
+            area += m->Area();
+        if (inside)
+            area = testpoly::Area(a) - testpoly::Area(b);
+        const double expected = ClipperArea(a, b, op);
+        if (!ok || std::fabs(expected - area) > 1e-3 * scale)
+        {
+            ADD_FAILURE() << "op " << op << " answered " << ok << ", area " << area << " expected "
+                          << expected << "\n A:" << Describe(a) << "\n B:" << Describe(b);
+            return false;
+        }
+    }
+    return true;
+}
+
+testpoly::Ring Rectangle(double x0, double y0, double x1, double y1)
+{
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+
+// a beside b on a random side, sharing part of that side (sometimes all of it, sometimes
+// with a common corner).
+std::pair<testpoly::Ring, testpoly::Ring> RectanglesSharingAnEdge(std::mt19937& rng)
+{
+    std::uniform_real_distribution<double> size(0.5, 10.0), unit(0.0, 1.0);
+    std::uniform_int_distribution<int> pick(0, 3);
+    const double w = size(rng), h = size(rng), w2 = size(rng), h2 = size(rng);
+    const int side = pick(rng);
+    // Where b's edge starts along a's side: at a's corner, flush with a's far corner, or free.
+    const int align = pick(rng);
+    const double along = side < 2 ? h : w;
+    const double extent = side < 2 ? h2 : w2;
+    const double start = align == 0   ? 0.0
+                         : align == 1 ? along - extent
+                                      : (0.05 + 0.9 * unit(rng)) * (along + extent) - extent;
+    testpoly::Ring a = Rectangle(0, 0, w, h), b;
+    switch (side)
+    {
+    case 0:
+        b = Rectangle(w, start, w + w2, start + h2);
+        break;
+    case 1:
+        b = Rectangle(-w2, start, 0, start + h2);
+        break;
+    case 2:
+        b = Rectangle(start, h, start + w2, h + h2);
+        break;
+    default:
+        b = Rectangle(start, -h2, start + w2, 0);
+        break;
+    }
+    if (unit(rng) < 0.5)
+        std::reverse(b.begin(), b.end());
+    return {a, b};
+}
+
+double PointSegmentDistance(const ZRPoint2D& p, const ZRPoint2D& a, const ZRPoint2D& b)
+{
+    const ZRPoint2D d = b - a;
+    const double t =
+        std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / (d.x * d.x + d.y * d.y), 0.0, 1.0);
+    return std::hypot(p.x - a.x - d.x * t, p.y - a.y - d.y * t);
+}
+
+// The rings' outlines neither meet nor come within 1e-9 of each other (checked edge by edge).
+bool Apart(const testpoly::Ring& a, const testpoly::Ring& b)
+{
+    auto cross = [](const ZRPoint2D& o, const ZRPoint2D& p, const ZRPoint2D& q)
+    { return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x); };
+    for (size_t i = 0; i < a.size(); ++i)
+        for (size_t j = 0; j < b.size(); ++j)
+        {
+            const ZRPoint2D &p = a[i], &q = a[(i + 1) % a.size()];
+            const ZRPoint2D &r = b[j], &s = b[(j + 1) % b.size()];
+            if (cross(p, q, r) * cross(p, q, s) < 0 && cross(r, s, p) * cross(r, s, q) < 0)
+                return false;
+            const double d =
+                std::min({PointSegmentDistance(p, r, s), PointSegmentDistance(q, r, s),
+                          PointSegmentDistance(r, p, q), PointSegmentDistance(s, p, q)});
+            if (d < 1e-9)
+                return false;
+        }
+    return true;
+}
+
+testpoly::Ring Rotated(const testpoly::Ring& r, double angle, const ZRPoint2D& shift)
+{
+    testpoly::Ring out;
+    const double c = std::cos(angle), s = std::sin(angle);
+    for (const auto& p : r)
+        out.emplace_back(p.x * c - p.y * s + shift.x, p.x * s + p.y * c + shift.y);
+    return out;
+}
+} // namespace
+
+TEST(ZRContour2D, BooleanMinimalTouchingCases)
+{
+    // Overlapping runs of edges on x = 0 and on the line y = x - 10, one with a shared
+    // vertex and a collinear knot.
+    EXPECT_TRUE(AgreesWithClipper({{6, 1}, {0, 9}, {0, 0}}, {{0, 1}, {-5, -0.5}, {0, -2}}));
+    EXPECT_TRUE(
+        AgreesWithClipper({{50, 40}, {20, 20}, {10, 0}}, {{50, 40}, {20, 10}, {50, 0}, {50, 20}}));
+    // Squares side by side unite into one rectangle.
+    ZRContour2D a = Square(0, 0, 2, 2), b = Square(2, 1, 4, 2), out;
+    std::vector<std::unique_ptr<ZRContour2D>> more;
+    ASSERT_TRUE(a.Clip(&b, &out, BOOLEANOP_UNION, nullptr, &more));
+    EXPECT_TRUE(more.empty());
+    EXPECT_EQ(6, out.Count());
+    EXPECT_DOUBLE_EQ(6, out.Area());
+}
+
+TEST(ZRContour2D, BooleanOfTouchingContoursKeepsBothOperands)
+{
+    // Squares meeting at a corner: the union is both (two loops), the intersection empty, the
+    // subtraction the first square whole.
+    ZRContour2D out;
+    std::vector<std::unique_ptr<ZRContour2D>> more;
+    {
+        ZRContour2D a = Square(0, 0, 2, 2), b = Square(2, 2, 3, 3);
+        ASSERT_TRUE(a.Clip(&b, &out, BOOLEANOP_UNION, nullptr, &more));
+        ASSERT_EQ(1u, more.size());
+        EXPECT_DOUBLE_EQ(4, out.Area());
+        EXPECT_DOUBLE_EQ(1, more[0]->Area());
+    }
+    {
+        ZRContour2D a = Square(0, 0, 2, 2), b = Square(2, 2, 3, 3);
+        ASSERT_TRUE(a.Clip(&b, &out, BOOLEANOP_INTERSECTION, nullptr, &more));
+        EXPECT_EQ(0, out.Count());
+        EXPECT_TRUE(more.empty());
+    }
+    {
+        // A square inside touching the outline along part of an edge leaves a notch; one
+        // touching at a corner only leaves a hole held in the same loop.
+        ZRContour2D a = Square(0, 0, 4, 4), b = Square(1, 0, 2, 1);
+        bool inside = true;
+        ASSERT_TRUE(a.Clip(&b, &out, BOOLEANOP_SUBTRACTION, &inside, &more));
+        EXPECT_FALSE(inside);
+        EXPECT_TRUE(more.empty());
+        EXPECT_EQ(8, out.Count());
+        EXPECT_DOUBLE_EQ(15, out.Area());
+        ZRContour2D c = Contour({{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+        ZRContour2D d = Contour({{4, 2}, {3, 3}, {2, 2}, {3, 1}});
+        ASSERT_TRUE(c.Clip(&d, &out, BOOLEANOP_SUBTRACTION, &inside, &more));
+        EXPECT_TRUE(more.empty());
+        EXPECT_DOUBLE_EQ(14, out.Area());
+    }
+}
+
+TEST(ZRContour2D, BooleanAreasAgreeWithClipperOnTouchingFamilies)
+{
+    // Each family: 2,000 pairs from a fixed seed, all three operations.
+    const int pairs = 2000;
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    {
+        std::mt19937 rng(101);
+        for (int i = 0; i < pairs; ++i)
+        {
+            const auto [a, b] = RectanglesSharingAnEdge(rng);
+            ASSERT_TRUE(AgreesWithClipper(a, b)) << "axis-aligned rectangles, pair " << i;
+        }
+    }
+    {
+        std::mt19937 rng(202);
+        for (int i = 0; i < pairs; ++i)
+        {
+            const auto [a, b] = RectanglesSharingAnEdge(rng);
+            const double angle = unit(rng) * 2 * M_PI;
+            const ZRPoint2D shift(unit(rng) * 200 - 100, unit(rng) * 200 - 100);
+            ASSERT_TRUE(AgreesWithClipper(Rotated(a, angle, shift), Rotated(b, angle, shift)))
+                << "rotated rectangles, pair " << i;
+        }
+    }
+    auto point = [&](std::mt19937& rng) { return ZRPoint2D(unit(rng) * 20, unit(rng) * 20); };
+    auto flat = [](const ZRPoint2D& p, const ZRPoint2D& q, const ZRPoint2D& r) {
+        return std::fabs(testpoly::Area({p, q, r})) < 0.5;
+    };
+    {
+        // A whole common edge; the third corners on either side of it.
+        std::mt19937 rng(303);
+        for (int i = 0; i < pairs;)
+        {
+            const ZRPoint2D p = point(rng), q = point(rng), r = point(rng), s = point(rng);
+            if (flat(p, q, r) || flat(q, p, s))
+                continue;
+            ++i;
+            ASSERT_TRUE(AgreesWithClipper({p, q, r}, {q, p, s})) << "triangles on an edge " << i;
+        }
+    }
+    {
+        std::mt19937 rng(404);
+        for (int i = 0; i < pairs;)
+        {
+            const ZRPoint2D v = point(rng), a1 = point(rng), a2 = point(rng), b1 = point(rng),
+                            b2 = point(rng);
+            if (flat(v, a1, a2) || flat(v, b1, b2))
+                continue;
+            ++i;
+            ASSERT_TRUE(AgreesWithClipper({v, a1, a2}, {b1, v, b2}))
+                << "triangles at a vertex " << i;
+        }
+    }
+    {
+        // Stars rounded to a coarse integer grid: shared vertices, vertices on edges and
+        // collinear overlapping edges everywhere.
+        auto grid = [](const testpoly::Ring& r)
+        {
+            testpoly::Ring out;
+            for (const auto& p : r)
+            {
+                const ZRPoint2D q(std::round(p.x / 2), std::round(p.y / 2));
+                if (out.empty() || !(out.back() == q))
+                    out.push_back(q);
+            }
+            while (out.size() > 1 && out.back() == out.front())
+                out.pop_back();
+            return out;
+        };
+        auto simple = [](const testpoly::Ring& r)
+        {
+            return r.size() >= 3 &&
+                   ZRPolygon2D(static_cast<unsigned short>(r.size()), r.data()).Validate() == 0;
+        };
+        std::mt19937 rng(505);
+        std::uniform_int_distribution<int> count(3, 9);
+        for (int i = 0; i < pairs;)
+        {
+            const testpoly::Ring a = grid(testpoly::Star(rng, ZRPoint2D(0, 0), count(rng), 3, 12));
+            const testpoly::Ring b = grid(testpoly::Star(
+                rng, ZRPoint2D(std::round(unit(rng) * 8 - 4), std::round(unit(rng) * 8 - 4)),
+                count(rng), 3, 12));
+            // Pairs that do not meet at all answer false to the union by design.
+            if (!simple(a) || !simple(b) || Apart(a, b))
+                continue;
+            ++i;
+            ASSERT_TRUE(AgreesWithClipper(a, b)) << "grid polygons, pair " << i;
+        }
+    }
+}
+
 TEST(ZRContour2D, PointArrays)
 {
     ZRPointArray<ZRPoint3D> in;
@@ -418,3 +686,4 @@ TEST(ZRContour2D, ClippingAgainKeepsToTheNewOperands)
     ASSERT_TRUE(a.Clip(ZRLine2D(4, 0, 0, 4), nullptr, &line));
     EXPECT_NEAR(8, line.Area(), 1e-4);
 }
+} // namespace ZRContour2DTestScope

@@ -15,6 +15,9 @@
 
 #include <cfloat>
 
+namespace ZRCubeTestScope
+{
+
 TEST(ZRCube, EmptyStateAndGrowth)
 {
     ZRCube c;
@@ -159,3 +162,4 @@ TEST(ZRExtent, FlagRestartsTheExtent)
     EXPECT_EQ(ZRPoint2D(10, 0), placed.min);
     EXPECT_EQ(ZRPoint2D(11, 1), placed.max);
 }
+} // namespace ZRCubeTestScope

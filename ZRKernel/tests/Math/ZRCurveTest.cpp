@@ -13,6 +13,9 @@
 
 #include <cmath>
 
+namespace ZRCurveTestScope
+{
+
 namespace
 {
 void ExpectNear(const ZRPoint3D& expected, const ZRPoint3D& actual, double tol = 1e-9)
@@ -221,3 +224,4 @@ TEST(ZREnumCurve, PointsChordsAndFrames)
     ExpectNear(ZRPoint3D(0, 0, 1), y);
     ExpectNear(ZRPoint3D(1, 0, 0), x);
 }
+} // namespace ZRCurveTestScope

@@ -11,6 +11,9 @@
 
 #include <cmath>
 
+namespace ZREllipseTestScope
+{
+
 TEST(ZREllipse, TessellatesTheArc)
 {
     ZREllipse e(2, 1, 0, GMath::Pi);
@@ -59,3 +62,4 @@ TEST(ZREllipse, ContainmentOnTheBoundingRectangle)
     EXPECT_TRUE(e.TrivialExclude(ZRLine2D(3, 3, 4, 4), false, 1e-9));
     EXPECT_TRUE(e.TrivialInclude(ZRLine2D(0, 0, 1, 0.5), false, 1e-9));
 }
+} // namespace ZREllipseTestScope

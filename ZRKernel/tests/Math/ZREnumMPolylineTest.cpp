@@ -10,6 +10,9 @@
 #include <cmath>
 #include <vector>
 
+namespace ZREnumMPolylineTestScope
+{
+
 using namespace zr::test;
 
 namespace
@@ -129,3 +132,4 @@ TEST(ZREnumMPolyline, WalkerStateAndEnds)
     EXPECT_FALSE(walk.Enumerate(p));
     EXPECT_FALSE(walk.Enumerate(p, 10, false));
 }
+} // namespace ZREnumMPolylineTestScope

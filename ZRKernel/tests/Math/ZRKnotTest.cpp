@@ -12,6 +12,9 @@
 
 #include <cmath>
 
+namespace ZRKnotTestScope
+{
+
 namespace
 {
 ZRKnot2DLin* Add(ZRContour2D& c, double x, double y, void* cargo = nullptr)
@@ -186,3 +189,4 @@ TEST(ZRKnot2D, ProfileFrameStandsAtTheKnot)
     EXPECT_NEAR(-1, z.y, 1e-12);
     EXPECT_NEAR(0, z.z, 1e-12);
 }
+} // namespace ZRKnotTestScope

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+namespace ZRLineTestScope
+{
+
 TEST(ZRLine2D, Construction)
 {
     const ZRLine2D polar(ZRPoint2D(1, 1), 2, ZRAngle(GMath::Halfpi));
@@ -165,3 +168,4 @@ TEST(ZRLine4D, HomogeneousMeasures)
     EXPECT_EQ(ZRPoint4D(2, 0, 5, 1), moved.end);
     EXPECT_EQ(ZRPoint4D(0, 0, 0, 1), ZRLine4D().start);
 }
+} // namespace ZRLineTestScope

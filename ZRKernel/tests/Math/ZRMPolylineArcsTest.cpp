@@ -8,6 +8,9 @@
 #include <cfloat>
 #include <cmath>
 
+namespace ZRMPolylineArcsTestScope
+{
+
 using namespace zr::test;
 
 namespace
@@ -181,7 +184,10 @@ TEST(ZRMPolylineArcs, OneSegmentSplineIsStillReplaced)
     {
         EXPECT_NE(Spline, p.GetType(i));
         if (p.GetType(i) == Arc)
+        {
             EXPECT_EQ(6, p.GetNSeg(i));
+        }
     }
     EXPECT_EQ(ZRPoint3D(8, 0, 0), p.GetKnot(p.GetNumKnots() - 1));
 }
+} // namespace ZRMPolylineArcsTestScope

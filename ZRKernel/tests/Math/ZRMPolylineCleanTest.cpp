@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+namespace ZRMPolylineCleanTestScope
+{
+
 using namespace zr::test;
 
 TEST(ZRMPolylineClean, FigureEightBecomesOneLoop)
@@ -50,3 +53,4 @@ TEST(ZRMPolylineClean, NothingToRemove)
     EXPECT_TRUE(empty.RemoveSelfIntersections(1e-6));
     EXPECT_EQ(0, empty.GetNumKnots());
 }
+} // namespace ZRMPolylineCleanTestScope

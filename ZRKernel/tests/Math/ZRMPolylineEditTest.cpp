@@ -13,6 +13,9 @@
 
 #include <cmath>
 
+namespace ZRMPolylineEditTestScope
+{
+
 using namespace zr::test;
 
 namespace
@@ -395,3 +398,4 @@ TEST(ZRMPolylineEdit, StartTangent)
     closed.SetNSeg(3, 8);
     ExpectNear(closed.GetTangent(3), closed.GetStartTangent());
 }
+} // namespace ZRMPolylineEditTestScope

@@ -13,6 +13,9 @@
 #include <cmath>
 #include <vector>
 
+namespace ZRMPolylineElementTestScope
+{
+
 using namespace zr::test;
 
 namespace
@@ -353,3 +356,4 @@ TEST(ZRMPolylineElementGeometry, PointAtADistance)
     EXPECT_FALSE(s.InterpolatePosition({10, 10, 0}, out, len + 1.0));
     EXPECT_EQ(ZRPoint3D(10, 10, 0), out);
 }
+} // namespace ZRMPolylineElementTestScope

@@ -13,6 +13,9 @@
 #include <random>
 #include <vector>
 
+namespace ZRMPolylineOffsetTestScope
+{
+
 using namespace zr::test;
 
 namespace
@@ -290,3 +293,4 @@ TEST(ZRMPolylineOffset, RandomRoundedShapesFollowParallelBodyFormula)
         EXPECT_NEAR(a + per * d + M_PI * d * d, Area(out), 1e-6 * a) << "trial " << trial;
     }
 }
+} // namespace ZRMPolylineOffsetTestScope

@@ -7,6 +7,9 @@
 
 #include <cmath>
 
+namespace ZRMPolylineRoundTestScope
+{
+
 using namespace zr::test;
 
 namespace
@@ -66,6 +69,25 @@ TEST(ZRMPolylineRound, RightAngleBetweenLines)
     EXPECT_NEAR(0.5857864, mid.y, 1e-7);
     ExpectSmoothAt(p, 0);
     ExpectSmoothAt(p, 1);
+}
+
+TEST(ZRMPolylineRound, SmallFilletsFarFromTheOrigin)
+{
+    // The fillet keeps its radius to 1e-9 relative wherever the corner lies, and both tangent
+    // points are passed without a kink.
+    for (double at : {0.0, 10000.0})
+        for (double r : {0.01, 0.1, 1.0})
+        {
+            ZRMPolyline p = MakePolyline({at, at + 10, 0}, {{{at, at, 0}}, {{at + 10, at, 0}}});
+            p.Round(0, r);
+            ASSERT_EQ(3, p.GetNumKnots());
+            const ZRArc arc(ZRPoint2D(p.GetKnot(0).x, p.GetKnot(0).y),
+                            ZRPoint2D(p.GetKnot(1).x, p.GetKnot(1).y), p.GetBulge(1));
+            EXPECT_NEAR(r, arc.radius, 1e-9 * r) << "corner at " << at << ", radius " << r;
+            EXPECT_NEAR(std::tan(M_PI / 8), std::fabs(p.GetBulge(1)), 1e-9) << at << " " << r;
+            ExpectSmoothAt(p, 0);
+            ExpectSmoothAt(p, 1);
+        }
 }
 
 TEST(ZRMPolylineRound, ClosingCornerMovesStart)
@@ -156,3 +178,4 @@ TEST(ZRMPolylineRound, NextAltCycles)
         EXPECT_NEAR(e, q.GetBulge(0), 1e-12);
     }
 }
+} // namespace ZRMPolylineRoundTestScope

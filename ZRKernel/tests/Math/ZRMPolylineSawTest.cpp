@@ -8,6 +8,9 @@
 
 #include <vector>
 
+namespace ZRMPolylineSawTestScope
+{
+
 using namespace zr::test;
 
 namespace
@@ -157,3 +160,36 @@ TEST(ZRMPolylineSplit, Plane3D)
     EXPECT_EQ(ZRPoint3D(1, 0, 0), n2[0].GetStartPoint());
     EXPECT_NEAR(3.0, n2[0].GetKnot(1).x, 1e-9);
 }
+
+TEST(ZRMPolylineSaw, AboveHeightZero)
+{
+    // The saw has no height: crossings and knots are compared in the plan, and the new knots
+    // keep the polyline's height.
+    ZRMPolyline line = MakePolyline({0, 0, 5}, {{{10, 0, 5}}});
+    std::vector<ZRMPolyline> pieces;
+    ASSERT_TRUE(SawWith(line, Segment(5, -1, 5, 1), pieces));
+    ASSERT_EQ(2, pieces.size());
+    EXPECT_EQ(ZRPoint3D(5, 0, 5), pieces[0].GetKnot(0));
+    EXPECT_EQ(ZRPoint3D(10, 0, 5), pieces[1].GetKnot(0));
+
+    // Through two opposite knots of a contour at 250: two pieces made of the contour's own
+    // elements, none of no length.
+    ZRMPolyline sq = MakePolyline(
+        {0, 0, 250}, {{{10, 0, 250}}, {{10, 10, 250}}, {{0, 10, 250}}, {{0, 0, 250}}}, true);
+    std::vector<ZRMPolyline> halves;
+    ASSERT_TRUE(SawWith(sq, Segment(-1, -1, 11, 11), halves));
+    EXPECT_EQ(4, sq.GetNumKnots());
+    ASSERT_EQ(2, halves.size());
+    int elements = 0;
+    for (const ZRMPolyline& h : halves)
+    {
+        elements += h.GetNumKnots();
+        for (int i = 0; i < h.GetNumKnots(); ++i)
+            EXPECT_GT(h.GetKnot(i).Dist(h.GetKnot(i - 1)), 1.0);
+        EXPECT_EQ(250, h.GetKnot(h.GetNumKnots() - 1).z);
+    }
+    EXPECT_EQ(4, elements);
+    EXPECT_EQ(halves[0].GetStartPoint(), halves[1].GetKnot(halves[1].GetNumKnots() - 1));
+    EXPECT_EQ(halves[1].GetStartPoint(), halves[0].GetKnot(halves[0].GetNumKnots() - 1));
+}
+} // namespace ZRMPolylineSawTestScope

@@ -1,6 +1,6 @@
 // Scope: the multi-element polyline's data model: defaults, knot numbering, checked setters,
 // element predicates, copies with owner links and cloned records, and the archive form.
-#include "../ArchiveTestUtil.h"
+#include "../Utility/ArchiveTestUtil.h"
 #include "MPolylineTestUtil.h"
 
 #include "CException.h"
@@ -11,6 +11,9 @@
 
 #include <memory>
 #include <vector>
+
+namespace ZRMPolylineTestScope
+{
 
 using namespace zr::test;
 
@@ -200,7 +203,7 @@ protected:
         stream >> p;
     }
 
-    ArchiveTempDir dir;
+    TempFolder dir;
     std::string file = dir.File("contour.t3d");
 };
 } // namespace
@@ -275,3 +278,4 @@ TEST_F(MPolylineArchiveTest, DamagedRecordsAreRefusedAndLeaveThePolylineAlone)
         EXPECT_EQ(ZRPoint3D(5, 5, 5), target.GetStartPoint()) << c.what;
     }
 }
+} // namespace ZRMPolylineTestScope

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+namespace ZRModmat2DTestScope
+{
+
 namespace
 {
 ZRPoint2D Apply(const ZRModmat2D& m, const ZRPoint2D& p)
@@ -77,3 +80,4 @@ TEST(ZRModmat2D, FromAPlacementAndStretch)
     s.Stretch2D(stretch, ZRModmat(ZRAngle(-GMath::Halfpi), 2), GMath::MatIdent);
     EXPECT_TRUE(Apply(s, ZRPoint2D(1, 1)).IsNear(ZRPoint2D(1, 2), 1e-12));
 }
+} // namespace ZRModmat2DTestScope

@@ -12,6 +12,9 @@
 
 #include <cmath>
 
+namespace ZRModmatFramesTestScope
+{
+
 namespace
 {
 void ExpectRows(const ZRModmat& m, const ZRPoint3D& r0, const ZRPoint3D& r1, const ZRPoint3D& r2,
@@ -148,3 +151,4 @@ TEST(ZRModmatFrames, ComparingPlacements)
     moved.Translate(0, 0, 1, true);
     EXPECT_EQ(0, Coplanar(a, moved, 1e-11));
 }
+} // namespace ZRModmatFramesTestScope

@@ -19,6 +19,9 @@
 
 #include <cmath>
 
+namespace ZRModmatTestScope
+{
+
 namespace
 {
 constexpr double Deg90 = GMath::Halfpi;
@@ -318,3 +321,4 @@ TEST(ZRModmat, RandomisedRoundTrips)
         EXPECT_TRUE(direct.IsNear(moved, GMath::Tight * 1e5)) << i;
     }
 }
+} // namespace ZRModmatTestScope

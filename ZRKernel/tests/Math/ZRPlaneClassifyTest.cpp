@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+namespace ZRPlaneClassifyTestScope
+{
+
 TEST(ZRPlaneClassify, SettersOfTheRotationPart)
 {
     ZRPlane p;
@@ -77,3 +80,4 @@ TEST(ZRPlaneClassify, RotationAngles)
                     .Rad(),
                 1e-12);
 }
+} // namespace ZRPlaneClassifyTestScope

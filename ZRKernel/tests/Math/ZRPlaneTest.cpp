@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+namespace ZRPlaneTestScope
+{
+
 namespace
 {
 ZRPoint4D Coefficients(const ZRPlane& p)
@@ -88,3 +91,4 @@ TEST(ZRPlane, Comparison)
     EXPECT_FALSE(ZRPlane(0, 0, 1, 5) == ZRPlane(0, 0, 1, 5.1));
     EXPECT_TRUE(ZRPlane(0, 0, 1, 5).Coincident(ZRPlane(0, 0.01, 1, 5.1), 0.2));
 }
+} // namespace ZRPlaneTestScope

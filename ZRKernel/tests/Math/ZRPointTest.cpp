@@ -18,6 +18,9 @@
 
 #include <cmath>
 
+namespace ZRPointTestScope
+{
+
 TEST(ZRPoint, EqualityUsesClosedTightBand)
 {
     EXPECT_EQ(ZRPoint3D(1, 2, 3), ZRPoint3D(1 + 1e-12, 2, 3));
@@ -241,3 +244,4 @@ TEST(ZRPoint, RandomPointsDrawInTheirOrder)
     EXPECT_DOUBLE_EQ(41 / 32767.0, q.z);
     EXPECT_DOUBLE_EQ(6334 / 32767.0, q.x);
 }
+} // namespace ZRPointTestScope

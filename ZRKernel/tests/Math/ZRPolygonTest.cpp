@@ -12,8 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <random>
 #include <vector>
+
+namespace ZRPolygonTestScope
+{
 
 namespace
 {
@@ -155,6 +161,60 @@ TEST(ZRPolygon2D, SafeOffset)
     EXPECT_EQ(3, line.QueryNoPnts());
 }
 
+namespace
+{
+// Two edges of the closed polygon that are not neighbours cross or touch (checked pair by
+// pair, with a small margin so that rounding alone does not count).
+bool CrossesItself(const ZRPolygon2D& p)
+{
+    const int n = p.QueryNoPnts();
+    auto orient = [](const ZRPoint2D& a, const ZRPoint2D& b, const ZRPoint2D& c)
+    { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    for (int k = 0; k < n; ++k)
+        for (int j = k + 2; j < n; ++j)
+        {
+            if (k == 0 && j == n - 1)
+                continue;
+            const ZRPoint2D &a = p[k], &b = p[(k + 1) % n], &c = p[j], &d = p[(j + 1) % n];
+            if (orient(a, b, c) * orient(a, b, d) < 0 && orient(c, d, a) * orient(c, d, b) < 0)
+                return true;
+        }
+    return false;
+}
+} // namespace
+
+TEST(ZRPolygon2D, SafeOffsetNeverAnswersATangledShrink)
+{
+    // Convex polygons (points on a circle) shrunk by up to their radius: whatever comes back
+    // with true is a simple outline of the same orientation.
+    std::mt19937 rng(2213);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::uniform_int_distribution<int> count(3, 12);
+    int accepted = 0;
+    for (int i = 0; i < 4000; ++i)
+    {
+        const int n = count(rng);
+        const double r = 1 + 99 * unit(rng);
+        const ZRPoint2D c(unit(rng) * 1000 - 500, unit(rng) * 1000 - 500);
+        std::vector<double> angles(n);
+        for (double& a : angles)
+            a = unit(rng) * 2 * M_PI;
+        std::sort(angles.begin(), angles.end());
+        ZRPolygon2D p(static_cast<unsigned short>(n));
+        for (double a : angles)
+            p.Add(ZRPoint2D(c.x + r * std::cos(a), c.y + r * std::sin(a)));
+        const double d = r * unit(rng);
+        if (p.SafeOffset(-d))
+        {
+            ++accepted;
+            ASSERT_FALSE(CrossesItself(p)) << "polygon " << i << " shrunk by " << d;
+            ASSERT_GT(p.Area(), 0.0) << "polygon " << i << " shrunk by " << d;
+        }
+    }
+    // Most shrinks still succeed.
+    EXPECT_GT(accepted, 1000);
+}
+
 TEST(ZRPolygon2D, MeasuresAndTests)
 {
     const ZRPolygon2D sq = Poly2({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
@@ -209,3 +269,4 @@ TEST(ZRPolyline, Conversions)
     closed.XForm(ZRModmat(1, 2, 3, 0));
     EXPECT_EQ(ZRPoint3D(1, 2, 3), closed[0]);
 }
+} // namespace ZRPolygonTestScope

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+namespace ZRPolypointBaseTestScope
+{
+
 namespace
 {
 ZRPolygon2D Make(std::initializer_list<ZRPoint2D> pts)
@@ -150,3 +153,4 @@ TEST(ZRPolygon2D, Validate)
     const ZRPoint3D pts[] = {{0, 0, 1}, {1, 0, 2}, {0, 1, 3}};
     EXPECT_EQ(0, ZRPolygon2D(3, pts).Validate());
 }
+} // namespace ZRPolypointBaseTestScope

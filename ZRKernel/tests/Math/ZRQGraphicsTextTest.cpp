@@ -14,6 +14,9 @@
 #include <cstring>
 #include <vector>
 
+namespace ZRQGraphicsTextTestScope
+{
+
 namespace
 {
 LOGFONTA Font(const char* face, LONG height)
@@ -230,3 +233,4 @@ TEST(ZRQGraphicsPath, ContoursFiguresAndCloseThePoints)
     EXPECT_EQ((std::vector<char>{'a', 'b'}), path.GetFigureChars());
     EXPECT_TRUE(path.GetCurrentFigure().empty());
 }
+} // namespace ZRQGraphicsTextTestScope

@@ -2,6 +2,11 @@
 // segments) and the world-view transform ZRWVTran.
 #include "MathTestPrint.h"
 
+#include "../Utility/ArchiveTestUtil.h"
+#include "TempFolder.h"
+#include "ZRArchive.h"
+#include "ZRIOStream.h"
+
 #include "CRect.h"
 #include "GMath.h"
 #include "ZRAngle.h"
@@ -14,6 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstring>
+#include <string>
+
+namespace ZRRectTestScope
+{
 
 namespace
 {
@@ -199,3 +209,32 @@ TEST(ZRWVTran, QueryMatFlattensZ)
     m.XFormPnt(ZRPoint3D(1, 2, 3), p);
     EXPECT_EQ(ZRPoint3D(12, 26, 0), p);
 }
+
+TEST(ZRWVTran, SerializeWritesFourDoubles)
+{
+    zr::test::TempFolder dir;
+    const std::string file = dir.File("view.t3d");
+    ZRWVTran t(2.5, -0.125, 1e6, -3.75);
+    {
+        ZRArchive archive(file.c_str(), 0, true, false);
+        ZRIOStream stream("v", archive, 0);
+        t.Serialize(archive, stream);
+    }
+    const zr::test::Bytes bytes = zr::test::ReadStreamBytes(file, "v");
+    ASSERT_EQ(32u, bytes.size());
+    double first = 0.0;
+    std::memcpy(&first, bytes.data(), 8);
+    EXPECT_EQ(2.5, first);
+
+    ZRWVTran back;
+    {
+        ZRArchive archive(file.c_str(), 9, false, false);
+        ZRIOStream stream("v", archive, 9);
+        back.Serialize(archive, stream);
+    }
+    EXPECT_EQ(t.Sx(), back.Sx());
+    EXPECT_EQ(t.Sy(), back.Sy());
+    EXPECT_EQ(t.Tx(), back.Tx());
+    EXPECT_EQ(t.Ty(), back.Ty());
+}
+} // namespace ZRRectTestScope

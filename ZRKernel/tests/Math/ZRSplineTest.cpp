@@ -10,6 +10,9 @@
 
 #include <string>
 
+namespace ZRSplineTestScope
+{
+
 namespace
 {
 std::string s_shown;
@@ -95,3 +98,4 @@ TEST(ZRTetrahedron, VolumeAndMoments)
     std::swap(t.p0, t.p1);
     EXPECT_DOUBLE_EQ(-1.0 / 6.0, t.Determ());
 }
+} // namespace ZRSplineTestScope

@@ -1,0 +1,104 @@
+// Colours, solid brushes, cursors and the font object of the window stand-ins.
+#pragma once
+
+#include "GdiTypes.h"
+#include "PlatformGdiExport.h"
+
+#include <cstddef>
+
+// A colour word 0x00BBGGRR.
+typedef DWORD COLORREF;
+#define RGB(r, g, b)                                                                               \
+    ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
+#define GetRValue(rgb) ((BYTE)(rgb))
+#define GetGValue(rgb) ((BYTE)(((WORD)(rgb)) >> 8))
+#define GetBValue(rgb) ((BYTE)((rgb) >> 16))
+
+typedef struct HBRUSH__* HBRUSH;
+typedef struct HICON__* HICON;
+typedef HICON HCURSOR;
+
+// System colour indices of GetSysColor.
+#define COLOR_WINDOW 5
+#define COLOR_WINDOWTEXT 8
+#define COLOR_3DFACE 15
+#define COLOR_BTNFACE 15
+
+// Background modes of a device context.
+#define TRANSPARENT 1
+#define OPAQUE 2
+
+// A resource number in the place of a resource name.
+#define MAKEINTRESOURCE(i) ((LPCSTR)(UINT_PTR)(WORD)(i))
+
+// A solid brush of the colour; free it with DeleteBrush (CBrush does).
+PLATFORM_GDI_API HBRUSH CreateSolidBrush(COLORREF color);
+PLATFORM_GDI_API BOOL DeleteBrush(HBRUSH brush);
+
+namespace zr
+{
+// The colour of a brush made by CreateSolidBrush; 0 for null.
+PLATFORM_GDI_API COLORREF BrushColor(HBRUSH brush);
+
+// The bytes of a cursor: an image file (PNG) with the hot spot.
+struct CursorImage
+{
+    const unsigned char* data;
+    std::size_t size;
+    int hotX;
+    int hotY;
+};
+// The image behind a cursor of LoadCursor; null for null.
+PLATFORM_GDI_API const CursorImage* CursorImageOf(HCURSOR cursor);
+} // namespace zr
+
+// The cursor resource (type "CURSOR", a PNG whose hot spot is its top-left pixel unless the
+// resource's first text chunk says otherwise) of the resource modules; the instance is not
+// used: the resource chain is searched. Loaded cursors are shared and never freed. Null when no
+// module has it.
+PLATFORM_GDI_API HCURSOR LoadCursor(void* hInstance, LPCSTR lpCursorName);
+
+// A system colour (COLOR_ index) of the desktop's theme; defined by the window part.
+PLATFORM_GDI_API COLORREF GetSysColor(int nIndex);
+
+// A brush, owned by the object.
+class PLATFORM_GDI_API CBrush
+{
+public:
+    CBrush() = default;
+    explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
+    ~CBrush() { DeleteObject(); }
+    CBrush(const CBrush&) = delete;
+    CBrush& operator=(const CBrush&) = delete;
+
+    BOOL CreateSolidBrush(COLORREF color);
+    BOOL DeleteObject();
+    HBRUSH GetSafeHandle() const { return m_hObject; }
+    operator HBRUSH() const { return m_hObject; }
+
+    HBRUSH m_hObject = nullptr;
+};
+
+// A font made from its logical description. The window layer turns the description into a
+// toolkit font where it draws.
+class PLATFORM_GDI_API CFont
+{
+public:
+    CFont() = default;
+    ~CFont() { DeleteObject(); }
+    CFont(const CFont&) = delete;
+    CFont& operator=(const CFont&) = delete;
+
+    BOOL CreateFontIndirect(const LOGFONTA* lpLogFont);
+    BOOL DeleteObject();
+    // Copies the description; 0 for a font not made.
+    int GetLogFont(LOGFONTA* pLogFont) const;
+    BOOL IsCreated() const { return m_bCreated; }
+
+private:
+    LOGFONTA m_logFont{};
+    BOOL m_bCreated = FALSE;
+};
+
+// The description of the desktop's default font for dialogs; defined by the window part.
+PLATFORM_GDI_API void GetDefaultGuiLogFont(LOGFONTA* pLogFont);

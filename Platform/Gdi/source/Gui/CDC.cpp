@@ -1,0 +1,104 @@
+// Drawing of the device context on wx.
+#include "CDC.h"
+
+#include "GdiWx.h"
+
+#include <wx/dc.h>
+
+CDC::~CDC() = default;
+
+COLORREF CDC::SetTextColor(COLORREF color)
+{
+    const COLORREF before = m_textColor;
+    m_textColor = color;
+    return before;
+}
+
+COLORREF CDC::SetBkColor(COLORREF color)
+{
+    const COLORREF before = m_bkColor;
+    m_bkColor = color;
+    return before;
+}
+
+int CDC::SetBkMode(int mode)
+{
+    const int before = m_bkMode;
+    m_bkMode = mode;
+    return before;
+}
+
+CFont* CDC::SelectObject(CFont* pFont)
+{
+    CFont* before = m_pFont;
+    m_pFont = pFont;
+    return before;
+}
+
+void CDC::ApplyFont() const
+{
+    LOGFONTA lf;
+    if (m_pFont != nullptr && m_pFont->GetLogFont(&lf) != 0)
+        m_pWxDC->SetFont(zr::ToWxFont(lf));
+    m_pWxDC->SetTextForeground(zr::ToWxColour(m_textColor));
+    m_pWxDC->SetTextBackground(zr::ToWxColour(m_bkColor));
+    m_pWxDC->SetBackgroundMode(m_bkMode == OPAQUE ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
+}
+
+void CDC::FillRect(const RECT* rect, CBrush* brush)
+{
+    if (rect != nullptr && brush != nullptr && brush->GetSafeHandle() != nullptr)
+        FillSolidRect(rect, zr::BrushColor(brush->GetSafeHandle()));
+}
+
+void CDC::FillSolidRect(const RECT* rect, COLORREF color)
+{
+    if (m_pWxDC == nullptr || rect == nullptr)
+        return;
+    m_pWxDC->SetPen(*wxTRANSPARENT_PEN);
+    m_pWxDC->SetBrush(wxBrush(zr::ToWxColour(color)));
+    m_pWxDC->DrawRectangle(rect->left, rect->top, rect->right - rect->left,
+                           rect->bottom - rect->top);
+}
+
+BOOL CDC::TextOut(int x, int y, LPCSTR text)
+{
+    if (m_pWxDC == nullptr || text == nullptr)
+        return FALSE;
+    ApplyFont();
+    m_pWxDC->DrawText(wxString::FromUTF8(text), x, y);
+    return TRUE;
+}
+
+int CDC::DrawText(LPCSTR text, RECT* rect, UINT format)
+{
+    if (m_pWxDC == nullptr || text == nullptr || rect == nullptr)
+        return 0;
+    ApplyFont();
+    int align = 0;
+    if (format & DT_CENTER)
+        align |= wxALIGN_CENTER_HORIZONTAL;
+    else if (format & DT_RIGHT)
+        align |= wxALIGN_RIGHT;
+    if (format & DT_VCENTER)
+        align |= wxALIGN_CENTER_VERTICAL;
+    const wxRect box(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+    m_pWxDC->DrawLabel(wxString::FromUTF8(text), box, align);
+    return m_pWxDC->GetCharHeight();
+}
+
+BOOL CDC::GetTextMetrics(TEXTMETRICA* tm) const
+{
+    if (m_pWxDC == nullptr || tm == nullptr)
+        return FALSE;
+    ApplyFont();
+    *tm = TEXTMETRICA{};
+    wxFontMetrics metrics = m_pWxDC->GetFontMetrics();
+    tm->tmHeight = metrics.height;
+    tm->tmAscent = metrics.ascent;
+    tm->tmDescent = metrics.descent;
+    tm->tmInternalLeading = metrics.internalLeading;
+    tm->tmExternalLeading = metrics.externalLeading;
+    tm->tmAveCharWidth = metrics.averageWidth;
+    return TRUE;
+}

@@ -1,0 +1,54 @@
+// CDC: a device context over a wx drawing context.
+#pragma once
+
+#include "GdiObjects.h"
+
+class wxDC;
+
+// Draws on the wx context it is given (not owned): text in the selected font and colour,
+// filled rectangles. Without a context the calls only keep their state.
+class PLATFORM_GDI_API CDC
+{
+public:
+    explicit CDC(wxDC* dc = nullptr) : m_pWxDC(dc) {}
+    virtual ~CDC();
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    wxDC* m_pWxDC;
+
+    COLORREF SetTextColor(COLORREF color);
+    COLORREF GetTextColor() const { return m_textColor; }
+    COLORREF SetBkColor(COLORREF color);
+    // TRANSPARENT or OPAQUE; gives the mode before.
+    int SetBkMode(int mode);
+    int GetBkMode() const { return m_bkMode; }
+    // Selects a font and gives the one selected before (null at first).
+    CFont* SelectObject(CFont* pFont);
+    CFont* GetCurrentFont() const { return m_pFont; }
+
+    void FillRect(const RECT* rect, CBrush* brush);
+    void FillSolidRect(const RECT* rect, COLORREF color);
+    // Text at (x, y), its top-left corner, in the text colour; with OPAQUE on the background
+    // colour.
+    BOOL TextOut(int x, int y, LPCSTR text);
+    // Text in a rectangle: DT_CENTER, DT_RIGHT, DT_VCENTER, DT_SINGLELINE are honoured.
+    int DrawText(LPCSTR text, RECT* rect, UINT format);
+    // Height and average width of the selected font, in pixels.
+    BOOL GetTextMetrics(TEXTMETRICA* tm) const;
+
+private:
+    void ApplyFont() const;
+
+    COLORREF m_textColor = 0;
+    COLORREF m_bkColor = 0xFFFFFF;
+    int m_bkMode = OPAQUE;
+    CFont* m_pFont = nullptr;
+};
+
+#define DT_LEFT 0x0000
+#define DT_CENTER 0x0001
+#define DT_RIGHT 0x0002
+#define DT_VCENTER 0x0004
+#define DT_SINGLELINE 0x0020
+#define DT_NOPREFIX 0x0800

@@ -1,0 +1,120 @@
+// Modeless dialogs loaded from XRC layouts in the resource modules.
+#include "CDialog.h"
+
+#include "WxWindowLink.h"
+#include "ZRResourceTable.h"
+
+#include <wx/dialog.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
+
+#include <set>
+#include <string>
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+ON_COMMAND(IDOK, &CDialog::OnOK)
+ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+ON_MESSAGE(WM_CLOSE, &CDialog::OnCloseMessage)
+END_MESSAGE_MAP()
+
+namespace
+{
+// Loads the layout of a template into wx's resource set once; false when there is none.
+bool LoadDialogLayout(UINT id)
+{
+    static std::set<UINT> loaded;
+    if (loaded.count(id) != 0)
+        return true;
+    const zr::BinaryResource* resource = zr::FindBinaryResource("DIALOG", id);
+    if (resource == nullptr)
+        return false;
+    static bool handlers = false;
+    if (!handlers)
+    {
+        wxXmlResource::Get()->InitAllHandlers();
+        handlers = true;
+    }
+    wxMemoryInputStream stream(resource->data, resource->size);
+    auto* document = new wxXmlDocument();
+    if (!document->Load(stream) || document->GetRoot() == nullptr)
+    {
+        delete document;
+        return false;
+    }
+    if (!wxXmlResource::Get()->LoadDocument(document, wxString::Format("zrdialog%u.xrc", id)))
+        return false;
+    loaded.insert(id);
+    return true;
+}
+} // namespace
+
+CDialog::CDialog() = default;
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd)
+{
+}
+
+CDialog::~CDialog()
+{
+    zr::DestroyWxWindow(this);
+}
+
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    if (m_pWxWindow != nullptr || !LoadDialogLayout(nIDTemplate))
+        return FALSE;
+    m_nIDTemplate = nIDTemplate;
+    m_pParentWnd = pParentWnd;
+    wxWindow* parent = pParentWnd != nullptr ? pParentWnd->m_pWxWindow : nullptr;
+    auto* dialog = new wxDialog();
+    if (!wxXmlResource::Get()->LoadDialog(dialog, parent, wxString::Format("%u", nIDTemplate)))
+    {
+        delete dialog;
+        return FALSE;
+    }
+    zr::AttachWxWindow(this, dialog);
+    // Escape cancels the dialog whether or not it has a button with wx's cancel id.
+    dialog->Bind(wxEVT_CHAR_HOOK,
+                 [dialog](wxKeyEvent& event)
+                 {
+                     CWnd* wnd = zr::WndFromWx(dialog);
+                     if (wnd == nullptr || event.GetKeyCode() != WXK_ESCAPE)
+                     {
+                         event.Skip();
+                         return;
+                     }
+                     wnd->WindowProc(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                 });
+    OnInitDialog();
+    return TRUE;
+}
+
+BOOL CDialog::DestroyWindow()
+{
+    return zr::DestroyWxWindow(this);
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    DestroyWindow();
+}
+
+void CDialog::OnCancel()
+{
+    DestroyWindow();
+}
+
+LRESULT CDialog::OnCloseMessage(WPARAM, LPARAM)
+{
+    OnCancel();
+    return 0;
+}

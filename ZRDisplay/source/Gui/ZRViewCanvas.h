@@ -1,0 +1,47 @@
+// The window that shows a view's picture: it copies the view's image when the view swaps and
+// repaints exposures from that copy, without rendering again.
+#pragma once
+
+#include "ZRDisplayExport.h"
+#include "ZRViewCanvasLink.h"
+
+#include <wx/bitmap.h>
+#include <wx/window.h>
+
+class ZRViewInfo;
+
+namespace zrdisplay
+{
+
+// Attaches itself to the view for its lifetime; a size change gives the view the new screen
+// area (which re-makes its image).
+class ZRDISPLAY_API ViewCanvas : public wxWindow, public ViewCanvasLink
+{
+public:
+    ViewCanvas(wxWindow* parent, ZRViewInfo* view);
+    ~ViewCanvas() override;
+
+    // Copies the view's image (its context must be current) and repaints now.
+    void Present() override;
+    // Repaints at the next idle time from the last copy.
+    void Invalidate() override;
+    // Keeps showing the last copy; sizes no longer reach a view.
+    void ViewGone() override { m_pView = nullptr; }
+
+    ZRViewInfo* GetView() const { return m_pView; }
+    // The last copy of the view's image.
+    const wxBitmap& GetPicture() const { return m_picture; }
+    // How many paints the window has had.
+    unsigned GetPaintCount() const { return m_nPaints; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnEraseBackground(wxEraseEvent& event);
+
+    ZRViewInfo* m_pView;
+    wxBitmap m_picture;
+    unsigned m_nPaints = 0;
+};
+
+} // namespace zrdisplay

@@ -1,0 +1,35 @@
+// What node drawing reads of the view, the placement and the display settings: the render
+// mode, back-facing tests, the placement's material, matrix and flags, smooth shading and
+// forced texture coordinates. The render mode is the view's; the others answer as for
+// geometry drawn on its own (front-facing, no material, no matrix, no flags, settings off)
+// until the transform node and the display settings supply their values here.
+#pragma once
+
+#include "ZRDisplayExport.h"
+
+class ZRBaseGeoNode;
+class ZRMaterial;
+class ZRModmat;
+class ZRTransformNode;
+class ZRViewInfo;
+
+namespace zrdisplay
+{
+
+struct ZRDISPLAY_API NodeDrawState
+{
+    // The view's render mode; 0 without a view.
+    static int RenderMode(const ZRViewInfo* view);
+    // Whether the face of node (an index, 0xFFFFFFFF for none) turns its back to the view's
+    // eye as the instance places it.
+    static bool IsBackFacing(const ZRTransformNode* instance, const ZRViewInfo* view,
+                             const ZRBaseGeoNode* node, unsigned face);
+    static ZRMaterial* Material(const ZRTransformNode* instance);
+    // The placement matrix, or null for none.
+    static const ZRModmat* Matrix(const ZRTransformNode* instance);
+    static bool IsFlag(const ZRTransformNode* instance, long bit);
+    static bool SmoothShading();
+    static bool ForceUVCoords();
+};
+
+} // namespace zrdisplay

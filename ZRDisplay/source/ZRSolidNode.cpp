@@ -1,0 +1,168 @@
+// Solid geometry nodes: faces, edges, their build steps and coincident edges.
+#include "ZRSolidNode.h"
+
+#include "GMath.h"
+#include "GeoBuildBuffers.h"
+#include "ZRBaseEdge.h"
+#include "ZRBaseFace.h"
+#include "ZRGLGarbageCollector.h"
+
+ZRSolidNode::ZRSolidNode() : m_cDynamicEdges(0, 128) {}
+
+ZRSolidNode::ZRSolidNode(const ZRNodeInfo* info) : ZRBaseGeoNode(info), m_cDynamicEdges(0, 128) {}
+
+ZRSolidNode::ZRSolidNode(const ZRSolidNode* source)
+    : ZRBaseGeoNode(static_cast<const ZRBaseGeoNode*>(source)), m_cDynamicEdges(0, 128)
+{
+    if (source->m_nNoFaces)
+    {
+        m_ppFaces = new ZRBaseFace*[source->m_nNoFaces];
+        for (unsigned i = 0; i < source->m_nNoFaces; ++i)
+            m_ppFaces[i] = new ZRBaseFace(this, *source->m_ppFaces[i]);
+        m_nNoFaces = source->m_nNoFaces;
+    }
+    if (source->m_nNoEdges)
+    {
+        m_ppEdges = new ZRBaseEdge*[source->m_nNoEdges];
+        for (unsigned i = 0; i < source->m_nNoEdges; ++i)
+            m_ppEdges[i] = new ZRBaseEdge(this, *source->m_ppEdges[i]);
+        m_nNoEdges = source->m_nNoEdges;
+    }
+}
+
+ZRSolidNode::~ZRSolidNode()
+{
+    DeleteFacesAndEdges();
+}
+
+void ZRSolidNode::DeleteFacesAndEdges()
+{
+    for (unsigned i = 0; i < m_nNoFaces; ++i)
+        delete m_ppFaces[i];
+    delete[] m_ppFaces;
+    for (unsigned i = 0; i < m_nNoEdges; ++i)
+        delete m_ppEdges[i];
+    delete[] m_ppEdges;
+    m_ppFaces = nullptr;
+    m_ppEdges = nullptr;
+    m_nNoFaces = m_nNoEdges = 0;
+    m_cDynamicEdges.Empty();
+}
+
+void ZRSolidNode::DeleteGLCallList()
+{
+    if (m_nFaceList)
+        ZRGLAddListToGarbageCollector(m_nFaceList);
+    m_nFaceList = 0;
+    m_bFaceListValid = false;
+    if (m_nEdgeList)
+        ZRGLAddListToGarbageCollector(m_nEdgeList);
+    m_nEdgeList = 0;
+    m_bEdgeListValid = false;
+}
+
+void ZRSolidNode::EndNode()
+{
+    auto& buffers = zrdisplay::GeoBuildBuffers::Get();
+    delete[] m_pNormals;
+    m_pNormals = buffers.normals.CopyExact();
+    m_nNoNormals = buffers.normals.Count();
+    buffers.normals.Empty();
+    delete[] m_pTexCoords;
+    m_pTexCoords = buffers.texCoords.CopyExact();
+    m_nNoTexCoords = buffers.texCoords.Count();
+    buffers.texCoords.Empty();
+    ZRBaseGeoNode::EndNode();
+}
+
+void ZRSolidNode::BeginEdgeList()
+{
+    zrdisplay::GeoBuildBuffers::Get().edges.Empty();
+}
+
+void ZRSolidNode::BeginFaceList()
+{
+    zrdisplay::GeoBuildBuffers::Get().faces.Empty();
+}
+
+void ZRSolidNode::EndEdgeList()
+{
+    auto& buffer = zrdisplay::GeoBuildBuffers::Get().edges;
+    for (unsigned i = 0; i < m_nNoEdges; ++i)
+        delete m_ppEdges[i];
+    delete[] m_ppEdges;
+    m_cDynamicEdges.Empty();
+    m_ppEdges = buffer.CopyExact();
+    m_nNoEdges = buffer.Count();
+    buffer.Free();
+}
+
+void ZRSolidNode::EndFaceList()
+{
+    auto& buffer = zrdisplay::GeoBuildBuffers::Get().faces;
+    for (unsigned i = 0; i < m_nNoFaces; ++i)
+        delete m_ppFaces[i];
+    delete[] m_ppFaces;
+    m_ppFaces = buffer.CopyExact();
+    m_nNoFaces = buffer.Count();
+    buffer.Empty();
+}
+
+bool ZRSolidNode::GetFaceNormal(unsigned face, ZRPoint3D& normal) const
+{
+    if (face == 0xFFFFFFFFu || face >= m_nNoFaces)
+        return false;
+    normal = m_ppFaces[face]->GetNormal();
+    return true;
+}
+
+bool ZRSolidNode::GetFaceOrigin(unsigned face, ZRPoint3D& origin) const
+{
+    if (face == 0xFFFFFFFFu || face >= m_nNoFaces)
+        return false;
+    origin = m_ppFaces[face]->GetOrigin();
+    return true;
+}
+
+void ZRSolidNode::UpdateEdgeOnEdge(ZRTransformNode* own, ZRSolidNode* other,
+                                   ZRTransformNode* otherPlacement, bool on)
+{
+    if (!other)
+        return;
+    const double tol = GMath::Loose;
+    for (unsigned i = 0; i < other->m_nNoEdges; ++i)
+    {
+        ZRBaseEdge* e = other->m_ppEdges[i];
+        if (!e->IsEdgeOnEdge())
+            continue;
+        ZRPoint3D e1 = e->Vert1(otherPlacement);
+        ZRPoint3D e2 = e->Vert2(otherPlacement);
+        for (unsigned k = 0; k < m_nNoEdges; ++k)
+        {
+            ZRBaseEdge* f = m_ppEdges[k];
+            if (!f->IsEdgeOnEdge())
+                continue;
+            ZRPoint3D f1 = f->Vert1(own);
+            ZRPoint3D f2 = f->Vert2(own);
+            if ((f1.Contain(e1, tol) && f2.Contain(e2, tol)) ||
+                (f1.Contain(e2, tol) && f2.Contain(e1, tol)))
+            {
+                f->SetEdgeOnEdgeInVisible(on);
+                e->SetEdgeOnEdgeInVisible(on);
+                break;
+            }
+        }
+    }
+}
+
+ZRBaseFace** ZRSolidNode::GetFaceArray(unsigned& count) const
+{
+    count = m_nNoFaces;
+    return m_ppFaces;
+}
+
+ZRBaseEdge** ZRSolidNode::GetEdgeArray(unsigned& count) const
+{
+    count = m_nNoEdges;
+    return m_ppEdges;
+}

@@ -1,0 +1,43 @@
+# Script: proves that the model include check refuses a model source that reaches a wx header
+# through a project header, and names both files; and that it passes a clean source. Works on
+# throw-away files in WORK, removed afterwards.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/source ${WORK}/other)
+file(WRITE ${WORK}/other/Window.h "#pragma once\n#include <wx/window.h>\n")
+file(WRITE ${WORK}/source/Middle.h "#pragma once\n#include \"Window.h\"\n")
+file(WRITE ${WORK}/source/Model.cpp "#include \"Middle.h\"\n#include <vector>\n")
+file(WRITE ${WORK}/source/Clean.cpp "#include <vector>\n#include \"Clean.h\"\n")
+file(WRITE ${WORK}/source/Clean.h "#pragma once\n")
+
+function(run_check sources out_rc out_text)
+  string(REPLACE ";" "\n" content "${sources}")
+  file(WRITE ${WORK}/list.txt "${content}\n")
+  file(WRITE ${WORK}/dirs.txt "${WORK}/other\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DLIST=${WORK}/list.txt -DINCLUDE_DIRS=${WORK}/dirs.txt
+                          -DSTAMP=${WORK}/stamp -P ${CHECK}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE text)
+  set(${out_rc} ${rc} PARENT_SCOPE)
+  set(${out_text} "${text}" PARENT_SCOPE)
+endfunction()
+
+set(failures "")
+run_check("${WORK}/source/Clean.cpp" rc text)
+if(NOT rc EQUAL 0)
+  list(APPEND failures "a clean model source was refused:\n${text}")
+endif()
+run_check("${WORK}/source/Clean.cpp;${WORK}/source/Model.cpp" rc text)
+if(rc EQUAL 0)
+  list(APPEND failures "a model source reaching <wx/window.h> passed")
+endif()
+foreach(name Model.cpp Window.h Middle.h wx/window.h)
+  string(FIND "${text}" "${name}" at)
+  if(at LESS 0)
+    list(APPEND failures "the message does not name ${name}:\n${text}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK})
+if(failures)
+  list(JOIN failures "\n" msg)
+  message(FATAL_ERROR "${msg}")
+endif()
+message(STATUS "The model include check refuses window headers behind project headers")
