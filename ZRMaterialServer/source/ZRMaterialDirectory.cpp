@@ -2,9 +2,9 @@
 #include "ZRMaterialDirectory.h"
 
 #include "ZRFileSystem.h"
-#include "ZRMaterialStatusHook.h"
 #include "ZRParFile.h"
 #include "ZRParFileDirectory.h"
+#include "ZRProgressBar.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +13,11 @@
 void ZRMaterialDirectory::Build(const ZRParFileDirectory& files, ZRProgressBar* bar)
 {
     clear();
-    zr::materialstatus::SetRange(bar, int(files.size()), 0.5, 1.0);
+    if (bar)
+    {
+        bar->SetSteps(int(files.size()));
+        bar->SetRange(0.5, 1.0);
+    }
     // Sorting all entries once and appending them in order is much faster than inserting
     // each into the tree.
     struct Entry
@@ -32,7 +36,8 @@ void ZRMaterialDirectory::Build(const ZRParFileDirectory& files, ZRProgressBar* 
                                                     size_t(entry.m_strName.GetLength())),
                                    uint32_t(entries.size()), &entry.m_strName,
                                    ZRPositionParFile(entry.m_nOffset, file.second)});
-        zr::materialstatus::Step(bar);
+        if (bar)
+            bar->Step(1);
     }
     // Byte order of the names as ZRString orders them; equal names keep the order in which
     // the catalogues list them.

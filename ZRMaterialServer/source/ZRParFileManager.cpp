@@ -10,8 +10,9 @@
 #include "ZRFileSystem.h"
 #include "ZRLogManager.h"
 #include "ZRMaterial.h"
-#include "ZRMaterialStatusHook.h"
 #include "ZRParFile.h"
+#include "ZRProgressBar.h"
+#include "ZRAppHooks.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -219,8 +220,8 @@ bool ZRParFileManager::IndexParFile(const std::string& native, const std::string
     ++counter;
     if (mode == TRAVERSE_COUNT)
         return false;
-    if (counter % 10 == 0)
-        zr::materialstatus::Step(bar);
+    if (counter % 10 == 0 && bar)
+        bar->Step(1);
     const ZRString path(stored.c_str());
     switch (mode)
     {
@@ -404,22 +405,20 @@ bool ZRParFileManager::Update(bool rebuild)
     GetParFileRoots();
     // The settings are read once for the loading and the saving of this update.
     m_strCacheFileName = GetCacheFileName();
-    const ZRString text(kParIndexingText);
-    zr::materialstatus::ShowText(text);
+    ZRDisplayStatusbarMessage(kParIndexingText);
     const unsigned count = CountParFiles();
-    zr::materialstatus::ShowText(ZRString());
-    ZRProgressBar* bar = zr::materialstatus::BeginProgress(text, int(count / 10), 0.0, 0.5);
+    ZRClearStatusbarMessage();
+    ZRProgressBar bar(kParIndexingText, int(count / 10), 0.0, 0.5);
     // A rebuild does not need the cache: the walk in create mode starts from nothing.
     if (rebuild || !LoadParFileTable())
     {
-        if (CreateParFileTable(bar))
+        if (CreateParFileTable(&bar))
             SaveParFileTable();
     }
-    else if (UpdateParFileTable(bar))
+    else if (UpdateParFileTable(&bar))
         SaveParFileTable();
-    BuildMaterialDirectory(bar);
+    BuildMaterialDirectory(&bar);
     CleanupParFileTable();
-    zr::materialstatus::EndProgress(bar);
     m_strCacheFileName.Empty();
     return true;
 }

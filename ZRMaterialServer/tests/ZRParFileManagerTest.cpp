@@ -1,5 +1,7 @@
 // ZRParFileManager: catalogue roots from the settings, indexing and rescanning the catalogues,
 // the cache file with its damaged forms, and loading materials through the name table.
+#include "CWinApp.h"
+#include "CWnd.h"
 #include "CfxFile.h"
 #include "MaterialTestSupport.h"
 #include "RegistryInfo.h"
@@ -8,6 +10,7 @@
 #include "ZRParFile.h"
 #include "ZRParFileDirectory.h"
 #include "ZRParFileManager.h"
+#include "ZRProgressBar.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,49 @@ class IndexRootsProbe : public ZRParFileManager
 {
 public:
     using ZRParFileManager::GetParFileRoots;
+};
+
+// A main window that records the progress messages it is sent.
+class IndexProgressRecorder : public CWnd
+{
+public:
+    IndexProgressRecorder() { CreateHandle(); }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        auto* params = reinterpret_cast<ZRProgressBarParams*>(wParam);
+        switch (message)
+        {
+        case ZR_WM_PROGRESSBAR_CREATE:
+            log.push_back("create " + std::string(params->text.GetString()) + " " +
+                          std::to_string(params->steps) + " " + Range(*params));
+            return 0;
+        case ZR_WM_PROGRESSBAR_SET:
+            if (params->mask & ZRPB_STEPS)
+                log.push_back("steps " + std::to_string(params->steps));
+            if (params->mask & ZRPB_RANGE)
+                log.push_back("range " + Range(*params));
+            return 0;
+        case ZR_WM_PROGRESSBAR_STEP:
+            ++steps;
+            return 0;
+        case ZR_WM_PROGRESSBAR_DESTROY:
+            log.push_back("destroy after " + std::to_string(steps));
+            return 0;
+        default:
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+    }
+
+    static std::string Range(const ZRProgressBarParams& p)
+    {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.1f-%.1f", p.rangeMin, p.rangeMax);
+        return text;
+    }
+
+    std::vector<std::string> log;
+    int steps = 0;
 };
 
 class ParIndexTest : public MaterialFolderTest
@@ -133,6 +179,25 @@ TEST_F(ParIndexTest, WithoutInstallationTheCacheGoesToTheCacheFolder)
     EXPECT_TRUE(ZRParFileManager::GetParFileMainRoot().IsEmpty());
     EXPECT_EQ(ZRString(Path("cachefolder/MaterialCache.dat").c_str()),
               ZRParFileManager::GetCacheFileName());
+}
+
+TEST_F(ParIndexTest, UpdateShowsItsProgressInTheMainWindow)
+{
+    for (int i = 0; i < 23; ++i)
+        Catalogue("c" + std::to_string(i) + ".par", {"M" + std::to_string(i)});
+    CWinApp app("ParIndexTest");
+    IndexProgressRecorder frame;
+    app.m_pMainWnd = &frame;
+    {
+        ZRParFileManager index;
+        index.Update(false);
+    }
+    app.m_pMainWnd = nullptr;
+    // Two steps for the 23 catalogues walked (one per ten), then one per catalogue.
+    EXPECT_EQ((std::vector<std::string>{"create " + std::string(ZRString(3485u).GetString()) +
+                                            " 2 0.0-0.5",
+                                        "steps 23", "range 0.5-1.0", "destroy after 25"}),
+              frame.log);
 }
 
 TEST_F(ParIndexTest, PictureFoldersAreNotSearchedAndSpellingIsKept)
