@@ -1,28 +1,135 @@
-// ZRExtMaterialServer as far as the material itself calls it: the lookup by name that repairs
-// moved pictures, the deletion of a released material, and the catalogue roots.
+// ZRExtMaterialServer, the server that hands out materials by name from its cache and the
+// catalogue index, exports them into catalogues and keeps a project's own materials, with the
+// material paths, families and groups around the names.
 #pragma once
 
+#include "ZRMaterialGroup.h"
 #include "ZRMaterialServerExport.h"
 #include "ZRString.h"
 
-class ZRMaterial;
+#include <map>
+#include <set>
+#include <vector>
 
-// The lookups answer "nothing" here; the server with its cache and catalogue index overrides
-// them.
+class ZRArchive;
+class ZRMaterial;
+class ZRParFile;
+class ZRParFileManager;
+
+// Materials are reference counted: each one delivered carries a new reference for the caller,
+// who gives it back with ZRMaterial::Release; the last release deletes it from the cache. The
+// cache owns its materials and may hold several entries of one name (catalogues, the
+// project's own materials) and null entries for names that no catalogue holds. Not copyable:
+// a copy would delete the shared materials a second time.
 class ZRMATERIALSERVER_API ZRExtMaterialServer
 {
 public:
-    ZRExtMaterialServer() = default;
-    virtual ~ZRExtMaterialServer();
+    using MaterialCache = std::multimap<ZRString, ZRMaterial*>;
 
-    // The material of that name with one new reference for the caller (bitmaps loaded as
-    // asked); false when there is none.
-    virtual bool GetMaterial(ZRMaterial** material, const ZRString& name, bool loadTexture,
+    // The index is not owned; with history the recently used materials are kept.
+    explicit ZRExtMaterialServer(ZRParFileManager* index = nullptr, bool history = false);
+    virtual ~ZRExtMaterialServer();
+    ZRExtMaterialServer(const ZRExtMaterialServer&) = delete;
+    ZRExtMaterialServer& operator=(const ZRExtMaterialServer&) = delete;
+
+    MaterialCache& GetMaterialCache() { return m_cMaterialCache; }
+    ZRParFileManager* GetParFileManager() const { return m_pParFileManager; }
+    int GetParFileRootCount() const;
+    ZRString GetParFileRootDir(int index) const;
+    ZRString GetParFileRootName(int index) const;
+
+    // Lookups: true when a material was delivered (with one new reference, bitmaps loaded as
+    // asked, this server set); the out pointer is null otherwise. An empty name stands for
+    // "NoName"; invalid names (IsMaterialNameValid) give false without a search.
+    bool GetMaterial(ZRMaterial** material, const ZRString& name, bool loadTexture,
+                     bool loadPreview);
+    // Appends the material, or every member of a compacted family name ("Tile*") in name
+    // order; true only when every lookup delivered.
+    bool GetMaterial(std::vector<ZRMaterial*>* materials, const ZRString& name, bool loadTexture,
+                     bool loadPreview);
+    // The material, or the first member of a compacted family name.
+    bool GetMaterialInstance(ZRMaterial** material, const ZRString& name, bool loadTexture,
                              bool loadPreview);
-    // Deletes the material when the server's cache holds it.
-    virtual void DeleteMaterial(ZRMaterial* material);
-    // The catalogue roots of the index: count, path and display name.
-    virtual int GetParFileRootCount() const;
-    virtual ZRString GetParFileRootDir(int index) const;
-    virtual ZRString GetParFileRootName(int index) const;
+    // The material of that name from that catalogue (found by path in the index's table).
+    bool GetParFileMaterial(ZRMaterial** material, const ZRString& name, ZRParFile* file,
+                            bool loadTexture, bool loadPreview);
+    bool GetParFileMaterial(ZRMaterial** material, const ZRString& name, const ZRString& path,
+                            bool loadTexture, bool loadPreview);
+    // Every material of the catalogue, names in order without regard to case.
+    bool GetParFileMaterials(std::vector<ZRMaterial*>* materials, const ZRString& path,
+                             bool loadTexture, bool loadPreview);
+    bool GetAllMaterialInstances(const ZRString& name, std::vector<ZRParFile*>& files) const;
+    // Whether the index holds the name; the first catalogue's path when asked.
+    bool MaterialExists(const ZRString& name, ZRString* path) const;
+    bool IsMaterialInCache(const ZRString& name, ZRMaterial** material) const;
+    bool IsMaterialInCache(const ZRMaterial* material) const;
+
+    // Cache maintenance. Adding fills a remembered failed lookup of the name; adding a
+    // material already first under its name gives false. Reference counts do not change.
+    bool AddMaterialToCache(ZRMaterial* material);
+    // Destroys the material and removes its entry; false when it is not cached under its name.
+    bool DeleteMaterial(ZRMaterial* material);
+    void DeleteAllLoadedMaterials();
+    // The first cached material (key order) with equal attributes within the tolerance and
+    // the same collection base name; no new reference.
+    bool FindSimilarMaterialInCache(const ZRMaterial* material, ZRMaterial** found,
+                                    double tolerance) const;
+
+    // Export into a new catalogue (written beside and moved into place).
+    bool BeginExportMaterialToParFile(const ZRString& path, bool withPictures);
+    bool ExportMaterialToParFile(const ZRString& name);
+    bool EndExportMaterialToParFile();
+    bool ExportListOfMaterialToParFile(const std::set<ZRString>& names, const ZRString& path,
+                                       bool withPictures);
+
+    // The project's stream "\Materials": writes the named materials, or reads materials that
+    // become local and are found first under their names. A damaged stream keeps what was read
+    // and logs a warning naming the project; a project without the stream stays silent.
+    void Serialize(ZRArchive& archive, const std::set<ZRString>& names, bool serializeTextures,
+                   const ZRString& projectPath);
+
+    // Catalogue paths ("catalogue>name") and their display form.
+    static bool SplitMatDirectory(ZRString path, ZRString* catalogue, ZRString* name);
+    static ZRString MakeMatDirectory(const ZRString& catalogue, const ZRString& name);
+    // "<root name> > <folders> > <Catalogue>" below the first matching root; empty without.
+    ZRString GetDirectoryTreePath(const ZRString& path) const;
+
+    // Families: members "Base/007", the family "Base*".
+    static bool IsExpandedPolyName(const ZRString& name, ZRString* base, ZRString* number);
+    static bool CompactPolyName(ZRString& name);
+    static bool IsCompactedPolyName(const ZRString& name, ZRString* base);
+    static bool ExpandPolyName(ZRString& name, int number);
+    static bool MakePolyName(ZRString& name, int number);
+    static bool IncreaseMaterialName(ZRString& name);
+    static bool IsMaterialNameValid(const ZRString& name);
+    // The member names of a family path (optionally "catalogue>family"), in name order.
+    bool GetPolyMaterialNames(const ZRString& familyPath, std::vector<ZRString>& names) const;
+    bool GetRandomPolyMaterialName(ZRString& name, const ZRString& familyPath) const;
+
+    // Material groups from the group table text.
+    ZRString GetMatGroupInternalName(const ZRString& displayName) const;
+    ZRString GetMatGroupDisplayName(const ZRString& internalName) const;
+    ZRString GetMatGroupDisplayName(int index) const;
+    int GetMatGroupDisplayNameCount() const { return int(m_cMaterialGroups.size()); }
+    int GetMatGroupOrder(const ZRString& internalName) const;
+    void GetMatGroupOrderVector(std::vector<int>& orders) const;
+
+private:
+    // Sets the out pointer to null and gives the name to look up; false for an invalid one.
+    static bool PrepareLookup(ZRMaterial** material, const ZRString& name, ZRString& lookup);
+    // Reference, bitmaps and server of a delivered material.
+    void Deliver(ZRMaterial* material, bool loadTexture, bool loadPreview);
+    void InitMaterialGroups();
+    void SerializeStore(ZRArchive& archive, const std::set<ZRString>& names, bool serializeTextures,
+                        const ZRString& projectPath);
+    void SerializeLoad(ZRArchive& archive, const ZRString& project);
+
+    ZRParFileManager* m_pParFileManager;
+    MaterialCache m_cMaterialCache;
+    std::map<ZRString, ZRMaterialGroup> m_cMaterialGroups;
+    std::vector<ZRString> m_aHistory;
+    bool m_bHistoryEnabled;
+    std::set<ZRString> m_cExportList;
+    ZRString m_strExportPath;
+    bool m_bExportWithPictures = false;
 };

@@ -5,6 +5,7 @@
 #include "ZRBitmapDIB.h"
 #include "ZRExtMaterialServer.h"
 #include "ZRFileString.h"
+#include "ZRFileSystem.h"
 #include "ZRGLGarbageCollector.h"
 #include "ZRParDefinition.h"
 #include "ZRParFile.h"
@@ -190,7 +191,8 @@ bool ZRMaterial::GetCatalogName(ZRString& out) const
     {
         const ZRString root = s_pGlobalServer->GetParFileRootDir(i);
         if (root.IsEmpty() || folder.GetLength() < root.GetLength() ||
-            folder.Left(root.GetLength()).CompareNoCase(root) != 0)
+            zr::FoldCase(folder.Left(root.GetLength()).GetString()) !=
+                zr::FoldCase(root.GetString()))
             continue;
         out = s_pGlobalServer->GetParFileRootName(i) + " > " + folder.Mid(root.GetLength());
         return true;

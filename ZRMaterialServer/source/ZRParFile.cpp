@@ -2,6 +2,8 @@
 // and the folders of the pictures it names.
 #include "ZRParFile.h"
 
+#include "CArchive.h"
+#include "CException.h"
 #include "ZRCodePage.h"
 #include "ZRFileString.h"
 #include "ZRFileSystem.h"
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+#include <unordered_set>
 
 const char* const ZRParFile::Header = "Vireo_Software_Unified_Fileformat";
 
@@ -22,16 +25,21 @@ constexpr uint32_t kParMaxNameLength = 1024;
 // The file's bytes as text mode reads them: CR LF becomes LF and a byte 26 ends the text.
 bool ReadParText(const ZRString& path, std::string& text, int64_t* stamp)
 {
-    const std::string native = zr::NativePath(path.GetString());
-    FILE* f = std::fopen(native.c_str(), "rb");
+    // A path that opens as written is the file itself; only other spellings (backslashes,
+    // drive letters, another letter case) need resolving.
+    const char* written = path.GetString();
+    FILE* f = std::strchr(written, '\\') ? nullptr : std::fopen(written, "rb");
+    if (!f)
+        f = std::fopen(zr::NativePath(written).c_str(), "rb");
     if (!f)
         return false;
+    struct stat st;
+    const bool known = ::fstat(fileno(f), &st) == 0;
     if (stamp)
-    {
-        struct stat st;
-        *stamp = ::fstat(fileno(f), &st) == 0 ? int64_t(st.st_mtime) : 0;
-    }
+        *stamp = known ? int64_t(st.st_mtime) : 0;
     std::string raw;
+    if (known && st.st_size > 0)
+        raw.reserve(size_t(st.st_size));
     char chunk[65536];
     size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
@@ -42,13 +50,23 @@ bool ReadParText(const ZRString& path, std::string& text, int64_t* stamp)
         return false;
     text.clear();
     text.reserve(raw.size());
-    for (size_t i = 0; i < raw.size(); ++i)
+    const char* p = raw.data();
+    const char* end = p + raw.size();
+    if (const void* eof = std::memchr(p, '\x1a', raw.size()))
+        end = static_cast<const char*>(eof);
+    // Copies runs up to each CR; a CR directly before LF is left out.
+    while (p < end)
     {
-        if (raw[i] == '\x1a')
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(end - p)));
+        if (!cr)
+        {
+            text.append(p, size_t(end - p));
             break;
-        if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')
-            continue;
-        text += raw[i];
+        }
+        text.append(p, size_t(cr - p));
+        if (cr + 1 >= end || cr[1] != '\n')
+            text += '\r';
+        p = cr + 1;
     }
     return true;
 }
@@ -140,7 +158,12 @@ bool ZRParFile::ExtractName(uint32_t offset, ZRString& name, uint32_t& end) cons
     const uint32_t length = uint32_t(close - text) - start;
     if (length >= kParMaxNameLength)
         return false;
-    name = ZRString(zr::Cp1252ToUtf8(std::string_view(text + start, length)).c_str());
+    const char* raw = text + start;
+    // Plain ASCII names need no conversion.
+    if (std::all_of(raw, raw + length, [](char c) { return (unsigned char)c < 0x80; }))
+        name = ZRString(raw, int(length));
+    else
+        name = ZRString(zr::Cp1252ToUtf8(std::string_view(raw, length)).c_str());
     end = uint32_t(close - text) + 1;
     return true;
 }
@@ -185,7 +208,8 @@ bool ZRParFile::ParseNames(bool admitDefault)
         if (contents != std::string_view::npos)
             limit = contents;
     }
-    std::set<std::string> seen;
+    // Views of the names kept: their text lives in the strings of the list.
+    std::unordered_set<std::string_view> seen;
     while (pos != std::string_view::npos && pos < limit)
     {
         ZRString name;
@@ -195,9 +219,14 @@ bool ZRParFile::ParseNames(bool admitDefault)
             pos = all.find(keyword, pos + 15);
             continue;
         }
-        const bool isDefault = name.CompareNoCase("DEFAULT") == 0;
-        if ((!isDefault || admitDefault) && seen.insert(name.GetString()).second)
+        const bool isDefault = name.GetLength() == 7 && name.CompareNoCase("DEFAULT") == 0;
+        const std::string_view view(name.GetString(), size_t(name.GetLength()));
+        if ((!isDefault || admitDefault) && seen.find(view) == seen.end())
+        {
             m_aNames.emplace_back(name, uint32_t(pos));
+            const ZRString& kept = m_aNames.back().m_strName;
+            seen.insert(std::string_view(kept.GetString(), size_t(kept.GetLength())));
+        }
         pos = all.find(keyword, end);
     }
     return true;
@@ -232,9 +261,54 @@ ZRParFile::ELoadMaterialCode ZRParFile::LoadMaterialDefinition(const ZRString& n
 
 void ZRParFile::SortMaterialNames()
 {
-    std::sort(m_aNames.begin(), m_aNames.end(),
-              [](const ZRParFileEntry& a, const ZRParFileEntry& b)
-              { return a.m_strName.CompareNoCase(b.m_strName) < 0; });
+    // Fold each name once, not once per comparison.
+    std::vector<std::pair<std::string, ZRParFileEntry>> keyed;
+    keyed.reserve(m_aNames.size());
+    for (ZRParFileEntry& entry : m_aNames)
+        keyed.emplace_back(zr::FoldCase(entry.m_strName.GetString()), std::move(entry));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        m_aNames[i] = std::move(keyed[i].second);
+}
+
+void ZRParFile::Serialize(CArchive& archive)
+{
+    if (archive.IsStoring())
+    {
+        archive << CString(zr::FoldCase(m_strPath.GetString()).c_str());
+        archive << LONGLONG(m_nTimeStamp);
+        archive << int(m_aNames.size());
+        for (const ZRParFileEntry& entry : m_aNames)
+        {
+            archive << static_cast<const CString&>(entry.m_strName);
+            archive << DWORD(entry.m_nOffset);
+        }
+        return;
+    }
+    CString path;
+    archive >> path;
+    LONGLONG stamp = 0;
+    archive >> stamp;
+    int count = 0;
+    archive >> count;
+    // Every name takes at least its length byte and its offset.
+    if (count < 0 || ULONGLONG(count) * 5 > archive.BytesLeft())
+        throw CArchiveException(CArchiveException::endOfFile, std::string(archive.m_strFileName));
+    std::vector<ZRParFileEntry> names;
+    names.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+    {
+        CString name;
+        archive >> name;
+        DWORD offset = 0;
+        archive >> offset;
+        names.emplace_back(ZRString(std::move(name)), uint32_t(offset));
+    }
+    m_strPath = ZRString(std::move(path));
+    m_nTimeStamp = stamp;
+    m_aNames = std::move(names);
+    m_bNamesLoaded = true;
 }
 
 bool ZRParFile::ParseFiles(const char* key, std::vector<ZRString>& values)

@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+class CArchive;
 class ZRMaterial;
 
 // A material name of a catalogue and the offset of its "RtrSurfaceClass" in the text.
@@ -47,6 +48,9 @@ public:
     ZRParFile& operator=(const ZRParFile&) = delete;
 
     const ZRString& GetPath() const { return m_strPath; }
+    // The path as spelt on disk; the index keys catalogues by its folded form.
+    void SetPath(const ZRString& path) { m_strPath = path; }
+    // The file's modification time (seconds since 1970) when its names were last read.
     int64_t GetTimeStamp() const { return m_nTimeStamp; }
     bool IsNamesLoaded() const { return m_bNamesLoaded; }
     bool IsBufferLoaded() const { return m_bBufferLoaded; }
@@ -70,6 +74,10 @@ public:
                                              ZRString& definition, bool freeBuffer);
     // Names in ascending order without regard to case.
     void SortMaterialNames();
+    // The cache record: folded path, time stamp (64-bit seconds), name count, then each name
+    // with its offset. Loading takes the path as stored and marks the names loaded; counts are
+    // checked against the bytes left (CArchiveException::endOfFile otherwise).
+    void Serialize(CArchive& archive);
     // Adds the folders of every picture the catalogue names (".\" resolved against the
     // catalogue's folder), spelt as found on disk where they exist.
     bool GetRelatedBitmapDirectories(std::set<ZRString>& folders);

@@ -33,6 +33,12 @@ public:
     void NameCatalogue(const ZRString& path) { m_strFileName = path; }
 };
 
+// Material names compared without regard to case, folded as everywhere in the program.
+bool ParChangeSameName(const ZRString& a, const ZRString& b)
+{
+    return zr::FoldCase(a.GetString()) == zr::FoldCase(b.GetString());
+}
+
 std::string ParFoldKey(const ZRString& path)
 {
     return zr::FoldCase(zr::NativePath(path.GetString()));
@@ -172,7 +178,7 @@ bool ZRParFile::AddMaterial(ZRMaterial* material)
     std::vector<ZRMaterial*> list;
     for (const auto& m : materials)
     {
-        if (m->GetName().CompareNoCase(material->GetName()) == 0)
+        if (ParChangeSameName(m->GetName(), material->GetName()))
             return false;
         list.push_back(m.get());
     }
@@ -210,7 +216,7 @@ bool ZRParFile::DeleteMaterial(const ZRString& name, ZRMaterial* keep)
     ZRMaterial* removed = nullptr;
     for (const auto& m : materials)
     {
-        if (m->GetName().CompareNoCase(name) == 0)
+        if (ParChangeSameName(m->GetName(), name))
             removed = m.get();
         else
         {
@@ -255,12 +261,12 @@ bool ZRParFile::ReplaceMaterial(ZRMaterial* oldMaterial, ZRMaterial* newMaterial
         return false;
     // A new name held by another material would make the add fail after the old material is
     // gone: that is found out before anything changes.
-    if (newMaterial->GetName().CompareNoCase(oldMaterial->GetName()) != 0)
+    if (!ParChangeSameName(newMaterial->GetName(), oldMaterial->GetName()))
     {
         if (!LoadDirectory(true))
             return false;
         for (const ZRParFileEntry& entry : m_aNames)
-            if (entry.m_strName.CompareNoCase(newMaterial->GetName()) == 0)
+            if (ParChangeSameName(entry.m_strName, newMaterial->GetName()))
                 return false;
     }
     if (!DeleteMaterial(oldMaterial->GetName(), newMaterial))
@@ -299,7 +305,7 @@ bool ZRParFile::ShellCopy(const ZRString& target) const
 
 ZRParFile* ZRParFile::Copy(const ZRString& target)
 {
-    if (target.IsEmpty() || target.CompareNoCase(m_strPath) == 0 ||
+    if (target.IsEmpty() || ParChangeSameName(target, m_strPath) ||
         ParFoldKey(target) == ParFoldKey(m_strPath))
         return nullptr;
     if (!ShellCopy(target))
@@ -320,7 +326,7 @@ bool ZRParFile::Move(const ZRString& target)
 {
     // Onto itself (in any case) there is nothing to move, and the copy would replace the
     // catalogue by itself before its pictures were collected.
-    if (target.IsEmpty() || target.CompareNoCase(m_strPath) == 0 ||
+    if (target.IsEmpty() || ParChangeSameName(target, m_strPath) ||
         ParFoldKey(target) == ParFoldKey(m_strPath))
         return false;
     if (!ShellCopy(target))

@@ -30,6 +30,37 @@ void MaterialFolderTest::TearDown()
     m_store.reset();
 }
 
+std::string ParCatalogueText(const std::vector<std::string>& names, const std::string& entries)
+{
+    std::string text = "Vireo_Software_Unified_Fileformat Version V0401\n\n";
+    for (const std::string& name : names)
+        text +=
+            "RtrSurfaceClass \"" + name + "\"= [\nSurfaceColor= [rgb=0.5],\n" + entries + "],\n";
+    std::string out;
+    for (char c : text)
+    {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+void SetSetting(const char* key, const char* value, const std::string& text)
+{
+    RegistryInfo reg;
+    ASSERT_TRUE(reg.SetValue(key, value, CString(text.c_str())));
+}
+
+std::string GetSetting(const char* key, const char* value)
+{
+    RegistryInfo reg;
+    CString text;
+    if (!reg.GetValue(key, value, text, "<missing>", false))
+        return "<missing>";
+    return text.GetString();
+}
+
 std::string ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

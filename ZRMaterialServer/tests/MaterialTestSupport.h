@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class ZRBitmapDIB;
 
@@ -32,6 +33,12 @@ private:
 };
 
 std::string ReadBytes(const std::string& path);
+// A catalogue text (CR LF line ends) with one colour block per name, each with `entries`.
+std::string ParCatalogueText(const std::vector<std::string>& names,
+                             const std::string& entries = "");
+// A text value of the settings store below the base key.
+void SetSetting(const char* key, const char* value, const std::string& text);
+std::string GetSetting(const char* key, const char* value);
 void WriteBytes(const std::string& path, const std::string& bytes);
 bool Exists(const std::string& path);
 // A picture of one colour (blue, green, red, alpha bytes) of the size.

@@ -18,19 +18,6 @@ using namespace zr::test;
 
 namespace
 {
-// A server that records the materials it is asked to delete and knows catalogue roots.
-class RecordingServer : public ZRExtMaterialServer
-{
-public:
-    void DeleteMaterial(ZRMaterial* material) override { deleted.push_back(material); }
-    int GetParFileRootCount() const override { return int(roots.size()); }
-    ZRString GetParFileRootDir(int i) const override { return roots[i].first; }
-    ZRString GetParFileRootName(int i) const override { return roots[i].second; }
-
-    std::vector<ZRMaterial*> deleted;
-    std::vector<std::pair<ZRString, ZRString>> roots;
-};
-
 // A material with a value in every field the record holds.
 void FillMaterial(ZRMaterial& m)
 {
@@ -207,42 +194,6 @@ TEST(ZRMaterialTest, InfoSizeNeedsBothDirections)
     EXPECT_TRUE(m.GetInfoSize(u, v));
     EXPECT_EQ(30.0, u);
     EXPECT_EQ(60.0, v);
-}
-
-TEST(ZRMaterialTest, ReleaseAtZeroAsksTheServerAgain)
-{
-    RecordingServer server;
-    ZRMaterial m;
-    m.SetServer(&server);
-    m.AddRef();
-    m.AddRef();
-    EXPECT_EQ(1u, m.Release());
-    EXPECT_TRUE(server.deleted.empty());
-    EXPECT_EQ(0u, m.Release());
-    EXPECT_EQ(0u, m.Release());
-    EXPECT_EQ(2u, server.deleted.size());
-    EXPECT_EQ(0u, m.RefCount());
-}
-
-TEST(ZRMaterialTest, CatalogueNamesThroughTheGlobalServerRoots)
-{
-    ZRParFile catalogue("C:\\Kataloge\\Holz\\Parkett\\Eiche.par");
-    ZRMaterial m;
-    ZRString out;
-    EXPECT_FALSE(m.GetFileName(out));
-    m.SetParFile(&catalogue);
-    ASSERT_TRUE(m.GetFileName(out));
-    EXPECT_EQ(ZRString("Eiche"), out);
-    EXPECT_FALSE(m.GetCatalogName(out)); // no global server
-
-    RecordingServer server;
-    server.roots = {{"c:\\andere", "Andere"}, {"c:\\kataloge", "Hauptkatalog"}};
-    ZRMaterial::SetGlobalServer(&server);
-    ASSERT_TRUE(m.GetCatalogName(out));
-    EXPECT_EQ(ZRString("Hauptkatalog > \\Holz\\Parkett"), out);
-    server.roots = {{"d:\\x", "X"}};
-    EXPECT_FALSE(m.GetCatalogName(out));
-    ZRMaterial::SetGlobalServer(nullptr);
 }
 
 TEST_F(MaterialArchiveTest, CurrentRecordReadsBackEqual)
