@@ -3,6 +3,7 @@
 #include "ZRMaterial.h"
 
 #include "CfxFile.h"
+#include "MaterialPaths.h"
 #include "ZRBitmap.h"
 #include "ZRBitmapDIB.h"
 #include "ZRExtMaterialServer.h"
@@ -58,40 +59,10 @@ void TintMaterialPixel(const unsigned char* in, unsigned char* out, double hue, 
             static_cast<unsigned char>(ClampMaterialUnit(channels[i] + 0.5 * luminance) * 255.0);
 }
 
-std::string MaterialFoldKey(const ZRString& path)
-{
-    return zr::FoldCase(zr::NativePath(path.GetString()));
-}
-
-fs::path MaterialResolved(const ZRString& path)
-{
-    std::error_code ec;
-    fs::path p = fs::weakly_canonical(fs::path(zr::NativePath(path.GetString())), ec);
-    return ec ? fs::path() : p;
-}
-
-bool MaterialPathInside(const fs::path& file, const fs::path& folder)
-{
-    if (file.empty() || folder.empty())
-        return false;
-    auto f = file.begin();
-    for (auto d = folder.begin(); d != folder.end(); ++d, ++f)
-        if (f == file.end() || *f != *d)
-            return false;
-    return f != file.end();
-}
-
-ZRString MaterialCompanion(const ZRString& path, const char* ext)
-{
-    ZRFileString companion(path);
-    companion.SetExt(ext);
-    return companion;
-}
-
 // Copies a picture file (or stream) unless source and target are the same file.
 bool CopyMaterialPicture(const ZRString& from, const ZRString& to)
 {
-    if (MaterialFoldKey(from) == MaterialFoldKey(to))
+    if (zr::matpath::FoldKey(from) == zr::matpath::FoldKey(to))
         return CfxFileExists(to);
     return CfxCopyStreamFile(from, to);
 }
@@ -410,15 +381,15 @@ bool ZRMaterial::IsAllowedPictureSource(const ZRString& path, const ZRString& ta
     ZRString stream;
     if (CfxIsStreamName(path))
         CfxParseStreamName(path, file, stream);
-    const fs::path resolved = MaterialResolved(file);
-    std::vector<ZRString> folders = {MaterialCompanion(m_pParFile->GetPath(), "tex"),
-                                     MaterialCompanion(m_pParFile->GetPath(), "prv"),
-                                     MaterialCompanion(target, "tex"),
-                                     MaterialCompanion(target, "prv")};
+    const fs::path resolved = zr::matpath::Resolved(file);
+    std::vector<ZRString> folders = {zr::matpath::Companion(m_pParFile->GetPath(), "tex"),
+                                     zr::matpath::Companion(m_pParFile->GetPath(), "prv"),
+                                     zr::matpath::Companion(target, "tex"),
+                                     zr::matpath::Companion(target, "prv")};
     for (const ZRString& folder : GetPictureSourceFolders())
         folders.push_back(folder);
     for (const ZRString& folder : folders)
-        if (MaterialPathInside(resolved, MaterialResolved(folder)))
+        if (zr::matpath::IsInside(resolved, zr::matpath::Resolved(folder)))
             return true;
     return false;
 }
@@ -438,7 +409,7 @@ bool ZRMaterial::WriteToParFile(ZRTextFile& file, bool keepParFiles)
     if ((m_strPreviewPath.CompareNoCase(PlaceholderPath()) == 0 || m_strPreviewPath.IsEmpty()) &&
         !m_strTexturePath.IsEmpty())
     {
-        m_strPreviewPath = MaterialCompanion(m_strTexturePath, "pic");
+        m_strPreviewPath = zr::matpath::Companion(m_strTexturePath, "pic");
         writePreview = true;
     }
     const ZRString t = CreateTexturePath(catalogue);

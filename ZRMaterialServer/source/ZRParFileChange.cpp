@@ -4,6 +4,7 @@
 
 #include "CException.h"
 #include "CfxFile.h"
+#include "MaterialPaths.h"
 #include "ZRFileString.h"
 #include "ZRFileSystem.h"
 #include "ZRLogManager.h"
@@ -39,37 +40,6 @@ bool ParChangeSameName(const ZRString& a, const ZRString& b)
     return zr::FoldCase(a.GetString()) == zr::FoldCase(b.GetString());
 }
 
-std::string ParFoldKey(const ZRString& path)
-{
-    return zr::FoldCase(zr::NativePath(path.GetString()));
-}
-
-// The path resolved as far as it exists, symbolic links followed.
-fs::path ParResolved(const ZRString& path)
-{
-    std::error_code ec;
-    fs::path p = fs::weakly_canonical(fs::path(zr::NativePath(path.GetString())), ec);
-    return ec ? fs::path() : p;
-}
-
-bool ParIsInside(const fs::path& file, const fs::path& folder)
-{
-    if (file.empty() || folder.empty())
-        return false;
-    auto f = file.begin();
-    for (auto d = folder.begin(); d != folder.end(); ++d, ++f)
-        if (f == file.end() || *f != *d)
-            return false;
-    return f != file.end();
-}
-
-ZRString ParCompanion(const ZRString& path, const char* ext)
-{
-    ZRFileString companion(path);
-    companion.SetExt(ext);
-    return companion;
-}
-
 // Deletes the file, its read-only mark cleared first.
 bool ParDeleteFile(const ZRString& path)
 {
@@ -79,9 +49,9 @@ bool ParDeleteFile(const ZRString& path)
 
 bool ZRParFile::IsInOwnPictureFolders(const ZRString& path) const
 {
-    const fs::path file = ParResolved(path);
-    return ParIsInside(file, ParResolved(ParCompanion(m_strPath, "tex"))) ||
-           ParIsInside(file, ParResolved(ParCompanion(m_strPath, "prv")));
+    const fs::path file = zr::matpath::Resolved(path);
+    return zr::matpath::IsInside(file, zr::matpath::Resolved(zr::matpath::Companion(m_strPath, "tex"))) ||
+           zr::matpath::IsInside(file, zr::matpath::Resolved(zr::matpath::Companion(m_strPath, "prv")));
 }
 
 bool ZRParFile::ReadAllDefinitions(std::vector<std::unique_ptr<ZRMaterial>>& materials)
@@ -163,7 +133,7 @@ bool ZRParFile::WriteCatalogue(const ZRString& target, const std::vector<ZRMater
         CfxDeleteFile(tempPath, true);
         return false;
     }
-    if (ParFoldKey(target) == ParFoldKey(m_strPath))
+    if (zr::matpath::FoldKey(target) == zr::matpath::FoldKey(m_strPath))
         DeleteBuffer(); // the text on disk is new
     return true;
 }
@@ -201,7 +171,7 @@ bool ZRParFile::DeleteMaterial(const ZRString& name, ZRMaterial* keep)
     auto use = [&inUse](const ZRString& path)
     {
         if (!path.IsEmpty())
-            inUse.insert(ParFoldKey(path));
+            inUse.insert(zr::matpath::FoldKey(path));
     };
     if (keep)
     {
@@ -238,7 +208,7 @@ bool ZRParFile::DeleteMaterial(const ZRString& name, ZRMaterial* keep)
         for (const ZRString& path :
              {removed->GetTexturePath(), removed->GetPreviewPath(), removed->GetPrmPath()})
         {
-            if (path.IsEmpty() || inUse.count(ParFoldKey(path)))
+            if (path.IsEmpty() || inUse.count(zr::matpath::FoldKey(path)))
                 continue;
             // The catalogue text names these files: only pictures in this catalogue's own
             // folders are deleted.
@@ -297,16 +267,16 @@ bool ZRParFile::ShellCopy(const ZRString& target) const
     };
     if (!copyOne(m_strPath, target))
         return false;
-    const ZRString picture = ParCompanion(m_strPath, "jpg");
+    const ZRString picture = zr::matpath::Companion(m_strPath, "jpg");
     if (CfxFileExists(picture) && !CfxIsDirectory(picture))
-        return copyOne(picture, ParCompanion(target, "jpg"));
+        return copyOne(picture, zr::matpath::Companion(target, "jpg"));
     return true;
 }
 
 ZRParFile* ZRParFile::Copy(const ZRString& target)
 {
     if (target.IsEmpty() || ParChangeSameName(target, m_strPath) ||
-        ParFoldKey(target) == ParFoldKey(m_strPath))
+        zr::matpath::FoldKey(target) == zr::matpath::FoldKey(m_strPath))
         return nullptr;
     if (!ShellCopy(target))
         return nullptr;
@@ -327,7 +297,7 @@ bool ZRParFile::Move(const ZRString& target)
     // Onto itself (in any case) there is nothing to move, and the copy would replace the
     // catalogue by itself before its pictures were collected.
     if (target.IsEmpty() || ParChangeSameName(target, m_strPath) ||
-        ParFoldKey(target) == ParFoldKey(m_strPath))
+        zr::matpath::FoldKey(target) == zr::matpath::FoldKey(m_strPath))
         return false;
     if (!ShellCopy(target))
         return false;
@@ -352,10 +322,10 @@ bool ZRParFile::Move(const ZRString& target)
         return false;
 
     ParDeleteFile(m_strPath);
-    const ZRString picture = ParCompanion(m_strPath, "jpg");
+    const ZRString picture = zr::matpath::Companion(m_strPath, "jpg");
     if (CfxFileExists(picture) && !CfxIsDirectory(picture))
         ParDeleteFile(picture);
-    const ZRString ownFolders[] = {ParCompanion(m_strPath, "tex"), ParCompanion(m_strPath, "prv")};
+    const ZRString ownFolders[] = {zr::matpath::Companion(m_strPath, "tex"), zr::matpath::Companion(m_strPath, "prv")};
     for (const ZRString& path : files)
     {
         if (!IsInOwnPictureFolders(path))
@@ -371,10 +341,10 @@ bool ZRParFile::Move(const ZRString& target)
     // a folder that is a symbolic link stays, and so does what it points to.
     for (const ZRString& own : ownFolders)
     {
-        const fs::path resolved = ParResolved(own);
+        const fs::path resolved = zr::matpath::Resolved(own);
         const bool named =
             std::any_of(folders.begin(), folders.end(),
-                        [&](const ZRString& f) { return ParResolved(f) == resolved; });
+                        [&](const ZRString& f) { return zr::matpath::Resolved(f) == resolved; });
         const std::string native = zr::NativePath(own.GetString());
         std::error_code ec;
         if (!named || fs::is_symlink(native, ec) || !CfxIsDirectory(own) ||

@@ -4,7 +4,7 @@
 #include "CDialog.h"
 #include "CProgressCtrl.h"
 #include "CStatic.h"
-#include "GuiTestEnvironment.h"
+#include "WxTestEnvironment.h"
 #include "WxWindowLink.h"
 #include "ZRResourceTable.h"
 

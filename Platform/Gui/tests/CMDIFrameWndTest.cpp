@@ -5,7 +5,7 @@
 #include "CMDIChildWnd.h"
 #include "CMDIFrameWnd.h"
 #include "CView.h"
-#include "GuiTestEnvironment.h"
+#include "WxTestEnvironment.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/frame.h>
@@ -17,7 +17,7 @@
 namespace
 {
 const auto* const g_guiEnvironment =
-    ::testing::AddGlobalTestEnvironment(new guitest::WxTestEnvironment);
+    ::testing::AddGlobalTestEnvironment(new zr::test::WxTestEnvironment);
 
 std::vector<std::string> g_calls;
 
@@ -118,11 +118,11 @@ TEST(MDIFrame, ViewsOfTheActiveDocumentPaintThroughOnDraw)
     EXPECT_EQ(document.GetNextView(pos), &two);
     EXPECT_EQ(pos, nullptr);
 
-    ASSERT_TRUE(guitest::WaitFor([] { return g_calls.size() >= 2; }));
-    guitest::Settle();
+    ASSERT_TRUE(zr::test::WaitFor([] { return g_calls.size() >= 2; }));
+    zr::test::Settle();
     g_calls.clear();
     two.Invalidate();
-    ASSERT_TRUE(guitest::WaitFor([] { return !g_calls.empty(); }));
+    ASSERT_TRUE(zr::test::WaitFor([] { return !g_calls.empty(); }));
     EXPECT_EQ(g_calls, (std::vector<std::string>{"two"}));
     frame.DestroyWindow();
 }

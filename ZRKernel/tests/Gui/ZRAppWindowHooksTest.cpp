@@ -5,7 +5,7 @@
 #include "CMDIFrameWnd.h"
 #include "CView.h"
 #include "CWinApp.h"
-#include "KernelGuiTestEnvironment.h"
+#include "WxTestEnvironment.h"
 #include "ZRAppHooks.h"
 
 #include <string>
@@ -14,7 +14,7 @@
 namespace
 {
 const auto* const g_kernelGuiEnvironment =
-    ::testing::AddGlobalTestEnvironment(new kernelguitest::WxTestEnvironment);
+    ::testing::AddGlobalTestEnvironment(new zr::test::WxTestEnvironment);
 
 std::vector<std::string> g_paints;
 
@@ -52,11 +52,11 @@ TEST(AppWindowHooks, UpdateAllViewsRepaintsEveryViewInViewOrder)
     child.SetActiveView(&first);
     EXPECT_EQ(AfxGetZRDocument(), &document);
 
-    ASSERT_TRUE(kernelguitest::WaitFor([] { return g_paints.size() >= 2; }));
-    kernelguitest::Settle();
+    ASSERT_TRUE(zr::test::WaitFor([] { return g_paints.size() >= 2; }));
+    zr::test::Settle();
     g_paints.clear();
     AfxZRUpdateAllViews(true);
-    kernelguitest::WaitFor([] { return g_paints.size() >= 2; });
+    zr::test::WaitFor([] { return g_paints.size() >= 2; });
     EXPECT_EQ(g_paints, (std::vector<std::string>{"first", "second"}));
     app.m_pMainWnd = nullptr;
     frame.DestroyWindow();

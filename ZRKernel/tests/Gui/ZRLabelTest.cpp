@@ -3,7 +3,7 @@
 #include "CDC.h"
 #include "CFrameWnd.h"
 #include "CRect.h"
-#include "KernelGuiTestEnvironment.h"
+#include "WxTestEnvironment.h"
 #include "ZRLabel.h"
 
 #include <wx/dcmemory.h>
@@ -75,20 +75,20 @@ TEST_F(LabelTest, FontSizeIsTheCharacterHeightInPixels)
 
 TEST_F(LabelTest, BackgroundColourShowsOnlyAtTheNextPaint)
 {
-    ASSERT_TRUE(kernelguitest::WaitFor([&] { return label.GetLastPaintedBackground(nullptr); }));
-    kernelguitest::Settle();
+    ASSERT_TRUE(zr::test::WaitFor([&] { return label.GetLastPaintedBackground(nullptr); }));
+    zr::test::Settle();
     COLORREF before = 0;
     ASSERT_TRUE(label.GetLastPaintedBackground(&before));
     EXPECT_EQ(before, GetSysColor(COLOR_3DFACE));
 
     label.SetBkColor(RGB(255, 0, 0));
-    kernelguitest::Settle();
+    zr::test::Settle();
     COLORREF painted = 0;
     label.GetLastPaintedBackground(&painted);
     EXPECT_EQ(painted, before);
 
     label.Invalidate();
-    EXPECT_TRUE(kernelguitest::WaitFor(
+    EXPECT_TRUE(zr::test::WaitFor(
         [&]
         {
             COLORREF now = 0;

@@ -5,7 +5,7 @@
 #include "GdiWx.h"
 #include "CProgressCtrl.h"
 #include "CWinApp.h"
-#include "KernelGuiTestEnvironment.h"
+#include "WxTestEnvironment.h"
 #include "ZRWaitDlg.h"
 
 #include <wx/button.h>

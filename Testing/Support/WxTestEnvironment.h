@@ -1,4 +1,5 @@
-// Starts wx once for a window test program and joins the thread's message queue to it.
+// Starts wx once for a window test program and joins the thread's message queue to it (window
+// tests only: it includes wx).
 #pragma once
 
 #include "Gui/WxMessageSource.h"
@@ -12,14 +13,14 @@
 #include <chrono>
 #include <functional>
 
-namespace kernelguitest
+namespace zr::test
 {
 class WxTestEnvironment : public ::testing::Environment
 {
 public:
     void SetUp() override
     {
-        static char name[] = "ZRKernelGuiTests";
+        static char name[] = "WindowTests";
         static char* argv[] = {name, nullptr};
         int argc = 1;
         wxApp::SetInstance(new wxApp);
@@ -58,4 +59,4 @@ inline void Settle(int milliseconds = 300)
         wxMilliSleep(5);
     }
 }
-} // namespace kernelguitest
+} // namespace zr::test
