@@ -2,6 +2,7 @@
 #include "DbTestSupport.h"
 
 #include "AccessImport.h"
+#include "CrossCheck.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -67,31 +68,13 @@ void WriteWholeFile(const std::string& path, const std::string& bytes)
 
 bool RunForOutput(const std::vector<std::string>& argv, std::string& output)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return false;
-    pid_t pid = fork();
-    if (pid == 0)
-    {
-        dup2(fds[1], STDOUT_FILENO);
-        close(fds[0]);
-        close(fds[1]);
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0)
-        output.append(buf, static_cast<size_t>(n));
-    close(fds[0]);
+    // The mdbtools programs are Debian's, in /usr/bin.
+    std::vector<std::string> args = argv;
+    if (!args.empty() && args[0].find('/') == std::string::npos)
+        args[0] = "/usr/bin/" + args[0];
     int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    output += zr::test::RunProgram(args, status);
+    return status == 0;
 }
 
 std::vector<std::vector<std::string>> ParseCsv(const std::string& text)
