@@ -357,7 +357,10 @@ bool ZRParFile::GetRelatedBitmapDirectories(std::set<ZRString>& folders)
     return true;
 }
 
-bool ZRParFile::ExtractFileName(const ZRString& text, const char* key, ZRString& value)
+namespace
+{
+// The quotes around the value after the first occurrence of key (without regard to case).
+bool FindQuotedValue(const ZRString& text, const char* key, int& open, int& close)
 {
     ZRString upper = text;
     upper.MakeUpper();
@@ -368,11 +371,19 @@ bool ZRParFile::ExtractFileName(const ZRString& text, const char* key, ZRString&
     const int at = upper.Find(upperKey);
     if (at < 0)
         return false;
-    const int open = text.Find('"', at + upperKey.GetLength());
+    open = text.Find('"', at + upperKey.GetLength());
     if (open < 0)
         return false;
-    const int close = text.Find('"', open + 1);
-    if (close < 0)
+    close = text.Find('"', open + 1);
+    return close >= 0;
+}
+} // namespace
+
+bool ZRParFile::ExtractFileName(const ZRString& text, const char* key, ZRString& value)
+{
+    int open = 0;
+    int close = 0;
+    if (!FindQuotedValue(text, key, open, close))
         return false;
     value = text.Mid(open + 1, close - open - 1);
     return true;
@@ -380,20 +391,9 @@ bool ZRParFile::ExtractFileName(const ZRString& text, const char* key, ZRString&
 
 bool ZRParFile::ReplaceFileName(ZRString& text, const char* key, const ZRString& value)
 {
-    ZRString upper = text;
-    upper.MakeUpper();
-    ZRString upperKey = key ? key : "";
-    upperKey.MakeUpper();
-    if (upperKey.IsEmpty())
-        return false;
-    const int at = upper.Find(upperKey);
-    if (at < 0)
-        return false;
-    const int open = text.Find('"', at + upperKey.GetLength());
-    if (open < 0)
-        return false;
-    const int close = text.Find('"', open + 1);
-    if (close < 0)
+    int open = 0;
+    int close = 0;
+    if (!FindQuotedValue(text, key, open, close))
         return false;
     text = text.Left(open + 1) + value + text.Mid(close);
     return true;

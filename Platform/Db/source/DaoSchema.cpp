@@ -34,12 +34,19 @@ std::string_view TrimText(std::string_view t)
     return t;
 }
 
-// A whole text as a number in the C locale; false when anything but the number is in it.
-bool ParseDoubleText(std::string_view text, double& value)
+// The text of a number without surrounding space and leading '+'.
+std::string_view NumberBody(std::string_view text)
 {
     text = TrimText(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
+    return text;
+}
+
+// A whole text as a number in the C locale; false when anything but the number is in it.
+bool ParseDoubleText(std::string_view text, double& value)
+{
+    text = NumberBody(text);
     if (text.empty())
         return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -48,9 +55,7 @@ bool ParseDoubleText(std::string_view text, double& value)
 
 bool ParseIntegerText(std::string_view text, int64_t& value)
 {
-    text = TrimText(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
+    text = NumberBody(text);
     if (text.empty())
         return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -395,8 +400,34 @@ long Utf8Length(std::string_view text)
 namespace
 {
 
-// The variant as a number, texts read in the C locale.
-bool VariantNumber(const VARIANT& v, double& value)
+std::string VariantText(const VARIANT& v)
+{
+    switch (v.vt)
+    {
+    case VT_UI1:
+        return std::to_string(v.bVal);
+    case VT_I2:
+        return std::to_string(v.iVal);
+    case VT_I4:
+        return std::to_string(v.lVal);
+    case VT_I8:
+        return std::to_string(v.llVal);
+    case VT_BOOL:
+        return v.boolVal ? "True" : "False";
+    case VT_R4:
+        return NumberText(v.fltVal);
+    case VT_R8:
+        return NumberText(v.dblVal);
+    case VT_DATE:
+        return COleDateTime(v.date).Format().GetString();
+    default:
+        return std::string(v.strVal.GetString(), static_cast<size_t>(v.strVal.GetLength()));
+    }
+}
+
+} // namespace
+
+bool VariantNumber(const VARIANT& v, double& value, bool readTexts)
 {
     switch (v.vt)
     {
@@ -425,38 +456,12 @@ bool VariantNumber(const VARIANT& v, double& value)
         value = v.date;
         return true;
     case VT_LPSTR:
-        return ParseDoubleText(std::string_view(v.strVal.GetString(), v.strVal.GetLength()), value);
+        return readTexts &&
+               ParseDoubleText(std::string_view(v.strVal.GetString(), v.strVal.GetLength()), value);
     default:
         return false;
     }
 }
-
-std::string VariantText(const VARIANT& v)
-{
-    switch (v.vt)
-    {
-    case VT_UI1:
-        return std::to_string(v.bVal);
-    case VT_I2:
-        return std::to_string(v.iVal);
-    case VT_I4:
-        return std::to_string(v.lVal);
-    case VT_I8:
-        return std::to_string(v.llVal);
-    case VT_BOOL:
-        return v.boolVal ? "True" : "False";
-    case VT_R4:
-        return NumberText(v.fltVal);
-    case VT_R8:
-        return NumberText(v.dblVal);
-    case VT_DATE:
-        return COleDateTime(v.date).Format().GetString();
-    default:
-        return std::string(v.strVal.GetString(), static_cast<size_t>(v.strVal.GetLength()));
-    }
-}
-
-} // namespace
 
 Cell ParameterCell(const VARIANT& v)
 {

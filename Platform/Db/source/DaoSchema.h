@@ -5,6 +5,7 @@
 #include "CDaoException.h"
 #include "COleVariant.h"
 #include "DaoTypes.h"
+#include "PlatformDbExport.h"
 
 #include <cstdint>
 #include <string>
@@ -37,7 +38,10 @@ long FixedSize(short type);
 bool IsTextType(short type);
 
 // An identifier in double quotes, inner quotes doubled.
-std::string Quote(std::string_view name);
+PLATFORM_DB_API std::string Quote(std::string_view name);
+// The number a variant holds (a Boolean true is -1); texts are read in the C locale when
+// readTexts is set, else they are no number, like null and other kinds.
+PLATFORM_DB_API bool VariantNumber(const VARIANT& v, double& value, bool readTexts = true);
 
 // One stored value in SQLite's own terms (kind: SQLITE_INTEGER, _FLOAT, _TEXT, _BLOB, _NULL).
 struct Cell

@@ -4,6 +4,7 @@
 #include "AccessImport.h"
 #include "CDaoException.h"
 #include "CfxFile.h"
+#include "DaoSchema.h"
 #include "ZRString.h"
 
 #include <charconv>
@@ -23,40 +24,6 @@ struct GenericRecordsetCacheFolder
     }
 } g_genericRecordsetCacheFolder;
 
-// The number a variant holds; false for texts, null and other kinds.
-bool GenericVariantNumber(const VARIANT& v, double& value)
-{
-    switch (v.vt)
-    {
-    case VT_UI1:
-        value = v.bVal;
-        return true;
-    case VT_I2:
-        value = v.iVal;
-        return true;
-    case VT_I4:
-        value = v.lVal;
-        return true;
-    case VT_I8:
-        value = static_cast<double>(v.llVal);
-        return true;
-    case VT_BOOL:
-        value = v.boolVal;
-        return true;
-    case VT_R4:
-        value = v.fltVal;
-        return true;
-    case VT_R8:
-        value = v.dblVal;
-        return true;
-    case VT_DATE:
-        value = v.date;
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A list field as a number in the C locale; false when it is no number as a whole.
 bool GenericListNumber(const CString& text, double& value)
 {
@@ -73,16 +40,9 @@ bool GenericListNumber(const CString& text, double& value)
     return ec == std::errc() && end == t.data() + t.size() && std::isfinite(value);
 }
 
-std::string GenericQuoteColumn(const CString& name)
+std::string QuoteColumn(const CString& name)
 {
-    std::string out = "\"";
-    for (const char* p = name.GetString(); *p; ++p)
-    {
-        if (*p == '"')
-            out += '"';
-        out += *p;
-    }
-    return out + "\"";
+    return zr::dao::Quote(name.GetString());
 }
 
 } // namespace
@@ -117,7 +77,7 @@ short ZRGenericRecordset::GetShort(const CString& column)
     GetRequestedValue(column);
     if (m_value.vt == VT_I2)
         return m_value.iVal;
-    return GenericVariantNumber(m_value, d) ? static_cast<short>(std::llround(d)) : 0;
+    return zr::dao::VariantNumber(m_value, d, false) ? static_cast<short>(std::llround(d)) : 0;
 }
 
 long ZRGenericRecordset::GetLong(const CString& column)
@@ -126,7 +86,7 @@ long ZRGenericRecordset::GetLong(const CString& column)
     GetRequestedValue(column);
     if (m_value.vt == VT_I4)
         return m_value.lVal;
-    return GenericVariantNumber(m_value, d) ? static_cast<long>(std::llround(d)) : 0;
+    return zr::dao::VariantNumber(m_value, d, false) ? static_cast<long>(std::llround(d)) : 0;
 }
 
 float ZRGenericRecordset::GetFloat(const CString& column)
@@ -135,14 +95,14 @@ float ZRGenericRecordset::GetFloat(const CString& column)
     GetRequestedValue(column);
     if (m_value.vt == VT_R4)
         return m_value.fltVal;
-    return GenericVariantNumber(m_value, d) ? static_cast<float>(d) : 0.0f;
+    return zr::dao::VariantNumber(m_value, d, false) ? static_cast<float>(d) : 0.0f;
 }
 
 double ZRGenericRecordset::GetDouble(const CString& column)
 {
     double d = 0;
     GetRequestedValue(column);
-    return GenericVariantNumber(m_value, d) ? d : 0.0;
+    return zr::dao::VariantNumber(m_value, d, false) ? d : 0.0;
 }
 
 bool ZRGenericRecordset::GetBool(const CString& column)
@@ -155,7 +115,7 @@ COleDateTime ZRGenericRecordset::GetDate(const CString& column)
 {
     double d = 0;
     GetRequestedValue(column);
-    GenericVariantNumber(m_value, d);
+    zr::dao::VariantNumber(m_value, d, false);
     COleDateTime date(d);
     date.SetStatus(COleDateTime::valid);
     return date;
@@ -290,7 +250,7 @@ int ZRGenericRecordset::FindKeys(ZRGenericRecordset* other, const CString* value
         // The column must be one of this recordset's own; its name is quoted as stored.
         CDaoFieldInfo info;
         GetFieldInfo(key, info);
-        std::string column = GenericQuoteColumn(info.m_strName);
+        std::string column = QuoteColumn(info.m_strName);
         if (!criteria.empty())
             criteria += " AND ";
         CString field = values ? CString(list.GetField(",", i)) : CString();
@@ -306,7 +266,7 @@ int ZRGenericRecordset::FindKeys(ZRGenericRecordset* other, const CString* value
         case dbDouble:
         {
             criteria += column + " = ?";
-            bool isNumber = other ? GenericVariantNumber(other->GetFieldValue(key), number)
+            bool isNumber = other ? zr::dao::VariantNumber(other->GetFieldValue(key), number, false)
                                   : GenericListNumber(field, number);
             if (!isNumber)
                 return 0;

@@ -62,6 +62,14 @@ void ZRProgressBar::Create(const ZRString& text, int steps, double min, double m
     m_bCreated = true;
 }
 
+void ZRProgressBar::SendText(unsigned mask, const ZRString& text)
+{
+    ZRProgressBarParams params;
+    params.mask = mask;
+    params.text = text;
+    SendSet(params);
+}
+
 void ZRProgressBar::SendSet(ZRProgressBarParams& params)
 {
     if (m_bCreated)
@@ -95,10 +103,7 @@ void ZRProgressBar::SetPos(int pos)
 
 void ZRProgressBar::SetText(const ZRString& text)
 {
-    ZRProgressBarParams params;
-    params.mask = ZRPB_TEXT;
-    params.text = text;
-    SendSet(params);
+    SendText(ZRPB_TEXT, text);
 }
 
 void ZRProgressBar::SetText(unsigned textId)
@@ -109,10 +114,7 @@ void ZRProgressBar::SetText(unsigned textId)
 
 void ZRProgressBar::SetTextSize(const ZRString& text)
 {
-    ZRProgressBarParams params;
-    params.mask = ZRPB_TEXTSIZE;
-    params.text = text;
-    SendSet(params);
+    SendText(ZRPB_TEXTSIZE, text);
 }
 
 void ZRProgressBar::SetTextSize(unsigned textId)
@@ -123,10 +125,7 @@ void ZRProgressBar::SetTextSize(unsigned textId)
 
 void ZRProgressBar::ExpandTextSize(const ZRString& text)
 {
-    ZRProgressBarParams params;
-    params.mask = ZRPB_EXPANDTEXTSIZE;
-    params.text = text;
-    SendSet(params);
+    SendText(ZRPB_EXPANDTEXTSIZE, text);
 }
 
 void ZRProgressBar::ExpandTextSize(unsigned textId)

@@ -98,6 +98,8 @@ public:
 
 private:
     void SendSet(ZRProgressBarParams& params);
+    // Sends one of the text settings (mask ZRPB_TEXT, ZRPB_TEXTSIZE or ZRPB_EXPANDTEXTSIZE).
+    void SendText(unsigned mask, const ZRString& text);
 
     const bool* m_pCancelFlag = nullptr;
     bool m_bCreated = false;
