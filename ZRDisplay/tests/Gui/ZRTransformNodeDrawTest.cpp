@@ -104,4 +104,21 @@ TEST_F(TransformDrawTest, GroupsDrawEveryChildPlacement)
     EXPECT_FLOAT_EQ(ends[5], 192.0f);
 }
 
+TEST_F(TransformDrawTest, BoundingBoxHasTwelveEdgesAndRestoresTheLineWidth)
+{
+    ZRCube box(ZRPoint3D(-0.5, -0.5, -0.5), ZRPoint3D(0.5, 0.5, 0.5));
+    ZRPoint3D corners[8];
+    box.Points(corners);
+    ZRGroupNode group;
+    std::vector<GLfloat> buffer(1024);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_2D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    group.DrawBBox(corners, nullptr, true);
+    const GLint n = glRenderMode(GL_RENDER);
+    EXPECT_EQ(n, 12 * 5);
+    GLfloat width = 0.0f;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    EXPECT_EQ(width, 1.0f);
+}
+
 } // namespace
