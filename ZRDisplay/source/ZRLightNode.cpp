@@ -44,19 +44,3 @@ double ZRLightNode::GetMinDist(const ZRPlane&, ZRPoint3D&, bool) const
 {
     return 0.0;
 }
-
-ZRLightParameter ZRLightNode::GetParameter() const
-{
-    ZRLightParameter p;
-    p.m_bOn = m_bOn;
-    p.m_nType = m_nType;
-    p.m_cColor = m_cColor;
-    p.m_dIntensity = m_dIntensity;
-    p.m_dVisible = m_dVisible;
-    p.m_bShadow = m_bShadow;
-    p.m_dSpotAngle = m_dSpotAngle;
-    p.m_dSpotFocus = m_dSpotFocus;
-    p.m_dSpotAttenuation = m_dSpotAttenuation;
-    p.m_nSpotType = m_nSpotType;
-    return p;
-}

@@ -45,8 +45,6 @@ public:
     // Disables GL light index and clears its spot cone.
     virtual void EraseLight(int index);
 
-    // The settings as copied at construction.
-    ZRLightParameter GetParameter() const;
     ZRDisplayInterface* GetDisplayInterface() const { return m_pDisplayInterface; }
 
     // World points: the ends of the long axis (line-like types 4 and 6), the object's origin,
