@@ -1,8 +1,9 @@
 // What node drawing reads of the view, the placement and the display settings: the render
 // mode, back-facing tests, the placement's material, matrix and flags, smooth shading and
-// forced texture coordinates. The render mode is the view's; the others answer as for
-// geometry drawn on its own (front-facing, no material, no matrix, no flags, settings off)
-// until the transform node and the display settings supply their values here.
+// forced texture coordinates. The render mode is the view's and the placement values are the
+// transform node's; without a placement the answers are those of geometry drawn on its own
+// (front-facing, no material, no matrix, no flags). The display settings answer off until
+// they exist.
 #pragma once
 
 #include "ZRDisplayExport.h"

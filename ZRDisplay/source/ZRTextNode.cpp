@@ -1,0 +1,107 @@
+// Text nodes: key, colour, the measured box and its distances to planes.
+#include "ZRTextNode.h"
+
+#include "ZRDisplayInterface.h"
+#include "ZRNodeInfo.h"
+#include "ZRPlane.h"
+
+#include <cmath>
+
+ZRTextNode::ZRTextNode(const ZRNodeInfo* info, const char* text, const char* fontName,
+                       const ZRModmat& matrix, double height, double second, double lineGap,
+                       double tabWidth, const ZRColor& color, const ZRCube& fallback)
+    : m_nKey(info != nullptr ? info->m_nKey : NoKey), m_strFont(fontName ? fontName : ""),
+      m_strText(text ? text : ""), m_cMatrix(matrix), m_dHeight(height), m_dSecond(second),
+      m_dLineGap(lineGap), m_dTabWidth(tabWidth), m_cColor(color)
+{
+    SetFlag(16, true);
+    Measure(fallback);
+}
+
+ZRTextNode::~ZRTextNode() = default;
+
+void ZRTextNode::Measure(const ZRCube& fallback)
+{
+    m_cExtents = ZRCube();
+    m_cTextExtents = ZRCube();
+    const ZRGLFont* font =
+        ZRDisplayInterface::m_cFontMap.GetGLFont(static_cast<const char*>(m_strFont));
+    if (font != nullptr)
+    {
+        // The display's fonts do not measure text yet: the boxes stay empty, as for a font
+        // that cannot measure.
+        return;
+    }
+    m_cTextExtents = fallback;
+    m_cExtents = fallback;
+    // An empty box has no corners to place.
+    if (m_cExtents.IsSet())
+        m_cExtents.XForm(m_cMatrix);
+}
+
+unsigned ZRTextNode::SetKey(unsigned key)
+{
+    const unsigned previous = m_nKey;
+    m_nKey = key;
+    return previous;
+}
+
+void ZRTextNode::DrawFace(unsigned, ZRViewInfo*, ZRTransformNode*, ZREnumerator*)
+{
+    // Without its font a text draws nothing; the fonts of the display draw no text yet.
+}
+
+void ZRTextNode::DrawEdge(unsigned, ZRViewInfo*, ZRTransformNode*, ZREnumerator*) {}
+
+void ZRTextNode::DrawPoint(unsigned, ZRViewInfo*, ZRTransformNode*, ZREnumerator*) {}
+
+void ZRTextNode::SetMaterial(ZRMaterial*) {}
+
+void ZRTextNode::SetLineColor(const ZRColor&) {}
+
+void ZRTextNode::SetLineWidth(float) {}
+
+int ZRTextNode::Contain(const ZRPlane&) const
+{
+    return 0;
+}
+
+double ZRTextNode::Distance(const ZRPlane& plane, ZRPoint3D& point, bool absolute,
+                            bool largest) const
+{
+    ZRPoint3D corners[8];
+    m_cExtents.Points(corners);
+    auto distance = [&](const ZRPoint3D& p)
+    {
+        const double d = plane.Distance(p);
+        return absolute ? std::fabs(d) : d;
+    };
+    double result = distance(corners[0]);
+    point = corners[0];
+    for (int i = 1; i < 8; ++i)
+    {
+        const double d = distance(corners[i]);
+        if (largest ? d > result : d < result)
+        {
+            result = d;
+            point = corners[i];
+        }
+    }
+    return result;
+}
+
+double ZRTextNode::GetMaxDist(const ZRPlane& plane, ZRPoint3D& point, bool absolute) const
+{
+    if (IsFlag(3) || !m_cExtents.IsSet())
+        return 0.0;
+    return Distance(plane, point, absolute, true);
+}
+
+double ZRTextNode::GetMinDist(const ZRPlane& plane, ZRPoint3D& point, bool absolute) const
+{
+    if (IsFlag(3) || !m_cExtents.IsSet())
+        return 1.7976931348623157e308;
+    return Distance(plane, point, absolute, false);
+}
+
+void ZRTextNode::Update(const ZRModmat*) {}
