@@ -164,6 +164,13 @@ TEST_F(ShaderTest, FolderGetsOneSeparatorAndFilesKeepTheirCase)
     EXPECT_EQ(std::string(lumo::g_strShaderDirectory.GetString()), folder + "/");
     Put("empty.frag", "");
     EXPECT_TRUE(lumo::ReadShaderSource("empty.frag").IsEmpty());
+
+    // A folder stored the Windows way gets a backslash and still reaches the same files.
+    std::string stored = "C:" + folder;
+    std::replace(stored.begin(), stored.end(), '/', '\\');
+    lumo::g_strShaderDirectory = stored.c_str();
+    EXPECT_EQ(std::string(lumo::ReadShaderSource("b.frag").GetString()), "a\n\nb\n");
+    EXPECT_EQ(std::string(lumo::g_strShaderDirectory.GetString()), stored + "\\");
 }
 
 TEST_F(ShaderTest, MissingFolderFileIsLoggedOnceAndStopsAtTheVertexCompile)
