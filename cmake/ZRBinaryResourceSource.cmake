@@ -1,5 +1,6 @@
-# Script: turns typed resource files (res/<TYPE>/<number>.<ext>) into a source that registers
-# their bytes when the module loads.
+# Script: turns typed resource files (res/<TYPE>/<number>.<ext>, or res/<TYPE>/<NAME> for a
+# resource found by its name, extension included) into a source that registers their bytes
+# when the module loads.
 if(NOT PROGRAM)
   set(PROGRAM false)
 endif()
@@ -8,10 +9,17 @@ set(entries "")
 set(index 0)
 foreach(f IN LISTS FILES)
   get_filename_component(name ${f} NAME_WE)
+  get_filename_component(fullname ${f} NAME)
   get_filename_component(dir ${f} DIRECTORY)
   get_filename_component(type ${dir} NAME)
-  if(NOT name MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "${f}: a resource file is named by its number")
+  if(name MATCHES "^[0-9]+$")
+    set(id "${name}u")
+    set(label "")
+  elseif(fullname MATCHES "^[A-Za-z0-9_.-]+$")
+    set(id "0u")
+    set(label ", \"${fullname}\"")
+  else()
+    message(FATAL_ERROR "${f}: a resource file is named by its number or by letters, digits, _ . -")
   endif()
   file(READ ${f} hex HEX)
   string(LENGTH "${hex}" hexlen)
@@ -19,7 +27,7 @@ foreach(f IN LISTS FILES)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   string(REGEX REPLACE "((0x..,){32})" "\\1\n    " bytes "${bytes}")
   string(APPEND arrays "const unsigned char kData${index}[] = {\n    ${bytes}0};\n")
-  string(APPEND entries "    {\"${type}\", ${name}u, kData${index}, ${size}u},\n")
+  string(APPEND entries "    {\"${type}\", ${id}, kData${index}, ${size}u${label}},\n")
   math(EXPR index "${index} + 1")
 endforeach()
 set(content "// Generated from the typed resources of ${MODULE}; do not edit.

@@ -1,6 +1,8 @@
 # Typed binary resources of a deliverable: every file res/<TYPE>/<number>.<ext> (for example
 # res/DIALOG/2919.xrc, res/AVI/2979.gif, res/CURSOR/2126.png) is compiled into the module as
-# resource <number> of type <TYPE>, found at run time with zr::FindBinaryResource.
+# resource <number> of type <TYPE>, found at run time with zr::FindBinaryResource; a file named
+# otherwise (res/SHADER/GAUSSIANRGBA_ROTATABLE9.VERT) is the resource of that whole file name,
+# found with zr::FindNamedBinaryResource.
 include_guard(GLOBAL)
 
 # zr_add_binary_resources(<target>): adds the generated source to the target when res/ has

@@ -133,20 +133,13 @@ BinaryResourceRegistration::~BinaryResourceRegistration()
                  tables.end());
 }
 
-const BinaryResource* FindBinaryResource(const char* type, unsigned id, std::string* module)
+namespace
 {
-    if (type == nullptr)
-        return nullptr;
+// Searches the binary tables in chain order for the first entry that matches.
+template <typename Match>
+const BinaryResource* SearchBinaryTables(const Match& match, std::string* module)
+{
     std::lock_guard<std::mutex> guard(TablesLock());
-    const auto search = [&](const BinaryTable& t) -> const BinaryResource*
-    {
-        for (std::size_t i = 0; i < t.count; ++i)
-        {
-            if (t.entries[i].id == id && strcasecmp(t.entries[i].type, type) == 0)
-                return &t.entries[i];
-        }
-        return nullptr;
-    };
     // As with strings: the program's own resources first, then the libraries in load order.
     for (const bool program : {true, false})
     {
@@ -154,15 +147,42 @@ const BinaryResource* FindBinaryResource(const char* type, unsigned id, std::str
         {
             if (t.program != program)
                 continue;
-            if (const BinaryResource* found = search(t))
+            for (std::size_t i = 0; i < t.count; ++i)
             {
-                if (module != nullptr)
-                    *module = t.module;
-                return found;
+                if (match(t.entries[i]))
+                {
+                    if (module != nullptr)
+                        *module = t.module;
+                    return &t.entries[i];
+                }
             }
         }
     }
     return nullptr;
+}
+} // namespace
+
+const BinaryResource* FindBinaryResource(const char* type, unsigned id, std::string* module)
+{
+    if (type == nullptr)
+        return nullptr;
+    return SearchBinaryTables(
+        [&](const BinaryResource& r)
+        { return r.name == nullptr && r.id == id && strcasecmp(r.type, type) == 0; },
+        module);
+}
+
+const BinaryResource* FindNamedBinaryResource(const char* type, const char* name,
+                                              std::string* module)
+{
+    if (type == nullptr || name == nullptr)
+        return nullptr;
+    return SearchBinaryTables(
+        [&](const BinaryResource& r) {
+            return r.name != nullptr && strcasecmp(r.name, name) == 0 &&
+                   strcasecmp(r.type, type) == 0;
+        },
+        module);
 }
 
 } // namespace zr

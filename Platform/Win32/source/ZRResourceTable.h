@@ -37,13 +37,15 @@ PLATFORM_WIN32_API bool FindModuleStringResource(const char* module, unsigned id
                                                  std::string& text);
 
 // A binary resource: its type name ("DIALOG" a dialog layout in XRC, "BITMAP", "AVI" an
-// animation, "CURSOR"), its number and its bytes.
+// animation, "CURSOR", "SHADER" a GLSL source), its number and its bytes. A resource named by
+// text ("DESIGN_LIGHTOMNI.VERT") has a name and the number 0; a numbered one has no name.
 struct BinaryResource
 {
     const char* type;
     unsigned id;
     const unsigned char* data;
     std::size_t size;
+    const char* name = nullptr;
 };
 
 // Registers one module's binary resources for as long as the module is loaded (see
@@ -63,5 +65,9 @@ public:
 // given, receives the name of the module that holds it.
 PLATFORM_WIN32_API const BinaryResource* FindBinaryResource(const char* type, unsigned id,
                                                             std::string* module = nullptr);
+// The same for a resource named by text; type and name are both compared without regard to
+// case, as resource names are.
+PLATFORM_WIN32_API const BinaryResource* FindNamedBinaryResource(const char* type, const char* name,
+                                                                 std::string* module = nullptr);
 
 } // namespace zr

@@ -56,3 +56,26 @@ TEST(ZRResourceTable, BinaryResourcesAreFoundByTypeAndNumberInChainOrder)
     }
     EXPECT_EQ(zr::FindBinaryResource("DIALOG", 7201), nullptr);
 }
+
+TEST(ZRResourceTable, NamedResourcesAreFoundByNameWithoutRegardToCase)
+{
+    static const unsigned char vert[] = {'v'};
+    static const unsigned char frag[] = {'f'};
+    static const unsigned char numbered[] = {'n'};
+    static const zr::BinaryResource lib[] = {{"SHADER", 0, vert, 1, "DESIGN_LIGHTOMNI.VERT"},
+                                             {"SHADER", 0, frag, 1, "DESIGN_LIGHTOMNI.FRAG"},
+                                             {"SHADER", 7301, numbered, 1}};
+    zr::BinaryResourceRegistration r("Lib", lib, 3);
+    std::string module;
+    const zr::BinaryResource* found =
+        zr::FindNamedBinaryResource("shader", "design_lightOmni.frag", &module);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->data, frag);
+    EXPECT_EQ(module, "Lib");
+    EXPECT_EQ(zr::FindNamedBinaryResource("TEXTURE", "DESIGN_LIGHTOMNI.VERT"), nullptr);
+    EXPECT_EQ(zr::FindNamedBinaryResource("SHADER", "DESIGN_LIGHTOMNI"), nullptr);
+    EXPECT_EQ(zr::FindNamedBinaryResource("SHADER", nullptr), nullptr);
+    // Named entries carry number 0 but are not found by number, and numbered ones have no name.
+    EXPECT_EQ(zr::FindBinaryResource("SHADER", 0u), nullptr);
+    ASSERT_NE(zr::FindBinaryResource("SHADER", 7301), nullptr);
+}
