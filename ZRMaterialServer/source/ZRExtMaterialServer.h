@@ -218,6 +218,8 @@ private:
     unsigned m_nSearchStep = 0;
     std::vector<SearchToken> m_aSearchTokens;
     ZRMaterialDirectory::const_iterator m_itSearch;
+    // Whether each catalogue's path matched, so that a path is split once per search.
+    std::map<const ZRParFile*, bool> m_cSearchPathMatches;
     bool m_bSearching = false;
     bool m_bHistoryEnabled;
     std::set<ZRString> m_cExportList;

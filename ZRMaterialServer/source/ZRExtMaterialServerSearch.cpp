@@ -108,6 +108,7 @@ void ZRExtMaterialServer::SearchBegin(const ZRString& text, unsigned step)
     m_strSearchText = text;
     m_nSearchStep = step;
     m_aSearchTokens.clear();
+    m_cSearchPathMatches.clear();
     for (const std::string& word : SearchWords(text))
     {
         SearchToken token;
@@ -141,7 +142,15 @@ bool ZRExtMaterialServer::SearchNext(ZRMaterial** material, unsigned& counter)
     {
         const ZRString& name = m_itSearch->first;
         ZRParFile* file = m_itSearch->second.m_pParFile;
-        if (SearchMatch(name) || (file && SearchMatch(file->GetPath())))
+        bool matched = SearchMatch(name);
+        if (!matched && file)
+        {
+            auto known = m_cSearchPathMatches.find(file);
+            if (known == m_cSearchPathMatches.end())
+                known = m_cSearchPathMatches.emplace(file, SearchMatch(file->GetPath())).first;
+            matched = known->second;
+        }
+        if (matched)
         {
             // A catalogue that cannot deliver the material counts as "not found".
             if (!GetParFileMaterial(&found, name, file, false, true))
