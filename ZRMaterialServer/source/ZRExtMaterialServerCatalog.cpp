@@ -314,7 +314,21 @@ bool ZRExtMaterialServer::DeleteCatalogFile(const ZRString& path)
     }
     for (const ZRString& catalogue : catalogues)
         ok = DeleteCatalogFile(catalogue) && ok;
-    return CfxDeleteDirectory(ZRString(native.c_str()), true, true, false) && ok;
+    ok = CfxDeleteDirectory(ZRString(native.c_str()), true, true, false) && ok;
+    // Catalogues the index reached through links in the folder went with the links: their
+    // entries go too. Only catalogues whose files are gone are dropped.
+    const std::string prefix = CatalogComparablePath(target) + "/";
+    std::vector<ZRString> gone;
+    for (const auto& entry : m_pParFileManager->GetParFileDirectory())
+    {
+        const ZRString& file = entry.second->GetPath();
+        if (CatalogComparablePath(file).compare(0, prefix.size(), prefix) == 0 &&
+            !CfxFileExists(file))
+            gone.push_back(file);
+    }
+    for (const ZRString& file : gone)
+        m_pParFileManager->DeleteParFile(file);
+    return ok;
 }
 
 bool ZRExtMaterialServer::MoveCatalogFile(const ZRString& from, const ZRString& to, bool copy)

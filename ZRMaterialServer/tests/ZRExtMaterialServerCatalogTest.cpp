@@ -254,6 +254,7 @@ TEST_F(CatalogFilesTest, DeletingAFolderRemovesEverythingAndFollowsNoLink)
     EXPECT_EQ(nullptr, index->GetParFile(Z("Holz/a.par")));
     EXPECT_EQ(nullptr, index->GetParFile(Z("Holz/Sub/x.par")));
     EXPECT_FALSE(index->MaterialExists("Eiche"));
+    EXPECT_FALSE(index->MaterialExists("Ahorn"));
     EXPECT_TRUE(fs::exists(Path("Draussen/d.par")));
     EXPECT_TRUE(fs::exists(Path("Draussen/keep.jpg")));
 }
