@@ -335,6 +335,5 @@ TEST_F(CatalogFilesTest, ThePersonalFolderLiesBelowTheMainRoot)
     SetSetting("Common\\Installation", "Path", Folder());
     SetSetting("Common\\Directories", "ParMainRoot", root + "/");
     ZRExtMaterialServer& s = Start();
-    EXPECT_EQ(root + "/" + ZRString(3273u).GetString(),
-              std::string(s.GetPersonalParFolder().GetString()));
+    EXPECT_EQ(root + "/Eigene Materialien", std::string(s.GetPersonalParFolder().GetString()));
 }
