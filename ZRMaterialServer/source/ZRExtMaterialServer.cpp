@@ -34,6 +34,8 @@ ZRExtMaterialServer::ZRExtMaterialServer(ZRParFileManager* index, bool history)
     : m_pParFileManager(index), m_bHistoryEnabled(history)
 {
     InitMaterialGroups();
+    if (m_bHistoryEnabled)
+        LoadHistoryList();
 }
 
 ZRExtMaterialServer::~ZRExtMaterialServer()

@@ -3,6 +3,7 @@
 // material paths, families and groups around the names.
 #pragma once
 
+#include "ZRMaterialDirectory.h"
 #include "ZRMaterialGroup.h"
 #include "ZRMaterialServerExport.h"
 #include "ZRString.h"
@@ -11,6 +12,7 @@
 #include <set>
 #include <vector>
 
+class COleDateTime;
 class ZRArchive;
 class ZRMaterial;
 class ZRParFile;
@@ -114,7 +116,91 @@ public:
     int GetMatGroupOrder(const ZRString& internalName) const;
     void GetMatGroupOrderVector(std::vector<int>& orders) const;
 
+    // Catalogue files and folders for the material browser. A path names a catalogue file or
+    // folder; a ">name" part is cut off where noted. Changes are refused on write-protected
+    // catalogues and leave the file work to the index.
+
+    // True unless the path and every folder above it up to a catalogue root exist and are
+    // writable; paths outside every root are read-only (">name" cut off).
+    bool IsCatalogFileReadOnly(ZRString path) const;
+    // The same with the hidden mark: true when the path or a folder above it up to a root is
+    // missing or hidden, or when it lies outside every root.
+    bool IsCatalogHidden(ZRString path) const;
+    // "bold" of the folder's "info.ini" begins with "1"; false for a ".par" path or without
+    // the file.
+    bool IsCatalogBold(ZRString path) const;
+    // "version" of the folder's "info.ini"; false for a ".par" path or without the file.
+    bool GetCatalogVersion(ZRString path, ZRString& version) const;
+    // Sets or clears read-only on the path and everything below it; false when it is missing.
+    bool SetCatalogFileReadOnly(const ZRString& path, bool readOnly);
+    // Sets or clears hidden on a folder and every folder below it; false for anything else.
+    bool SetCatalogHidden(const ZRString& path, bool hidden);
+    // Writes "bold" into the folder's "info.ini" (made when missing); false for a ".par" path.
+    bool SetCatalogBold(const ZRString& path, bool bold);
+    // A ".par" path that is indexed, or exists and gets indexed.
+    bool CheckParFile(const ZRString& path);
+    // A new catalogue holding the header only, indexed; false when the path exists.
+    bool CreateNewParFile(const ZRString& path);
+    // A new folder (with missing parents); false when the path exists.
+    bool CreateNewCatalog(const ZRString& path);
+    // Deletes a catalogue through the index, or a folder with its catalogues, subfolders,
+    // "info.ini" and "icon.jpg"; false when write-protected or when anything failed.
+    bool DeleteCatalogFile(const ZRString& path);
+    // Copies or moves a catalogue (".par") or a folder through the index; after a move the
+    // cached materials are read anew from where their catalogues now lie.
+    bool MoveCatalogFile(const ZRString& from, const ZRString& to, bool copy);
+    bool AddParFileMaterial(ZRMaterial* material, const ZRString& path, bool unused = false);
+    bool DeleteParFileMaterial(const ZRString& name, const ZRString& path);
+    // On success the old material takes the new one's values, keeping its server and
+    // references, so that everybody holding it sees them.
+    bool ReplaceParFileMaterial(ZRMaterial* oldMaterial, ZRMaterial* newMaterial,
+                                const ZRString& path);
+    // "catalogue>name" to "catalogue>name"; with copy the source stays and may be
+    // write-protected. Cached materials of the source name are read anew from the target.
+    bool MoveParFileMaterial(const ZRString& from, const ZRString& to, bool copy);
+    // The user's own catalogue folder below the main root.
+    ZRString GetPersonalParFolder() const;
+    // Up to n ".par" paths below the folder, depth first, each folder's in order without regard
+    // to case; the number in the vector.
+    static int FindNParFiles(const ZRString& folder, std::vector<ZRString>& files, int n);
+
+    // Search over the index's name table in slices: SearchBegin prepares the words, each
+    // SearchNext examines up to `step` entries (0: all) and delivers at most one material
+    // (with a reference for the caller, or null when the slice found none); false once the
+    // table is done. The index must not change during a search.
+    void SearchBegin(const ZRString& text, unsigned step);
+    unsigned SearchGetRange() const;
+    bool SearchNext(ZRMaterial** material, unsigned& counter);
+
+    // The recently used materials, oldest first, at most 100, kept in the settings.
+    bool LoadHistoryList();
+    bool SaveHistoryList();
+    bool AddToHistory(ZRMaterial* material);
+    int GetHistoryListSize() const { return int(m_aHistory.size()); }
+    // False for an index outside the list or an entry without time.
+    bool GetHistoryEntry(int index, ZRString& name, ZRString& catalogue, COleDateTime& time) const;
+    void ClearHistory();
+
+protected:
+    // Every search word is found in some word of the candidate.
+    bool SearchMatch(ZRString candidate) const;
+    // The whole text matches the pattern, "*" matching any run; without case sensitivity A-Z
+    // equal a-z; a stop character other than 0 ends both like the end of the text.
+    static bool SearchWild(const char* text, const char* pattern, bool caseSensitive, char stop);
+
 private:
+    struct SearchToken
+    {
+        ZRString text;
+        bool wildcard = false;
+        int length = 0;
+    };
+
+    // Shared walk of IsCatalogFileReadOnly and IsCatalogHidden.
+    bool IsCatalogMarked(ZRString path, unsigned long attribute) const;
+    // Whether the path is one of the catalogue roots.
+    bool IsCatalogRoot(const ZRString& path) const;
+
     // Sets the out pointer to null and gives the name to look up; false for an invalid one.
     static bool PrepareLookup(ZRMaterial** material, const ZRString& name, ZRString& lookup);
     // Reference, bitmaps and server of a delivered material.
@@ -128,6 +214,13 @@ private:
     MaterialCache m_cMaterialCache;
     std::map<ZRString, ZRMaterialGroup> m_cMaterialGroups;
     std::vector<ZRString> m_aHistory;
+    ZRString m_strSearchText;
+    unsigned m_nSearchStep = 0;
+    std::vector<SearchToken> m_aSearchTokens;
+    ZRMaterialDirectory::const_iterator m_itSearch;
+    // Whether each catalogue's path matched, so that a path is split once per search.
+    std::map<const ZRParFile*, bool> m_cSearchPathMatches;
+    bool m_bSearching = false;
     bool m_bHistoryEnabled;
     std::set<ZRString> m_cExportList;
     ZRString m_strExportPath;

@@ -84,6 +84,33 @@ public:
     // Appends the catalogue of every entry of the name in table order; true when any.
     bool GetAllMaterialInstances(const ZRString& name, std::vector<ZRParFile*>& files) const;
 
+    // Changing catalogues with the index kept in step. Paths name catalogue files or folders
+    // as stored (either separator); a catalogue is found by its folded path. Every change of
+    // materials tells the main window's search index (ZRUpdateParIndexer) with the catalogue's
+    // path. Operations on catalogues that are not indexed give false and change nothing,
+    // except AddMaterial, which creates the catalogue, and AddParFile.
+    bool AddMaterial(ZRMaterial* material, const ZRString& path);
+    // Fails before anything is removed when the new name belongs to another material.
+    bool ReplaceMaterial(ZRMaterial* oldMaterial, ZRMaterial* newMaterial, const ZRString& path);
+    bool DeleteMaterial(const ZRString& name, const ZRString& path);
+    // Indexes the file (a missing or foreign one with no names); false when it is indexed.
+    bool AddParFile(const ZRString& path);
+    // Reads the catalogue's names anew into the name table; the cache is written by the next
+    // Update, which finds the new time stamp.
+    bool UpdateParFile(const ZRString& path);
+    bool UpdateParFile(ZRParFile* file);
+    bool CopyParFile(const ZRString& source, const ZRString& target);
+    bool MoveParFile(const ZRString& source, const ZRString& target);
+    // Deletes the catalogue, its picture, the files directly in its own ".tex" and ".prv"
+    // folders when its materials name them, and those folders when they are empty then.
+    bool DeleteParFile(const ZRString& path);
+    // Copies the folder to the target folder (made when missing; the user is asked before a
+    // file is replaced) and indexes the catalogues there.
+    bool CopyCatalog(const ZRString& source, const ZRString& target);
+    // Moves or renames the folder to the target path (which must not exist) and keys its
+    // catalogues by their new paths.
+    bool MoveCatalog(const ZRString& source, const ZRString& target);
+
     ZRParFileDirectory& GetParFileDirectory() { return m_cParFileDirectory; }
     const ZRParFileDirectory& GetParFileDirectory() const { return m_cParFileDirectory; }
     ZRMaterialDirectory& GetMaterialDirectory() { return m_cMaterialDirectory; }
@@ -103,6 +130,11 @@ private:
     // Loads the definition of the entry into the material and reads it.
     bool LoadDefinition(ZRMaterial& material, const ZRString& name, uint32_t offset,
                         ZRParFile* file);
+
+    // The catalogue's entries of the name table anew from its file.
+    void RefreshParFile(ZRParFile* file);
+    // Removes the catalogue from both tables and deletes it.
+    void ForgetParFile(ZRParFile* file);
 
     // The cache file of the update running, else read from the settings.
     ZRString CacheFilePath() const;

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <dirent.h>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -39,6 +41,79 @@ bool FindEntry(const std::string& folder, std::string_view component, std::strin
         return false;
     found = *std::min_element(matches.begin(), matches.end());
     return true;
+}
+
+// The folder and the last name of a native path ("." for a name without folder).
+void SplitNative(const std::string& native, std::string& folder, std::string& name)
+{
+    size_t slash = native.rfind('/');
+    folder = slash == std::string::npos ? "." : slash == 0 ? "/" : native.substr(0, slash);
+    name = slash == std::string::npos ? native : native.substr(slash + 1);
+}
+
+// The lines of the folder's ".hidden" file (the desktop's list of hidden names); empty when
+// there is none.
+std::vector<std::string> ReadHiddenList(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::ifstream in(folder + "/.hidden", std::ios::binary);
+    std::string line;
+    while (std::getline(in, line))
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            names.push_back(line);
+    }
+    return names;
+}
+
+// Adds or removes the name in the folder's ".hidden" file, written beside it and renamed over
+// it so that a failed write keeps the old list.
+bool WriteHiddenList(const std::string& folder, const std::string& name, bool hidden)
+{
+    std::vector<std::string> names = ReadHiddenList(folder);
+    auto it = std::find(names.begin(), names.end(), name);
+    if ((it != names.end()) == hidden)
+        return true;
+    if (hidden)
+        names.push_back(name);
+    else
+        names.erase(std::remove(names.begin(), names.end(), name), names.end());
+    std::string temp = folder + "/.hidden.XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0)
+    {
+        SetErrorFromErrno();
+        return false;
+    }
+    std::string text;
+    for (const std::string& each : names)
+        text += each + "\n";
+    bool ok = true;
+    for (size_t done = 0; ok && done < text.size();)
+    {
+        ssize_t n = write(fd, text.data() + done, text.size() - done);
+        ok = n > 0;
+        done += ok ? size_t(n) : 0;
+    }
+    ok = close(fd) == 0 && ok;
+    if (ok)
+    {
+        chmod(temp.c_str(), 0644);
+        ok = std::rename(temp.c_str(), (folder + "/.hidden").c_str()) == 0;
+    }
+    if (!ok)
+    {
+        SetErrorFromErrno();
+        unlink(temp.c_str());
+    }
+    return ok;
+}
+
+bool IsDotName(std::string_view name)
+{
+    return name.size() > 1 && name.front() == '.' && name != "..";
 }
 
 } // namespace
@@ -143,11 +218,16 @@ DWORD GetFileAttributes(const char* path)
         attributes |= FILE_ATTRIBUTE_DIRECTORY;
     if (!(st.st_mode & S_IWUSR))
         attributes |= FILE_ATTRIBUTE_READONLY;
-    size_t slash = native.rfind('/');
-    std::string_view name = slash == std::string::npos ? std::string_view(native)
-                                                       : std::string_view(native).substr(slash + 1);
-    if (name.size() > 1 && name.front() == '.' && name != "..")
+    std::string folder, name;
+    SplitNative(native, folder, name);
+    if (IsDotName(name))
         attributes |= FILE_ATTRIBUTE_HIDDEN;
+    else if (!name.empty() && name != "." && name != "..")
+    {
+        std::vector<std::string> hidden = ReadHiddenList(folder);
+        if (std::find(hidden.begin(), hidden.end(), name) != hidden.end())
+            attributes |= FILE_ATTRIBUTE_HIDDEN;
+    }
     return attributes ? attributes : FILE_ATTRIBUTE_NORMAL;
 }
 
@@ -177,5 +257,12 @@ BOOL SetFileAttributes(const char* path, DWORD attributes)
         SetErrorFromErrno();
         return 0;
     }
+    // Hidden is the name's line in the parent folder's ".hidden"; a name beginning with a dot
+    // is hidden by itself and stays so.
+    std::string folder, name;
+    SplitNative(native, folder, name);
+    if (!IsDotName(name) && !name.empty() && name != "." && name != ".." &&
+        !WriteHiddenList(folder, name, (attributes & FILE_ATTRIBUTE_HIDDEN) != 0))
+        return 0;
     return 1;
 }

@@ -18,11 +18,13 @@
 
 // The attributes of a file or folder (symbolic links followed): FILE_ATTRIBUTE_DIRECTORY for a
 // folder, FILE_ATTRIBUTE_READONLY when the owner may not write it, FILE_ATTRIBUTE_HIDDEN for a
-// name beginning with a dot, FILE_ATTRIBUTE_NORMAL for a file with none of these.
+// name beginning with a dot or listed in its folder's ".hidden" file (one name a line, the
+// desktop's convention), FILE_ATTRIBUTE_NORMAL for a file with none of these.
 // INVALID_FILE_ATTRIBUTES (and the last error) when it cannot be read.
 PLATFORM_WIN32_API DWORD GetFileAttributes(const char* path);
 // Applies the read-only bit (clears every write permission, or gives the owner write
-// permission back); the other bits have no counterpart here and are ignored.
+// permission back) and the hidden bit (adds or removes the name's line in its folder's
+// ".hidden"; a name beginning with a dot stays hidden); the other bits are ignored.
 PLATFORM_WIN32_API BOOL SetFileAttributes(const char* path, DWORD attributes);
 
 namespace zr

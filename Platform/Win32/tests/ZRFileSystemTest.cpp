@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace
 {
@@ -60,6 +61,35 @@ TEST_F(ZRFileSystem, ReadOnlyMapsToWritePermission)
 
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributes((m_folder + "/missing").c_str()));
     EXPECT_EQ(DWORD(ERROR_FILE_NOT_FOUND), GetLastError());
+}
+
+TEST_F(ZRFileSystem, HiddenIsADotOrALineOfTheFoldersHiddenList)
+{
+    std::filesystem::create_directories(m_folder + "/Holz");
+    std::filesystem::create_directories(m_folder + "/.git");
+    const std::string holz = m_folder + "/Holz";
+    EXPECT_EQ(DWORD(FILE_ATTRIBUTE_DIRECTORY), GetFileAttributes(holz.c_str()));
+    ASSERT_TRUE(SetFileAttributes(holz.c_str(), FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_EQ(DWORD(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN),
+              GetFileAttributes((m_folder + "\\HOLZ").c_str()));
+    std::ifstream list(m_folder + "/.hidden");
+    std::string line;
+    ASSERT_TRUE(std::getline(list, line));
+    EXPECT_EQ("Holz", line);
+    // Read-only changes keep the mark; clearing it removes the line and nothing else.
+    std::ofstream(m_folder + "/.hidden", std::ios::app) << "Other\n";
+    ASSERT_TRUE(SetFileAttributes(holz.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(DWORD(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY),
+              GetFileAttributes(holz.c_str()));
+    ASSERT_TRUE(SetFileAttributes(holz.c_str(), FILE_ATTRIBUTE_NORMAL));
+    EXPECT_EQ(DWORD(FILE_ATTRIBUTE_DIRECTORY), GetFileAttributes(holz.c_str()));
+    std::ifstream rest(m_folder + "/.hidden");
+    std::string all((std::istreambuf_iterator<char>(rest)), std::istreambuf_iterator<char>());
+    EXPECT_EQ("Other\n", all);
+    // A dot name cannot be made visible.
+    const std::string git = m_folder + "/.git";
+    ASSERT_TRUE(SetFileAttributes(git.c_str(), FILE_ATTRIBUTE_NORMAL));
+    EXPECT_EQ(DWORD(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN), GetFileAttributes(git.c_str()));
 }
 
 TEST(ZRProgramFolder, IsTheFolderOfTheRunningProgram)
