@@ -145,20 +145,33 @@ TEST(ZRShel, FanQueriesOnClosedAndOpenShells)
     EXPECT_EQ(std::set<ZREdge*>(edges.begin(), edges.end()).size(), 3u);
     EXPECT_EQ(corner->NumHalf(), 3);
 
-    // Destroying the first half-edge of an edge opens the shell at it.
+    // Destroying the first half-edge of an edge moves the second into its place.
     ZREdge* e = s->edges.first;
     ZRHalf* second = e->half2;
-    ZRVert* a = e->half1->vert;
     delete e->half1;
     EXPECT_EQ(e->half1, second);
     EXPECT_EQ(e->half2, nullptr);
     EXPECT_TRUE(e->IsFree());
-    EXPECT_TRUE(s->IsOpen());
     EXPECT_EQ(e->GetSafeHalf(1), second->prev);
-    // The border vertex's open fan is counted on both sides, each half-edge once.
-    ZRVert* b = second->vert;
-    EXPECT_EQ(b->NumHalf(), 3);
-    EXPECT_LE(a->NumHalf(), 3);
+}
+
+TEST(ZRShel, OpenFanIsCountedOnBothSides)
+{
+    zr::ShellOwner body;
+    ZRShel* s = BuildBox(body, 0, 0, 0, 10);
+    // Without its top face the box is open along the top edges.
+    delete FaceWithNormal(s, ZRPoint3D(0, 0, 1));
+    for (ZRFace* f = s->faces.first; f; f = f->next)
+        for (ZRHalf* h : f->loops.first->Halves())
+            h->vert->half = h;
+    EXPECT_TRUE(s->IsOpen());
+    EXPECT_TRUE(s->IsTopologicallyValid());
+    ZRVert* corner = s->FindVert(ZRPoint3D(0, 0, 10));
+    EXPECT_EQ(corner->NumHalf(), 2);
+    EXPECT_EQ(s->FindVert(ZRPoint3D(0, 0, 0))->NumHalf(), 3);
+    std::vector<ZREdge*> edges;
+    corner->IncidentEdges(edges);
+    EXPECT_EQ(std::set<ZREdge*>(edges.begin(), edges.end()).size(), 3u);
 }
 
 TEST(ZRShel, FlagBitsAreCheckedBeforeAnyChange)

@@ -222,7 +222,7 @@ void ZRFace::UpdatePlane()
         l->CalcExtents(box);
         extents.Update(box);
     }
-    plane.Set(n, -(n * first->firstHalf->vert->point));
+    plane.Set(n.x, n.y, n.z, -(n * first->firstHalf->vert->point));
     plane.Unitize(GMath::Tight);
 }
 
@@ -240,7 +240,7 @@ void ZRFace::UpdateZPlane(const ZRModmat& m)
     }
     ZRPoint3D p;
     m.XFormPnt(first->firstHalf->vert->point, p);
-    zPlane.Set(n, -(n * p));
+    zPlane.Set(n.x, n.y, n.z, -(n * p));
     zPlane.Unitize(GMath::Tight);
 }
 

@@ -64,7 +64,7 @@ void ZRLoop::CalcPlane(ZRPlane& p) const
     ZRPoint3D n;
     CalcPlaneNormal(n);
     const double d = (firstHalf && firstHalf->vert) ? -(n * firstHalf->vert->point) : 0.0;
-    p.Set(n, d);
+    p.Set(n.x, n.y, n.z, d);
     p.Unitize(GMath::Tight);
 }
 
