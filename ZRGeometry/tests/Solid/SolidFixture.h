@@ -54,8 +54,7 @@ inline ZRFace* AddHole(ZRShel* s, ZRFace* f, const std::vector<ZRPoint3D>& pts)
 
 // The prism over pts (counter-clockwise seen from +z) up to the given height, built with
 // mvsf, mev and mef; planes and extents are up to date.
-inline ZRShel* BuildPrism(zr::ShellOwner& body, const std::vector<ZRPoint3D>& pts,
-                          double height)
+inline ZRShel* BuildPrism(zr::ShellOwner& body, const std::vector<ZRPoint3D>& pts, double height)
 {
     ZRFace* top = BuildLamina(body, pts);
     ZRShel* s = top->shel;

@@ -95,18 +95,23 @@ TEST(ZRShelEuler, MevOnBorderReturnsOldVertex)
 {
     zr::ShellOwner body;
     ZRShel* s = BuildBox(body, 0, 0, 0, 10);
-    // Open the shell: drop one side of an edge.
-    ZREdge* e = EdgeBetween(s, ZRPoint3D(0, 0, 0), ZRPoint3D(10, 0, 0));
-    ZRHalf* border = e->half1->next;
-    delete e->half2;
-    ASSERT_TRUE(e->IsFree());
-    // A border half-edge whose successor lies on the free edge.
-    ZRHalf* h1 = e->half1->prev;
-    ZRVert* newVert = nullptr;
+    // Without its top face the box is open along the top edges.
+    delete FaceWithNormal(s, ZRPoint3D(0, 0, 1));
+    for (ZRFace* f = s->faces.first; f; f = f->next)
+        for (ZRHalf* h : f->loops.first->Halves())
+            h->vert->half = h;
+    // A side half-edge rising to a top corner, followed by a border half-edge.
+    ZRHalf* h1 = nullptr;
+    for (ZRHalf* h : FaceWithNormal(s, ZRPoint3D(0, -1, 0))->loops.first->Halves())
+        if (h->vert->point.z == 10 && h->prev->vert->point.z == 0)
+            h1 = h;
+    ASSERT_NE(h1, nullptr);
+    ASSERT_TRUE(h1->next->edge->IsFree());
     const ZRVert* old = h1->vert;
-    s->mev(h1, nullptr, ZRPoint3D(-1, -1, -1), &newVert);
-    (void)border;
+    ZRVert* newVert = nullptr;
+    s->mev(h1, nullptr, ZRPoint3D(0, -1, 12), &newVert);
     EXPECT_EQ(newVert, old);
+    EXPECT_EQ(s->verts.count, 9);
 }
 
 TEST(ZRShelEuler, KemrAndKemfOnBridgeEdge)
@@ -172,8 +177,8 @@ TEST(ZRShelEuler, ErrorsComeBeforeAnyChange)
               "ZRShel::kef [4] - Edge not indicent to face.");
     EXPECT_EQ(Raised(CTX_SOLID_EULER, [&] { s->kev(e->half1, e->half1->next); }),
               "ZRShel::kev (ZRHalf*, ZRHalf*) [1] - Edge halves don't belong to the same edge.");
-    EXPECT_EQ(Raised(CTX_SOLID_EULER, [&] { s->mefh(top->loops.first->firstHalf,
-                                                    bottom->loops.first->firstHalf); }),
+    EXPECT_EQ(Raised(CTX_SOLID_EULER,
+                     [&] { s->mefh(top->loops.first->firstHalf, bottom->loops.first->firstHalf); }),
               "ZRShel::mef [1] - Halfs must belong to same loop.");
     EXPECT_EQ(Raised(CTX_SOLID_EULER, [&] { body.kvsf(s); }),
               "ZRGeoBody::kvsf [1] - More than one face.");
@@ -215,21 +220,24 @@ TEST(ZRShelEuler, RandomSequencesKeepEulerPoincare)
         const Counts start = Count(s);
         // One undo action per step; each checks nothing itself.
         std::vector<std::function<void()>> undo;
-        auto check = [&](const Counts& expected) {
+        auto check = [&](const Counts& expected)
+        {
             const Counts c = Count(s);
             EXPECT_EQ(c, expected);
             // One shell of genus 0 as long as every face has one loop per ring.
             EXPECT_EQ(c.v - c.e + c.f - (c.l - c.f), 2 * (1 - 0));
             EXPECT_TRUE(s->IsTopologicallyValid());
         };
-        auto pickEdge = [&]() {
+        auto pickEdge = [&]()
+        {
             std::vector<ZREdge*> all;
             for (ZREdge* e = s->edges.first; e; e = e->next)
                 if (e->half1 && e->half2 && e->half1->vert != e->half2->vert)
                     all.push_back(e);
             return all[rng() % all.size()];
         };
-        auto pickFace = [&]() {
+        auto pickFace = [&]()
+        {
             std::vector<ZRFace*> all;
             for (ZRFace* f = s->faces.first; f; f = f->next)
                 all.push_back(f);
@@ -244,9 +252,8 @@ TEST(ZRShelEuler, RandomSequencesKeepEulerPoincare)
             {
                 ZREdge* e = pickEdge();
                 ZRVert* w = nullptr;
-                ZREdge* n = s->mev(e, e->half1->vert, e->half1->vert->point * 0.5 +
-                                                          e->half2->vert->point * 0.5,
-                                   &w);
+                ZREdge* n = s->mev(e, e->half1->vert,
+                                   e->half1->vert->point * 0.5 + e->half2->vert->point * 0.5, &w);
                 undo.push_back([s, n, w] { s->kev(n, w); });
                 check({c.v + 1, c.e + 1, c.f, c.l});
                 break;

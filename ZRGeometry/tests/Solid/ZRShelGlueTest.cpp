@@ -14,8 +14,8 @@ using namespace solidtest;
 namespace
 {
 // Every ring's (vertex, texture coordinate) sequence and every vertex's half-edge.
-using Snapshot = std::tuple<std::vector<std::vector<std::pair<ZRVert*, ZRTexCoord*>>>,
-                            std::vector<ZRHalf*>>;
+using Snapshot =
+    std::tuple<std::vector<std::vector<std::pair<ZRVert*, ZRTexCoord*>>>, std::vector<ZRHalf*>>;
 
 Snapshot Take(const ZRShel* s)
 {
@@ -41,8 +41,8 @@ ZRShel* SplitTopBox(zr::ShellOwner& body)
     ZRFace* top = FaceWithNormal(s, ZRPoint3D(0, 0, 1));
     ZRVert* m1 = nullptr;
     ZRVert* m2 = nullptr;
-    s->mev(EdgeBetween(s, ZRPoint3D(0, 0, 10), ZRPoint3D(10, 0, 10)), nullptr,
-           ZRPoint3D(5, 0, 10), &m1);
+    s->mev(EdgeBetween(s, ZRPoint3D(0, 0, 10), ZRPoint3D(10, 0, 10)), nullptr, ZRPoint3D(5, 0, 10),
+           &m1);
     s->mev(EdgeBetween(s, ZRPoint3D(0, 10, 10), ZRPoint3D(10, 10, 10)), nullptr,
            ZRPoint3D(5, 10, 10), &m2);
     s->mef(top, m1, m2);

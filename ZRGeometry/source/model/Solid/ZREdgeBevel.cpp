@@ -101,8 +101,7 @@ bool ZREdge::BevelApplies()
     ZRFace* d = FaceAcross(half1->next);
     if (!a || a != b || !c || c != d)
         return false;
-    return ZRPlane::Parallel(half1->loop->face->plane, half2->loop->face->plane, GMath::Tight) !=
-           1;
+    return ZRPlane::Parallel(half1->loop->face->plane, half2->loop->face->plane, GMath::Tight) != 1;
 }
 
 bool ZREdge::Chamfer(double d1, double d2, bool swap)

@@ -17,10 +17,7 @@ public:
     ZREnumHalf() = default;
     ZREnumHalf(const ZRLoop* l, bool forward) { Init(l, forward); }
     ZREnumHalf(const ZRVert* v, bool forward) { Init(v, forward); }
-    ZREnumHalf(const ZRHalf* start, bool loopMode, bool forward)
-    {
-        Init(start, loopMode, forward);
-    }
+    ZREnumHalf(const ZRHalf* start, bool loopMode, bool forward) { Init(start, loopMode, forward); }
     ZREnumHalf(const ZRHalf* start, bool loopMode, bool forward, const ZRHalf* stop)
     {
         Init(start, loopMode, forward, stop);

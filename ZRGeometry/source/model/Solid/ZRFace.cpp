@@ -23,8 +23,7 @@ ZRFace::ZRFace(ZRShel* s) : ZRPHDBase(s ? s->Parent() : nullptr)
 }
 
 ZRFace::ZRFace(ZRShel* s, ZRFace* source)
-    : ZRPHDBase(s ? s->Parent() : nullptr, source), plane(source->plane),
-      extents(source->extents)
+    : ZRPHDBase(s ? s->Parent() : nullptr, source), plane(source->plane), extents(source->extents)
 {
     if (s)
         Set(s);
@@ -312,8 +311,7 @@ void ZRFace::XForm(const ZRModmat& m)
                 h->vert->XForm(m);
 }
 
-short ZRFace::Contain(const ZRPoint3D& point, double tol, ZREdge** edgeOut,
-                      ZRVert** vertOut) const
+short ZRFace::Contain(const ZRPoint3D& point, double tol, ZREdge** edgeOut, ZRVert** vertOut) const
 {
     const double rayEnd = 10.0 * extents.DiagonalLength();
     int inside = 0;

@@ -211,7 +211,8 @@ ZRHalf* ZRLoop::DelHalf(ZRHalf* h)
     if (!h->edge)
     {
         if (h->next != h)
-            CTX_SOLID_INTERNAL.Signal("ZRLoop::delHalf - Invalid condition, half edge pointer null.");
+            CTX_SOLID_INTERNAL.Signal(
+                "ZRLoop::delHalf - Invalid condition, half edge pointer null.");
         delete h;
         return nullptr;
     }

@@ -224,7 +224,8 @@ short ShellOwner::Contain(ShellOwner* other) const
     if (!shels.first || !other->shels.first)
         return -1;
     short r = shels.first->Contain(other->shels.first, false);
-    auto combine = [&r](short a) {
+    auto combine = [&r](short a)
+    {
         if (r == 1 || r == 3 || r == 4)
         {
             if (a == 5)

@@ -110,7 +110,8 @@ void ZRVert::IncidentEdges(std::vector<ZREdge*>& out) const
     ZRHalf* h0 = half;
     if (!h0)
         return;
-    auto add = [&out](ZREdge* e) {
+    auto add = [&out](ZREdge* e)
+    {
         if (e)
             out.push_back(e);
     };
