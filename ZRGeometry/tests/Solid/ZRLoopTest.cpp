@@ -4,7 +4,10 @@
 
 #include "GMath.h"
 #include "ZRAngle.h"
+#include "ZRLine3D.h"
 #include "ZRModmat.h"
+#include "ZRPolygon.h"
+#include "Solid/ZRSector.h"
 
 #include <clipper.hpp>
 #include <gtest/gtest.h>
@@ -165,4 +168,48 @@ TEST(ZRLoop, ContainAgreesWithClipper)
         }
     }
     EXPECT_GT(compared, 3000);
+}
+
+TEST(ZRLoop, PolygonsLinesSectorsAndTransformedPlanes)
+{
+    zr::ShellOwner body;
+    ZRFace* f = BuildLamina(body, Square(0, 0, 2, 1));
+    ZRLoop* l = f->loops.first;
+    ZRPolygon poly;
+    l->LoopToPolygon(&poly);
+    ASSERT_EQ(poly.QueryNoPnts(), 4);
+    EXPECT_EQ(poly[0], l->firstHalf->vert->point);
+    for (unsigned short i = 0; i < 4; ++i)
+        poly[i].z = 7;
+    poly.QueryNoPnts();
+    l->PolygonToLoop(&poly);
+    for (ZRHalf* h : l->Halves())
+        EXPECT_EQ(h->vert->point.z, 7.0);
+
+    ZRHalf* h = l->firstHalf;
+    ZRLine3D line;
+    h->QueryLine(line);
+    EXPECT_EQ(line.start, h->prev->vert->point);
+    EXPECT_EQ(line.end, h->vert->point);
+    ZRSector corner;
+    h->QuerySector(corner);
+    EXPECT_EQ(corner.apex, h->vert->point);
+    EXPECT_EQ(corner.first, h->next->vert->point);
+    EXPECT_EQ(corner.second, h->prev->vert->point);
+    // The corner of a counter-clockwise ring turns about the face normal.
+    EXPECT_EQ(corner.Classify(ZRPoint3D(0, 0, 1), 1e-9), 1);
+
+    ZRModmat m;
+    m.Rotate(ZRAngle(M_PI / 2), 0, false);
+    f->UpdateZPlane(m);
+    ZRPoint3D n;
+    m.XFormUnit(ZRPoint3D(0, 0, 1), n);
+    EXPECT_NEAR(f->zPlane.Normal().Dist(n), 0.0, 1e-12);
+    for (ZRHalf* c : l->Halves())
+    {
+        ZRPoint3D q;
+        m.XFormPnt(c->vert->point, q);
+        EXPECT_NEAR(f->zPlane.Distance(q), 0.0, 1e-12);
+    }
+    EXPECT_EQ(f->plane.Normal(), ZRPoint3D(0, 0, 0));
 }

@@ -49,6 +49,7 @@ public:
     zr::ShellOwner* OwnerBody() const override;
     // Itself plus both half-edges when it has both.
     unsigned long GetSize() const;
+    unsigned long _GetSize() const { return GetSize() - sizeof(ZREdge); }
     void Update() {}
 
     ZRHalf* OtherHalf(const ZRHalf* h) const { return h == half1 ? half2 : half1; }

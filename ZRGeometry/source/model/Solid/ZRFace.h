@@ -43,6 +43,8 @@ public:
     ZRFace* Map() const { return map; }
     zr::ShellOwner* OwnerBody() const override;
     unsigned long GetSize() const;
+    // GetSize without the face object itself.
+    unsigned long _GetSize() const { return GetSize() - sizeof(ZRFace); }
 
     ZRHalf* FindHalf(unsigned id) const;
     ZRHalf* FindHalf(const ZRPoint3D& p) const;

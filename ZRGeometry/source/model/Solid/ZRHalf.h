@@ -39,6 +39,7 @@ public:
     ZRHalf* Map() const { return map; }
     zr::ShellOwner* OwnerBody() const override;
     unsigned long GetSize() const { return sizeof(ZRHalf); }
+    unsigned long _GetSize() const { return 0; }
 
     ZRHalf* NextHalf() const { return next; }
     ZRHalf* PrevHalf() const { return prev; }

@@ -40,6 +40,7 @@ public:
     ZRLoop* Map() const { return map; }
     zr::ShellOwner* OwnerBody() const override;
     unsigned long GetSize() const { return sizeof(ZRLoop); }
+    unsigned long _GetSize() const { return 0; }
 
     // The ring forward from the first half-edge.
     std::vector<ZRHalf*> Halves() const;

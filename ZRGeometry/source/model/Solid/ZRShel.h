@@ -47,6 +47,7 @@ public:
     zr::ShellOwner* OwnerBody() const override { return body; }
     zr::ShellOwner* Pbdy() const { return body; }
     unsigned long GetSize() const;
+    unsigned long _GetSize() const { return GetSize() - sizeof(ZRShel); }
     void Update() {}
 
     ZRFace* FindFace(unsigned id) const;

@@ -32,6 +32,7 @@ public:
     ZRTexCoord* Map() const { return map; }
     zr::ShellOwner* OwnerBody() const override;
     unsigned long GetSize() const { return sizeof(ZRTexCoord); }
+    unsigned long _GetSize() const { return 0; }
 
     ZRShel* shel = nullptr;
     ZRHalf* half = nullptr;

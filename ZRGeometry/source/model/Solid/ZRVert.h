@@ -39,6 +39,7 @@ public:
     ZRVert* Map() const { return map; }
     zr::ShellOwner* OwnerBody() const override;
     unsigned long GetSize() const { return sizeof(ZRVert); }
+    unsigned long _GetSize() const { return 0; }
 
     // The fan, forward from `half`, then backward (without the start) when the forward walk
     // met a free edge.
