@@ -198,3 +198,37 @@ TEST(ZRShelGlue, BodyOptimizeKeepsBodyWhenPassFails)
     lamina.Optimize();
     EXPECT_EQ(Count(lamina.shels.first), (Counts{10, 15, 7, 7}));
 }
+
+TEST(ZRShelGlue, FaceGlueJoinsStackedBoxes)
+{
+    zr::ShellOwner body;
+    ZRShel* a = BuildBox(body, 0, 0, 0, 10);
+    ZRShel* b = BuildBox(body, 0, 0, 10, 10);
+    // Both boxes in one shell: move the upper one's elements over.
+    while (b->faces.first)
+        b->faces.first->Relink(a);
+    while (b->edges.first)
+        b->edges.first->Relink(a);
+    while (b->verts.first)
+        b->verts.first->Relink(a);
+    delete b;
+    ZRFace* top = nullptr;
+    ZRFace* bottom = nullptr;
+    for (ZRFace* f = a->faces.first; f; f = f->next)
+    {
+        if (f->plane.Normal() == ZRPoint3D(0, 0, 1) && f->extents.min.z == 10)
+            top = f;
+        if (f->plane.Normal() == ZRPoint3D(0, 0, -1) && f->extents.min.z == 10)
+            bottom = f;
+    }
+    ASSERT_TRUE(top && bottom);
+    EXPECT_TRUE(a->FaceHoleGlue(top, bottom, 1e-6));
+    EXPECT_EQ(Count(a), (Counts{12, 20, 10, 10}));
+    EXPECT_FALSE(a->IsOpen());
+    EXPECT_TRUE(a->IsTopologicallyValid());
+    a->Optimize();
+    EXPECT_EQ(Count(a), (Counts{8, 12, 6, 6}));
+    a->CalcExtents();
+    EXPECT_EQ(a->extents.max.z, 20.0);
+    EXPECT_TRUE(a->IsTopologicallyValid());
+}

@@ -205,3 +205,27 @@ TEST(ZRShel, DirtyStateIsTheBodys)
     EXPECT_TRUE(body.IsDirty());
     EXPECT_TRUE(s->verts.last->IsDirty());
 }
+
+TEST(ZRShel, CleanUpAndMoveLoops)
+{
+    zr::ShellOwner body;
+    ZRShel* s = BuildBox(body, 0, 0, 0, 10);
+    const Counts box = Count(s);
+    new ZRVert(s, ZRPoint3D(1, 1, 1));
+    new ZREdge(s);
+    new ZRFace(s);
+    s->CleanUpDanglingEntities();
+    EXPECT_EQ(Count(s), box);
+
+    // Loops of one face lying inside another face's outline move into it.
+    ZRFace* top = FaceWithNormal(s, ZRPoint3D(0, 0, 1));
+    zr::ShellOwner other;
+    ZRFace* f = BuildLamina(other, Square(0, 0, 10, 20));
+    AddHole(f->shel, f, Square(2, 2, 10, 3));
+    const int before = f->loops.count;
+    f->MoveLoops(top, 1e-9, true);
+    EXPECT_EQ(top->loops.count, 2);
+    EXPECT_EQ(f->loops.count, before - 1);
+    // Back to its own shell before the two bodies go.
+    top->loops.last->Relink(f);
+}
