@@ -1,0 +1,79 @@
+// ZRFace, a planar face of a shell bounded by its loops (the outline first).
+#pragma once
+
+#include "OwnerList.h"
+#include "ZRCube.h"
+#include "ZRFastListItem.h"
+#include "ZRPHDBase.h"
+#include "ZRPlane.h"
+
+#include "ZRLoop.h"
+
+class ZRShel;
+class ZRHalf;
+class ZREdge;
+class ZRVert;
+class ZRModmat;
+
+class ZRGEOMETRY_API ZRFace : public ZRPHDBase, public ZRFastListItem<ZRFace>
+{
+    DECLARE_SERIAL(ZRFace)
+
+public:
+    ZRFace();
+    explicit ZRFace(ZRShel* s);
+    // Copies plane, extents and loops (zPlane stays zero); references of the copied
+    // half-edges stay null and the source's maps stay set until MapTopology and ClearMap.
+    ZRFace(ZRShel* s, ZRFace* source);
+    ~ZRFace() override;
+
+    virtual ZRFace* Duplicate(ZRShel* s);
+    using ZRBaseObject::Duplicate;
+
+    void Set(ZRShel* s);
+    void Relink(ZRShel* s);
+    void DelChildren();
+    void RelinkLoops(ZRFace* target);
+    // Moves every loop of source except kept to the end of this face's list.
+    void MoveLoops(ZRFace* source, ZRLoop* kept);
+    // Moves the loops of this face lying inside target's first loop into target.
+    void MoveLoops(ZRFace* target, double tol, bool update);
+    void MapTopology();
+    void ClearMap();
+    ZRFace* Map() const { return map; }
+    zr::ShellOwner* OwnerBody() const override;
+    unsigned long GetSize() const;
+    // GetSize without the face object itself.
+    unsigned long _GetSize() const { return GetSize() - sizeof(ZRFace); }
+
+    ZRHalf* FindHalf(unsigned id) const;
+    ZRHalf* FindHalf(const ZRPoint3D& p) const;
+    bool IsTriangle() const;
+    bool IsQuadrilateral() const;
+    bool IsValid() const;
+    void FlipSysFlags(unsigned short bit, bool on);
+    void FlipUsrFlags(unsigned short bit, bool on);
+    void ClearAllUsrFlags();
+    void Evert();
+    bool Match(ZRFace* other, ZRHalf** out, double tol);
+
+    void UpdatePlane();
+    void UpdateZPlane(const ZRModmat& m);
+    void Update();
+    short Classify(const ZRPlane& p) const;
+    void SortLoopList();
+    bool IsOuterLoop(const ZRLoop* l) const;
+    const ZRCube& CalcExtents();
+    // Moves each distinct vertex of the face once.
+    void XForm(const ZRModmat& m);
+
+    // 1 inside the outline and in no hole, 0 on a loop, -1 outside.
+    short Contain(const ZRPoint3D& point, double tol, ZREdge** edgeOut, ZRVert** vertOut) const;
+
+    zr::OwnerList<ZRLoop> loops;
+    ZRShel* shel = nullptr;
+    ZRPlane plane;
+    ZRPlane zPlane;
+    ZRCube extents;
+    ZRFace* map = nullptr;
+};

@@ -1,0 +1,131 @@
+// ZRShel, a shell of a solid: its faces, edges, vertices and texture coordinates, the Euler
+// operators that change them, glue, evert, optimise and containment.
+#pragma once
+
+#include "OwnerList.h"
+#include "ZRCube.h"
+#include "ZRFastListItem.h"
+#include "ZRPHDBase.h"
+
+#include "ZREdge.h"
+#include "ZRFace.h"
+#include "ZRTexCoord.h"
+#include "ZRVert.h"
+
+class ZRHalf;
+class ZRLoop;
+class ZRModmat;
+class ZRLine3D;
+class ZREpsilon;
+
+// Place of a point or a shell relative to a shell or a body: -1 outside, 0 on the boundary,
+// crossing or undecided, 1 inside; a shell inside another also gives 3 (touching in a vertex),
+// 4 (along an edge) and 5 (with a face).
+using CONTAINMENT = short;
+
+class ZRGEOMETRY_API ZRShel : public ZRPHDBase, public ZRFastListItem<ZRShel>
+{
+    DECLARE_SERIAL(ZRShel)
+
+public:
+    ZRShel();
+    explicit ZRShel(zr::ShellOwner* b);
+    // A deep copy appended to b: every reference points into the copy, the source's maps are
+    // cleared afterwards, faces, edges, vertices and texture coordinates renumbered.
+    ZRShel(zr::ShellOwner* b, ZRShel* source);
+    ~ZRShel() override;
+
+    virtual ZRShel* Duplicate(zr::ShellOwner* b);
+    using ZRBaseObject::Duplicate;
+
+    void Set(zr::ShellOwner* b);
+    void Relink(zr::ShellOwner* b);
+    void DelChildren();
+    void MapTopology();
+    void ClearMap();
+    ZRShel* Map() const { return map; }
+    zr::ShellOwner* OwnerBody() const override { return body; }
+    zr::ShellOwner* Pbdy() const { return body; }
+    unsigned long GetSize() const;
+    unsigned long _GetSize() const { return GetSize() - sizeof(ZRShel); }
+    void Update() {}
+
+    ZRFace* FindFace(unsigned id) const;
+    ZRFace* GetFace(int id) const { return FindFace(static_cast<unsigned>(id)); }
+    ZREdge* FindEdge(unsigned id) const;
+    ZRVert* FindVert(unsigned id) const;
+    ZRVert* FindVert(const ZRPoint3D& p) const;
+    bool IsOpen() const;
+    bool IsValid() const;
+    bool IsTopologicallyValid() const;
+    void CleanUpDanglingEntities();
+    void FlipSysFlags(unsigned short bit, bool on);
+    void FlipUsrFlags(unsigned short bit, bool on);
+    void ClearAllUsrFlags();
+
+    // Euler operators (errors on CTX_SOLID_EULER, raised before any change).
+    ZRHalf* mevh(ZRHalf* h1, ZRHalf* h2, const ZRPoint3D& p);
+    ZREdge* mev(ZRHalf* h1, ZRHalf* h2, const ZRPoint3D& p, ZRVert** newVert);
+    ZREdge* mev(ZRFace* f, ZRVert* v, const ZRPoint3D& p);
+    ZREdge* mev(ZREdge* e, ZRVert* v, const ZRPoint3D& p, ZRVert** newVert);
+    void kev(ZRHalf* h1, ZRHalf* h2);
+    void kev(ZREdge* e, ZRVert* v);
+    ZRHalf* mefh(ZRHalf* h1, ZRHalf* h2);
+    ZREdge* mef(ZRHalf* h1, ZRHalf* h2);
+    ZREdge* mef(ZRFace* f, ZRVert* va, ZRVert* vb);
+    void kef(ZRHalf* h1, ZRHalf* h2);
+    void kef(ZREdge* e, ZRFace* f);
+    ZREdge* mekr(ZRHalf* h1, ZRHalf* h2);
+    ZREdge* mekr(ZRFace* f, ZRVert* va, ZRVert* vb);
+    ZRLoop* kemr(ZRHalf* h1, ZRHalf* h2);
+    ZRLoop* kemr(ZREdge* e, ZRVert* v);
+    ZRFace* kemf(ZRHalf* h1, ZRHalf* h2);
+    ZRFace* mfkr(ZRLoop* l);
+    ZRLoop* kfmr(ZRFace* kept, ZRFace* killed);
+    ZRLoop* mlv(ZRFace* f, const ZRPoint3D& p);
+    void klv(ZRLoop* l);
+
+    // Glue.
+    void GlueGap(ZRLoop* l1, ZRLoop* l2);
+    void GlueGap(ZRFace* f1, ZRFace* f2);
+    void LoopGlue(ZRHalf* h1, ZRHalf* h2);
+    void LoopGlue(ZRLoop* l1, ZRLoop* l2, double tol);
+    void FaceGlue(ZRFace* f1, ZRFace* f2, double tol);
+    bool FaceHoleGlue(ZRFace* f1, ZRFace* f2, double tol);
+
+    // Evert and optimise.
+    void Evert();
+    unsigned long OptimizeNullEdges(const ZREpsilon& eps);
+    unsigned long OptimizeFaces(const ZREpsilon& eps);
+    unsigned long OptimizeEdges(const ZREpsilon& eps);
+    void Optimize();
+
+    // Geometry.
+    void UpdatePlanes();
+    void UpdateZPlanes(const ZRModmat& m);
+    const ZRCube& CalcExtents();
+    void XForm(const ZRModmat& m);
+
+    // Containment.
+    CONTAINMENT Contain(const ZRPoint3D& point, double tol, ZREdge** edgeOut,
+                        ZRVert** vertOut) const;
+    short Contain(const ZRPoint3D& from, const ZRPoint3D& to, double tol, ZREdge** edgeOut,
+                  ZRVert** vertOut) const;
+    CONTAINMENT Contain(ZRShel* other, bool noReverse);
+    short ContainOpt(ZRShel* other);
+    bool CheckONClassification(const ZRLine3D& segment, ZRFace* face, ZRPoint3D& hit);
+
+    zr::OwnerList<ZRFace> faces;
+    zr::OwnerList<ZREdge> edges;
+    zr::OwnerList<ZRVert> verts;
+    zr::OwnerList<ZRTexCoord> texCoords;
+    zr::ShellOwner* body = nullptr;
+    ZRCube extents;
+    ZRShel* map = nullptr;
+
+private:
+    // One pass of the ray test with a given segment: 1, -1, 0, or 99 when the segment meets
+    // a face boundary.
+    short RayTest(const ZRPoint3D& point, const ZRPoint3D& to, double tol, ZREdge** edgeOut,
+                  ZRVert** vertOut) const;
+};
