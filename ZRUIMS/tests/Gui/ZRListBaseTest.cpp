@@ -248,3 +248,59 @@ TEST(ListPaintTest, TwoClickActivationUnderlinesTheSelectedLabelInTheHotColour)
             hot += Near(plain, x, y, list.GetHotColor()) ? 1 : 0;
     EXPECT_EQ(hot, 0);
 }
+
+namespace
+{
+// An owner-drawn list that records the texts its rows draw.
+class DrawnList : public EngineList
+{
+public:
+    std::vector<std::string> texts;
+
+    void DrawSubItemText(CDC* dc, LVITEM* item, LVCOLUMN* column, RECT* rect) override
+    {
+        texts.push_back(item->pszText);
+        ZRListBase::DrawSubItemText(dc, item, column, rect);
+    }
+};
+} // namespace
+
+TEST(ListPaintTest, OwnerDrawnCellsPaintTheRowThroughTheOwner)
+{
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.Create("Drawn"));
+    DrawnList list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED,
+                            CRect(0, 0, 300, 200), &frame, 101));
+    list.InsertColumn(0, "A", LVCFMT_LEFT, 100);
+    list.InsertColumn(1, "B", LVCFMT_LEFT, 60);
+    list.InsertItem(0, "Chairs", 1);
+    list.SetItemText(0, 1, "40");
+
+    wxDataViewColumn* b = list.GetDataViewCtrl()->GetColumn(1);
+    ASSERT_NE(b, nullptr);
+    wxDataViewRenderer* renderer = b->GetRenderer();
+    ASSERT_TRUE(renderer->IsCustomRenderer());
+    wxBitmap bitmap(60, 20, 24);
+    wxMemoryDC memory(bitmap);
+    memory.SetBackground(*wxWHITE_BRUSH);
+    memory.Clear();
+    renderer->SetValue(wxVariant(0L));
+    static_cast<wxDataViewCustomRenderer*>(renderer)->Render(wxRect(0, 0, 60, 20), &memory, 0);
+    memory.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+
+    EXPECT_EQ(list.texts, (std::vector<std::string>{"Chairs", "40"}));
+    // "40" starts 6 pixels into the cell; the label of column A lies left of it, clipped away.
+    int dark = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 60; ++x)
+            dark += Dark(image, x, y) ? 1 : 0;
+    EXPECT_GT(dark, 5);
+    int leftMargin = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 5; ++x)
+            leftMargin += Dark(image, x, y) ? 1 : 0;
+    EXPECT_EQ(leftMargin, 0);
+    frame.DestroyWindow();
+}

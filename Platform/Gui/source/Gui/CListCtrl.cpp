@@ -1,11 +1,13 @@
 // CListCtrl: the list view's own behaviour kept here and shown by a wx data view control.
 #include "CListCtrl.h"
 
+#include "CDC.h"
 #include "CImageList.h"
 #include "GdiWx.h"
 #include "WxWindowLink.h"
 
 #include <wx/dataview.h>
+#include <wx/dc.h>
 #include <wx/tooltip.h>
 
 #include <algorithm>
@@ -53,6 +55,9 @@ struct CListCtrl::Data
     HIMAGELIST imageLists[3] = {};
     wxDataViewCtrl* ctrl = nullptr;
     ListModel* model = nullptr;
+    // While an owner-drawn row is painted: the row and its rectangle in the painting context.
+    int paintRow = -1;
+    RECT paintRect{};
 };
 
 namespace
@@ -69,10 +74,18 @@ public:
     }
     wxString GetColumnType(unsigned int column) const override
     {
+        if (IsOwnerDrawn())
+            return "long";
         return IsCheckColumn(column) ? "wxDataViewCheckIconText" : "string";
     }
     void GetValueByRow(wxVariant& variant, unsigned int row, unsigned int column) const override
     {
+        // The owner draws the whole row: its cells only need to know which row they show.
+        if (IsOwnerDrawn())
+        {
+            variant = static_cast<long>(row);
+            return;
+        }
         const CString text =
             m_list->GetDisplayText(static_cast<int>(row), static_cast<int>(column));
         const wxString shown = wxString::FromUTF8(text.GetString());
@@ -118,6 +131,7 @@ public:
     }
 
 private:
+    bool IsOwnerDrawn() const { return (m_list->GetStyle() & LVS_OWNERDRAWFIXED) != 0; }
     bool IsCheckColumn(unsigned int column) const
     {
         return column == 0 && (m_list->GetData().exStyle & LVS_EX_CHECKBOXES) != 0;
@@ -126,8 +140,68 @@ private:
     CListCtrl* m_list;
 };
 
+// A cell of an owner-drawn list: the owner's DrawItem paints the whole row, clipped to the cell,
+// with the row placed so that this column's cell lands on the cell rectangle.
+class OwnerDrawRenderer : public wxDataViewCustomRenderer
+{
+public:
+    OwnerDrawRenderer(CListCtrl* list, int physical)
+        : wxDataViewCustomRenderer("long", wxDATAVIEW_CELL_INERT), m_list(list),
+          m_physical(physical)
+    {
+    }
+
+    bool SetValue(const wxVariant& value) override
+    {
+        m_row = value.GetLong();
+        return true;
+    }
+    bool GetValue(wxVariant& value) const override
+    {
+        value = m_row;
+        return true;
+    }
+    wxSize GetSize() const override { return wxSize(20, 18); }
+
+    bool Render(wxRect cell, wxDC* dc, int) override
+    {
+        CListCtrl::Data& data = m_list->GetData();
+        int offset = 0;
+        int width = 0;
+        for (int physical : data.order)
+        {
+            if (physical == m_physical)
+                break;
+            offset += static_cast<int>(m_list->DefWindowProc(LVM_GETCOLUMNWIDTH, physical, 0));
+        }
+        for (int physical : data.order)
+            width += static_cast<int>(m_list->DefWindowProc(LVM_GETCOLUMNWIDTH, physical, 0));
+        // The data view hands the cell without its margins: the row spans the full cell height.
+        data.paintRow = static_cast<int>(m_row);
+        data.paintRect =
+            RECT{cell.x - offset, cell.y, cell.x - offset + width, cell.y + cell.height};
+        wxDCClipper clip(*dc, cell);
+        CDC cdc(dc);
+        DRAWITEMSTRUCT draw{};
+        draw.itemID = static_cast<UINT>(m_row);
+        draw.hwndItem = m_list->GetSafeHwnd();
+        draw.hDC = reinterpret_cast<HDC>(&cdc);
+        draw.rcItem = data.paintRect;
+        if (m_list->GetItemState(static_cast<int>(m_row), LVIS_SELECTED))
+            draw.itemState |= ODS_SELECTED;
+        m_list->WindowProc(WM_REFLECT_BASE + WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw));
+        data.paintRow = -1;
+        return true;
+    }
+
+private:
+    CListCtrl* m_list;
+    int m_physical;
+    long m_row = 0;
+};
+
 // Puts the data view's columns in step with the physical columns and their header order.
-void RebuildColumns(CListCtrl::Data& data)
+void RebuildColumns(CListCtrl* list, CListCtrl::Data& data)
 {
     wxDataViewCtrl* ctrl = data.ctrl;
     if (ctrl == nullptr)
@@ -137,7 +211,9 @@ void RebuildColumns(CListCtrl::Data& data)
     {
         const CListCtrl::Data::Column& column = data.columns[physical];
         wxDataViewRenderer* renderer = nullptr;
-        if (physical == 0 && (data.exStyle & LVS_EX_CHECKBOXES))
+        if (list->GetStyle() & LVS_OWNERDRAWFIXED)
+            renderer = new OwnerDrawRenderer(list, physical);
+        else if (physical == 0 && (data.exStyle & LVS_EX_CHECKBOXES))
             renderer = new wxDataViewCheckIconTextRenderer();
         else
             renderer = new wxDataViewTextRenderer();
@@ -197,7 +273,7 @@ LRESULT CHeaderCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             data.columns[wParam].headerFmt = item->fmt;
             data.columns[wParam].fmt =
                 (data.columns[wParam].fmt & ~LVCFMT_JUSTIFYMASK) | (item->fmt & HDF_JUSTIFYMASK);
-            RebuildColumns(data);
+            RebuildColumns(m_pList, data);
         }
         return 1;
     default:
@@ -417,7 +493,7 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         const DWORD mask = wParam != 0 ? static_cast<DWORD>(wParam) : ~0u;
         data.exStyle = (data.exStyle & ~mask) | (static_cast<DWORD>(lParam) & mask);
         if ((before ^ data.exStyle) & (LVS_EX_CHECKBOXES | LVS_EX_HEADERDRAGDROP))
-            RebuildColumns(data);
+            RebuildColumns(this, data);
         if ((data.exStyle & LVS_EX_CHECKBOXES) && !(before & LVS_EX_CHECKBOXES))
         {
             for (Data::Item& item : data.items)
@@ -471,7 +547,7 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                            ? std::clamp<int>(lv->iOrder, 0, static_cast<int>(data.order.size()))
                            : p;
         data.order.insert(data.order.begin() + at, p);
-        RebuildColumns(data);
+        RebuildColumns(this, data);
         if (data.model != nullptr)
             data.model->Reset(static_cast<unsigned int>(count));
         return p;
@@ -490,7 +566,7 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             if (index > p)
                 --index;
         }
-        RebuildColumns(data);
+        RebuildColumns(this, data);
         if (data.model != nullptr)
             data.model->Reset(static_cast<unsigned int>(count));
         return 1;
@@ -513,7 +589,7 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 column.text = lv->pszText;
             if (lv->mask & LVCF_IMAGE)
                 column.image = lv->iImage;
-            RebuildColumns(data);
+            RebuildColumns(this, data);
             return 1;
         }
         if (lv->mask & LVCF_FMT)
@@ -593,7 +669,7 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 return 0;
         }
         data.order = order;
-        RebuildColumns(data);
+        RebuildColumns(this, data);
         return 1;
     }
     case LVM_GETITEMCOUNT:
@@ -793,6 +869,10 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         const int physical = message == LVM_GETSUBITEMRECT ? rect->top : 0;
         const int code = rect->left;
         wxRect row = data.ctrl->GetItemRect(data.model->GetItem(static_cast<unsigned int>(wParam)));
+        if (int(wParam) == data.paintRow)
+            row = wxRect(data.paintRect.left, data.paintRect.top,
+                         data.paintRect.right - data.paintRect.left,
+                         data.paintRect.bottom - data.paintRect.top);
         if (row.IsEmpty())
             return 0;
         // Cells lie side by side in header order from the row's left edge.
