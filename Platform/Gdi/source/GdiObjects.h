@@ -23,6 +23,10 @@ typedef HICON HCURSOR;
 #define COLOR_WINDOWTEXT 8
 #define COLOR_3DFACE 15
 #define COLOR_BTNFACE 15
+#define COLOR_HIGHLIGHT 13
+#define COLOR_HIGHLIGHTTEXT 14
+#define COLOR_GRAYTEXT 17
+#define COLOR_HOTLIGHT 26
 
 // Background modes of a device context.
 #define TRANSPARENT 1

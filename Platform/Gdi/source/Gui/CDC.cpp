@@ -102,3 +102,22 @@ BOOL CDC::GetTextMetrics(TEXTMETRICA* tm) const
     tm->tmAveCharWidth = metrics.averageWidth;
     return TRUE;
 }
+
+void CDC::DrawFocusRect(const RECT* rect)
+{
+    if (m_pWxDC == nullptr || rect == nullptr || rect->right <= rect->left ||
+        rect->bottom <= rect->top)
+        return;
+    m_pWxDC->SetPen(wxPen(zr::ToWxColour(m_textColor), 1, wxPENSTYLE_DOT));
+    m_pWxDC->SetBrush(*wxTRANSPARENT_BRUSH);
+    m_pWxDC->DrawRectangle(rect->left, rect->top, rect->right - rect->left,
+                           rect->bottom - rect->top);
+}
+
+int CDC::GetTextWidth(LPCSTR text) const
+{
+    if (m_pWxDC == nullptr || text == nullptr)
+        return 0;
+    ApplyFont();
+    return m_pWxDC->GetTextExtent(wxString::FromUTF8(text)).GetWidth();
+}

@@ -34,6 +34,10 @@ public:
     BOOL TextOut(int x, int y, LPCSTR text);
     // Text in a rectangle: DT_CENTER, DT_RIGHT, DT_VCENTER, DT_SINGLELINE are honoured.
     int DrawText(LPCSTR text, RECT* rect, UINT format);
+    // A dotted rectangle inside the edges of rect, in the text colour (the focus frame).
+    void DrawFocusRect(const RECT* rect);
+    // Width in pixels of the text in the selected font; 0 without a context.
+    int GetTextWidth(LPCSTR text) const;
     // Height and average width of the selected font, in pixels.
     BOOL GetTextMetrics(TEXTMETRICA* tm) const;
 

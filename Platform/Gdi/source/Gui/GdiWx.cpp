@@ -1,6 +1,7 @@
 // Colour, font and cursor conversions to wx, and the theme's colours and default font.
 #include "GdiWx.h"
 
+#include <wx/app.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/mstream.h>
@@ -59,8 +60,37 @@ wxCursor zr::ToWxCursor(HCURSOR cursor)
 
 COLORREF GetSysColor(int nIndex)
 {
+    // Without a running toolkit (model tests) the theme cannot be asked: the classic colours.
+    if (wxTheApp == nullptr)
+    {
+        switch (nIndex)
+        {
+        case COLOR_WINDOW:
+            return RGB(255, 255, 255);
+        case COLOR_HIGHLIGHT:
+            return RGB(0, 120, 215);
+        case COLOR_HIGHLIGHTTEXT:
+            return RGB(255, 255, 255);
+        case COLOR_3DFACE:
+            return RGB(240, 240, 240);
+        case COLOR_GRAYTEXT:
+            return RGB(109, 109, 109);
+        case COLOR_HOTLIGHT:
+            return RGB(0, 102, 204);
+        default:
+            return 0;
+        }
+    }
     switch (nIndex)
     {
+    case COLOR_HIGHLIGHT:
+        return zr::FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
+    case COLOR_HIGHLIGHTTEXT:
+        return zr::FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
+    case COLOR_GRAYTEXT:
+        return zr::FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    case COLOR_HOTLIGHT:
+        return zr::FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HOTLIGHT));
     case COLOR_WINDOW:
         return zr::FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     case COLOR_WINDOWTEXT:
