@@ -53,6 +53,8 @@ wxWindow* WxOf(HWND hWnd)
 }
 
 wxWindow* g_captured = nullptr;
+// Set while the filter hands an event on to another window itself: that event was offered.
+bool g_redelivering = false;
 } // namespace
 
 int WxInput::VirtualKeyOf(int code)
@@ -156,6 +158,8 @@ public:
 
     int FilterEvent(wxEvent& event) override
     {
+        if (g_redelivering)
+            return Event_Skip;
         const wxEventType type = event.GetEventType();
         auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
         if (window == nullptr)
@@ -265,7 +269,9 @@ private:
                 const wxPoint client =
                     target->ScreenToClient(window->ClientToScreen(e.GetPosition()));
                 copy.SetPosition(client);
+                g_redelivering = true;
                 target->GetEventHandler()->ProcessEvent(copy);
+                g_redelivering = false;
                 return Event_Processed;
             }
         }
