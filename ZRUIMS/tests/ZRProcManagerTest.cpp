@@ -327,3 +327,81 @@ TEST_F(ZRProcManagerTest, ViewsRegisterTheirFactoriesAndToolsForgetDestroyedView
     tool.Terminate();
 }
 } // namespace
+
+namespace
+{
+using zr::test::ProcFixture;
+using zr::test::RecordingTool;
+using zr::test::TestView;
+
+class ZRProcViewContextTest : public ProcFixture
+{
+};
+
+// Answers zoom extents and may be the default tool.
+struct ExtentTool : RecordingTool
+{
+    bool isDefault = false;
+    bool answers = false;
+    bool IsDefaultProcess() override { return isDefault; }
+    bool GetZoomExtents(ZRRect& area, ZRBaseView*) override
+    {
+        if (answers)
+            area = ZRRect(1, 2, 3, 4);
+        return answers;
+    }
+};
+
+TEST_F(ZRProcViewContextTest, DefaultToolZoomExtentsAndViewChanges)
+{
+    TestView* first = AddView(ZRViewInfo::VIEW_PLAN, RECT{0, 0, 100, 100});
+    TestView* second = AddView(ZRViewInfo::VIEW_FRONT, RECT{0, 200, 100, 300});
+    ExtentTool below, top;
+    below.isDefault = true;
+    below.answers = true;
+    below.Create();
+    EXPECT_EQ(Manager().GetDefaultProc(), &below);
+    top.Create();
+    EXPECT_EQ(Manager().GetDefaultProc(), nullptr); // only the top is asked
+    ZRRect area;
+    EXPECT_TRUE(Manager().GetZoomExtents(area, first));
+    EXPECT_EQ(area.max.y, 4.0);
+
+    // Activating a view hands it to the running top tool.
+    first->SetActive();
+    EXPECT_EQ(top.GetView(), first);
+    second->SetActive();
+    EXPECT_EQ(top.GetView(), second);
+    EXPECT_EQ(app->GetActiveView(), second);
+    top.Terminate();
+    below.Terminate();
+    EXPECT_FALSE(Manager().GetZoomExtents(area, first));
+}
+
+TEST_F(ZRProcViewContextTest, ViewsFollowTheMouseForToolsThatAskForIt)
+{
+    TestView* first = AddView(ZRViewInfo::VIEW_PLAN, RECT{0, 0, 100, 100});
+    TestView* second = AddView(ZRViewInfo::VIEW_FRONT, RECT{0, 200, 100, 300});
+    first->SetActive();
+    RecordingTool tool;
+    tool.TakeView(first->ViewInfo());
+    tool.Create();
+    SetCapture(first->GetSafeHwnd());
+
+    // Without the mask bit nothing follows.
+    first->OnMouseMove(0, CPoint(50, 250));
+    EXPECT_EQ(app->GetActiveView(), first);
+
+    tool.EnableMaskState(PROC_MASK_FOLLOW_MOUSE);
+    first->OnMouseMove(0, CPoint(50, 250)); // over the second view
+    EXPECT_EQ(app->GetActiveView(), second);
+    EXPECT_EQ(GetCapture(), second->GetSafeHwnd());
+    EXPECT_EQ(tool.GetView(), second);
+
+    // In a view that is not the tool's, that view activates itself.
+    first->OnMouseMove(0, CPoint(10, 10));
+    EXPECT_EQ(app->GetActiveView(), first);
+    ReleaseCapture();
+    tool.Terminate();
+}
+} // namespace
