@@ -2,7 +2,6 @@
 // the toolkit, on a scripted message queue, that record what the tools ask of them.
 #pragma once
 
-#include "CMDIChildWnd.h"
 #include "InputApi.h"
 #include "InputBackend.h"
 #include "MessageQueue.h"
@@ -80,6 +79,13 @@ protected:
     ZRViewInfo* CreateViewInfo() override
     {
         return new TestViewInfo(this, m_eViewType, m_screen, m_viewArea);
+    }
+    // Perspective views take input only while a tool wants it, as the program's do.
+    ZRProcViewEventFactory* CreateEventFactory() override
+    {
+        if (m_eViewType == ZRViewInfo::VIEW_PERSP)
+            return new ZRProcPerspViewEventFactory(m_pViewInfo);
+        return ZRBaseView::CreateEventFactory();
     }
 
 private:

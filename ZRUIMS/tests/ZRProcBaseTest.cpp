@@ -234,3 +234,23 @@ TEST_F(ZRProcBaseTest, InvalidateAndCursorAreAppliedOnce)
     EXPECT_EQ(view->GetCurrentCursor(), nullptr);
 }
 } // namespace
+
+namespace
+{
+class ZRProcCaptionTest : public zr::test::ProcFixture
+{
+};
+
+// The library's own strings serve as prompt strings: one with a line feed, one without.
+TEST_F(ZRProcCaptionTest, CaptionIsTheShortNameAfterTheLineFeed)
+{
+    ZRProcBase tool;
+    EXPECT_EQ(CString(tool.GetCaptureFromOperationID(3945)), CString("%s"));
+    EXPECT_TRUE(tool.GetCaptureFromOperationID(3518).IsEmpty());
+    EXPECT_TRUE(tool.GetCaptureFromOperationID(1).IsEmpty());
+    tool.SetCaption(3945);
+    EXPECT_EQ(CString(tool.GetCaption()), CString("%s"));
+    tool.SetCaption(ZRString("Punkt"));
+    EXPECT_EQ(CString(tool.GetCaption()), CString("Punkt"));
+}
+} // namespace

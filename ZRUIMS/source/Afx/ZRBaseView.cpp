@@ -27,6 +27,14 @@ ZRViewInfo::EViewType ZRBaseView::GetViewType() const
 
 void ZRBaseView::SetActive()
 {
+    // A running tool keeps its input out of views it cannot work in.
+    if (ZRProcManager* manager = ZRProcMgr())
+    {
+        ZRProcBase* tool = manager->GetActiveProc();
+        if (tool != nullptr && tool->GetState(PROC_STATE_RUNNING) &&
+            !tool->IsProcViewAllowed(m_pViewInfo))
+            return;
+    }
     if (CFrameWnd* frame = GetParentFrame())
         frame->SetActiveView(this);
     ZRBaseApplication* app = ZRApp();
@@ -80,13 +88,11 @@ void ZRBaseView::EndCameraPan() {}
 ZRViewInfo* ZRBaseView::CreateViewInfo()
 {
     ZRBaseDocument* doc = dynamic_cast<ZRBaseDocument*>(GetDocument());
-    return new ZRViewInfo(this, doc != nullptr ? doc->DisplayInterface() : nullptr, m_eViewType, 4);
+    return new ZRViewInfo(this, doc != nullptr ? doc->DisplayInterface() : nullptr, m_eViewType, 1);
 }
 
 ZRProcViewEventFactory* ZRBaseView::CreateEventFactory()
 {
-    if (m_pViewInfo != nullptr && m_pViewInfo->GetViewType() == ZRViewInfo::VIEW_PERSP)
-        return new ZRProcPerspViewEventFactory(m_pViewInfo);
     return new ZRProcViewEventFactory(m_pViewInfo);
 }
 
@@ -115,6 +121,8 @@ void ZRBaseView::OnActivateView(BOOL bActivate, CView*, CView*)
 
 void ZRBaseView::OnDestroy()
 {
+    if (CFrameWnd* frame = GetParentFrame(); frame != nullptr && frame->GetActiveView() == this)
+        frame->SetActiveView(nullptr, FALSE);
     ZRProcManager* manager = ZRProcMgr();
     if (m_pEventFactory != nullptr)
     {

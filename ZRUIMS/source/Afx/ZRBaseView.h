@@ -28,7 +28,8 @@ public:
     void SetEventFactory(ZRProcViewEventFactory* factory) { m_pEventFactory = factory; }
     ZRProcViewEventFactory* GetEventFactory() const { return m_pEventFactory; }
 
-    // Activates the view in its frame and in the application (the tools learn of it).
+    // Activates the view in its frame and in the application (the tools learn of it); nothing
+    // while the running tool does not allow the view.
     void SetActive();
     // The cursor over the view (null: the arrow), set at once.
     void SetCursor(HICON cursor);
@@ -62,7 +63,7 @@ protected:
     // The view state of a new view: the base's is made for this window and the document's
     // display.
     virtual ZRViewInfo* CreateViewInfo();
-    // The factory of a new view: a perspective view's only takes input that tools want.
+    // The factory of a new view (a view factory; the perspective view makes its own kind).
     virtual ZRProcViewEventFactory* CreateEventFactory();
 
     ZRViewInfo* m_pViewInfo = nullptr;

@@ -538,6 +538,26 @@ bool ZRProcBase::IsActive() const
     return m_pProcManager != nullptr && m_pProcManager->IsActive(const_cast<ZRProcBase*>(this));
 }
 
+void ZRProcBase::SetCaption(const ZRString& caption)
+{
+    m_strCaption = caption;
+    if (m_pDisplay != nullptr && m_pDisplay->GetSafeHwnd() != nullptr)
+        m_pDisplay->SetWindowText(m_strCaption);
+}
+
+void ZRProcBase::SetCaption(UINT id)
+{
+    SetCaption(GetCaptureFromOperationID(id));
+}
+
+ZRString ZRProcBase::GetCaptureFromOperationID(UINT id)
+{
+    CString text;
+    text.LoadString(id);
+    const int lineFeed = text.Find('\n');
+    return lineFeed < 0 ? ZRString() : ZRString(text.Mid(lineFeed + 1));
+}
+
 void ZRProcBase::SetMessageList(int n, UINT* ids, bool refresh)
 {
     delete[] m_pMessageIDs;

@@ -149,6 +149,14 @@ public:
     ZRBaseView* GetView() const { return m_pView; }
     // The dialog bar; null while the tool has none.
     CWnd* GetDisplay() const { return m_pDisplay; }
+    // The caption of the dialog bar; set on its window at once when that exists. By id: the
+    // short name of that command string.
+    void SetCaption(const ZRString& caption);
+    void SetCaption(UINT id);
+    const ZRString& GetCaption() const { return m_strCaption; }
+    // The short name of a command's prompt string (the part after its line feed); empty for a
+    // string without one.
+    ZRString GetCaptureFromOperationID(UINT id);
 
     // --- Status texts: replaces the list (n copied ids); refresh asks the main window to show
     // the idle prompt again.
