@@ -17,7 +17,7 @@ namespace zrdisplay
 // Attaches itself to the view for its lifetime; a size change gives the view the new screen
 // area (which re-makes its image). When the view's window object has no toolkit window yet,
 // the canvas becomes that window: the view's invalidations and client rectangle are the
-// canvas's then.
+// canvas's then (the window object must outlive its view, as it does as the view's owner).
 class ZRDISPLAY_API ViewCanvas : public wxWindow, public ViewCanvasLink
 {
 public:
