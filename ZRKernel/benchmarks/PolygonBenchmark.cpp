@@ -212,6 +212,26 @@ void BM_Boolean(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// The same with the contours built inside the timing, as Clipper's AddPath is.
+void BM_BooleanWithBuild(benchmark::State& state)
+{
+    const auto [a, b] = Operands(static_cast<int>(state.range(0)));
+    const auto op = static_cast<BOOLEANOP>(state.range(1));
+    double area = 0.0;
+    for (auto _ : state)
+    {
+        ZRContour2D ca = ToContour(a), cb = ToContour(b), out;
+        std::vector<std::unique_ptr<ZRContour2D>> more;
+        if (!ca.Clip(&cb, &out, op, nullptr, &more))
+            state.SkipWithError("Boolean failed");
+        area = out.Area();
+        for (const auto& m : more)
+            area += m->Area();
+    }
+    state.counters["area"] = area;
+    state.SetComplexityN(state.range(0));
+}
+
 ClipperLib::Path ToPath(const Ring& r)
 {
     ClipperLib::Path p;
@@ -262,5 +282,6 @@ BENCHMARK(BM_TriangulateLoad)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Comp
 BENCHMARK(BM_Triangulate)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_CgalTriangulate)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_Boolean)->Apply(SizesAndOps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BooleanWithBuild)->Apply(SizesAndOps)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClipperBoolean)->Apply(SizesAndOps)->Unit(benchmark::kMillisecond);
 } // namespace PolygonBenchmarkScope
