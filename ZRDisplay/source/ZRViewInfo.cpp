@@ -340,3 +340,22 @@ void ZRViewInfo::SerializeOld(ZRArchive& archive, ZRIOStream& stream)
     stream << m_bClipPlanesEnabled << m_nColorBits << false << 0 << persp << m_nViewID;
     m_cBackground.Serialize(archive, stream);
 }
+
+void ZRViewInfo::SetScreenAreaToClientRect()
+{
+    RECT rc{};
+    if (m_pWnd == nullptr || !m_pWnd->GetClientRect(&rc))
+        return;
+    SetScreenArea(ZRRect(rc.left, rc.top, rc.right, rc.bottom));
+}
+
+void ZRViewInfo::InvalidateWindow()
+{
+    ++m_nInvalidateCount;
+    // The window repaints from the stored picture; a view shown in a canvas without a window
+    // object of its own reaches the canvas directly.
+    if (m_pWnd != nullptr && m_pWnd->m_pWxWindow != nullptr)
+        m_pWnd->Invalidate(TRUE);
+    else if (m_pCanvasLink != nullptr)
+        m_pCanvasLink->Invalidate();
+}

@@ -224,6 +224,8 @@ public:
 
     // --- Screen area; re-creates the picture store at the new size.
     void SetScreenArea(const ZRRect& r);
+    // SetScreenArea with the client rectangle of the view's window; nothing without a window.
+    void SetScreenAreaToClientRect();
     void InitGLViewport();
 
     double CalcSizeScreen2View(double s) const;
@@ -368,7 +370,7 @@ protected:
     void StopAnimation(ZRAnimation* a);
     void ClearAnimation();
     void OnAnimationTimer();
-    // Asks the window to repaint (erasing); nothing without a window.
+    // Asks the view's window to repaint (erasing); a view without a window asks its canvas.
     void InvalidateWindow();
     void KillViewTimer();
     bool SetViewTimer(unsigned interval);

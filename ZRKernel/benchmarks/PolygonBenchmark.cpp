@@ -1,10 +1,16 @@
-// Triangulating regions with holes and combining contours by Booleans, at 1,000 to 100,000
-// points, next to Clipper's Booleans on the same inputs.
+// Triangulating regions with holes and combining contours by Booleans, at 100 to 100,000
+// points, next to CGAL's constrained Delaunay triangulation and Clipper's Booleans on the same
+// inputs.
 #include "Triangulate.h"
 #include "ZRContour2D.h"
 
+#include <CGAL/Constrained_Delaunay_triangulation_2.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <benchmark/benchmark.h>
 #include <clipper.hpp>
+
+#include <list>
 
 #include <cmath>
 #include <random>
@@ -40,7 +46,7 @@ std::vector<ZRPolygon2D> Region(int points)
 {
     std::mt19937 rng(42);
     const int outer = points / 2;
-    const int grid = points >= 100000 ? 25 : points >= 10000 ? 10 : 5;
+    const int grid = points >= 100000 ? 25 : points >= 10000 ? 10 : points >= 1000 ? 5 : 2;
     const int perHole = (points - outer) / (grid * grid);
     std::vector<ZRPolygon2D> polys{ToPolygon(Wavy(rng, ZRPoint2D(0, 0), outer, 1000.0, false))};
     const double cell = 1000.0 / grid;
@@ -86,6 +92,89 @@ void BM_Triangulate(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// The reference: CGAL's constrained Delaunay triangulation of the same rings, with the faces
+// inside the region (odd nesting) marked by a flood fill over the constraints, as the
+// triangulation's own example does; the triangles inside are counted.
+struct CgalFaceInfo
+{
+    int nesting = -1;
+    bool Inside() const { return nesting % 2 == 1; }
+};
+using CgalKernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+using CgalVb = CGAL::Triangulation_vertex_base_2<CgalKernel>;
+using CgalFbInfo = CGAL::Triangulation_face_base_with_info_2<CgalFaceInfo, CgalKernel>;
+using CgalFb = CGAL::Constrained_triangulation_face_base_2<CgalKernel, CgalFbInfo>;
+using CgalTds = CGAL::Triangulation_data_structure_2<CgalVb, CgalFb>;
+using CgalCdt =
+    CGAL::Constrained_Delaunay_triangulation_2<CgalKernel, CgalTds, CGAL::Exact_predicates_tag>;
+
+void CgalMarkDomains(CgalCdt& cdt, CgalCdt::Face_handle start, int index,
+                     std::list<CgalCdt::Edge>& border)
+{
+    if (start->info().nesting != -1)
+        return;
+    std::list<CgalCdt::Face_handle> queue{start};
+    while (!queue.empty())
+    {
+        CgalCdt::Face_handle f = queue.front();
+        queue.pop_front();
+        if (f->info().nesting != -1)
+            continue;
+        f->info().nesting = index;
+        for (int i = 0; i < 3; ++i)
+        {
+            CgalCdt::Edge e(f, i);
+            CgalCdt::Face_handle n = f->neighbor(i);
+            if (n->info().nesting == -1)
+            {
+                if (cdt.is_constrained(e))
+                    border.push_back(e);
+                else
+                    queue.push_back(n);
+            }
+        }
+    }
+}
+
+size_t CgalTriangulate(const std::vector<std::vector<CgalKernel::Point_2>>& rings)
+{
+    CgalCdt cdt;
+    for (const auto& ring : rings)
+        cdt.insert_constraint(ring.begin(), ring.end(), true);
+    std::list<CgalCdt::Edge> border;
+    CgalMarkDomains(cdt, cdt.infinite_face(), 0, border);
+    while (!border.empty())
+    {
+        CgalCdt::Edge e = border.front();
+        border.pop_front();
+        CgalCdt::Face_handle n = e.first->neighbor(e.second);
+        if (n->info().nesting == -1)
+            CgalMarkDomains(cdt, n, e.first->info().nesting + 1, border);
+    }
+    size_t inside = 0;
+    for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f)
+        if (f->info().Inside())
+            ++inside;
+    return inside;
+}
+
+void BM_CgalTriangulate(benchmark::State& state)
+{
+    std::vector<std::vector<CgalKernel::Point_2>> rings;
+    for (const ZRPolygon2D& p : Region(static_cast<int>(state.range(0))))
+    {
+        std::vector<CgalKernel::Point_2> ring;
+        for (unsigned short i = 0; i < p.QueryNoPnts(); ++i)
+            ring.emplace_back(p[i].x, p[i].y);
+        rings.push_back(std::move(ring));
+    }
+    size_t triangles = 0;
+    for (auto _ : state)
+        triangles = CgalTriangulate(rings);
+    state.counters["triangles"] = static_cast<double>(triangles);
+    state.SetComplexityN(state.range(0));
+}
+
 // Two overlapping wavy rings of n points each.
 std::pair<Ring, Ring> Operands(int n)
 {
@@ -113,6 +202,26 @@ void BM_Boolean(benchmark::State& state)
         ZRContour2D ca = ToContour(a), cb = ToContour(b), out;
         std::vector<std::unique_ptr<ZRContour2D>> more;
         state.ResumeTiming();
+        if (!ca.Clip(&cb, &out, op, nullptr, &more))
+            state.SkipWithError("Boolean failed");
+        area = out.Area();
+        for (const auto& m : more)
+            area += m->Area();
+    }
+    state.counters["area"] = area;
+    state.SetComplexityN(state.range(0));
+}
+
+// The same with the contours built inside the timing, as Clipper's AddPath is.
+void BM_BooleanWithBuild(benchmark::State& state)
+{
+    const auto [a, b] = Operands(static_cast<int>(state.range(0)));
+    const auto op = static_cast<BOOLEANOP>(state.range(1));
+    double area = 0.0;
+    for (auto _ : state)
+    {
+        ZRContour2D ca = ToContour(a), cb = ToContour(b), out;
+        std::vector<std::unique_ptr<ZRContour2D>> more;
         if (!ca.Clip(&cb, &out, op, nullptr, &more))
             state.SkipWithError("Boolean failed");
         area = out.Area();
@@ -158,19 +267,21 @@ void BM_ClipperBoolean(benchmark::State& state)
 
 void Sizes(benchmark::internal::Benchmark* b)
 {
-    for (int n : {1000, 10000, 100000})
+    for (int n : {100, 1000, 10000, 100000})
         b->Arg(n);
 }
 
 void SizesAndOps(benchmark::internal::Benchmark* b)
 {
     for (int op : {0, 1, 2})
-        for (int n : {1000, 10000, 100000})
+        for (int n : {100, 1000, 10000, 100000})
             b->Args({n, op});
 }
 
 BENCHMARK(BM_TriangulateLoad)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_Triangulate)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_CgalTriangulate)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_Boolean)->Apply(SizesAndOps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BooleanWithBuild)->Apply(SizesAndOps)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClipperBoolean)->Apply(SizesAndOps)->Unit(benchmark::kMillisecond);
 } // namespace PolygonBenchmarkScope

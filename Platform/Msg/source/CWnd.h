@@ -68,6 +68,9 @@ public:
     void Invalidate(BOOL bErase = TRUE);
     // Repaints what is marked at once.
     void UpdateWindow();
+    // The client area in client coordinates: (0, 0) to its width and height. FALSE (and an
+    // empty rectangle) without a toolkit window or a rectangle to fill.
+    BOOL GetClientRect(RECT* lpRect) const;
     // RDW_ flags: RDW_INVALIDATE marks, RDW_ERASE with the background, RDW_UPDATENOW repaints.
     BOOL RedrawWindow(const RECT* lpRectUpdate = nullptr, void* prgnUpdate = nullptr,
                       UINT flags = 0x0001 | 0x0100 | 0x0004);

@@ -1,5 +1,6 @@
 // Throughput of compound files against a plain file: about 200 MB written and read in many
-// streams, 4096 bytes per call as the kernel's streams do.
+// streams, 4096 bytes per call as the kernel's streams do; the plain file is written and read
+// in 1 MiB blocks. Cold reads drop the file's pages from the page cache first.
 #include "OleApi.h"
 
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@ constexpr DWORD kRW = STGM_READWRITE | STGM_SHARE_EXCLUSIVE;
 constexpr DWORD kRead = STGM_READ | STGM_SHARE_EXCLUSIVE;
 constexpr std::size_t kTotal = 200u << 20;
 constexpr std::size_t kChunk = 4096;
+constexpr std::size_t kPlainBlock = 1u << 20;
 constexpr int kStorages = 20;
 
 // A private folder for the files, removed with them when the program ends.
@@ -44,9 +46,9 @@ const std::string& Folder()
     return scratch.path;
 }
 
-std::vector<char> Block()
+std::vector<char> Block(std::size_t size = kChunk)
 {
-    std::vector<char> block(kChunk);
+    std::vector<char> block(size);
     for (std::size_t i = 0; i < block.size(); ++i)
         block[i] = static_cast<char>(i * 7 + 3);
     return block;
@@ -121,25 +123,45 @@ void BM_CompoundWrite(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kTotal));
 }
 
+// Drops the file's pages from the page cache (they are clean: every file here was synced).
+void DropCache(const std::string& path)
+{
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        std::abort();
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
 void BM_CompoundRead(benchmark::State& state)
 {
     const std::string path = Folder() + "/bench.cfb";
     WriteCompound(path, static_cast<std::size_t>(state.range(0)));
+    const bool cold = state.range(1) != 0;
     for (auto _ : state)
+    {
+        if (cold)
+        {
+            state.PauseTiming();
+            DropCache(path);
+            state.ResumeTiming();
+        }
         benchmark::DoNotOptimize(ReadCompound(path));
+    }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kTotal));
 }
 
-// The same bytes through one plain file, synced as a save is.
+// The same bytes through one plain file in 1 MiB blocks, synced as a save is.
 void BM_PlainWrite(benchmark::State& state)
 {
-    static const std::vector<char> block = Block();
+    static const std::vector<char> block = Block(kPlainBlock);
     const std::string path = Folder() + "/plain.bin";
     for (auto _ : state)
     {
         int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        for (std::size_t done = 0; done < kTotal; done += kChunk)
-            if (::write(fd, block.data(), kChunk) != static_cast<ssize_t>(kChunk))
+        for (std::size_t done = 0; done < kTotal; done += kPlainBlock)
+            if (::write(fd, block.data(), kPlainBlock) != static_cast<ssize_t>(kPlainBlock))
                 std::abort();
         ::fsync(fd);
         ::close(fd);
@@ -150,12 +172,19 @@ void BM_PlainWrite(benchmark::State& state)
 void BM_PlainRead(benchmark::State& state)
 {
     const std::string path = Folder() + "/plain.bin";
-    std::vector<char> buffer(kChunk);
+    const bool cold = state.range(0) != 0;
+    std::vector<char> buffer(kPlainBlock);
     for (auto _ : state)
     {
+        if (cold)
+        {
+            state.PauseTiming();
+            DropCache(path);
+            state.ResumeTiming();
+        }
         int fd = ::open(path.c_str(), O_RDONLY);
         std::size_t total = 0;
-        for (ssize_t got; (got = ::read(fd, buffer.data(), kChunk)) > 0;)
+        for (ssize_t got; (got = ::read(fd, buffer.data(), kPlainBlock)) > 0;)
             total += static_cast<std::size_t>(got);
         ::close(fd);
         benchmark::DoNotOptimize(total);
@@ -170,13 +199,21 @@ BENCHMARK(BM_CompoundWrite)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();
+// Reads: {stream size, cold}.
 BENCHMARK(BM_CompoundRead)
-    ->Arg(100 << 10)
-    ->Arg(2000)
+    ->Args({100 << 10, 0})
+    ->Args({2000, 0})
+    ->Args({2000, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();
+// The plain file is written first, so the reads below find it.
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_PlainRead)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 } // namespace

@@ -43,7 +43,51 @@ HRESULT CfbSource::Load(std::shared_ptr<CfbFd> fd, std::shared_ptr<CfbSource>& s
     }
 }
 
+namespace
+{
+// The size of the read window and the largest read served through it.
+constexpr std::size_t kWindowSize = 1u << 20;
+constexpr std::size_t kWindowedRead = 64u << 10;
+} // namespace
+
 HRESULT CfbSource::ReadFile(uint64_t offset, void* dst, std::size_t n) const
+{
+    if (n > kWindowedRead || m_fd->fd < 0)
+        return ReadDirect(offset, dst, n);
+    std::lock_guard<std::mutex> lock(m_windowMutex);
+    const uint64_t windowEnd = m_windowStart + m_window.size();
+    if (m_window.empty() || offset < m_windowStart || offset + n > windowEnd)
+    {
+        // Aligned to the page so that neighbouring streams share the window.
+        const uint64_t start = offset & ~static_cast<uint64_t>(4095);
+        uint64_t size = kWindowSize;
+        if (start < m_fileSize)
+            size = std::max<uint64_t>(std::min<uint64_t>(size, m_fileSize - start),
+                                      offset + n - start);
+        else
+            size = offset + n - start;
+        try
+        {
+            m_window.resize(static_cast<std::size_t>(size));
+        }
+        catch (const std::bad_alloc&)
+        {
+            m_window.clear();
+            return ReadDirect(offset, dst, n);
+        }
+        HRESULT hr = ReadDirect(start, m_window.data(), m_window.size());
+        if (FAILED(hr))
+        {
+            m_window.clear();
+            return hr;
+        }
+        m_windowStart = start;
+    }
+    std::memcpy(dst, m_window.data() + (offset - m_windowStart), n);
+    return S_OK;
+}
+
+HRESULT CfbSource::ReadDirect(uint64_t offset, void* dst, std::size_t n) const
 {
     uint8_t* out = static_cast<uint8_t*>(dst);
     while (n > 0)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace zr::cfb
@@ -32,6 +33,8 @@ private:
     explicit CfbSource(std::shared_ptr<CfbFd> fd) : m_fd(std::move(fd)) {}
     HRESULT Parse(std::shared_ptr<CfbNode>& root);
     HRESULT ReadFile(uint64_t offset, void* dst, std::size_t n) const;
+    // Reads straight from the file (zeros past its end).
+    HRESULT ReadDirect(uint64_t offset, void* dst, std::size_t n) const;
     HRESULT ReadSector(uint32_t sector, uint8_t* dst) const;
     // Follows a whole chain of the FAT from start; a loop or a bad index is damage.
     HRESULT WalkChain(uint32_t start, std::vector<uint32_t>& out) const;
@@ -48,6 +51,14 @@ private:
     std::vector<uint32_t> m_miniStreamSectors;
     uint64_t m_miniStreamSize = 0;
     uint32_t m_miniSectorCount = 0;
+
+    // The last window of the file read for small reads: a project holds thousands of small
+    // streams, and a system call for each of their sector runs costs more than the bytes.
+    // The file behind the descriptor never changes (a save writes a new file), so the window
+    // stays true for the source's life.
+    mutable std::mutex m_windowMutex;
+    mutable std::vector<uint8_t> m_window;
+    mutable uint64_t m_windowStart = 0;
 };
 
 } // namespace zr::cfb

@@ -1,6 +1,8 @@
 // Showing a view's picture in a wx window.
 #include "ZRViewCanvas.h"
 
+#include "CWnd.h"
+#include "WxWindowLink.h"
 #include "ZRViewInfo.h"
 
 #include <wx/dcbuffer.h>
@@ -24,16 +26,42 @@ ViewCanvas::ViewCanvas(wxWindow* parent, ZRViewInfo* view)
     if (m_pView != nullptr)
     {
         m_pView->SetCanvasLink(this);
-        const wxSize size = GetClientSize();
-        if (size.x > 0 && size.y > 0)
-            m_pView->SetScreenArea(ZRRect(0, 0, size.x, size.y));
+        CWnd* wnd = m_pView->GetWnd();
+        if (wnd != nullptr && wnd->m_pWxWindow == nullptr)
+        {
+            zr::AttachWxWindow(wnd, this);
+            m_pJoinedWnd = wnd;
+        }
+        UpdateScreenArea();
     }
 }
 
 ViewCanvas::~ViewCanvas()
 {
+    if (m_pJoinedWnd != nullptr && m_pJoinedWnd->m_pWxWindow == this)
+        zr::DetachWxWindow(m_pJoinedWnd);
     if (m_pView != nullptr && m_pView->GetCanvasLink() == this)
         m_pView->SetCanvasLink(nullptr);
+}
+
+void ViewCanvas::ViewGone()
+{
+    // The window object may go with the view: the canvas lets go of it first.
+    if (m_pJoinedWnd != nullptr && m_pJoinedWnd->m_pWxWindow == this)
+        zr::DetachWxWindow(m_pJoinedWnd);
+    m_pJoinedWnd = nullptr;
+    m_pView = nullptr;
+}
+
+void ViewCanvas::UpdateScreenArea()
+{
+    const wxSize size = GetClientSize();
+    if (m_pView == nullptr || size.x <= 0 || size.y <= 0)
+        return;
+    if (m_pJoinedWnd != nullptr)
+        m_pView->SetScreenAreaToClientRect();
+    else
+        m_pView->SetScreenArea(ZRRect(0, 0, size.x, size.y));
 }
 
 void ViewCanvas::Present()
@@ -84,9 +112,7 @@ void ViewCanvas::OnPaint(wxPaintEvent&)
 
 void ViewCanvas::OnSize(wxSizeEvent& event)
 {
-    const wxSize size = GetClientSize();
-    if (m_pView != nullptr && size.x > 0 && size.y > 0)
-        m_pView->SetScreenArea(ZRRect(0, 0, size.x, size.y));
+    UpdateScreenArea();
     event.Skip();
 }
 

@@ -8,13 +8,16 @@
 #include <wx/bitmap.h>
 #include <wx/window.h>
 
+class CWnd;
 class ZRViewInfo;
 
 namespace zrdisplay
 {
 
 // Attaches itself to the view for its lifetime; a size change gives the view the new screen
-// area (which re-makes its image).
+// area (which re-makes its image). When the view's window object has no toolkit window yet,
+// the canvas becomes that window: the view's invalidations and client rectangle are the
+// canvas's then (the window object must outlive its view, as it does as the view's owner).
 class ZRDISPLAY_API ViewCanvas : public wxWindow, public ViewCanvasLink
 {
 public:
@@ -25,8 +28,9 @@ public:
     void Present() override;
     // Repaints at the next idle time from the last copy.
     void Invalidate() override;
-    // Keeps showing the last copy; sizes no longer reach a view.
-    void ViewGone() override { m_pView = nullptr; }
+    // Keeps showing the last copy; sizes no longer reach a view, and the view's window object
+    // is let go.
+    void ViewGone() override;
 
     ZRViewInfo* GetView() const { return m_pView; }
     // The last copy of the view's image.
@@ -39,7 +43,12 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
 
+    // Gives the view the canvas's client area.
+    void UpdateScreenArea();
+
     ZRViewInfo* m_pView;
+    // The view's window object joined to this canvas (null when the canvas did not join it).
+    CWnd* m_pJoinedWnd = nullptr;
     wxBitmap m_picture;
     unsigned m_nPaints = 0;
 };

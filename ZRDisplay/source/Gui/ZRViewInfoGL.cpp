@@ -191,13 +191,6 @@ void ZRViewInfo::DeleteSharedContext()
     s_hRC = nullptr;
 }
 
-void ZRViewInfo::InvalidateWindow()
-{
-    ++m_nInvalidateCount;
-    if (m_pCanvasLink != nullptr)
-        m_pCanvasLink->Invalidate();
-}
-
 // --- Screen area
 
 void ZRViewInfo::SetScreenArea(const ZRRect& r)

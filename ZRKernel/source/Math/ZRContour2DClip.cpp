@@ -25,7 +25,7 @@ constexpr double Tight = GMath::Tight;
 // lost their partners (see DetachCrossings) and count as plain knots.
 ZRKnot2DClp* AsCrossing(ZRKnot* k)
 {
-    ZRKnot2DClp* c = dynamic_cast<ZRKnot2DClp*>(k);
+    ZRKnot2DClp* c = k->AsClipKnot();
     return c && c->partner ? c : nullptr;
 }
 
@@ -35,7 +35,7 @@ ZRKnot2DClp* AsCrossing(ZRKnot* k)
 void DetachCrossings(ZRContour* c)
 {
     for (ZRKnot* k = c->First(); k; k = k->Next())
-        if (ZRKnot2DClp* x = dynamic_cast<ZRKnot2DClp*>(k))
+        if (ZRKnot2DClp* x = k->AsClipKnot())
         {
             if (x->partner && x->partner->partner == x)
                 x->partner->partner = nullptr;

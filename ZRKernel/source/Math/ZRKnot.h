@@ -11,6 +11,7 @@ class ZRContour2D;
 class ZRLine2D;
 class ZRModmat;
 class ZRModmat2D;
+class ZRKnot2DClp;
 
 // An element of a contour's ring. The knot carries its own links and its owner, so it can
 // unlink itself, move to another contour without copying and answer its neighbours. Copies
@@ -31,6 +32,9 @@ public:
     virtual ZRKnot* Duplicate(ZRContour* c) const = 0;
     virtual void XForm(const ZRModmat2D& m);
     virtual void XForm(const ZRModmat& m) = 0;
+    // The knot as a crossing knot of a clipping, null for every other kind: the Booleans ask
+    // this of every knot, and a virtual call costs far less than a cast.
+    virtual ZRKnot2DClp* AsClipKnot() { return nullptr; }
 
     // Moves the knot from its owner into c before the knot before (at the end when before is
     // null); c becomes the owner.
@@ -120,6 +124,7 @@ public:
     ZRKnot2DClp& operator=(const ZRKnot2DClp& k) = default;
     // Clears the partner's link back to this knot before unlinking.
     ~ZRKnot2DClp() override;
+    ZRKnot2DClp* AsClipKnot() override { return this; }
 
     // The knot at the same crossing in the other contour.
     ZRKnot2DClp* partner = nullptr;

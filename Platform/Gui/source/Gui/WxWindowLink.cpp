@@ -313,6 +313,20 @@ void CWnd::Invalidate(BOOL bErase)
         window->Refresh(bErase != FALSE);
 }
 
+BOOL CWnd::GetClientRect(RECT* lpRect) const
+{
+    if (lpRect == nullptr)
+        return FALSE;
+    *lpRect = RECT{0, 0, 0, 0};
+    wxWindow* window = Wx(this);
+    if (window == nullptr)
+        return FALSE;
+    const wxSize size = window->GetClientSize();
+    lpRect->right = size.x;
+    lpRect->bottom = size.y;
+    return TRUE;
+}
+
 void CWnd::UpdateWindow()
 {
     if (wxWindow* window = Wx(this))

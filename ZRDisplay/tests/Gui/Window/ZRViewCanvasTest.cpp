@@ -1,6 +1,8 @@
 // Scope: a view shown in a window under Xvfb: it makes its context current, a swap copies its
-// picture to the window, an exposure repaints from that copy without rendering, and a resize
-// re-makes the picture at the new screen area.
+// picture to the window, an exposure repaints from that copy without rendering, a resize
+// re-makes the picture at the new screen area, and a view with a window object of its own
+// takes its screen area from that window and invalidates through it.
+#include "CWnd.h"
 #include "ZRDisplayInterface.h"
 #include "ZRViewCanvas.h"
 #include "ZRViewInfo.h"
@@ -59,7 +61,7 @@ protected:
     void SetUp() override
     {
         frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(240, 180));
-        view = new ZRViewInfo(nullptr, &di, ZRViewInfo::VIEW_PLAN, 4);
+        view = new ZRViewInfo(ViewWindow(), &di, ZRViewInfo::VIEW_PLAN, 4);
         canvas = new zrdisplay::ViewCanvas(frame, view);
         frame->Show();
         PumpUntil([this] { return canvas->GetClientSize().x > 0 && canvas->IsShownOnScreen(); });
@@ -70,6 +72,9 @@ protected:
         PumpUntil([] { return wxTopLevelWindows.IsEmpty(); });
         delete view;
     }
+
+    // The view's window object: none here, so the view reaches the canvas directly.
+    virtual CWnd* ViewWindow() { return nullptr; }
 
     // The renderer: clears the view's picture with a colour.
     void Render(float r, float g, float b)
@@ -144,6 +149,14 @@ TEST_F(ViewCanvasTest, AResizeRemakesThePictureAtTheNewScreenArea)
     view->MakeNotCurrent();
 }
 
+TEST_F(ViewCanvasTest, AViewWithoutAWindowKeepsItsScreenAreaOnClientRect)
+{
+    view->SetScreenArea(ZRRect(0, 0, 20, 10));
+    view->SetScreenAreaToClientRect();
+    EXPECT_EQ(view->GetScreenArea().Width(), 20.0);
+    EXPECT_EQ(view->GetScreenArea().Height(), 10.0);
+}
+
 TEST_F(ViewCanvasTest, AWindowThatOutlivesItsViewKeepsItsLastPicture)
 {
     Render(0.0f, 1.0f, 0.0f);
@@ -155,6 +168,62 @@ TEST_F(ViewCanvasTest, AWindowThatOutlivesItsViewKeepsItsLastPicture)
     const unsigned paints = canvas->GetPaintCount();
     EXPECT_TRUE(PumpUntil([&] { return canvas->GetPaintCount() > paints; }));
     EXPECT_EQ(PictureAt(1, 1), wxColour(0, 255, 0));
+}
+
+// The same view with a window object of its own, which the canvas becomes.
+class JoinedViewCanvasTest : public ViewCanvasTest
+{
+protected:
+    CWnd* ViewWindow() override { return &wnd; }
+    CWnd wnd;
+};
+
+TEST_F(JoinedViewCanvasTest, TheScreenAreaIsTheWindowsClientRect)
+{
+    ASSERT_EQ(wnd.m_pWxWindow, canvas);
+    RECT rc{};
+    ASSERT_TRUE(wnd.GetClientRect(&rc));
+    const wxSize size = canvas->GetClientSize();
+    EXPECT_EQ(rc.left, 0);
+    EXPECT_EQ(rc.top, 0);
+    EXPECT_EQ(rc.right, size.x);
+    EXPECT_EQ(rc.bottom, size.y);
+
+    view->SetScreenArea(ZRRect(0, 0, 20, 10));
+    view->SetScreenAreaToClientRect();
+    EXPECT_EQ(view->GetScreenArea().Width(), static_cast<double>(size.x));
+    EXPECT_EQ(view->GetScreenArea().Height(), static_cast<double>(size.y));
+
+    canvas->SetSize(wxSize(120, 70));
+    ASSERT_TRUE(PumpUntil([&] { return canvas->GetClientSize() == wxSize(120, 70); }));
+    EXPECT_EQ(view->GetScreenArea().Width(), 120.0);
+    EXPECT_EQ(view->GetScreenArea().Height(), 70.0);
+}
+
+TEST_F(JoinedViewCanvasTest, AnInvalidationRepaintsThroughTheWindowWithoutRendering)
+{
+    Render(1.0f, 1.0f, 0.0f);
+    ASSERT_TRUE(PumpUntil([&] { return canvas->GetPaintCount() > 0; }));
+    const unsigned paints = canvas->GetPaintCount();
+    const unsigned invalidations = view->GetInvalidateCount();
+    // A grid change invalidates the view's window; with the canvas link cut only the window
+    // object can carry the request.
+    view->SetCanvasLink(nullptr);
+    view->SetGridParameter(ZRPoint2D(1, 1), 50.0, ZRAngle());
+    view->SetCanvasLink(canvas);
+    EXPECT_EQ(view->GetInvalidateCount(), invalidations + 1);
+    ASSERT_TRUE(PumpUntil([&] { return canvas->GetPaintCount() > paints; }));
+    EXPECT_EQ(renders, 1);
+    EXPECT_EQ(PictureAt(2, 2), wxColour(255, 255, 0));
+}
+
+TEST_F(JoinedViewCanvasTest, AViewGoneLetsGoOfItsWindow)
+{
+    delete view;
+    view = nullptr;
+    EXPECT_EQ(wnd.m_pWxWindow, nullptr);
+    RECT rc{};
+    EXPECT_FALSE(wnd.GetClientRect(&rc));
 }
 
 } // namespace
