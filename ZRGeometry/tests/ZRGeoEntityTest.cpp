@@ -3,6 +3,8 @@
 // property collections.
 #include "ZRGeoEntity.h"
 
+#include "ZRGeoGroup.h"
+
 #include "GeoTestSupport.h"
 #include "ZRAngle.h"
 #include "ZRDisplayInterface.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
 using zr::test::Box;
@@ -335,4 +338,53 @@ TEST(ZRGeoEntity, FlagsOfEntityAndRenderFlagsByNumber)
     // Through the base the entity's flags are not asked.
     EXPECT_FALSE(static_cast<ZRGeoBase&>(entity).IsVirtual());
     EXPECT_THROW(entity.SetRenderFlag(40, true), std::out_of_range);
+}
+
+namespace
+{
+// Hands out numbered stand-in objects and records under which parent each was made.
+class CreatingLink : public zr::test::RecordingLink
+{
+public:
+    ZRObject* CreateObject(ZRGeoEntity* entity, ZRModel*, ZREntity* parent) override
+    {
+        made.push_back({entity, parent});
+        nodes.push_back(std::make_unique<ZREntity>());
+        return reinterpret_cast<ZRObject*>(nodes.back().get());
+    }
+    ZREntity* AsEntity(ZRObject* object) override { return reinterpret_cast<ZREntity*>(object); }
+    void UpdateObject(ZRObject*) override { ++updates; }
+
+    struct Made
+    {
+        ZRGeoEntity* entity;
+        ZREntity* parent;
+    };
+    std::vector<Made> made;
+    std::vector<std::unique_ptr<ZREntity>> nodes;
+    int updates = 0;
+};
+} // namespace
+
+TEST(ZRGeoEntity, CreateZRObjectMakesChildObjectsOfGroupUnlessNotEditable)
+{
+    CreatingLink link;
+    auto* group = new ZRGeoGroup();
+    auto* a = new ZRGeoEntity(group);
+    auto* b = new ZRGeoEntity(group);
+    ZRGeoEntity entity(nullptr, group, ZRPoint3D());
+
+    ZRObject* object = entity.CreateZRObject(nullptr, nullptr);
+    ASSERT_NE(object, nullptr);
+    ASSERT_EQ(link.made.size(), 3u);
+    EXPECT_EQ(link.made[0].entity, &entity);
+    EXPECT_EQ(link.made[0].parent, nullptr);
+    EXPECT_EQ(link.made[1].entity, a);
+    EXPECT_EQ(link.made[2].entity, b);
+    EXPECT_EQ(link.made[1].parent, link.nodes[0].get());
+    EXPECT_EQ(link.updates, 3);
+
+    entity.SetGroupNotEditable(true);
+    entity.CreateZRObject(nullptr, nullptr);
+    EXPECT_EQ(link.made.size(), 4u);
 }
