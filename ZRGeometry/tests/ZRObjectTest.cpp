@@ -1,0 +1,149 @@
+// Scene objects: the tree and its group geometry, copies that share geometry child by child,
+// copy on write along the edited path, clones without identifiers, and the search by name.
+#include "ZRObject.h"
+
+#include "ModelTestSupport.h"
+#include "ZRLayer.h"
+#include "ZRStdAttribs.h"
+
+#include <gtest/gtest.h>
+
+using ZRObjectTest = zr::test::ModelTest;
+
+TEST_F(ZRObjectTest, ChildEntitiesAreMembersOfParentGroupInOrder)
+{
+    ZRObject* group = Group("G");
+    ZRObject* a = Leaf("A", group);
+    ZRObject* b = Leaf("B", group);
+    EXPECT_TRUE(group->IsRoot());
+    EXPECT_EQ(group->Parent(), nullptr);
+    EXPECT_EQ(group->ParentEnt(), model->CurrentLayer());
+    EXPECT_EQ(a->Parent(), group);
+    EXPECT_EQ(a->Root(), group);
+    EXPECT_FALSE(a->IsRoot());
+    EXPECT_EQ(a->Model(), model.get());
+    auto* geometry = static_cast<ZRGeoGroup*>(group->Geo()->RefGeo());
+    ASSERT_EQ(geometry->CountGeo(), 2u);
+    EXPECT_EQ(geometry->FirstGeo(), a->Geo());
+    EXPECT_EQ(geometry->LastGeo(), b->Geo());
+    EXPECT_EQ(group->Geo()->ParentEnt(), model->EntLayer());
+    EXPECT_TRUE(group->IsGroup());
+    EXPECT_TRUE(group->IsUserGroup());
+
+    EXPECT_TRUE(group->Remove(a, true));
+    EXPECT_TRUE(a->IsRoot());
+    EXPECT_EQ(geometry->CountGeo(), 1u);
+    delete a;
+}
+
+TEST_F(ZRObjectTest, DeepDuplicateSharesMemberGeometriesAndEditCopiesOnlyItsPath)
+{
+    ZRObject* source = Group("G");
+    ZRObject* a = Leaf("A", source);
+    Leaf("B", source);
+    auto* copy = static_cast<ZRObject*>(source->Duplicate(nullptr, true));
+    ASSERT_EQ(copy->CountChild(), 2u);
+    EXPECT_EQ(copy->Geo(), source->Geo());
+    EXPECT_EQ(copy->FirstChild()->Geo(), a->Geo());
+    EXPECT_EQ(copy->LastChild()->Geo(), source->LastChild()->Geo());
+    EXPECT_EQ(copy->FirstChild()->Root(), copy);
+    EXPECT_EQ(copy->ParentEnt(), source->ParentEnt());
+
+    // An edit of the copy's first child makes the copy's path its own.
+    ZRObject* edited = copy->FirstChild();
+    edited->DuplicateSuperTree();
+    edited->SetName("Changed");
+    EXPECT_NE(copy->Geo(), source->Geo());
+    EXPECT_NE(copy->Geo()->RefGeo(), source->Geo()->RefGeo());
+    EXPECT_NE(edited->Geo(), a->Geo());
+    EXPECT_EQ(a->GetName(), ZRString("A"));
+    EXPECT_EQ(edited->GetName(), ZRString("Changed"));
+    EXPECT_EQ(a->Geo()->RefCount(), 1);
+    auto* own = static_cast<ZRGeoGroup*>(copy->Geo()->RefGeo());
+    EXPECT_EQ(own->FirstGeo(), edited->Geo());
+    EXPECT_EQ(own->LastGeo(), copy->LastChild()->Geo());
+    EXPECT_EQ(static_cast<ZRGeoGroup*>(source->Geo()->RefGeo())->FirstGeo(), a->Geo());
+}
+
+TEST_F(ZRObjectTest, DuplicateSubTreeDepthOneStopsAtDirectChildren)
+{
+    ZRObject* root = Group("R");
+    ZRObject* child = Group("C", root);
+    ZRObject* grandchild = Leaf("G", child);
+    for (int depth : {1, 0})
+    {
+        auto* copy = static_cast<ZRObject*>(root->Duplicate(nullptr, true));
+        ZRObject* copyChild = copy->FirstChild();
+        ZRObject* copyGrand = copyChild->FirstChild();
+        ASSERT_EQ(copyGrand->Geo(), grandchild->Geo());
+        copy->DuplicateSubTree(depth);
+        EXPECT_NE(copy->Geo(), root->Geo());
+        EXPECT_NE(copyChild->Geo(), child->Geo());
+        if (depth == 1)
+            EXPECT_EQ(copyGrand->Geo(), grandchild->Geo());
+        else
+            EXPECT_NE(copyGrand->Geo(), grandchild->Geo());
+        delete copy;
+    }
+    EXPECT_EQ(grandchild->Geo()->RefCount(), 1);
+}
+
+TEST_F(ZRObjectTest, CloneDropsIdentifierSourceKeepsIt)
+{
+    ZRObject* source = Group("G");
+    Leaf("A", source)->Geo()->GenUUID();
+    ASSERT_TRUE(source->Geo()->GenUUID());
+    ZRObject* clone = source->Clone();
+    EXPECT_FALSE(clone->Geo()->HasUUID());
+    EXPECT_FALSE(clone->FirstChild()->Geo()->HasUUID());
+    EXPECT_TRUE(source->Geo()->HasUUID());
+    EXPECT_TRUE(source->FirstChild()->Geo()->HasUUID());
+    EXPECT_NE(clone->FirstChild()->Geo(), source->FirstChild()->Geo());
+}
+
+TEST_F(ZRObjectTest, FindObjSkipsOnlyWhatItIsAskedToSkip)
+{
+    ZRObject* root = Group("Root");
+    Leaf("Plain", root);
+    ZRObject* hidden = Group("Hidden", root);
+    hidden->SetFlag(ZRObject::FlagHidden, true);
+    Leaf("Inner", hidden);
+    Leaf("Virtual", root)->Geo()->SetVirtual(true);
+    Leaf("Pure", root)->Geo()->SetPureVirtual(true);
+
+    struct Case
+    {
+        const char* name;
+        bool skipVirtual, skipHidden, skipPure;
+        bool found;
+    } cases[] = {
+        {"Hidden", false, false, false, true}, {"Virtual", false, false, false, true},
+        {"Pure", false, false, false, true},   {"Hidden", false, true, false, false},
+        {"Inner", false, true, false, true},   {"Virtual", true, false, false, false},
+        {"Pure", false, false, true, false},   {"Plain", true, true, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        ZRObject* found =
+            root->FindObj(c.name, true, false, c.skipVirtual, c.skipHidden, c.skipPure);
+        EXPECT_EQ(found != nullptr, c.found) << c.name;
+        if (found)
+        {
+            EXPECT_EQ(found->GetName(), ZRString(c.name));
+        }
+    }
+    EXPECT_EQ(root->FindObj("inner", true, false, false, false, false), nullptr);
+    EXPECT_NE(root->FindObj("inner", true, true, false, false, false), nullptr);
+    EXPECT_EQ(root->FindObj("Inner", false, false, false, false, false), nullptr);
+}
+
+TEST_F(ZRObjectTest, PlainObjectGetsTemplateEntityWithModel)
+{
+    ZRObject* plugin = Leaf("P");
+    EXPECT_NE(plugin->Geo(), model->GetDefaultGeoEntity());
+    auto* bare = static_cast<ZRObject*>(plugin->Duplicate(nullptr, false));
+    EXPECT_EQ(bare->Geo(), nullptr);
+    bare->SetModel(model.get());
+    EXPECT_EQ(bare->Geo(), model->GetDefaultGeoEntity());
+    EXPECT_EQ(bare->ParentEnt(), model->CurrentLayer());
+}
