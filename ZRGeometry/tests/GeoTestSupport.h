@@ -4,6 +4,7 @@
 
 #include "GeoSceneLink.h"
 #include "ZRGeoBase.h"
+#include "ZRColor.h"
 #include "ZRModmat.h"
 #include "ZRPlane.h"
 
@@ -96,6 +97,9 @@ public:
     {
         layered.push_back({node, layer});
     }
+    // Objects here are stand-in addresses: nothing of them is read.
+    ZRColor ObjectColor(ZRObject*) override { return ZRColor(); }
+    ZRMaterial* ObjectMaterial(ZRObject*) override { return nullptr; }
     void SetObjectHandleNode(ZRObject*, ZRHandleNode* node) override
     {
         handleNodes.push_back(node);

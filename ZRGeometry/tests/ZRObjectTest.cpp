@@ -4,6 +4,8 @@
 
 #include "ModelTestSupport.h"
 #include "ZRLayer.h"
+#include "ZRColor.h"
+#include "ZRPoint3D.h"
 #include "ZRStdAttribs.h"
 
 #include <gtest/gtest.h>
@@ -146,4 +148,78 @@ TEST_F(ZRObjectTest, PlainObjectGetsTemplateEntityWithModel)
     bare->SetModel(model.get());
     EXPECT_EQ(bare->Geo(), model->GetDefaultGeoEntity());
     EXPECT_EQ(bare->ParentEnt(), model->CurrentLayer());
+}
+
+TEST_F(ZRObjectTest, StoredClassNamesThatMakeNoObjectGivePlainObjectKeepingNames)
+{
+    struct Case
+    {
+        const char* dll;
+        const char* className;
+    } cases[] = {{"ZRWall8.dll", "ZRNoSuchWall"},
+                 {"../../tmp/evil.dll", "ZRNoSuchWall"},
+                 {"/usr/lib/libc.so.6", "ZRGeoGroup"},
+                 {"", "ZRObject"}};
+    for (const Case& c : cases)
+    {
+        auto* entity = new ZRGeoEntity(model->EntLayer());
+        entity->SetDllName(c.dll);
+        entity->SetClassName(c.className);
+        ZRObject* object = entity->CreateZRObject(model.get(), nullptr);
+        ASSERT_NE(object, nullptr) << c.dll;
+        EXPECT_EQ(object->GetRuntimeClass(), RUNTIME_CLASS(ZRObject));
+        EXPECT_EQ(object->Geo(), entity);
+        EXPECT_EQ(object->ParentEnt(), model->CurrentLayer());
+        EXPECT_EQ(object->Model(), model.get());
+        EXPECT_EQ(entity->DllName(), ZRString(c.dll));
+        EXPECT_EQ(entity->ClassName(), ZRString(c.className));
+    }
+}
+
+TEST_F(ZRObjectTest, HandleIndexOutOfRangeGivesOriginAndChangesNothing)
+{
+    ZRObject* object = Leaf("H");
+    EXPECT_DOUBLE_EQ(object->GetHandle(5).x, 0.0);
+    for (int i = 1; i <= 3; ++i)
+        object->AddHandle(ZRPoint3D(i, i, i), nullptr);
+    object->SetHandle(5, ZRPoint3D(9, 9, 9));
+    EXPECT_DOUBLE_EQ(object->GetHandle(5).x, 0.0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ(object->GetHandle(i).x, i + 1.0);
+}
+
+TEST_F(ZRObjectTest, LineColorOfGroupIsFirstChildsAndReportsMixedColours)
+{
+    ZRObject* group = Group("G");
+    ZRObject* a = Leaf("A", group);
+    ZRObject* b = Leaf("B", group);
+    a->Geo()->SetLineColor(ZRColor(1.0f, 0.0f, 0.0f, 1.0f));
+    b->Geo()->SetLineColor(ZRColor(0.0f, 0.0f, 1.0f, 1.0f));
+    bool uniform = true;
+    EXPECT_EQ(group->GetLineColor(&uniform, true), ZRColor(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_FALSE(uniform);
+    b->Geo()->SetLineColor(ZRColor(1.0f, 0.0f, 0.0f, 1.0f));
+    group->GetLineColor(&uniform, true);
+    EXPECT_TRUE(uniform);
+    EXPECT_FLOAT_EQ(group->GetLineWidth(&uniform, true), 1.0f);
+}
+
+TEST_F(ZRObjectTest, PropertiesOfStandardAttributesWithEmptyNameAndSharedRecords)
+{
+    ZRObject* object = Leaf("P");
+    ASSERT_TRUE(object->Geo()->GenUUID());
+    ZRStdAttribs* before = object->Geo()->StdAttribs();
+    const int count = before->Count();
+    EXPECT_TRUE(object->HasProperty("", ""));
+    EXPECT_TRUE(object->DeleteProperty("standard", nullptr));
+    EXPECT_EQ(object->Geo()->StdAttribs(), before);
+    EXPECT_EQ(before->Count(), count);
+    EXPECT_FALSE(object->HasProperty("Missing", "x"));
+
+    auto* copy = static_cast<ZRObject*>(object->Duplicate(nullptr, true));
+    copy->DuplicateSuperTree();
+    ASSERT_EQ(copy->Geo()->StdAttribs(), object->Geo()->StdAttribs());
+    EXPECT_TRUE(object->DeleteProperty("Standard", "UUID"));
+    EXPECT_FALSE(object->Geo()->HasUUID());
+    EXPECT_TRUE(copy->Geo()->HasUUID());
 }

@@ -2,6 +2,13 @@
 #include "GeoSceneLink.h"
 
 #include "ZRColor.h"
+#include "ZRDll.h"
+#include "ZRGeoEntity.h"
+#include "ZRLogManager.h"
+#include "ZRLayer.h"
+#include "ZRModel.h"
+#include "ZRObject.h"
+#include "ZRStdAttribs.h"
 
 namespace zr
 {
@@ -49,50 +56,84 @@ void GeoSceneLink::DrawHandleSquares(ZRViewInfo*, const ZRPoint2D*, unsigned, co
 
 void GeoSceneLink::DrawHandleBox(ZRViewInfo*, const ZRPoint3D&, double, const ZRColor&) {}
 
-ZRColor GeoSceneLink::ObjectColor(ZRObject*)
+ZRColor GeoSceneLink::ObjectColor(ZRObject* object)
 {
-    return ZRColor();
+    return object && object->Geo() ? object->Geo()->Color() : ZRColor();
 }
 
-ZRMaterial* GeoSceneLink::ObjectMaterial(ZRObject*)
+ZRMaterial* GeoSceneLink::ObjectMaterial(ZRObject* object)
 {
-    return nullptr;
+    return object && object->Geo() ? object->Geo()->GetMaterialPtr() : nullptr;
 }
 
 void GeoSceneLink::InsertIntoObjectGroup(ZRObject*, ZRBaseNode*) {}
 
-void GeoSceneLink::SetObjectHandleNode(ZRObject*, ZRHandleNode*) {}
-
-ZRObject* GeoSceneLink::FirstChildObject(ZRObject*)
+void GeoSceneLink::SetObjectHandleNode(ZRObject* object, ZRHandleNode* node)
 {
-    return nullptr;
+    if (object)
+        object->SetHandleNode(node);
 }
 
-ZRObject* GeoSceneLink::NextSiblingObject(ZRObject*)
+ZRObject* GeoSceneLink::FirstChildObject(ZRObject* object)
 {
-    return nullptr;
+    return object ? object->FirstChild() : nullptr;
 }
 
-ZRGeoEntity* GeoSceneLink::ObjectEntity(ZRObject*)
+ZRObject* GeoSceneLink::NextSiblingObject(ZRObject* object)
 {
-    return nullptr;
+    return object ? object->NextObj() : nullptr;
 }
 
-void GeoSceneLink::GenerateObject(ZRObject*, ZRDisplayInterface&, const char*, const ZRModmat&,
-                                  double, bool)
+ZRGeoEntity* GeoSceneLink::ObjectEntity(ZRObject* object)
 {
+    return object ? object->Geo() : nullptr;
 }
 
-ZRObject* GeoSceneLink::CreateObject(ZRGeoEntity*, ZRModel*, ZREntity*)
+void GeoSceneLink::GenerateObject(ZRObject* object, ZRDisplayInterface&, const char*,
+                                  const ZRModmat&, double, bool)
 {
-    return nullptr;
+    // An object draws itself through its display group, which comes with the display's group
+    // nodes; until then it has nothing to draw into.
+    (void)object;
 }
 
-ZREntity* GeoSceneLink::AsEntity(ZRObject*)
+ZRObject* GeoSceneLink::CreateObject(ZRGeoEntity* entity, ZRModel* model, ZREntity* parent)
 {
-    return nullptr;
+    if (!entity)
+        return nullptr;
+    const ZRStdAttribs* attribs = entity->StdAttribs();
+    // The names come from a file: only ZRDll may turn them into a library to load, and it
+    // refuses (and logs) anything but a bare file name in the program's folder.
+    CObject* made =
+        ZRDll::CreateObject(attribs->DllName(), attribs->ClassName(), RUNTIME_CLASS(ZRObject));
+    auto* object = made ? dynamic_cast<ZRObject*>(made) : nullptr;
+    if (!object)
+    {
+        if (made)
+            ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_WARNING,
+                              "\"%s\" is no scene object class; a plain object takes its place",
+                              static_cast<const char*>(attribs->ClassName()));
+        delete made;
+        object = new ZRObject();
+    }
+    object->SetModel(model);
+    if (!parent && model)
+        parent = model->CurrentLayer();
+    if (parent)
+        parent->Insert(object, nullptr, true);
+    object->SetZRGeo(entity);
+    return object;
 }
 
-void GeoSceneLink::UpdateObject(ZRObject*) {}
+ZREntity* GeoSceneLink::AsEntity(ZRObject* object)
+{
+    return object;
+}
+
+void GeoSceneLink::UpdateObject(ZRObject* object)
+{
+    if (object)
+        object->Update(false);
+}
 
 } // namespace zr

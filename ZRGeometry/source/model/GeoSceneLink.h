@@ -23,10 +23,10 @@ class ZRViewInfo;
 namespace zr
 {
 
-// One process-wide link, installed by whoever provides the other side (the scene objects, the
-// model and the display's node factories; tests install fakes). Every operation of the base
-// does nothing and gives null, so geometry without a link still computes but shows nothing
-// and creates no objects.
+// One process-wide link; the display side is installed by whoever provides the display's node
+// factories (tests install fakes). The base answers the object side from this library's scene
+// objects, and its display side does nothing, so geometry without an installed link still
+// computes and creates objects but shows nothing.
 class ZRGEOMETRY_API GeoSceneLink
 {
 public:
@@ -70,9 +70,9 @@ public:
     virtual ZRGeoEntity* ObjectEntity(ZRObject* object);
     virtual void GenerateObject(ZRObject* object, ZRDisplayInterface& display, const char* layer,
                                 const ZRModmat& m, double offset, bool force);
-    // Objects: creates the object named by the entity's standard attributes, gives it `model`,
-    // inserts it under `parent` (the model's current layer when null) and makes `entity` its
-    // entity; null when no object can be made.
+    // Objects (the base makes them through ZRDll): creates the object named by the entity's
+    // standard attributes, gives it `model`, inserts it under `parent` (the model's current layer
+    // when null) and makes `entity` its entity; null when no object can be made.
     virtual ZRObject* CreateObject(ZRGeoEntity* entity, ZRModel* model, ZREntity* parent);
     // Objects: the object as the tree node it is (objects are entities).
     virtual ZREntity* AsEntity(ZRObject* object);

@@ -12,7 +12,11 @@
 class ZRGeoBase;
 class ZRGeoEntity;
 class ZRHandleNode;
+class ZRColor;
 class ZRModel;
+class ZRPoint3D;
+class ZRProperty;
+class ZRPropertyColl;
 
 // The object holds the tree links, its geometry entity (counted), its root, its model, its
 // handle node and a cache of its extents. Children live in an intrusive list through their
@@ -96,6 +100,24 @@ public:
     const ZRString& GetName() const;
     void SetName(const ZRString& name);
     const ZRCube& Extents() const { return m_cExtents; }
+
+    // Handles of the entity; the origin without a collection or for an index out of range.
+    const ZRPoint3D& GetHandle(int index) const;
+    const ZRPoint3D& GetHandle(const ZRString& name) const;
+    void AddHandle(const ZRPoint3D& p, const char* name);
+    // Ignored for an index out of range.
+    void SetHandle(int index, const ZRPoint3D& p);
+    void SetHandle(const ZRString& name, const ZRPoint3D& p);
+    // The own value, or with `recursive` and children the first child's; *uniform turns false
+    // at the first child that differs.
+    ZRColor GetLineColor(bool* uniform, bool recursive) const;
+    float GetLineWidth(bool* uniform, bool recursive) const;
+    // An empty collection name or "Standard" in any case addresses the standard attributes.
+    bool GetProperty(const ZRString& collection, const char* name, ZRProperty& value) const;
+    // False without the collection; true with nothing done for an empty name.
+    bool HasProperty(const ZRString& collection, const char* name) const;
+    // As HasProperty; the standard attributes are made the entity's own first.
+    bool DeleteProperty(const ZRString& collection, const char* name);
     // The placement of this object's own frame in model coordinates (ancestors' placements).
     ZRModmat GetAncestorChain() const;
 
@@ -108,6 +130,7 @@ private:
     void RepointChildren();
     void Init(const ZRObject* other);
     void Unlink(ZRObject* child);
+    ZRPropertyColl* Collection(const ZRString& name, bool forWriting) const;
 
     ZRGeoEntity* m_pGeo = nullptr;
     ZRObject* m_pRoot = nullptr;
