@@ -12,7 +12,10 @@
 class ZRGeoBase;
 class ZRGeoEntity;
 class ZRHandleNode;
+class ZRAngle;
 class ZRColor;
+class ZRSelectList;
+class ZRViewInfo;
 class ZRModel;
 class ZRPoint3D;
 class ZRProperty;
@@ -100,6 +103,38 @@ public:
     const ZRString& GetName() const;
     void SetName(const ZRString& name);
     const ZRCube& Extents() const { return m_cExtents; }
+
+    // The placement of this object in model coordinates: its own, then its ancestors'.
+    ZRModmat GetMdlWldMat() const;
+    ZRPoint3D GetLocation() const;
+    // Replaces the translation of the own placement (geometry on the way made unique first).
+    void SetLocation(const ZRPoint3D& p, bool update);
+    // Applies `m` after the own placement (geometry on the way made unique first). Copies are
+    // not made here: `count` must be 0.
+    bool XForm(const ZRModmat& m, bool local, int count, ZRObject** copies, bool update);
+    // A rotation about `axis`, through `centre` when given, applied with XForm.
+    bool Rotate(const ZRAngle& angle, const ZRPoint3D& axis, const ZRPoint3D* centre, bool local,
+                int count, ZRObject** copies, bool update);
+
+    // This object becomes a group of the selected objects, turned to the view's horizontal
+    // axis and placed at the first selected object.
+    bool MakeGroup(ZRSelectList& selection, ZRViewInfo* view);
+    bool MakeGroup(const ZRPoint3D& origin, const ZRPoint3D& axis, ZRAngle angle,
+                   ZRObject** objects, int count);
+    // Moves the objects into this group in front of `before`; without keepLocal each keeps its
+    // place in the world.
+    bool AddToGroup(ZRObject** objects, int count, bool keepLocal, ZRObject* before);
+    bool AddToGroup(ZRObject* object, bool keepLocal, ZRObject* before);
+    // The child goes to the model's current layer at its former world placement.
+    bool RemoveFromGroup(ZRObject* child, bool update);
+    // The children go to this object's parent, placed as before; pure-virtual ones (and
+    // virtual ones with dropVirtual) are deleted, the others appended to the selection. A
+    // childless object appends itself and answers false.
+    bool ExplodeGroup(ZRSelectList& selection, bool dropVirtual);
+
+    // Removes chains of one-child groups; a lone childless child is absorbed (its geometry,
+    // placement, material and colour become this object's, every handle keeping its place).
+    void CompactGroupTree();
 
     // Handles of the entity; the origin without a collection or for an index out of range.
     const ZRPoint3D& GetHandle(int index) const;
