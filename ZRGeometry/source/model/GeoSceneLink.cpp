@@ -1,0 +1,139 @@
+// The do-nothing scene link and the process-wide slot of the installed one.
+#include "GeoSceneLink.h"
+
+#include "ZRColor.h"
+#include "ZRDll.h"
+#include "ZRGeoEntity.h"
+#include "ZRLogManager.h"
+#include "ZRLayer.h"
+#include "ZRModel.h"
+#include "ZRObject.h"
+#include "ZRStdAttribs.h"
+
+namespace zr
+{
+namespace
+{
+GeoSceneLink s_idle;
+GeoSceneLink* s_link = nullptr;
+} // namespace
+
+GeoSceneLink::~GeoSceneLink() = default;
+
+GeoSceneLink& GeoSceneLink::Get()
+{
+    return s_link ? *s_link : s_idle;
+}
+
+GeoSceneLink* GeoSceneLink::Install(GeoSceneLink* link)
+{
+    GeoSceneLink* previous = s_link;
+    s_link = link;
+    return previous;
+}
+
+ZRBaseNode* GeoSceneLink::CreateTransform(ZRDisplayInterface&, ZRObject*, const ZRModmat&, double,
+                                          ZRBaseReferencedNode*, ZRMaterial*, const ZRColor&,
+                                          const char*)
+{
+    return nullptr;
+}
+
+void GeoSceneLink::AddToLayer(ZRDisplayInterface&, ZRBaseNode*, const char*) {}
+
+ZRMaterial* GeoSceneLink::GetMaterial(ZRModel*, const ZRString&)
+{
+    return nullptr;
+}
+
+int GeoSceneLink::HandleSize()
+{
+    // The display's default handle size in pixels.
+    return 5;
+}
+
+void GeoSceneLink::DrawHandleSquares(ZRViewInfo*, const ZRPoint2D*, unsigned, const ZRColor&) {}
+
+void GeoSceneLink::DrawHandleBox(ZRViewInfo*, const ZRPoint3D&, double, const ZRColor&) {}
+
+ZRColor GeoSceneLink::ObjectColor(ZRObject* object)
+{
+    return object && object->Geo() ? object->Geo()->Color() : ZRColor();
+}
+
+ZRMaterial* GeoSceneLink::ObjectMaterial(ZRObject* object)
+{
+    return object && object->Geo() ? object->Geo()->GetMaterialPtr() : nullptr;
+}
+
+void GeoSceneLink::InsertIntoObjectGroup(ZRObject*, ZRBaseNode*) {}
+
+void GeoSceneLink::SetObjectHandleNode(ZRObject* object, ZRHandleNode* node)
+{
+    if (object)
+        object->SetHandleNode(node);
+}
+
+ZRObject* GeoSceneLink::FirstChildObject(ZRObject* object)
+{
+    return object ? object->FirstChild() : nullptr;
+}
+
+ZRObject* GeoSceneLink::NextSiblingObject(ZRObject* object)
+{
+    return object ? object->NextObj() : nullptr;
+}
+
+ZRGeoEntity* GeoSceneLink::ObjectEntity(ZRObject* object)
+{
+    return object ? object->Geo() : nullptr;
+}
+
+void GeoSceneLink::GenerateObject(ZRObject* object, ZRDisplayInterface&, const char*,
+                                  const ZRModmat&, double, bool)
+{
+    // An object draws itself through its display group, which comes with the display's group
+    // nodes; until then it has nothing to draw into.
+    (void)object;
+}
+
+ZRObject* GeoSceneLink::CreateObject(ZRGeoEntity* entity, ZRModel* model, ZREntity* parent)
+{
+    if (!entity)
+        return nullptr;
+    const ZRStdAttribs* attribs = entity->StdAttribs();
+    // The names come from a file: only ZRDll may turn them into a library to load, and it
+    // refuses (and logs) anything but a bare file name in the program's folder.
+    CObject* made =
+        ZRDll::CreateObject(attribs->DllName(), attribs->ClassName(), RUNTIME_CLASS(ZRObject));
+    auto* object = made ? dynamic_cast<ZRObject*>(made) : nullptr;
+    if (!object)
+    {
+        if (made)
+            ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_WARNING,
+                              "\"%s\" is no scene object class; a plain object takes its place",
+                              static_cast<const char*>(attribs->ClassName()));
+        delete made;
+        object = new ZRObject();
+    }
+    object->SetModel(model);
+    if (!parent && model)
+        parent = model->CurrentLayer();
+    if (parent)
+        parent->Insert(object, nullptr, true);
+    object->SetZRGeo(entity);
+    return object;
+}
+
+ZREntity* GeoSceneLink::AsEntity(ZRObject* object)
+{
+    return object;
+}
+
+void GeoSceneLink::UpdateObject(ZRObject* object)
+{
+    if (object)
+        object->Update(false);
+}
+
+} // namespace zr

@@ -1,0 +1,33 @@
+// ZRModelVersion: the file version of a model.
+#include "ZRModelVersion.h"
+
+IMPLEMENT_SERIAL(ZRModelVersion, ZREntity, VERSIONABLE_SCHEMA | 1)
+
+ZRModelVersion::ZRModelVersion() = default;
+
+ZRModelVersion::ZRModelVersion(ZREntity* parent)
+{
+    m_pParent = parent;
+}
+
+ZRModelVersion::ZRModelVersion(ZREntity* parent, const ZRModelVersion* source)
+{
+    m_pParent = parent;
+    if (!source)
+        return;
+    m_nVersion = source->m_nVersion;
+    m_flags = source->m_flags;
+    m_nFileVersion = source->m_nFileVersion;
+}
+
+int ZRModelVersion::GetSize() const
+{
+    return _GetSize() + int(sizeof(ZRModelVersion));
+}
+
+ZREntity* ZRModelVersion::Duplicate(ZREntity* parent, bool copy) const
+{
+    if (!parent)
+        parent = m_pParent;
+    return copy ? new ZRModelVersion(parent, this) : new ZRModelVersion(parent);
+}

@@ -1,0 +1,106 @@
+// ZRObject: handles, line attributes and properties reached through the geometry entity.
+#include "ZRObject.h"
+
+#include "GMath.h"
+#include "ZRColor.h"
+#include "ZRGeoEntity.h"
+#include "ZRPropertyColl.h"
+#include "ZRStdAttribs.h"
+
+const ZRPoint3D& ZRObject::GetHandle(int index) const
+{
+    return m_pGeo ? m_pGeo->GetHandle(index) : GMath::Origin;
+}
+
+const ZRPoint3D& ZRObject::GetHandle(const ZRString& name) const
+{
+    return m_pGeo ? m_pGeo->GetHandle(name) : GMath::Origin;
+}
+
+void ZRObject::AddHandle(const ZRPoint3D& p, const char* name)
+{
+    if (m_pGeo)
+        m_pGeo->AddHandle(p, name);
+}
+
+void ZRObject::SetHandle(int index, const ZRPoint3D& p)
+{
+    if (m_pGeo)
+        m_pGeo->SetHandle(index, p);
+}
+
+void ZRObject::SetHandle(const ZRString& name, const ZRPoint3D& p)
+{
+    if (m_pGeo)
+        m_pGeo->SetHandle(name, p);
+}
+
+ZRColor ZRObject::GetLineColor(bool* uniform, bool recursive) const
+{
+    if (uniform)
+        *uniform = true;
+    if (!recursive || !m_pFirst)
+        return m_pGeo ? m_pGeo->GetLineColor() : ZRColorValues::m_Foreground;
+    const ZRColor first = m_pFirst->GetLineColor(nullptr, true);
+    for (ZRObject* child = m_pFirst->NextObj(); child && uniform; child = child->NextObj())
+        if (!(child->GetLineColor(nullptr, true) == first))
+        {
+            *uniform = false;
+            break;
+        }
+    return first;
+}
+
+float ZRObject::GetLineWidth(bool* uniform, bool recursive) const
+{
+    if (uniform)
+        *uniform = true;
+    if (!recursive || !m_pFirst)
+        return m_pGeo ? m_pGeo->GetLineWidth() : 1.0f;
+    const float first = m_pFirst->GetLineWidth(nullptr, true);
+    for (ZRObject* child = m_pFirst->NextObj(); child && uniform; child = child->NextObj())
+        if (child->GetLineWidth(nullptr, true) != first)
+        {
+            *uniform = false;
+            break;
+        }
+    return first;
+}
+
+ZRPropertyColl* ZRObject::Collection(const ZRString& name, bool forWriting) const
+{
+    if (!m_pGeo)
+        return nullptr;
+    if (name.IsEmpty() || name.CompareNoCase("Standard") == 0)
+    {
+        if (forWriting)
+            m_pGeo->DuplicateStdAttribs();
+        return m_pGeo->StdAttribs();
+    }
+    return m_pGeo->FindPropCollection(name);
+}
+
+bool ZRObject::GetProperty(const ZRString& collection, const char* name, ZRProperty& value) const
+{
+    ZRPropertyColl* coll = Collection(collection, false);
+    return coll && coll->Get(name, value);
+}
+
+bool ZRObject::HasProperty(const ZRString& collection, const char* name) const
+{
+    ZRPropertyColl* coll = Collection(collection, false);
+    if (!coll)
+        return false;
+    if (!name || !*name)
+        return true;
+    return coll->HasProperty(name);
+}
+
+bool ZRObject::DeleteProperty(const ZRString& collection, const char* name)
+{
+    if (!Collection(collection, false))
+        return false;
+    if (!name || !*name)
+        return true;
+    return Collection(collection, true)->Delete(name);
+}
