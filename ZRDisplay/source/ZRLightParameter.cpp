@@ -10,11 +10,6 @@
 namespace
 {
 
-bool Differ(double a, double b)
-{
-    return std::fabs(a - b) >= GMath::Tight;
-}
-
 template <class T> bool Take(bool same, T& field, const T& value, bool differ, bool checkOnly)
 {
     if (!same || !differ)
@@ -73,16 +68,17 @@ bool ZRLightParameter::UpdateConfiguration(const ZRLightParameterDialogData& d, 
     changed |= Take(d.m_bSameType, m_nType, d.m_nType, m_nType != d.m_nType, checkOnly);
     changed |= Take(d.m_bSameColor, m_cColor, d.m_cColor, m_cColor != d.m_cColor, checkOnly);
     changed |= Take(d.m_bSameIntensity, m_dIntensity, d.m_dIntensity,
-                    Differ(m_dIntensity, d.m_dIntensity), checkOnly);
-    changed |= Take(d.m_bSameVisible, m_dVisible, d.m_dVisible, Differ(m_dVisible, d.m_dVisible),
-                    checkOnly);
+                    !GMath::IsEqual(m_dIntensity, d.m_dIntensity, GMath::Tight), checkOnly);
+    changed |= Take(d.m_bSameVisible, m_dVisible, d.m_dVisible,
+                    !GMath::IsEqual(m_dVisible, d.m_dVisible, GMath::Tight), checkOnly);
     changed |= Take(d.m_bSameShadow, m_bShadow, d.m_bShadow, m_bShadow != d.m_bShadow, checkOnly);
     changed |= Take(d.m_bSameSpotAngle, m_dSpotAngle, d.m_dSpotAngle,
-                    Differ(m_dSpotAngle, d.m_dSpotAngle), checkOnly);
+                    !GMath::IsEqual(m_dSpotAngle, d.m_dSpotAngle, GMath::Tight), checkOnly);
     changed |= Take(d.m_bSameSpotFocus, m_dSpotFocus, d.m_dSpotFocus,
-                    Differ(m_dSpotFocus, d.m_dSpotFocus), checkOnly);
-    changed |= Take(d.m_bSameSpotAttenuation, m_dSpotAttenuation, d.m_dSpotAttenuation,
-                    Differ(m_dSpotAttenuation, d.m_dSpotAttenuation), checkOnly);
+                    !GMath::IsEqual(m_dSpotFocus, d.m_dSpotFocus, GMath::Tight), checkOnly);
+    changed |=
+        Take(d.m_bSameSpotAttenuation, m_dSpotAttenuation, d.m_dSpotAttenuation,
+             !GMath::IsEqual(m_dSpotAttenuation, d.m_dSpotAttenuation, GMath::Tight), checkOnly);
     changed |= Take(d.m_bSameSpotType, m_nSpotType, d.m_nSpotType, m_nSpotType != d.m_nSpotType,
                     checkOnly);
     return changed;

@@ -11,11 +11,6 @@ namespace
 // Combo index i (1 to 10) lists spot profile kSpotTypes[i - 1].
 constexpr int kSpotTypes[10] = {7, 8, 4, 9, 10, 1, 2, 3, 5, 6};
 
-bool Differ(double a, double b)
-{
-    return std::fabs(a - b) >= GMath::Tight;
-}
-
 } // namespace
 
 ZRLightParameterDialogData::ZRLightParameterDialogData() = default;
@@ -48,17 +43,17 @@ void ZRLightParameterDialogData::UpdateConfiguration(const ZRLightParameter& p)
         m_bSameType = false;
     if (m_cColor != p.m_cColor)
         m_bSameColor = false;
-    if (Differ(m_dIntensity, p.m_dIntensity))
+    if (!GMath::IsEqual(m_dIntensity, p.m_dIntensity, GMath::Tight))
         m_bSameIntensity = false;
-    if (Differ(m_dVisible, p.m_dVisible))
+    if (!GMath::IsEqual(m_dVisible, p.m_dVisible, GMath::Tight))
         m_bSameVisible = false;
     if (m_bShadow != p.m_bShadow)
         m_bSameShadow = false;
-    if (Differ(m_dSpotAngle, p.m_dSpotAngle))
+    if (!GMath::IsEqual(m_dSpotAngle, p.m_dSpotAngle, GMath::Tight))
         m_bSameSpotAngle = false;
-    if (Differ(m_dSpotFocus, p.m_dSpotFocus))
+    if (!GMath::IsEqual(m_dSpotFocus, p.m_dSpotFocus, GMath::Tight))
         m_bSameSpotFocus = false;
-    if (Differ(m_dSpotAttenuation, p.m_dSpotAttenuation))
+    if (!GMath::IsEqual(m_dSpotAttenuation, p.m_dSpotAttenuation, GMath::Tight))
         m_bSameSpotAttenuation = false;
     if (m_nSpotType != p.m_nSpotType)
         m_bSameSpotType = false;

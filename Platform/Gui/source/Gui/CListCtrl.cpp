@@ -18,7 +18,7 @@
 IMPLEMENT_DYNAMIC(CHeaderCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 
-namespace
+namespace zr::listview
 {
 class ListModel;
 }
@@ -54,13 +54,13 @@ struct CListCtrl::Data
     DWORD exStyle = 0;
     HIMAGELIST imageLists[3] = {};
     wxDataViewCtrl* ctrl = nullptr;
-    ListModel* model = nullptr;
+    zr::listview::ListModel* model = nullptr;
     // While an owner-drawn row is painted: the row and its rectangle in the painting context.
     int paintRow = -1;
     RECT paintRect{};
 };
 
-namespace
+namespace zr::listview
 {
 // The rows of the list as the data view asks for them.
 class ListModel : public wxDataViewVirtualListModel
@@ -246,7 +246,7 @@ wxDataViewColumn* ColumnOf(const CListCtrl::Data& data, int physical)
     }
     return nullptr;
 }
-} // namespace
+} // namespace zr::listview
 
 LRESULT CHeaderCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -273,7 +273,7 @@ LRESULT CHeaderCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             data.columns[wParam].headerFmt = item->fmt;
             data.columns[wParam].fmt =
                 (data.columns[wParam].fmt & ~LVCFMT_JUSTIFYMASK) | (item->fmt & HDF_JUSTIFYMASK);
-            RebuildColumns(m_pList, data);
+            zr::listview::RebuildColumns(m_pList, data);
         }
         return 1;
     default:
@@ -308,7 +308,7 @@ BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
         pParentWnd->m_pWxWindow, nID == 0xFFFF ? wxID_ANY : int(nID), wxPoint(rect.left, rect.top),
         wxSize(rect.right - rect.left, rect.bottom - rect.top), wxDV_MULTIPLE);
     data.ctrl = ctrl;
-    data.model = new ListModel(this);
+    data.model = new zr::listview::ListModel(this);
     ctrl->AssociateModel(data.model);
     data.model->DecRef();
 
@@ -493,7 +493,7 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         const DWORD mask = wParam != 0 ? static_cast<DWORD>(wParam) : ~0u;
         data.exStyle = (data.exStyle & ~mask) | (static_cast<DWORD>(lParam) & mask);
         if ((before ^ data.exStyle) & (LVS_EX_CHECKBOXES | LVS_EX_HEADERDRAGDROP))
-            RebuildColumns(this, data);
+            zr::listview::RebuildColumns(this, data);
         if ((data.exStyle & LVS_EX_CHECKBOXES) && !(before & LVS_EX_CHECKBOXES))
         {
             for (Data::Item& item : data.items)
@@ -547,7 +547,7 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                            ? std::clamp<int>(lv->iOrder, 0, static_cast<int>(data.order.size()))
                            : p;
         data.order.insert(data.order.begin() + at, p);
-        RebuildColumns(this, data);
+        zr::listview::RebuildColumns(this, data);
         if (data.model != nullptr)
             data.model->Reset(static_cast<unsigned int>(count));
         return p;
@@ -566,7 +566,7 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             if (index > p)
                 --index;
         }
-        RebuildColumns(this, data);
+        zr::listview::RebuildColumns(this, data);
         if (data.model != nullptr)
             data.model->Reset(static_cast<unsigned int>(count));
         return 1;
@@ -589,7 +589,7 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 column.text = lv->pszText;
             if (lv->mask & LVCF_IMAGE)
                 column.image = lv->iImage;
-            RebuildColumns(this, data);
+            zr::listview::RebuildColumns(this, data);
             return 1;
         }
         if (lv->mask & LVCF_FMT)
@@ -618,7 +618,7 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         // The user may have dragged the divider: the data view knows the width.
         // (A column not laid out yet answers 0: the width set last holds then.)
-        if (wxDataViewColumn* column = ColumnOf(data, static_cast<int>(wParam)))
+        if (wxDataViewColumn* column = zr::listview::ColumnOf(data, static_cast<int>(wParam)))
         {
             if (column->GetWidth() > 0)
                 data.columns[wParam].cx = column->GetWidth();
@@ -643,7 +643,7 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             width += 12;
         }
         data.columns[wParam].cx = width;
-        if (wxDataViewColumn* column = ColumnOf(data, static_cast<int>(wParam)))
+        if (wxDataViewColumn* column = zr::listview::ColumnOf(data, static_cast<int>(wParam)))
             column->SetWidth(width);
         return 1;
     }
@@ -669,7 +669,7 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 return 0;
         }
         data.order = order;
-        RebuildColumns(this, data);
+        zr::listview::RebuildColumns(this, data);
         return 1;
     }
     case LVM_GETITEMCOUNT:
