@@ -154,6 +154,23 @@ TEST_F(ModeTableTest, DirtyFlagsReachEveryRenderer)
         EXPECT_TRUE(entry.second->IsLightDirty() && !entry.second->IsSceneDirty());
 }
 
+TEST(DisplayInterfaceTest, LifeCycleMakesAndFreesTheBuildingState)
+{
+    ZRDisplayInterface di;
+    EXPECT_EQ(nullptr, di.GetSelectionBuffer());
+    di.GLInitialize();
+    ASSERT_NE(nullptr, di.GetSelectionBuffer());
+    EXPECT_NE(nullptr, di.GetLayer("DefaultLayer"));
+    EXPECT_NE(nullptr, ZRDisplayInterface::s_pTessallationObj);
+    // A material no catalogue holds: null, not a failure reported as a material.
+    EXPECT_EQ(nullptr, di.GetMaterial("NoSuchCatalogue\\NoSuchMaterial"));
+    di.GLTerminate();
+    EXPECT_EQ(nullptr, di.GetSelectionBuffer());
+    EXPECT_EQ(nullptr, di.GetLayer("DefaultLayer"));
+    EXPECT_EQ(6, di.GLGetMaxClippingPlanes());
+    EXPECT_EQ(1, di.GLGetMaxTextureUnits());
+}
+
 TEST(DisplayInterfaceTest, AntialiasPassesDoubleWithQualityUpToSixtyFour)
 {
     const int cases[][2] = {{-1, 1}, {0, 1}, {1, 2}, {3, 8}, {6, 64}, {9, 64}};

@@ -276,3 +276,58 @@ TEST_F(DisplayGLTest, TwoFramesDrawTheSameRandomEffects)
 }
 
 } // namespace
+
+namespace
+{
+
+// A view on the shared context, as documents draw: its constructor sets up the interface.
+TEST(DisplayRenderSelectionTest, ExtraNodesAreDrawnInsideTheBracketOnly)
+{
+    ZRDisplayInterface::SetRendererClass(1, MakeRecorder<1>);
+    g_calls.clear();
+    {
+        ZRDisplayInterface di;
+        ZRViewInfo view(nullptr, &di, ZRViewInfo::VIEW_PLAN, 4);
+        ASSERT_NE(nullptr, ZRViewInfo::s_hRC);
+        EXPECT_TRUE(di.IsGLInitialized());
+        EXPECT_EQ((std::vector<std::string>{"read 1", "init 1"}), g_calls);
+        view.SetScreenArea(ZRRect(0, 0, 64, 64));
+        auto* wire = static_cast<Recorder*>(di.GetRenderer(1));
+
+        di.SetSelectionMode(1);
+        di.GLBeginRenderSelection(&view, true, true);
+        EXPECT_EQ(wire, di.GetRenderSelectionRenderer());
+        EXPECT_TRUE(ZRDisplayInterface::m_bHiLight);
+        EXPECT_FALSE(ZRDisplayInterface::m_bEnableClipPlanes);
+        EXPECT_EQ(GL_TRUE, glIsEnabled(GL_STENCIL_TEST));
+        // Hidden nodes are drawn too: the highlight shows what was picked.
+        Node hidden(7);
+        hidden.SetFlag(0, true);
+        di.GLRender(&hidden, nullptr);
+        di.GLRender(static_cast<ZRBaseNode*>(nullptr), nullptr);
+        ASSERT_EQ(1u, wire->drawn.size());
+        EXPECT_EQ(7, wire->drawn[0].id);
+        EXPECT_TRUE(wire->IsVisibilityCheckOn());
+        di.GLEndRenderSelection(&view, true, true);
+        EXPECT_EQ(nullptr, di.GetRenderSelectionRenderer());
+        EXPECT_FALSE(ZRDisplayInterface::m_bHiLight);
+        EXPECT_TRUE(ZRDisplayInterface::m_bEnableClipPlanes);
+
+        wire->drawn.clear();
+        di.GLRender(&hidden, nullptr);
+        EXPECT_TRUE(wire->drawn.empty());
+
+        // A context already current is used and left current; without one, no view here
+        // has a window to take it.
+        ASSERT_TRUE(view.MakeCurrent());
+        EXPECT_TRUE(di.GLEnsureActiveContextBegin(nullptr));
+        di.GLEnsureActiveContextEnd();
+        EXPECT_NE(nullptr, ZRViewInfo::s_hCurrentRC);
+        view.MakeNotCurrent();
+        EXPECT_FALSE(di.GLEnsureActiveContextBegin(nullptr));
+        di.GLEnsureActiveContextEnd();
+    }
+    ZRDisplayInterface::SetRendererClass(1, nullptr);
+}
+
+} // namespace
