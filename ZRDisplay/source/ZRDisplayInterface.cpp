@@ -4,6 +4,7 @@
 
 #include "CWnd.h"
 #include "MsgApi.h"
+#include "ZRAnimation.h"
 #include "ZRBaseNode.h"
 #include "ZREnumerator.h"
 #include "ZRMaterial.h"
@@ -92,13 +93,13 @@ unsigned ViewTypeBit(const ZRViewInfo* view)
     switch (view->GetViewType())
     {
     case ZRViewInfo::VIEW_PLAN:
-        return ZRDisplayInterface::VIEWBIT_PLAN;
+        return ZRAnimation::ViewBitPlan;
     case ZRViewInfo::VIEW_FRONT:
-        return ZRDisplayInterface::VIEWBIT_FRONT;
+        return ZRAnimation::ViewBitFront;
     case ZRViewInfo::VIEW_AXONO:
-        return ZRDisplayInterface::VIEWBIT_AXONO;
+        return ZRAnimation::ViewBitAxono;
     case ZRViewInfo::VIEW_PERSP:
-        return ZRDisplayInterface::VIEWBIT_PERSP;
+        return ZRAnimation::ViewBitPersp;
     }
     return 0;
 }
@@ -412,7 +413,7 @@ void ZRDisplayInterface::RestoreAllRenderModes()
             view->m_eRenderMode = stored;
             view->SetBmpDirtyFlag(true, false);
             if (CWnd* frame = GetViewFrame(view->GetWnd()))
-                ::SendMessage(frame->GetSafeHwnd(), WM_RENDERMODE_CHANGED, 0, 0);
+                ::SendMessage(frame->GetSafeHwnd(), ZRViewInfo::WM_RENDERMODE_CHANGED, 0, 0);
         }
         view->m_eStoredRenderMode = -1;
     }

@@ -64,13 +64,6 @@ public:
     typedef ZREnumerator* (*SelectorClass)(ZRDisplayInterface* di, int objectKind);
     static constexpr int kRenderModeCount = 16;
     static constexpr int kSelectionModeCount = 8;
-    // Redraw and animation masks of the view types.
-    static constexpr unsigned VIEWBIT_PLAN = 0x10000;
-    static constexpr unsigned VIEWBIT_FRONT = 0x8000;
-    static constexpr unsigned VIEWBIT_AXONO = 0x4000;
-    static constexpr unsigned VIEWBIT_PERSP = 0x2000;
-    // Sent to a view's frame when its render mode was restored.
-    static constexpr unsigned WM_RENDERMODE_CHANGED = 0x41E;
     // Period of the antialiasing refinement timers.
     static constexpr unsigned kAntialiasTimerPeriod = 2000;
     static constexpr unsigned kSelectionBufferSize = 102400;

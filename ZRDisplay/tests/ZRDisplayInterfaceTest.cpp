@@ -5,6 +5,7 @@
 
 #include "CWnd.h"
 #include "MsgApi.h"
+#include "ZRAnimation.h"
 #include "ZREnumerator.h"
 #include "ZRViewCanvasLink.h"
 #include "ZRViewInfo.h"
@@ -322,7 +323,7 @@ TEST_F(ViewsTest, SlaveViewsAreRedrawnByTheMastersMaskOnly)
     EXPECT_TRUE(di.redrawn.empty());
 
     axono.view.m_bRedrawSlaveViews = true;
-    axono.view.m_nSlaveViewMask = ZRDisplayInterface::VIEWBIT_PLAN;
+    axono.view.m_nSlaveViewMask = ZRAnimation::ViewBitPlan;
     plan.view.m_bRedrawSlaveViews = true;
     plan.view.m_nSlaveViewMask = 0x4000;
     plan2.view.m_bAnimationTimer = true;
