@@ -60,6 +60,13 @@ void SpatialGrid::SetupSubGrid(const ZRPoint3D& lo, const ZRPoint3D& hi)
     m_nx = m_ny = m_nz = kSubCells;
     m_bSubdivide = true;
     m_cells.clear();
+    ResetOccupancy();
+}
+
+void SpatialGrid::ResetOccupancy()
+{
+    const std::size_t cells = static_cast<std::size_t>(m_nx) * m_ny * m_nz;
+    m_occupied.assign((cells + 63) / 64, 0);
 }
 
 void SpatialGrid::CellOf(const ZRPoint3D& point, int& ix, int& iy, int& iz) const
@@ -86,6 +93,7 @@ void SpatialGrid::Clear()
 {
     // A fresh map returns the bucket array as well, as after construction.
     std::unordered_map<int, GridCell, CellIndexHash>().swap(m_cells);
+    ResetOccupancy();
 }
 
 const GridCell* SpatialGrid::FindCell(int ix, int iy, int iz) const
@@ -124,7 +132,10 @@ void SpatialGrid::InsertTriangle(const RaytraceTriangle* triangle)
                 const ZRPoint3D half = (cellHi - cellLo) * 0.5;
                 if (!TriangleBoxOverlap(centre, half, a, b, c))
                     continue;
-                GridCell& cell = m_cells[LinearIndex(ix, iy, iz)];
+                const int index = LinearIndex(ix, iy, iz);
+                GridCell& cell = m_cells[index];
+                m_occupied[static_cast<std::size_t>(index) >> 6] |= std::uint64_t(1)
+                                                                    << (index & 63);
                 cell.lo = cellLo;
                 cell.hi = cellHi;
                 InsertIntoCell(cell, triangle);

@@ -89,11 +89,19 @@ private:
     };
 
     int LinearIndex(int ix, int iy, int iz) const { return (iz * m_ny + iy) * m_nx + ix; }
+    bool IsOccupied(int index) const
+    {
+        return (m_occupied[static_cast<std::size_t>(index) >> 6] >> (index & 63)) & 1u;
+    }
+    void ResetOccupancy();
     // Makes this (empty) grid the 8 x 8 x 8 sub-grid of the box lo..hi.
     void SetupSubGrid(const ZRPoint3D& lo, const ZRPoint3D& hi);
     void InsertIntoCell(GridCell& cell, const RaytraceTriangle* triangle);
 
     std::unordered_map<int, GridCell, CellIndexHash> m_cells;
+    // One bit per cell of the layout, set when the cell exists: the walk skips empty cells
+    // without touching the map.
+    std::vector<std::uint64_t> m_occupied;
     ZRPoint3D m_min;
     ZRPoint3D m_max;
     ZRPoint3D m_cellSize;

@@ -7,6 +7,7 @@
 #include "TriangleBoxOverlap.h"
 #include "ZRTransformNode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -50,6 +51,15 @@ void SpatialGrid::Intersect(RayHit& hit, Ray& ray) const
     ZRPoint3D entry;
     if (!EntryPoint(ray, entry))
         return;
+    // Ray parameter of the entry point along the dominant axis, so that the walk can tell
+    // when it has passed the segment's end or the nearest hit.
+    short major = 0;
+    for (short q = 1; q < 3; ++q)
+        if (std::fabs(ray.direction[q]) > std::fabs(ray.direction[major]))
+            major = q;
+    const double entryT = ray.direction[major] != 0.0
+                              ? (entry[major] - ray.origin[major]) / ray.direction[major]
+                              : 0.0;
     int cell[3];
     CellOf(entry, cell[0], cell[1], cell[2]);
 
@@ -76,7 +86,8 @@ void SpatialGrid::Intersect(RayHit& hit, Ray& ray) const
     while (0 <= cell[0] && cell[0] < counts[0] && 0 <= cell[1] && cell[1] < counts[1] &&
            0 <= cell[2] && cell[2] < counts[2])
     {
-        const auto found = m_cells.find(LinearIndex(cell[0], cell[1], cell[2]));
+        const int index = LinearIndex(cell[0], cell[1], cell[2]);
+        const auto found = IsOccupied(index) ? m_cells.find(index) : m_cells.end();
         if (found != m_cells.end())
         {
             const GridCell& gridCell = found->second;
@@ -102,6 +113,11 @@ void SpatialGrid::Intersect(RayHit& hit, Ray& ray) const
             axis = 1;
         else
             axis = 2;
+        // The stop cell alone may carry the walk past the segment's end (a plane met beyond it
+        // moves the stop cell there): no cell entered beyond the end or beyond the nearest
+        // hit (plus the tie margin) can hold an accepted hit, so the walk ends there.
+        if (entryT + next[axis] > std::min(1.0, hit.t) + kTiny)
+            break;
         // A segment too short to move on any axis would otherwise stay in this cell for ever
         // when its ends fall into different cells.
         if (step[axis] == 0)
