@@ -61,22 +61,12 @@ bool ZRBaseDocument::ObjectLoadDlg(ZRString&, ZRString&, ZRString&)
 
 void ZRBaseDocument::AddDrawObject(ZRDrawBase* draw)
 {
-    if (draw == nullptr)
-        return;
-    m_lstDrawObjects.remove(draw);
-    m_lstDrawObjects.push_back(draw);
+    zr::AddDrawObject(m_lstDrawObjects, draw);
 }
 
 void ZRBaseDocument::RemoveDrawObject(ZRDrawBase*& draw)
 {
-    if (draw == nullptr)
-        return;
-    m_lstDrawObjects.remove(draw);
-    if (draw->IsManaged())
-    {
-        delete draw;
-        draw = nullptr;
-    }
+    zr::RemoveDrawObject(m_lstDrawObjects, draw);
 }
 
 void ZRBaseDocument::RemoveDrawObject(ZRDrawBase* const& draw)
@@ -87,8 +77,7 @@ void ZRBaseDocument::RemoveDrawObject(ZRDrawBase* const& draw)
 
 bool ZRBaseDocument::IsDrawObjectActive(ZRDrawBase* draw) const
 {
-    return std::find(m_lstDrawObjects.begin(), m_lstDrawObjects.end(), draw) !=
-           m_lstDrawObjects.end();
+    return zr::HasDrawObject(m_lstDrawObjects, draw);
 }
 
 void ZRBaseDocument::DrawSynchronously(ZRBaseView* view)

@@ -4,6 +4,8 @@
 
 #include "ZRUIMSExport.h"
 
+#include <list>
+
 class ZRViewInfo;
 
 // An overlay. Its view flags hold the view types it is shown in (0x2000 perspective, 0x4000
@@ -34,3 +36,13 @@ public:
 protected:
     unsigned int m_nViewFlags = 0;
 };
+
+namespace zr
+{
+// The overlay list of a holder (a tool or a document), kept the same way by both.
+// Adds draw at the end, once: an overlay already listed moves to the end.
+ZRUIMS_API void AddDrawObject(std::list<ZRDrawBase*>& list, ZRDrawBase* draw);
+// Takes draw off the list; a managed overlay is deleted and draw cleared.
+ZRUIMS_API void RemoveDrawObject(std::list<ZRDrawBase*>& list, ZRDrawBase*& draw);
+ZRUIMS_API bool HasDrawObject(const std::list<ZRDrawBase*>& list, const ZRDrawBase* draw);
+} // namespace zr

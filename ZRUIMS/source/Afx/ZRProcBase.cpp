@@ -578,22 +578,12 @@ void ZRProcBase::SetMessageList(int n, UINT* ids, bool refresh)
 
 void ZRProcBase::AddDrawObject(ZRDrawBase* draw)
 {
-    if (draw == nullptr)
-        return;
-    m_lstDrawObjects.remove(draw);
-    m_lstDrawObjects.push_back(draw);
+    zr::AddDrawObject(m_lstDrawObjects, draw);
 }
 
 void ZRProcBase::RemoveDrawObject(ZRDrawBase*& draw)
 {
-    if (draw == nullptr)
-        return;
-    m_lstDrawObjects.remove(draw);
-    if (draw->IsManaged())
-    {
-        delete draw;
-        draw = nullptr;
-    }
+    zr::RemoveDrawObject(m_lstDrawObjects, draw);
 }
 
 void ZRProcBase::RemoveDrawObject(ZRDrawBase* const& draw)
@@ -604,8 +594,7 @@ void ZRProcBase::RemoveDrawObject(ZRDrawBase* const& draw)
 
 bool ZRProcBase::IsDrawObjectActive(ZRDrawBase* draw) const
 {
-    return std::find(m_lstDrawObjects.begin(), m_lstDrawObjects.end(), draw) !=
-           m_lstDrawObjects.end();
+    return zr::HasDrawObject(m_lstDrawObjects, draw);
 }
 
 void ZRProcBase::Invalidate(UINT viewBits)
