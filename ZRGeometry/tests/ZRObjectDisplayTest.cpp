@@ -94,6 +94,26 @@ TEST_F(ZRObjectDisplayTest, VirtualObjectLosesItsNodesAndGetsNoNewOnes)
     }
 }
 
+TEST_F(ZRObjectDisplayTest, HandleNodeLivesInTheHandleLayerAndIsReplacedOnRedisplay)
+{
+    ZRObject* object = Shown("A");
+    object->AddHandle(ZRPoint3D(1, 0, 0), "a");
+    object->AddHandle(ZRPoint3D(0, 1, 0), "b");
+    object->SetKey();
+    object->Display(false);
+    ZRNodeList* handles = model->DisplayInterface()->GetLayer(ZRDispListMap::HANDLELAYER_NAME);
+    ASSERT_NE(handles, nullptr);
+    ASSERT_NE(object->HandleNode(), nullptr);
+    EXPECT_EQ(std::count(handles->begin(), handles->end(), object->HandleNode()), 1);
+    object->Display(false);
+    EXPECT_EQ(std::distance(handles->begin(), handles->end()), 1);
+
+    object->DeleteDisplayNode(*model->DisplayInterface(), false);
+    EXPECT_EQ(object->HandleNode(), nullptr);
+    EXPECT_TRUE(Nodes(object).empty());
+    EXPECT_EQ(std::distance(handles->begin(), handles->end()), 0);
+}
+
 TEST_F(ZRObjectDisplayTest, ModelGenerateShowsChildrenOfGroupsPlacedByTheGroup)
 {
     ZRObject* group = Group("G");
