@@ -63,21 +63,33 @@ ClassRegistration::ClassRegistration(CRuntimeClass* pClass) : m_pClass(pClass)
     const HMODULE module = ModuleFromAddress(pClass);
     Registry& registry = TheRegistry();
     ClassListLock lock;
+    // A library that must register its classes in a set order registers them early from one
+    // place; the registration of the class's own macro then finds it there and does nothing
+    // (and removes nothing when it goes).
+    auto known = [pClass](const std::vector<CRuntimeClass*>& classes)
+    { return std::find(classes.begin(), classes.end(), pClass) != classes.end(); };
     if (module && module == GetModuleHandle(nullptr))
     {
-        registry.program.push_back(pClass);
+        if (known(registry.program))
+            m_pClass = nullptr;
+        else
+            registry.program.push_back(pClass);
         return;
     }
     auto it = std::find_if(registry.libraries.begin(), registry.libraries.end(),
                            [module](const ClassModule& m) { return m.module == module; });
     if (it == registry.libraries.end())
         registry.libraries.push_back(ClassModule{module, {pClass}});
+    else if (known(it->classes))
+        m_pClass = nullptr;
     else
         it->classes.push_back(pClass);
 }
 
 ClassRegistration::~ClassRegistration()
 {
+    if (!m_pClass)
+        return;
     Registry& registry = TheRegistry();
     ClassListLock lock;
     auto& program = registry.program;

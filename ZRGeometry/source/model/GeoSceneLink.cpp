@@ -2,6 +2,7 @@
 #include "GeoSceneLink.h"
 
 #include "ZRColor.h"
+#include "ZRDisplayInterface.h"
 #include "ZRDll.h"
 #include "ZRGeoEntity.h"
 #include "ZRLogManager.h"
@@ -32,24 +33,31 @@ GeoSceneLink* GeoSceneLink::Install(GeoSceneLink* link)
     return previous;
 }
 
-ZRBaseNode* GeoSceneLink::CreateTransform(ZRDisplayInterface&, ZRObject*, const ZRModmat&, double,
-                                          ZRBaseReferencedNode*, ZRMaterial*, const ZRColor&,
-                                          const char*)
+ZRBaseNode* GeoSceneLink::CreateTransform(ZRDisplayInterface& display, ZRObject* object,
+                                          const ZRModmat& m, double offset,
+                                          ZRBaseReferencedNode* shape, ZRMaterial* material,
+                                          const ZRColor& colour, const char* layer)
 {
-    return nullptr;
+    // Picking reports the key, and finds the object again through the display's handle table.
+    const unsigned key = object ? object->DisplayKey() : 0;
+    return display.GLCreateTransform(key, m, offset, shape, material, colour, layer);
 }
 
-void GeoSceneLink::AddToLayer(ZRDisplayInterface&, ZRBaseNode*, const char*) {}
-
-ZRMaterial* GeoSceneLink::GetMaterial(ZRModel*, const ZRString&)
+void GeoSceneLink::AddToLayer(ZRDisplayInterface& display, ZRBaseNode* node, const char* layer)
 {
-    return nullptr;
+    display.GLAddToLayer(node, layer);
+}
+
+ZRMaterial* GeoSceneLink::GetMaterial(ZRModel* model, const ZRString& name)
+{
+    if (!model || name.IsEmpty())
+        return nullptr;
+    return model->DisplayInterface()->GetMaterial(name);
 }
 
 int GeoSceneLink::HandleSize()
 {
-    // The display's default handle size in pixels.
-    return 5;
+    return ZRDisplayInterface::m_nHandleSize;
 }
 
 void GeoSceneLink::DrawHandleSquares(ZRViewInfo*, const ZRPoint2D*, unsigned, const ZRColor&) {}
@@ -66,7 +74,11 @@ ZRMaterial* GeoSceneLink::ObjectMaterial(ZRObject* object)
     return object && object->Geo() ? object->Geo()->GetMaterialPtr() : nullptr;
 }
 
-void GeoSceneLink::InsertIntoObjectGroup(ZRObject*, ZRBaseNode*) {}
+void GeoSceneLink::InsertIntoObjectGroup(ZRObject* object, ZRBaseNode* node)
+{
+    if (object)
+        object->AddDisplayNode(node);
+}
 
 void GeoSceneLink::SetObjectHandleNode(ZRObject* object, ZRHandleNode* node)
 {
@@ -89,12 +101,11 @@ ZRGeoEntity* GeoSceneLink::ObjectEntity(ZRObject* object)
     return object ? object->Geo() : nullptr;
 }
 
-void GeoSceneLink::GenerateObject(ZRObject* object, ZRDisplayInterface&, const char*,
-                                  const ZRModmat&, double, bool)
+void GeoSceneLink::GenerateObject(ZRObject* object, ZRDisplayInterface& display, const char* layer,
+                                  const ZRModmat& m, double offset, bool force)
 {
-    // An object draws itself through its display group, which comes with the display's group
-    // nodes; until then it has nothing to draw into.
-    (void)object;
+    if (object)
+        object->Generate(display, layer, m, offset, force);
 }
 
 ZRObject* GeoSceneLink::CreateObject(ZRGeoEntity* entity, ZRModel* model, ZREntity* parent)

@@ -23,10 +23,10 @@ class ZRViewInfo;
 namespace zr
 {
 
-// One process-wide link; the display side is installed by whoever provides the display's node
-// factories (tests install fakes). The base answers the object side from this library's scene
-// objects, and its display side does nothing, so geometry without an installed link still
-// computes and creates objects but shows nothing.
+// One process-wide link; tests install fakes. The base answers the object side from this
+// library's scene objects and the display side from the display interface (transform nodes,
+// layers, materials, handle size); drawing the handle squares and boxes takes GL, which model
+// code does not include, so the base draws nothing there and a window-side link does it.
 class ZRGEOMETRY_API GeoSceneLink
 {
 public:

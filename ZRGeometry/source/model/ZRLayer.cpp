@@ -1,6 +1,7 @@
 // ZRLayer: the root objects of one layer and how they join and leave it.
 #include "ZRLayer.h"
 
+#include "ZRProgressBar.h"
 #include "ZRGeoEntity.h"
 #include "ZRGeoLayer.h"
 #include "ZRModel.h"
@@ -145,4 +146,14 @@ ZREntity* ZRLayer::Duplicate(ZREntity* parent, bool deep) const
     if (!parent)
         parent = m_pParent;
     return deep ? new ZRLayer(parent, this) : new ZRLayer(parent);
+}
+
+void ZRLayer::Generate(ZRDisplayInterface& display, const char* layer, const ZRModmat& m)
+{
+    ZRProgressBar bar(ZRModel::ResourceText(ZRModel::LayerProgressResource), int(m_nCount));
+    for (ZRObject* object = m_pFirst; object; object = object->NextObj())
+    {
+        object->Generate(display, layer, m, 0.0, false);
+        bar.Step(1);
+    }
 }

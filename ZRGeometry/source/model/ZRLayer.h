@@ -5,7 +5,9 @@
 #include "ZRGeometryExport.h"
 #include "ZRString.h"
 
+class ZRDisplayInterface;
 class ZRModel;
+class ZRModmat;
 class ZRObject;
 
 // Its parent is its model. Objects are linked through their sibling links; the layer deletes
@@ -44,6 +46,9 @@ public:
     using ZREntity::Duplicate;
     virtual ZREntity* Duplicate(ZREntity* parent, bool deep) const;
     virtual void Update() {}
+    // Generates every object, first to last, into `display` placed by `m`, with a progress
+    // bar of one step per object.
+    virtual void Generate(ZRDisplayInterface& display, const char* layer, const ZRModmat& m);
 
 private:
     ZRString m_strName;

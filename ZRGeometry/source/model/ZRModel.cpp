@@ -3,11 +3,13 @@
 #include "ZRModel.h"
 
 #include "RegistryInfo.h"
+#include "ZRModmat.h"
 #include "ZRAngle.h"
 #include "ZRGeoEntity.h"
 #include "ZRLayer.h"
 #include "ZRObject.h"
 #include "ZRPoint2D.h"
+#include "ZRProgressBar.h"
 #include "ZRStdAttribs.h"
 #include "ZRUndoManager.h"
 
@@ -84,6 +86,7 @@ void ZRModel::Initialize(ZRBaseDocument* document)
     if (!AddLayer(layer, "Default", true))
         delete layer;
     ZRGeoEntity::sDefStdAttribs.AddRef();
+    m_cDisplay.GLInitialize();
     m_pDefaultGeo = new ZRGeoEntity(&m_cEntLayer);
     m_pDefaultGeo->AddRef();
     m_pDocument = document;
@@ -111,6 +114,7 @@ void ZRModel::DeleteAll()
         ZRGeoEntity::sDefStdAttribs.Release();
     }
     DeleteAllGlobalVarProperties();
+    m_cDisplay.GLTerminate();
     m_bInitialized = false;
 }
 
@@ -245,4 +249,48 @@ void ZRModel::Update()
             delete child;
         child = next;
     }
+}
+
+ZRString ZRModel::ResourceText(unsigned resourceId)
+{
+    CString text;
+    if (text.LoadString(resourceId))
+        return ZRString(static_cast<const char*>(text));
+    // The main program's resources carry these texts; a process without them (tools, tests)
+    // still gets readable names and progress.
+    if (resourceId == DefaultNameResource)
+        return ZRString("Object");
+    if (resourceId == LayerProgressResource)
+        return ZRString("Building the display of the layer");
+    return ZRString();
+}
+
+ZRString ZRModel::GetUniqueName(unsigned resourceId, bool peek)
+{
+    return GetUniqueName(ResourceText(resourceId == 0xFFFFFFFFu ? DefaultNameResource : resourceId),
+                         peek);
+}
+
+long ZRModel::GetUniqueID(unsigned resourceId, bool peek)
+{
+    return GetUniqueID(ResourceText(resourceId == 0xFFFFFFFFu ? DefaultNameResource : resourceId),
+                       peek);
+}
+
+void ZRModel::Generate(ZRDisplayInterface& display)
+{
+    bool prevent = false;
+    RegistryInfo().GetValue(DisplaySettingsKey, "PreventDrawing", prevent, false, true);
+    if (prevent)
+        return;
+    // The least selection holds whole objects only, so there are no edge or face selections
+    // that a new display would leave pointing at old nodes.
+    m_cDisplay.ReadAllRendererSettings();
+    for (ZRGeoBase* geometry = m_cGeoLayer.FirstGeo(); geometry; geometry = geometry->NextGeo())
+        geometry->SetGenerated(false);
+    const ZRModmat identity;
+    for (auto& entry : m_cLayers)
+        entry.second->Generate(display, nullptr, identity);
+    m_cDisplay.SetAllSceneDirtyFlags(true);
+    m_cDisplay.SetAllLightDirtyFlags(true);
 }

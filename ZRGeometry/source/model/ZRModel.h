@@ -119,6 +119,11 @@ public:
     static double m_sGridSpacing;
     // The settings of the number of undo levels.
     static constexpr const char* UndoSettingsKey = "Velmora\\Settings\\Undo";
+    // The settings of the display ("PreventDrawing").
+    static constexpr const char* DisplaySettingsKey = "Velmora\\Settings\\Display";
+    // String resources: the base of unique names, the text while a layer is generated.
+    static constexpr unsigned DefaultNameResource = 3766;
+    static constexpr unsigned LayerProgressResource = 3149;
 
     ZRModel();
     explicit ZRModel(ZREntity* parent);
@@ -182,6 +187,16 @@ public:
     // base + counter (from base + "Count", 1 at first); unless peek the counter moves on.
     ZRString GetUniqueName(const ZRString& base, bool peek);
     long GetUniqueID(const ZRString& base, bool peek);
+    // The same with the string resource of that number as base (DefaultNameResource for
+    // 0xFFFFFFFF).
+    ZRString GetUniqueName(unsigned resourceId, bool peek);
+    long GetUniqueID(unsigned resourceId, bool peek);
+    // The text of a string resource, or the model's own wording of the few resources it
+    // names when no loaded module has them.
+    static ZRString ResourceText(unsigned resourceId);
+    // Builds the display nodes of every layer into `display`, unless drawing is prevented by
+    // the setting "PreventDrawing"; then marks the model's scene and lights for redrawing.
+    void Generate(ZRDisplayInterface& display);
 
     void SetPlanGridParameter(const ZRPoint2D& origin, double spacing, const ZRAngle& angle);
     // Origin, spacing and angle as stored; missing keys leave the origin and spacing as they

@@ -5,8 +5,10 @@
 #include "ZRGeoEntity.h"
 #include "ZRGeoGroup.h"
 #include "ZRGeoLayer.h"
+#include "ZRGroupNode.h"
 #include "ZRLayer.h"
 #include "ZRModel.h"
+#include "DisplayHandles.h"
 
 IMPLEMENT_SERIAL(ZRObject, ZREntity, VERSIONABLE_SCHEMA | 1)
 
@@ -26,9 +28,9 @@ ZRGeoGroup* GroupOf(const ZRGeoEntity* geo)
 }
 } // namespace
 
-ZRObject::ZRObject() : m_pRoot(this) {}
+ZRObject::ZRObject() : m_pRoot(this), m_pDisplayNode(new ZRGroupNode()) {}
 
-ZRObject::ZRObject(ZREntity* parent) : m_pRoot(this)
+ZRObject::ZRObject(ZREntity* parent) : m_pRoot(this), m_pDisplayNode(new ZRGroupNode())
 {
     // The parent takes the object in once its own members exist.
     m_pParent = parent;
@@ -37,7 +39,7 @@ ZRObject::ZRObject(ZREntity* parent) : m_pRoot(this)
 }
 
 ZRObject::ZRObject(ZREntity* parent, const ZRObject* other)
-    : ZREntity(nullptr, other), m_pRoot(this)
+    : ZREntity(nullptr, other), m_pRoot(this), m_pDisplayNode(new ZRGroupNode())
 {
     m_pParent = parent;
     if (parent)
@@ -51,7 +53,7 @@ ZRObject::ZRObject(ZREntity* parent, const ZRObject* other)
 
 ZRObject::ZRObject(ZRModel* model, ZREntity* parent, ZRGeoEntity* geo, const char* name,
                    bool update)
-    : m_pRoot(this), m_pModel(model)
+    : m_pRoot(this), m_pModel(model), m_pDisplayNode(new ZRGroupNode())
 {
     if (!geo && model && model->GetDefaultGeoEntity())
         geo = static_cast<ZRGeoEntity*>(model->GetDefaultGeoEntity()->Duplicate(nullptr, true));
@@ -79,6 +81,13 @@ ZRObject::~ZRObject()
             child->m_pGeo->ParentEnt()->Remove(child->m_pGeo, false);
         delete child;
     }
+    if (m_pModel)
+        DeleteDisplayNode(*m_pModel->DisplayInterface(), false);
+    // Nodes still in the group belong to the display layers that filed them (a display other
+    // than the model's); the group only forgets them, so that nothing is deleted twice.
+    m_pDisplayNode->Clear();
+    delete m_pDisplayNode;
+    zrdisplay::DisplayHandles::Release(this);
     SetZRGeo(nullptr);
 }
 

@@ -9,7 +9,10 @@
 #include "ZRObserver.h"
 #include "ZRString.h"
 
+class ZRBaseNode;
+class ZRDisplayInterface;
 class ZRGeoBase;
+class ZRGroupNode;
 class ZRGeoEntity;
 class ZRHandleNode;
 class ZRAngle;
@@ -65,6 +68,13 @@ public:
     void SetRoot(ZRObject* root);
     ZRHandleNode* HandleNode() const { return m_pHandleNode; }
     void SetHandleNode(ZRHandleNode* node) { m_pHandleNode = node; }
+    // The group node that gathers the object's display nodes; every object has one.
+    ZRGroupNode* DisplayNode() const { return m_pDisplayNode; }
+    // Inserts `node` into the display group node.
+    void AddDisplayNode(ZRBaseNode* node);
+    // The 32-bit key this object's display nodes carry: its name in the display's handle
+    // table (an address does not fit).
+    unsigned DisplayKey() const;
 
     ZRObject* FirstChild() const { return m_pFirst; }
     ZRObject* LastChild() const { return m_pLast; }
@@ -87,6 +97,33 @@ public:
     virtual const ZRCube& CalcExtents();
     // Brings the entity and the extents up to date; with `recursive` the children first.
     virtual void Update(bool recursive);
+
+    // Appends an object selection node for this object to the model's selection, cleared first
+    // with clearFirst; false without model.
+    bool Select(bool clearFirst);
+    // Generates the object into its model's display interface, placed by its ancestors.
+    virtual void Display(bool force);
+    // Deletes the display nodes, then (unless virtual) lets the entity build them into the
+    // display group node, placed by `m`, and sets the group's state from the object's.
+    virtual void Generate(ZRDisplayInterface& display, const char* layer, const ZRModmat& m,
+                          double offset, bool force);
+    // Copies hidden, transparent, no-clip, render flags, line colour and width and the
+    // not-extending state onto the display group node.
+    void SetDisplayNodeAttributes();
+    // Deletes every node of the display group and the handle node through `display`; with
+    // `recursive` the descendants' too.
+    void DeleteDisplayNode(ZRDisplayInterface& display, bool recursive);
+    // Gives every display node this object's key and tells the geometry; then the children.
+    virtual void SetKey();
+    // The display group draws its edges or faces into the view; then each child.
+    virtual void DrawEdge(ZRViewInfo* view);
+    virtual void DrawFace(ZRViewInfo* view);
+    // The handles of a shown object big enough on screen; then each child's.
+    virtual void DrawHandles(ZRViewInfo* view);
+    double GetPolygonOffset() const;
+    void SetPolygonOffset(double offset);
+    // The sum of the ancestors' polygon offsets (0 for a root).
+    double GetParentPolygonOffset() const;
 
     // Copy on write: every object from the root down to this one owns its entity.
     bool DuplicateSuperTree();
@@ -171,6 +208,7 @@ private:
     ZRObject* m_pRoot = nullptr;
     ZRModel* m_pModel = nullptr;
     ZRHandleNode* m_pHandleNode = nullptr;
+    ZRGroupNode* m_pDisplayNode;
     ZRObject* m_pFirst = nullptr;
     ZRObject* m_pLast = nullptr;
     unsigned m_nCount = 0;
