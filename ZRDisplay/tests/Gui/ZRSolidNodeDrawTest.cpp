@@ -7,6 +7,7 @@
 #include "HLRSegment.h"
 #include "ZRBaseEdge.h"
 #include "ZRDisplayInterface.h"
+#include "ZREnumerator.h"
 #include "ZRGLContextTest.h"
 #include "ZRLooseLineNode.h"
 #include "ZRMaterial.h"
@@ -336,6 +337,78 @@ TEST_F(SolidDrawTest, IdentifierColoursMatchTheExtractedSegments)
     EXPECT_EQ(id(Pixel(128, 96)), segB[0].m_nId);
 }
 
+// A renderer whose hooks take the drawing over (or not).
+class HookRenderer : public ZREnumerator
+{
+public:
+    explicit HookRenderer(bool take) : m_bTake(take) {}
+    bool DrawSolidNodeFace(ZRSolidNode*, ZRViewInfo*, ZRTransformNode*) override { return m_bTake; }
+    bool DrawSolidNodeEdge(ZRSolidNode*, ZRViewInfo*, ZRTransformNode*) override { return m_bTake; }
+    bool DrawLooseLineNodeEdge(ZRLooseLineNode*, ZRViewInfo*, ZRTransformNode*) override
+    {
+        return m_bTake;
+    }
+
+private:
+    bool m_bTake;
+};
+
+TEST_F(SolidDrawTest, RendererHooksTakeStyledDrawingOverButNotSelection)
+{
+    for (bool take : {false, true})
+    {
+        HookRenderer renderer(take);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ZRTransformNode faces(1, ZRModmat(), 0.0, Square(), nullptr,
+                              ZRColor(0.0f, 1.0f, 0.0f, 0.0f));
+        faces.DrawFace(2, &m_view, nullptr, &renderer);
+        EXPECT_EQ(Pixel(128, 160)[1] > 0.5f, !take) << "faces " << take;
+
+        glClear(GL_COLOR_BUFFER_BIT);
+        ZRTransformNode edges(1, ZRModmat(), 0.0, OneEdge(0), nullptr, ZRColor());
+        edges.DrawEdge(2, &m_view, nullptr, &renderer);
+        EXPECT_EQ(Pixel(128, 128)[0] > 0.5f, !take) << "edges " << take;
+        EXPECT_EQ(SelectionHits([&] { edges.DrawEdge(0, &m_view, nullptr, &renderer); }).size(),
+                  1u);
+    }
+}
+
+TEST_F(SolidDrawTest, HighlightingDrawsTheSelectionColour)
+{
+    ZRColor selected = ZRColorValues::m_ObjectSelected;
+    ZRColorValues::m_ObjectSelected = ZRColor(1.0f, 0.0f, 1.0f, 0.0f);
+    ZRDisplayInterface::m_bHiLight = true;
+    ZRTransformNode faces(1, ZRModmat(), 0.0, Square(), nullptr, ZRColor(0.0f, 1.0f, 0.0f, 0.0f));
+    faces.DrawFace(2, &m_view, nullptr, nullptr);
+    ExpectRgb(Pixel(128, 160), 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ZRTransformNode edges(1, ZRModmat(), 0.0, OneEdge(0), nullptr, ZRColor());
+    edges.DrawEdge(2, &m_view, nullptr, nullptr);
+    ExpectRgb(Pixel(128, 128), 1, 0, 1);
+    ZRColorValues::m_ObjectSelected = selected;
+}
+
+TEST_F(SolidDrawTest, FacesOfAPlacementShareItsIdentifierColour)
+{
+    ZRSolidNode* node = Square();
+    ZRTransformNode placement(1, ZRModmat(), 0.0, node, nullptr, ZRColor());
+    ZRTransformNode other(2, ZRModmat(), 0.0, Square(), nullptr, ZRColor());
+    auto id = [](const std::array<float, 4>& p)
+    {
+        auto byte = [](float v) { return static_cast<unsigned>(v * 255.0f + 0.5f); };
+        return byte(p[0]) << 16 | byte(p[1]) << 8 | byte(p[2]);
+    };
+    node->DrawFaceListID(&m_view, &placement);
+    const unsigned first = id(Pixel(128, 160));
+    static_cast<ZRSolidNode*>(other.RefGeoNode())->DrawFaceListID(&m_view, &other);
+    const unsigned second = id(Pixel(128, 160));
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(second, 0u);
+    EXPECT_NE(first, second);
+    node->DrawFaceListID(&m_view, &placement);
+    EXPECT_EQ(id(Pixel(128, 160)), first) << "stable while the placement lives";
+}
+
 // A horizontal loose line across row 128 with the record's style.
 ZRLooseLineNode* LooseLine(const ZRNodeInfo& info, int attribs = 0)
 {
@@ -421,6 +494,31 @@ TEST_F(SolidDrawTest, InvisibleLooseLineSkippedInModeThreeButRecorded)
             SelectionHits([&] { placement.DrawEdge(0, &m_view, nullptr, nullptr); }).empty());
         node->DeleteGLCallList();
     }
+}
+
+TEST_F(SolidDrawTest, LooseLinesKeepOwnColoursVisibleAndMatchTheirIdentifiers)
+{
+    ZRDisplayInterface::m_bUseDisplayLists = false;
+    ZRDisplayInterface::m_bUseSelfColor = true;
+    ZRNodeInfo info;
+    info.m_cColor = ZRColor(0.05f, 0.05f, 0.05f, 0.0f);
+    ZRLooseLineNode* node = LooseLine(info);
+    ZRTransformNode placement(1, ZRModmat(), 0.0, node, nullptr, ZRColor());
+    placement.DrawEdge(2, &m_view, nullptr, nullptr);
+    ExpectRgb(Pixel(128, 128), 0.95, 0.95, 0.95);
+
+    glClear(GL_COLOR_BUFFER_BIT);
+    node->DrawEdgeListID(&m_view, &placement);
+    std::vector<lumo::HLRSegment> segments;
+    node->ExtractEdgeList(segments, &m_view, &placement);
+    ASSERT_EQ(segments.size(), 1u);
+    std::array<float, 4> p = Pixel(128, 128);
+    auto byte = [](float v) { return static_cast<unsigned>(v * 255.0f + 0.5f); };
+    EXPECT_EQ(byte(p[0]) << 16 | byte(p[1]) << 8 | byte(p[2]), segments[0].m_nId);
+    EXPECT_EQ(segments[0].m_Start.x, -0.5);
+    std::vector<lumo::SegmentBase> none;
+    node->ExtractEdgeList(none, nullptr, &placement);
+    EXPECT_TRUE(none.empty()) << "no segments without a view";
 }
 
 TEST_F(SolidDrawTest, PointNodeDrawsBlackInRenderModeFour)
