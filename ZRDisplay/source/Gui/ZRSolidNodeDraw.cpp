@@ -185,12 +185,17 @@ void ZRSolidNode::DrawEdge(unsigned mode, ZRViewInfo* view, ZRTransformNode* ins
         return;
 
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_COLOR_BUFFER_BIT);
-    bool blend = false;
-    double alpha = FadeAlpha(view, instance, 1.0, false, blend);
-    if (blend)
+    // Edges read both fade alphas as soon as one fade runs.
+    double alpha = 1.0;
+    if (NodeDrawState::AutoHideFadeRuns(view, instance) ||
+        NodeDrawState::HideUnhideFadeRuns(instance))
     {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        double a1 = 1.0, a2 = 1.0, opacity = 1.0;
+        instance->GetTransparencyAlpha(a1, opacity);
+        instance->GetAlphaHideUnhide(a2, opacity);
+        alpha = std::min(a1, a2);
     }
     if (NodeDrawState::RenderMode(view) == 0)
     {

@@ -217,6 +217,23 @@ TEST_F(SolidDrawTest, TransparentPlacementsDrawNoFacesInHiddenLineModes)
     ExpectRgb(Pixel(128, 128), 0, 0, 0);
 }
 
+TEST_F(SolidDrawTest, HideUnhideFadeBlendsFacesAndEdges)
+{
+    ZRTransformNode faces(1, ZRModmat(), 0.0, Square(), nullptr, ZRColor(1.0f, 1.0f, 1.0f, 0.0f));
+    ZRTransformNode edges(2, ZRModmat(), 0.0, OneEdge(0), nullptr, ZRColor());
+    for (ZRTransformNode* node : {&faces, &edges})
+    {
+        node->FadeOutHideUnhide(&m_view, 0.5);
+        node->AnimatorHideUnhide().Animate(); // alpha 0.5, still running
+        ASSERT_FALSE(node->IsFinishedHideUnhide());
+    }
+    faces.DrawFace(2, &m_view, nullptr, nullptr);
+    ExpectRgb(Pixel(128, 160), 0.5, 0.5, 0.5);
+    edges.DrawEdge(2, &m_view, nullptr, nullptr);
+    ExpectRgb(Pixel(100, 128), 0.75, 0.75, 0.75);
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+}
+
 TEST_F(SolidDrawTest, InvisibleEdgesAreNamedForSelectionOnlyInRenderModeZero)
 {
     ZRTransformNode placement(1, ZRModmat(), 0.0, OneEdge(ZRBaseEdge::Invisible), nullptr,
