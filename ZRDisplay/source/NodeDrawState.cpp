@@ -3,8 +3,11 @@
 #include "NodeDrawState.h"
 
 #include "ZRBaseGeoNode.h"
+#include "ZRDisplayInterface.h"
 #include "ZRTransformNode.h"
 #include "ZRViewInfo.h"
+
+#include <cmath>
 
 namespace zrdisplay
 {
@@ -42,6 +45,27 @@ bool NodeDrawState::IsFlag(const ZRTransformNode* instance, long bit)
 bool NodeDrawState::SmoothShading()
 {
     return false;
+}
+
+ZRColor NodeDrawState::Contrasting(const ZRColor& color)
+{
+    const ZRColor& bg = ZRColorValues::m_Background;
+    double distance =
+        std::fabs(color.r - bg.r) + std::fabs(color.g - bg.g) + std::fabs(color.b - bg.b);
+    if (distance < 0.2)
+        return ZRColor(1.0f - color.r, 1.0f - color.g, 1.0f - color.b, 0.0f);
+    return color;
+}
+
+bool NodeDrawState::AutoHideFadeRuns(const ZRViewInfo* view, ZRTransformNode* instance)
+{
+    return instance != nullptr && ZRDisplayInterface::m_bAutoHideWalls && view != nullptr &&
+           view->IsAxono() && !instance->IsFinishedAutoHideWalls();
+}
+
+bool NodeDrawState::HideUnhideFadeRuns(ZRTransformNode* instance)
+{
+    return instance != nullptr && !instance->IsFinishedHideUnhide();
 }
 
 bool NodeDrawState::ForceUVCoords()

@@ -8,6 +8,8 @@
 
 #include "ZRDisplayExport.h"
 
+#include "ZRColor.h"
+
 class ZRBaseGeoNode;
 class ZRMaterial;
 class ZRModmat;
@@ -30,6 +32,13 @@ struct ZRDISPLAY_API NodeDrawState
     static const ZRModmat* Matrix(const ZRTransformNode* instance);
     static bool IsFlag(const ZRTransformNode* instance, long bit);
     static bool SmoothShading();
+    // The colour, or its complement (transparency 0) when the sum of its absolute channel
+    // distances to the background colour is below 0.2, so that it stays visible.
+    static ZRColor Contrasting(const ZRColor& color);
+    // Whether a fade of the instance is running: the wall fade (wall hiding on, axonometric
+    // view) or the hide/unhide fade. False without an instance.
+    static bool AutoHideFadeRuns(const ZRViewInfo* view, ZRTransformNode* instance);
+    static bool HideUnhideFadeRuns(ZRTransformNode* instance);
     static bool ForceUVCoords();
 };
 

@@ -3,6 +3,7 @@
 
 #include "DisplayHandles.h"
 #include "NodeDrawState.h"
+#include "SegmentBase.h"
 #include "ZRBaseGeoNode.h"
 #include "ZRModmat.h"
 #include "ZRNodeInfo.h"
@@ -77,4 +78,14 @@ bool ZRBaseEdge::IsDrawn(const ZRViewInfo* view, const ZRTransformNode* instance
     if (IsInvisibleEdge())
         return false;
     return !IsProfileEdge() || IsEdgeSilhoutte(view, instance);
+}
+
+bool ZRBaseEdge::Extract(lumo::SegmentBase& segment, const ZRViewInfo* view,
+                         const ZRTransformNode* instance) const
+{
+    if (!view || !IsDrawn(view, instance))
+        return false;
+    segment.m_Start = *m_pNode->GetVert(m_nVert1);
+    segment.m_End = *m_pNode->GetVert(m_nVert2);
+    return true;
 }

@@ -7,6 +7,10 @@
 
 class ZRBaseGeoNode;
 class ZRTransformNode;
+namespace lumo
+{
+struct SegmentBase;
+}
 class ZRViewInfo;
 struct ZREdgeInfo;
 
@@ -70,6 +74,10 @@ public:
     // A profile edge when there is no instance or it is a silhouette; any other edge unless
     // it is edge-on-edge invisible.
     void DrawDynamic(const ZRViewInfo* view, const ZRTransformNode* instance) const;
+    // Fills the segment's ends with the two vertices (node coordinates) when there is a view
+    // and IsDrawn; false (segment untouched) otherwise.
+    bool Extract(lumo::SegmentBase& segment, const ZRViewInfo* view,
+                 const ZRTransformNode* instance) const;
     // The two vertices when IsDrawn.
     void Draw(const ZRViewInfo* view, const ZRTransformNode* instance) const;
 

@@ -1,6 +1,8 @@
 // Loose-line nodes: their lines, colour and stipple.
 #include "ZRLooseLineNode.h"
 
+#include "DisplayHandles.h"
+#include "EdgeExtraction.h"
 #include "GeoBuildBuffers.h"
 #include "ZRBaseEdge.h"
 #include "ZRGLGarbageCollector.h"
@@ -44,6 +46,8 @@ ZRLooseLineNode& ZRLooseLineNode::operator=(const ZRLooseLineNode& other)
 ZRLooseLineNode::~ZRLooseLineNode()
 {
     DeleteLines();
+    // The node's line identifiers may have been handed out for colour picking.
+    zrdisplay::DisplayHandles::Release(this);
 }
 
 void ZRLooseLineNode::CopyLinesFrom(const ZRLooseLineNode& other)
@@ -118,4 +122,21 @@ void ZRLooseLineNode::SetLineStyleStipple(int factor, unsigned short pattern)
 {
     m_nStippleFactor = factor;
     m_nStipplePattern = pattern;
+}
+
+unsigned ZRLooseLineNode::IdBase() const
+{
+    return zrdisplay::DisplayHandles::AcquireIdBlock(this, m_nNoEdges ? m_nNoEdges : 1);
+}
+
+void ZRLooseLineNode::ExtractEdgeList(std::vector<lumo::SegmentBase>& segments, ZRViewInfo* view,
+                                      ZRTransformNode* instance)
+{
+    zrdisplay::EdgeExtraction::Extract(m_ppEdges, m_nNoEdges, IdBase(), segments, view, instance);
+}
+
+void ZRLooseLineNode::ExtractEdgeList(std::vector<lumo::HLRSegment>& segments, ZRViewInfo* view,
+                                      ZRTransformNode* instance)
+{
+    zrdisplay::EdgeExtraction::Extract(m_ppEdges, m_nNoEdges, IdBase(), segments, view, instance);
 }

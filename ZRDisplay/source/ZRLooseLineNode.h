@@ -3,6 +3,14 @@
 
 #include "ZRBaseGeoNode.h"
 
+#include <vector>
+
+namespace lumo
+{
+struct SegmentBase;
+struct HLRSegment;
+} // namespace lumo
+
 // The lines are the node's edge array, filled by EndEdgeList; the node owns them. A copy
 // gets its own copies of the lines, so either node may be destroyed first.
 class ZRDISPLAY_API ZRLooseLineNode : public ZRBaseGeoNode
@@ -21,8 +29,12 @@ public:
     // Loose lines have no faces.
     void DrawFace(unsigned mode, ZRViewInfo* view, ZRTransformNode* instance,
                   ZREnumerator* renderer) override;
-    // Mode 0: each line that passes the visibility rule under the selection name of its
-    // address. Otherwise every such line in the own colour, with the stipple and line width.
+    // Mode 0: each line under the selection name of its address, drawn when it passes the
+    // visibility rule. Otherwise (unless the renderer's hook draws the node) the lines with
+    // the stipple (when factor and pattern are both set) and the line width (when not 1), in
+    // the highlight colour, the own colour kept visible on the background (own colours on),
+    // the line colour (flag 18) or the foreground, faded with the placement; recorded into
+    // the edge display list at the first such drawing with display lists on.
     void DrawEdge(unsigned mode, ZRViewInfo* view, ZRTransformNode* instance,
                   ZREnumerator* renderer) override;
     // The own colour (not the geometry node's line colour).
@@ -38,6 +50,17 @@ public:
     // Null with a count of 0, whatever lines the node has.
     virtual ZRBaseFace** GetFaceArray(unsigned& count) const;
     virtual ZRBaseEdge** GetEdgeArray(unsigned& count) const;
+
+    // Colour picking: each line i without the coincidence mark that passes the visibility
+    // rule in the colour of identifier IdBase() + i.
+    void DrawEdgeListID(ZRViewInfo* view, ZRTransformNode* instance);
+    // As for solid nodes, over the lines.
+    void ExtractEdgeList(std::vector<lumo::SegmentBase>& segments, ZRViewInfo* view,
+                         ZRTransformNode* instance);
+    void ExtractEdgeList(std::vector<lumo::HLRSegment>& segments, ZRViewInfo* view,
+                         ZRTransformNode* instance);
+    // The first of the node's line identifiers (one per line, 24 bits, never 0).
+    unsigned IdBase() const;
 
     // Factor 0 or pattern 0 draws a solid line.
     void SetLineStyleStipple(int factor, unsigned short pattern);

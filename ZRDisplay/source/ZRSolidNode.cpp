@@ -1,10 +1,13 @@
 // Solid geometry nodes: faces, edges, their build steps and coincident edges.
 #include "ZRSolidNode.h"
 
+#include "DisplayHandles.h"
 #include "GMath.h"
 #include "GeoBuildBuffers.h"
+#include "EdgeExtraction.h"
 #include "ZRBaseEdge.h"
 #include "ZRBaseFace.h"
+#include "ZRBaseFacet.h"
 #include "ZRGLGarbageCollector.h"
 
 ZRSolidNode::ZRSolidNode() : m_cDynamicEdges(0, 128) {}
@@ -33,6 +36,9 @@ ZRSolidNode::ZRSolidNode(const ZRSolidNode* source)
 ZRSolidNode::~ZRSolidNode()
 {
     DeleteFacesAndEdges();
+    // The node's edge identifiers may have been handed out for colour picking.
+    zrdisplay::DisplayHandles::Release(this);
+    zrdisplay::DisplayHandles::Release(&m_cDynamicEdges);
 }
 
 void ZRSolidNode::DeleteFacesAndEdges()
@@ -165,4 +171,58 @@ ZRBaseEdge** ZRSolidNode::GetEdgeArray(unsigned& count) const
 {
     count = m_nNoEdges;
     return m_ppEdges;
+}
+
+unsigned ZRSolidNode::IdBase() const
+{
+    // Identifiers come from the display library's handle table rather than from the node's
+    // address, so that they are unique within 24 bits and never the background's 0.
+    return zrdisplay::DisplayHandles::AcquireIdBlock(this, m_nNoEdges ? m_nNoEdges : 1);
+}
+
+void ZRSolidNode::ExtractEdgeList(std::vector<lumo::SegmentBase>& segments, ZRViewInfo* view,
+                                  ZRTransformNode* instance)
+{
+    zrdisplay::EdgeExtraction::Extract(m_ppEdges, m_nNoEdges, IdBase(), segments, view, instance);
+}
+
+void ZRSolidNode::ExtractEdgeList(std::vector<lumo::HLRSegment>& segments, ZRViewInfo* view,
+                                  ZRTransformNode* instance)
+{
+    zrdisplay::EdgeExtraction::Extract(m_ppEdges, m_nNoEdges, IdBase(), segments, view, instance);
+}
+
+void ZRSolidNode::GetVNArrays(std::vector<unsigned>& indices, std::vector<float>& vertices,
+                              std::vector<float>& normals) const
+{
+    indices.clear();
+    vertices.clear();
+    normals.clear();
+    unsigned counter = 0;
+    for (unsigned f = 0; f < m_nNoFaces; ++f)
+    {
+        const ZRBaseFace* face = m_ppFaces[f];
+        for (int k = 0; k < face->GetNoFacets(); ++k)
+        {
+            const ZRBaseFacet* facet = face->GetFacet(k);
+            for (unsigned v = 0; v < facet->m_nNoVerts; ++v)
+            {
+                const ZRBaseFacetVert* fv = facet->m_ppVerts[v];
+                const ZRPoint3D& p = m_pVerts[fv->m_nVertIdx];
+                vertices.insert(vertices.end(), {float(p.x), float(p.y), float(p.z)});
+                ZRPoint3Df n;
+                if (fv->m_nNormalIdx < m_nNoNormals)
+                    n = m_pNormals[fv->m_nNormalIdx];
+                normals.insert(normals.end(), {n.x, n.y, n.z});
+                indices.push_back(counter++);
+            }
+        }
+    }
+}
+
+void ZRSolidNode::GetVArray(std::vector<float>& vertices) const
+{
+    std::vector<unsigned> indices;
+    std::vector<float> normals;
+    GetVNArrays(indices, vertices, normals);
 }

@@ -5,6 +5,14 @@
 #include "ZRBaseGeoNode.h"
 #include "ZRFastArray.h"
 
+#include <vector>
+
+namespace lumo
+{
+struct SegmentBase;
+struct HLRSegment;
+} // namespace lumo
+
 class ZRDISPLAY_API ZRSolidNode : public ZRBaseGeoNode
 {
 public:
@@ -23,11 +31,18 @@ public:
     // Queues the face and edge display lists for deletion (ZRGLAddListToGarbageCollector)
     // and marks them invalid.
     void DeleteGLCallList() override;
-    // Mode 0: each face under the selection name of its address; otherwise the face list.
+    // Mode 0: each face under the selection name of its address. Mode 1: the recorded face
+    // list or every face. Mode 2 and above (unless the renderer's hook draws the node): the
+    // styled faces in the placement's colour or material, with its transparency,
+    // reflectivity and running fades; a transparent placement draws nothing in render modes
+    // 2 and 5, nor without a material.
     void DrawFace(unsigned mode, ZRViewInfo* view, ZRTransformNode* instance,
                   ZREnumerator* renderer) override;
-    // Mode 0: each edge that passes the visibility rule under its selection name; otherwise
-    // one line batch of the edges and the dynamic edges.
+    // Mode 0: each edge under its selection name, drawn when it passes the visibility rule.
+    // Mode 1: one line batch of the edges. Mode 2 and above: highlighted, or (unless the
+    // renderer's hook draws the node) coloured by class in render mode 0 and else in the
+    // line colour (flag 18), the placement's own colour kept visible on the background, or
+    // the foreground; the line width with flag 19.
     void DrawEdge(unsigned mode, ZRViewInfo* view, ZRTransformNode* instance,
                   ZREnumerator* renderer) override;
     // Mode 0 only: the first then the second vertex of every edge under their names.
@@ -57,11 +72,33 @@ public:
     // One GL_LINES batch over the dynamic edges: a profile edge where it is a silhouette of
     // the instance (always without one), any other unless it is edge-on-edge invisible.
     void RenderDynamicEdges(ZRViewInfo* view, ZRTransformNode* instance);
-    // The faces: the recorded display list, else every face drawn.
+    // The faces: the recorded display list; else, with display lists on and none being
+    // recorded, a new list recorded while drawing; else every face drawn.
     void DrawFaceList(ZRViewInfo* view, ZRTransformNode* instance);
-    // The edges in one line batch: the recorded display list, else every edge without the
-    // coincidence mark; then the dynamic edges.
+    // The edges: the recorded display list; else, with display lists on and none being
+    // recorded, a new list of the static edges while the profile and edge-on-edge edges are
+    // collected as dynamic edges; else every edge without the coincidence mark. Then the
+    // dynamic edges when they are drawn at all.
     void DrawEdgeList(ZRViewInfo* view, ZRTransformNode* instance);
+    // Colour picking: each edge i without the coincidence mark that passes the visibility
+    // rule in the colour of identifier IdBase() + i (red the high byte).
+    void DrawEdgeListID(ZRViewInfo* view, ZRTransformNode* instance);
+    // Every face in the colour of the placement's identifier.
+    void DrawFaceListID(ZRViewInfo* view, ZRTransformNode* instance);
+    // Appends a segment for each edge i without the coincidence mark that the view shows,
+    // in node coordinates, with identifier IdBase() + i; HLR segments take part in the
+    // visibility test, not yet visible, with the placement.
+    void ExtractEdgeList(std::vector<lumo::SegmentBase>& segments, ZRViewInfo* view,
+                         ZRTransformNode* instance);
+    void ExtractEdgeList(std::vector<lumo::HLRSegment>& segments, ZRViewInfo* view,
+                         ZRTransformNode* instance);
+    // The first of the node's edge identifiers (one per edge, 24 bits, never 0).
+    unsigned IdBase() const;
+    // Per facet vertex of every face: its position (and for GetVNArrays its normal and a
+    // running index); three entries make one triangle.
+    void GetVNArrays(std::vector<unsigned>& indices, std::vector<float>& vertices,
+                     std::vector<float>& normals) const;
+    void GetVArray(std::vector<float>& vertices) const;
     const ZRFastArray<ZRBaseEdge*>& DynamicEdges() const { return m_cDynamicEdges; }
 
 protected:

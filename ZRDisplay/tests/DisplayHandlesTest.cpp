@@ -35,3 +35,34 @@ TEST(DisplayHandles, NamesMapBackToTheirAddresses)
 }
 
 } // namespace
+
+TEST(DisplayHandles, IdentifierBlocksAreDisjointBelowTwoToTheTwentyFour)
+{
+    int a = 0, b = 0, c = 0;
+    const unsigned named = DisplayHandles::Acquire(&c);
+    const unsigned blockA = DisplayHandles::AcquireIdBlock(&a, 10);
+    const unsigned blockB = DisplayHandles::AcquireIdBlock(&b, 5);
+    ASSERT_NE(blockA, 0u);
+    ASSERT_NE(blockB, 0u);
+    EXPECT_LE(blockA + 10, 1u << 24);
+    EXPECT_LE(blockB + 5, 1u << 24);
+    // No identifier of one block lies in the other, nor is it an ordinary name.
+    EXPECT_TRUE(blockB >= blockA + 10 || blockB + 5 <= blockA);
+    EXPECT_TRUE(named < blockA || named >= blockA + 10);
+    EXPECT_EQ(DisplayHandles::Resolve(blockA + 9), &a);
+    // A smaller request keeps the block, a larger one moves it to a free run.
+    EXPECT_EQ(DisplayHandles::AcquireIdBlock(&a, 3), blockA);
+    const unsigned grown = DisplayHandles::AcquireIdBlock(&a, 20);
+    EXPECT_TRUE(blockB >= grown + 20 || blockB + 5 <= grown);
+    // Ordinary names never take identifiers held by a block.
+    int d = 0;
+    const unsigned next = DisplayHandles::Acquire(&d);
+    EXPECT_TRUE(next < grown || next >= grown + 20);
+    EXPECT_TRUE(next < blockB || next >= blockB + 5);
+    DisplayHandles::Release(&a);
+    EXPECT_EQ(DisplayHandles::Resolve(grown), nullptr);
+    EXPECT_EQ(DisplayHandles::AcquireIdBlock(nullptr, 4), 0u);
+    DisplayHandles::Release(&b);
+    DisplayHandles::Release(&c);
+    DisplayHandles::Release(&d);
+}

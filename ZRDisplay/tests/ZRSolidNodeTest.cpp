@@ -1,12 +1,17 @@
-// Solid nodes: face and edge lists from the build buffers and display-list clean-up.
+// Solid nodes: face and edge lists from the build buffers, display-list clean-up, coincident
+// edges and the vertex arrays for shaders.
 #include "ZRSolidNode.h"
 
 #include "ZRBaseEdge.h"
 #include "ZRBaseFace.h"
 #include "ZRGLGarbageCollector.h"
 #include "ZRNodeInfo.h"
+#include "ZRNodeTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace
 {
@@ -121,6 +126,31 @@ TEST(ZRSolidNode, EdgeOnEdgeMarksCoincidentEdgesInEitherDirection)
     EXPECT_TRUE(second.GetEdgeArray(n)[0]->IsEdgeOnEdgeInVisible());
     first.UpdateEdgeOnEdge(nullptr, &second, nullptr, false);
     EXPECT_FALSE(second.GetEdgeArray(n)[0]->IsEdgeOnEdgeInVisible());
+}
+
+TEST(ZRSolidNode, ShaderArraysListEveryTriangleVertex)
+{
+    std::vector<ZRPoint3D> square{{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}};
+    auto node = zrdisplaytest::BuildFaceNode({square}, ZRPoint3D(0, 0, 1));
+    std::vector<unsigned> indices{99};
+    std::vector<float> vertices{9.0f}, normals{9.0f};
+    node->GetVNArrays(indices, vertices, normals);
+    // Two independent triangles: six facet vertices, emptied arrays refilled.
+    ASSERT_EQ(indices.size(), 6u);
+    ASSERT_EQ(vertices.size(), 18u);
+    ASSERT_EQ(normals.size(), 18u);
+    for (unsigned i = 0; i < 6; ++i)
+        EXPECT_EQ(indices[i], i);
+    double area = 0;
+    for (int t = 0; t < 2; ++t)
+    {
+        const float* v = &vertices[t * 9];
+        area += 0.5 * std::fabs((v[3] - v[0]) * (v[7] - v[1]) - (v[6] - v[0]) * (v[4] - v[1]));
+    }
+    EXPECT_NEAR(area, 2.0, 1e-6);
+    std::vector<float> only;
+    node->GetVArray(only);
+    EXPECT_EQ(only, vertices);
 }
 
 } // namespace
