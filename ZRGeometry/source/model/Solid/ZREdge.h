@@ -13,6 +13,7 @@ class ZRVert;
 class ZRCube;
 class ZRModmat;
 class ZRLine3D;
+class ZRPhdScan;
 class ZRPoint3D;
 
 // Edge attributes: each value is a bit number of ZREdge::attribs.
@@ -100,6 +101,8 @@ public:
     bool Fillet(double r, int n, ZREdge** out, bool swap);
     // The smallest facet count from max(n, 2) whose chords are shorter than maxChord, capped.
     int CheckDist(double r, int n, double maxChord);
+
+    void ScanTopology(ZRPhdScan& scan) const;
 
     Attribs attribs;
     ZRShel* shel = nullptr;

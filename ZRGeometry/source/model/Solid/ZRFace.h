@@ -13,6 +13,9 @@ class ZRShel;
 class ZRHalf;
 class ZREdge;
 class ZRVert;
+class ZRPhdScan;
+class ZRITree;
+class ZRPolygon;
 class ZRModmat;
 
 class ZRGEOMETRY_API ZRFace : public ZRPHDBase, public ZRFastListItem<ZRFace>
@@ -69,6 +72,33 @@ public:
 
     // 1 inside the outline and in no hole, 0 on a loop, -1 outside.
     short Contain(const ZRPoint3D& point, double tol, ZREdge** edgeOut, ZRVert** vertOut) const;
+
+    // Sweeps of every loop (see ZRLoop); the polygon form needs a face of one loop and signals
+    // CTX_SOLID_GENERATE otherwise, changing nothing.
+    void Sweep(const ZRPoint3D& d);
+    void Sweep(const ZRModmat& m);
+    void Sweep(const ZRModmat& m, ZRFace* other);
+    bool Sweep(const ZRPolygon& poly);
+    void SweepStar(const ZRPoint3D& apex, bool forward);
+
+    // Tiling: triangles with tiling edges (attribute bit 0); quads split only when asked or
+    // when they are what an ear cut leaves. Never fails.
+    void Tile(bool splitQuads);
+    // Bridges every hole to the outline; CTX_SOLID_RECOVERABLE when a hole cannot be bridged.
+    void EliminateHoles(double tol);
+    void SplitQuad();
+
+    // The containment tree of the loops; one face per outline with its holes.
+    void BuildItree(ZRITree* tree);
+    void Decompose();
+
+    void ScanTopology(ZRPhdScan& scan) const;
+    unsigned long ScanDegenLoops() const;
+    bool IsPlanar() const;
+    double Perimeter() const;
+    double Area() const;
+    double Volume(const ZRPoint3D& reference) const;
+    void Centroid(const ZRPoint3D& reference, ZRPoint3D& moment, double& volume) const;
 
     zr::OwnerList<ZRLoop> loops;
     ZRShel* shel = nullptr;

@@ -15,6 +15,7 @@ class ZRCube;
 class ZRModmat;
 class ZRPlane;
 class ZRPoint3D;
+class ZRPhdScan;
 class ZRPolygon;
 
 class ZRGEOMETRY_API ZRLoop : public ZRPHDBase, public ZRFastListItem<ZRLoop>
@@ -89,6 +90,29 @@ public:
     short Contain(ZRLoop* other, double tol) const;
     // Only other's first vertex; raises CTX_SOLID_INTERNAL for an empty other loop.
     short ContainOpt(ZRLoop* other, double tol) const;
+
+    // Sweeps: extrude the ring along d, to its vertices transformed by m, to the transformed
+    // vertices of other, or to the points of poly (at least as many as half-edges); SweepStar
+    // joins every vertex to one new apex vertex.
+    // Marks the loop's edges, vertices and texture coordinates with bit and pushes the
+    // unmarked faces across its edges, marking them and counting them.
+    void MarkDecomp(std::vector<ZRFace*>& stack, unsigned short bit, unsigned short* count);
+
+    void Sweep(const ZRPoint3D& d);
+    void Sweep(const ZRModmat& m);
+    void Sweep(const ZRModmat& m, ZRLoop* other);
+    bool Sweep(const ZRPolygon& poly);
+    void SweepStar(const ZRPoint3D& apex, bool forward);
+
+    // Scans and mass properties; areas and volumes are in true units for a unit face normal.
+    void ScanTopology(ZRPhdScan& scan) const;
+    bool IsPlanar() const;
+    // The square root of the sum of the squared edge lengths.
+    double Perimeter() const;
+    // Signed area about the face normal, positive counter-clockwise.
+    double Area() const;
+    double Volume(const ZRPoint3D& reference) const;
+    void Centroid(const ZRPoint3D& reference, ZRPoint3D& moment, double& volume) const;
 
     ZRFace* face = nullptr;
     ZRHalf* firstHalf = nullptr;

@@ -16,6 +16,7 @@ class ZRHalf;
 class ZRLoop;
 class ZRModmat;
 class ZRLine3D;
+class ZRPhdScan;
 class ZREpsilon;
 
 // Place of a point or a shell relative to a shell or a body: -1 outside, 0 on the boundary,
@@ -114,6 +115,36 @@ public:
     CONTAINMENT Contain(ZRShel* other, bool noReverse);
     short ContainOpt(ZRShel* other);
     bool CheckONClassification(const ZRLine3D& segment, ZRFace* face, ZRPoint3D& hit);
+
+    // Moves everything of other into this shell and deletes other.
+    void Combine(ZRShel* other);
+    // Splits every face with several loops into one face per outline with its holes.
+    void DecomposeFaces();
+    // Marks with bit the faces connected to the first face, and their elements.
+    bool MarkDecomp(unsigned short bit);
+    void RelinkMarked(ZRShel* target, unsigned short bit);
+    // Moves each connected component into a new shell of target; this shell ends empty.
+    void Decompose(zr::ShellOwner* target, unsigned short bit);
+
+    // Tiling: decomposes the faces, then tiles each one.
+    void Tile(bool splitQuads);
+
+    // Scans and mass properties.
+    void ScanTopology(ZRPhdScan& scan) const;
+    unsigned long ScanDegenEdges() const;
+    unsigned long ScanDegenFaces() const;
+    unsigned long ScanDegenLoops() const;
+    unsigned long ScanCoplanarFaces() const;
+    unsigned long ScanNonPlanarFaces() const;
+    // 1 when the edge passes through the inside of a face of this shell (or has no half-edge).
+    unsigned long ScanIntersect(ZREdge* e) const;
+    unsigned long ScanIntersect(ZRShel* other) const;
+    double SurfaceArea() const;
+    double FaceArea(ZRPoint3D direction) const;
+    // Enclosed volume about the centre of the shell's box.
+    double Volume() const;
+    // The summed moment and volume, not their quotient.
+    void Centroid(ZRPoint3D& moment, double& volume) const;
 
     zr::OwnerList<ZRFace> faces;
     zr::OwnerList<ZREdge> edges;

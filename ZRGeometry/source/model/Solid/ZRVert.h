@@ -13,6 +13,7 @@ class ZRHalf;
 class ZREdge;
 class ZRFace;
 class ZRCube;
+class ZRPhdScan;
 class ZRModmat;
 
 // The half-edges that end at a vertex form its fan; a fan walk steps with
@@ -58,6 +59,8 @@ public:
 
     void CalcExtents(ZRCube& box) const;
     void XForm(const ZRModmat& m);
+
+    void ScanTopology(ZRPhdScan& scan) const;
 
     ZRShel* shel = nullptr;
     ZRHalf* half = nullptr;

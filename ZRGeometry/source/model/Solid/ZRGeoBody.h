@@ -1,0 +1,186 @@
+// ZRGeoBody, the geometry node of a boundary-representation solid: its shells, builders,
+// transforms, scans and mass properties.
+#pragma once
+
+#include "ShellOwner.h"
+#include "ZRGeoBase.h"
+#include "ZRPoint3D.h"
+
+#include <vector>
+
+class ZRPolygon;
+class ZRPhdScan;
+class ZRShel;
+class ZRFace;
+class ZREdge;
+
+// A body owns its shells in creation order. Every builder returns the shell it built, or null
+// when it builds nothing (no points, no polygons, a zero direction, fewer than three points
+// where a closed ring is needed). Changes of geometry end with the generated flag cleared.
+class ZRGEOMETRY_API ZRGeoBody : public ZRGeoBase, public zr::ShellOwner
+{
+    DECLARE_SERIAL(ZRGeoBody)
+
+public:
+    // Entity flags of a body beyond those of every geometry node.
+    enum BodyFlag : unsigned short
+    {
+        FlagBroken = 11,
+        FlagLamina = 12,
+        FlagTwoSided = 13
+    };
+
+    ZRGeoBody();
+    explicit ZRGeoBody(ZREntity* parent);
+    // A deep copy of other's shells, then Update; no caps.
+    ZRGeoBody(ZREntity* parent, const ZRGeoBody* other);
+    ZRGeoBody(ZRGeoBase* parent, const ZRPolygon& polygon);
+    // None: empty; one: a lamina; more: a lamina whose first polygon is the outline.
+    ZRGeoBody(ZRGeoBase* parent, const std::vector<ZRPolygon>& polygons);
+    // Revolution of profile about axis (through the origin), angle in degrees.
+    ZRGeoBody(ZRGeoBase* parent, const ZRPolygon& profile, ZRPoint3D reserved, ZRPoint3D axis,
+              ZRPoint3D radial, int segments, double angle, double radialGrowth,
+              double axialGrowth);
+    // Prism of the points along direction * length; lateral edges take lateralFlag (-1 none).
+    ZRGeoBody(ZRGeoBase* parent, const ZRPoint3D* points, int count, double length,
+              const ZRPoint3D& origin, const ZRPoint3D& direction, bool reserved,
+              ZREdgeFlags lateralFlag, double topRadius, double bottomRadius, double topDeviation,
+              int topSegments, double bottomDeviation, int bottomSegments);
+    // Section stack; a radius comes back 0 when its cap could not be filleted.
+    ZRGeoBody(ZRGeoBase* parent, std::vector<const ZRPolygon*> sections, double* heights,
+              const ZRPoint3D& reserved, double& topRadius, double& bottomRadius,
+              const ZRPoint3D& direction, bool reservedFlag, ZREdgeFlags edgeFlag,
+              double topDeviation, int topSegments, double bottomDeviation, int bottomSegments,
+              bool keepFaces);
+    ZRGeoBody(ZRGeoBase* parent, std::vector<const ZRPolygon*> sections,
+              std::vector<const ZRPolygon*> holes, double* heights, double& topRadius,
+              double& bottomRadius, const ZRPoint3D& direction, bool reservedFlag,
+              ZREdgeFlags edgeFlag, double topDeviation, int topSegments, double bottomDeviation,
+              int bottomSegments, bool keepFaces);
+    // Slab of the polygons (outline first) with the given thickness.
+    ZRGeoBody(ZRGeoBase* parent, std::vector<const ZRPolygon*> polygons, double thickness,
+              double& topRadius, double& bottomRadius, const ZRPoint3D& direction,
+              bool reservedFlag, ZREdgeFlags edgeFlag, double topDeviation, int topSegments,
+              double bottomDeviation, int bottomSegments);
+    ~ZRGeoBody() override;
+
+    // Flags kept in the entity flag word.
+    void SetDirty(bool dirty) override { ZREntity::SetDirty(dirty); }
+    bool IsDirty() const override { return ZREntity::IsDirty(); }
+    bool IsLamina() const override { return m_flags.test(FlagLamina); }
+    void SetLamina(bool on) override { m_flags.set(FlagLamina, on); }
+    bool IsGenerated() const override { return ZRGeoBase::IsGenerated(); }
+    void SetGenerated(bool on) override { ZRGeoBase::SetGenerated(on); }
+    bool IsTwoSided() const { return m_flags.test(FlagTwoSided); }
+    void SetTwoSided(bool on) { m_flags.set(FlagTwoSided, on); }
+    bool IsBroken() const { return m_flags.test(FlagBroken); }
+
+    ZRFace* TopCap() const { return m_topCap; }
+    ZRFace* BottomCap() const { return m_bottomCap; }
+
+    // Geometry node protocol.
+    int GetSize() const override;
+    using ZRGeoBase::Duplicate;
+    ZRGeoBase* Duplicate(ZREntity* parent, bool deep) const override;
+    const ZRCube& CalcExtents() override;
+    // Every face plane, then the extents.
+    void Update() override;
+    bool XForm(const ZRModmat& m, bool flag) override;
+    bool Scale(const ZRPoint3D& factors, ZRPoint3D* centre, bool flag) override;
+    bool Scale(double sx, double sy, double sz, ZRPoint3D* centre, bool flag) override;
+    using ZRGeoBase::Rotate;
+    using ZRGeoBase::Translate;
+    // Mirrors in plane (unit normal) given in the frame m places the body in; closed shells
+    // stay positive.
+    bool Mirror(const ZRPlane& plane, ZRModmat& m, int flag) override;
+    // Moves the vertices in front of the plane (or on it within the loose tolerance).
+    bool Stretch(const ZRPlane& plane, const ZRPoint3D& delta, ZRModmat& m) override;
+    void SetKey(ZRBaseNode*) override {}
+    // Cap fillets come with the edge attributes: until then they refuse.
+    virtual bool FilletFace(ZRFace* face, double radius, double deviation, int segments,
+                            unsigned* edges, int count);
+
+    // Builders.
+    ZRShel* BuildWire(const ZRPolygon& polygon);
+    ZRShel* BuildLamina(const ZRPolygon& polygon);
+    ZRShel* BuildLaminaWithHoles(std::vector<const ZRPolygon*> polygons);
+    // Sheets grouped by nesting: a polygon at odd depth is a hole of the polygon around it, one
+    // at even depth (an island in a hole) a sheet of its own.
+    void BuildLaminaMultipleShels(std::vector<const ZRPolygon*> polygons);
+    ZRShel* CombineLamina();
+    ZRShel* CombineLamina(std::vector<ZRShel*> shells);
+    ZRShel* BuildSingleFaceBody(const ZRPolygon& polygon);
+    ZRShel* BuildSingleFaceBody(const std::vector<ZRPolygon>& polygons);
+    bool BuildSolid(const ZRCube& box);
+    ZRShel* BuildSolid(const ZRPoint3D* points, int count, double length, const ZRPoint3D& origin,
+                       const ZRPoint3D& direction);
+    ZRShel* BuildSolid(ZRGeoBase* ignored, std::vector<const ZRPolygon*> sections, double* heights,
+                       const ZRPoint3D& reserved, const ZRPoint3D& direction, bool flag,
+                       ZREdgeFlags edgeFlag);
+    ZRShel* BuildSolidWithHoles(ZRGeoBase* ignored, std::vector<const ZRPolygon*> sections,
+                                std::vector<const ZRPolygon*> holes, double* heights,
+                                const ZRPoint3D& direction, bool flag, ZREdgeFlags edgeFlag);
+    ZRShel* BuildSolid(ZRGeoBase* ignored, std::vector<const ZRPolygon*> polygons, double thickness,
+                       const ZRPoint3D& direction, bool flag, ZREdgeFlags edgeFlag);
+    ZRShel* BuildSolid(const ZRPolygon& profile, ZRPoint3D reserved, ZRPoint3D axis,
+                       ZRPoint3D radial, int segments, double angle, double radialGrowth,
+                       double axialGrowth);
+
+    // Children and maintenance.
+    void DupChildren(ZRGeoBody* target) const;
+    void MoveChildren(ZRGeoBody* target);
+    void ClearMap();
+    void FlipSysFlags(unsigned short bit, bool on);
+    void FlipUsrFlags(unsigned short bit, bool on);
+    void ClearAllUsrFlags();
+    void UpdatePlanes();
+    void UpdateZPlanes(const ZRModmat& m);
+    // Every shell replaced by its connected components, marking with bit.
+    void DecomposeShels(unsigned short bit);
+    // Moves every shell of other to the end of this body.
+    void Combine(ZRGeoBody* other);
+    // Merges all shells into the first one; null for an empty body.
+    ZRShel* Coalesce();
+    // Tiles every shell (see ZRShel::Tile).
+    void Tile(bool splitQuads);
+
+    // Queries.
+    bool IsSingleFaceBody() const;
+    unsigned int NumberOfTextureCoords() const;
+    // The first edge whose ends lie within 1e-7 of a and b, in either order.
+    ZREdge* PickEdge(const ZRPoint3D& a, const ZRPoint3D& b);
+
+    // Scans and mass properties.
+    void ScanTopology(ZRPhdScan& scan) const;
+    unsigned long ScanDegenEdges() const;
+    unsigned long ScanDegenFaces() const;
+    unsigned long ScanDegenLoops() const;
+    unsigned long ScanCoplanarFaces() const;
+    unsigned long ScanColinearEdges() const { return 0; }
+    unsigned long ScanNonPlanarFaces() const;
+    unsigned long ScanSelfIntersect() const;
+    bool IsAllFacesPlanar(double tol) const;
+    double SurfaceArea() const;
+    double FaceArea(ZRPoint3D direction) const;
+    double Volume() const;
+    // False, leaving centroid untouched, when the summed volume is zero (a sheet).
+    bool Centroid(ZRPoint3D& centroid) const;
+
+protected:
+    int _GetSize() const override;
+
+private:
+    void Init();
+    // A closed ring of the polygon in a shell of its own; null for no points.
+    ZRShel* BuildRing(const ZRPolygon& polygon);
+    // Update, and evert when the shell's volume is negative.
+    void FixOrientation(ZRShel* s);
+    void RebuildLamina();
+    // Exactly flag on every edge, or nothing for -1.
+    void ApplyEdgeFlag(ZREdgeFlags flag, const ZRPoint3D* lateralTo);
+    void FilletCaps(double& topRadius, double& bottomRadius, double topDeviation, int topSegments,
+                    double bottomDeviation, int bottomSegments);
+
+    ZRFace* m_bottomCap = nullptr;
+    ZRFace* m_topCap = nullptr;
+};
