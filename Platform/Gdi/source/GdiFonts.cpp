@@ -2,6 +2,8 @@
 // into, metrics, kerning pairs and native glyph outlines.
 #include "GdiFonts.h"
 
+#include "GdiBitmaps.h"
+
 #include "ZRCodePage.h"
 
 #include <fontconfig/fontconfig.h>
@@ -352,6 +354,8 @@ HFONT CreateFontIndirectA(const LOGFONTA* lf)
 
 BOOL DeleteObject(HGDIOBJ object)
 {
+    if (DeleteBitmapObject(object))
+        return TRUE;
     std::lock_guard<std::mutex> guard(Lock());
     auto font = static_cast<HFONT>(object);
     if (!object || !Fonts().erase(font))

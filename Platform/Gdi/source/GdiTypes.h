@@ -1,4 +1,4 @@
-// Handles, records and constants of the GDI stand-ins (fonts, metrics and glyph outlines).
+// Handles, records and constants of the GDI stand-ins (fonts, metrics, glyph outlines, bitmaps).
 #pragma once
 
 #include "WinTypes.h"
@@ -6,6 +6,7 @@
 typedef void* HGDIOBJ;
 typedef struct HFONT__* HFONT;
 typedef struct HDC__* HDC;
+typedef struct HBITMAP__* HBITMAP;
 
 // The value that GetGlyphOutlineW gives on failure.
 #define GDI_ERROR 0xFFFFFFFFu
