@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,14 @@ class MaterialFolderTest : public ::testing::Test
 protected:
     void SetUp() override;
     void TearDown() override;
-    // The path of `name` inside the folder.
-    std::string Path(const std::string& name) const { return m_folder + "/" + name; }
+    // The path of `name` inside the folder; asking before SetUp has made the folder is a fault
+    // of the test (it would name a file at the root of the file system).
+    std::string Path(const std::string& name) const
+    {
+        if (m_folder.empty())
+            throw std::logic_error("test folder asked for before SetUp");
+        return m_folder + "/" + name;
+    }
     ZRString ZPath(const std::string& name) const { return ZRString(Path(name).c_str()); }
     const std::string& Folder() const { return m_folder; }
 

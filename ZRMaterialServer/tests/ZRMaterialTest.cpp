@@ -65,6 +65,13 @@ void FillMaterial(ZRMaterial& m)
 class MaterialArchiveTest : public MaterialFolderTest
 {
 protected:
+    // The folder exists only once the base's SetUp has run.
+    void SetUp() override
+    {
+        MaterialFolderTest::SetUp();
+        file = Path("project.t3d");
+    }
+
     void TearDown() override
     {
         ZRMaterial::SetArchiveSchema(81);
@@ -88,7 +95,7 @@ protected:
         return std::unique_ptr<ZRMaterial>(dynamic_cast<ZRMaterial*>(object));
     }
 
-    std::string file = Path("project.t3d");
+    std::string file;
 };
 } // namespace
 
