@@ -222,14 +222,15 @@ TEST(ZRGeometryClasses, LibraryRegistersItsClassesInOrderWithTheirSchemas)
                                                "ZRModel",
                                                "ZREdge",
                                                "ZRFace",
+                                               "ZRGeoBody",
                                                "ZRHalf",
                                                "ZRLoop",
                                                "ZRPHDBase",
                                                "ZRShel",
                                                "ZRVert"};
     EXPECT_EQ(names, expected);
-    // The scene classes are versionable, the attributes at schema 3.
-    for (size_t i = 1; i < 11 && i < schemas.size(); ++i)
+    // Every class is versionable, the attributes at schema 3.
+    for (size_t i = 0; i < schemas.size(); ++i)
         EXPECT_EQ(schemas[i], VERSIONABLE_SCHEMA | (names[i] == "ZRStdAttribs" ? 3u : 1u))
             << names[i];
 }

@@ -5,10 +5,11 @@
 // link order; these registrations run first (a lower initialisation priority than any
 // default static object of the library), so the library's class list has this order whatever
 // the link order, and the later registrations of the same classes do nothing. Classes of the
-// list that later parts of the library add (curve and surface entities, the solid body and
-// the import and export factories) take their places between these as they come.
+// list that later parts of the library add (curve and surface entities and the import and
+// export factories) take their places between these as they come.
 #include "Solid/ZREdge.h"
 #include "Solid/ZRFace.h"
+#include "Solid/ZRGeoBody.h"
 #include "Solid/ZRHalf.h"
 #include "Solid/ZRLoop.h"
 #include "Solid/ZRPHDBase.h"
@@ -45,6 +46,7 @@ ZR_REGISTER_FIRST(ZRModelVersion);
 ZR_REGISTER_FIRST(ZRModel);
 ZR_REGISTER_FIRST(ZREdge);
 ZR_REGISTER_FIRST(ZRFace);
+ZR_REGISTER_FIRST(ZRGeoBody);
 ZR_REGISTER_FIRST(ZRHalf);
 ZR_REGISTER_FIRST(ZRLoop);
 ZR_REGISTER_FIRST(ZRPHDBase);

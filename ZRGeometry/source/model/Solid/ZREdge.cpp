@@ -8,7 +8,7 @@
 #include "ZRModmat.h"
 #include "ZRShel.h"
 
-IMPLEMENT_SERIAL(ZREdge, ZRPHDBase, 1)
+IMPLEMENT_SERIAL(ZREdge, ZRPHDBase, VERSIONABLE_SCHEMA | 1)
 
 ZREdge::ZREdge() = default;
 

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-IMPLEMENT_SERIAL(ZRFace, ZRPHDBase, 1)
+IMPLEMENT_SERIAL(ZRFace, ZRPHDBase, VERSIONABLE_SCHEMA | 1)
 
 ZRFace::ZRFace() = default;
 

@@ -12,7 +12,7 @@
 #include "ZRShel.h"
 #include "ZRVert.h"
 
-IMPLEMENT_SERIAL(ZRHalf, ZRPHDBase, 1)
+IMPLEMENT_SERIAL(ZRHalf, ZRPHDBase, VERSIONABLE_SCHEMA | 1)
 
 ZRHalf::ZRHalf() = default;
 

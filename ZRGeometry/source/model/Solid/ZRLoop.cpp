@@ -9,7 +9,7 @@
 #include "ZRShel.h"
 #include "ZRVert.h"
 
-IMPLEMENT_SERIAL(ZRLoop, ZRPHDBase, 1)
+IMPLEMENT_SERIAL(ZRLoop, ZRPHDBase, VERSIONABLE_SCHEMA | 1)
 
 ZRLoop::ZRLoop() = default;
 

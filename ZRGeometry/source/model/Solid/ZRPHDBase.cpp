@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-IMPLEMENT_SERIAL(ZRPHDBase, ZRBaseObject, 1)
+IMPLEMENT_SERIAL(ZRPHDBase, ZRBaseObject, VERSIONABLE_SCHEMA | 1)
 
 ZRPHDBase::ZRPHDBase()
 {

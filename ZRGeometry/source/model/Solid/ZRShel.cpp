@@ -7,7 +7,7 @@
 #include "ZRLoop.h"
 #include "ZRModmat.h"
 
-IMPLEMENT_SERIAL(ZRShel, ZRPHDBase, 1)
+IMPLEMENT_SERIAL(ZRShel, ZRPHDBase, VERSIONABLE_SCHEMA | 1)
 
 ZRShel::ZRShel() = default;
 

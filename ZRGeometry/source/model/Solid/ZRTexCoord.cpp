@@ -4,7 +4,7 @@
 #include "ZRHalf.h"
 #include "ZRShel.h"
 
-IMPLEMENT_SERIAL(ZRTexCoord, ZRPHDBase, 1)
+IMPLEMENT_SERIAL(ZRTexCoord, ZRPHDBase, VERSIONABLE_SCHEMA | 1)
 
 ZRTexCoord::ZRTexCoord() = default;
 

@@ -10,7 +10,7 @@
 #include "ZRModmat.h"
 #include "ZRShel.h"
 
-IMPLEMENT_SERIAL(ZRVert, ZRPHDBase, 1)
+IMPLEMENT_SERIAL(ZRVert, ZRPHDBase, VERSIONABLE_SCHEMA | 1)
 
 ZRVert::ZRVert() = default;
 
