@@ -1,23 +1,35 @@
 // CMenu: a popup menu of text entries with check marks and greyed entries.
 #pragma once
 
+#include "CString.h"
 #include "GuiTypes.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class CMenu;
+// The handle of a menu is the menu object itself.
+typedef CMenu* HMENU;
 
 #define MF_STRING 0x0000u
 #define MF_GRAYED 0x0001u
 #define MF_DISABLED 0x0002u
 #define MF_CHECKED 0x0008u
+#define MF_POPUP 0x0010u
+#define MF_BYCOMMAND 0x0000u
+#define MF_BYPOSITION 0x0400u
 #define MF_SEPARATOR 0x0800u
 #define TPM_LEFTALIGN 0x0000u
 #define TPM_RIGHTBUTTON 0x0002u
 #define TPM_RETURNCMD 0x0100u
 
-// The entries are kept here; TrackPopupMenu shows them as a toolkit menu at a screen point
-// and sends the chosen entry's id to the owner as WM_COMMAND (or, with TPM_RETURNCMD, gives it
-// back instead).
+// The entries are kept here, by position: text (with "&" before the mnemonic), command id,
+// MF_ flags and, for MF_POPUP entries, the sub-menu, which the menu owns. TrackPopupMenu shows
+// them as a toolkit menu at a screen point and sends the chosen entry's id to the owner as
+// WM_COMMAND (or, with TPM_RETURNCMD, gives it back instead). A popup is added by giving the
+// handle of a heap menu (Detach of a menu made by CreatePopupMenu) as the id with MF_POPUP;
+// the parent owns it from then on.
 class PLATFORM_GUI_API CMenu
 {
 public:
@@ -26,16 +38,57 @@ public:
         UINT flags;
         UINT_PTR id;
         std::string text;
+        std::shared_ptr<CMenu> sub;
     };
 
+    CMenu() = default;
+    CMenu(const CMenu&) = delete;
+    CMenu& operator=(const CMenu&) = delete;
+
     BOOL CreatePopupMenu();
+    BOOL CreateMenu() { return CreatePopupMenu(); }
+    // Empties the menu; it must be created again before use.
+    BOOL DestroyMenu();
+    HMENU GetSafeHmenu() { return m_bCreated ? this : nullptr; }
+    static CMenu* FromHandle(HMENU hMenu) { return hMenu; }
+    // Hands the entries to a new heap menu and returns its handle (for MF_POPUP); this menu is
+    // left empty and not created.
+    HMENU Detach();
+
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
+    // Inserts before the entry at nPosition (MF_BYPOSITION; past the end: appends) or before
+    // the entry with command nPosition; FALSE when there is no such entry.
+    BOOL InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0,
+                    LPCTSTR lpszNewItem = nullptr);
+    // Deletes an entry (a sub-menu with it); RemoveMenu is the same here, since sub-menus are
+    // shared with any caller that kept them.
+    BOOL DeleteMenu(UINT nPosition, UINT nFlags);
+    BOOL RemoveMenu(UINT nPosition, UINT nFlags) { return DeleteMenu(nPosition, nFlags); }
+    // The entry's text; 0 (and an empty text) without the entry.
+    int GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const;
+    // The entry's flags; 0xFFFFFFFF without the entry.
+    UINT GetMenuState(UINT nID, UINT nFlags) const;
+    UINT GetMenuItemID(int nPos) const;
+    // The sub-menu at the position; null when the entry is no popup.
+    CMenu* GetSubMenu(int nPos) const;
     UINT GetMenuItemCount() const { return static_cast<UINT>(m_entries.size()); }
     const std::vector<Entry>& GetEntries() const { return m_entries; }
     // 0 when nothing was chosen (or the id without TPM_RETURNCMD is sent).
     BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd);
 
 private:
+    int Find(UINT nPosition, UINT nFlags) const;
+
     bool m_bCreated = false;
     std::vector<Entry> m_entries;
 };
+
+// The menu bar of a window (the main frame's); null when none is set.
+PLATFORM_GUI_API CMenu* GetWindowMenu(const CWnd* pWnd);
+PLATFORM_GUI_API void SetWindowMenu(const CWnd* pWnd, CMenu* pMenu);
+// A toolkit menu with the entries of a menu, their ids offset by base; and a menu bar of its
+// popups.
+class wxMenu;
+class wxMenuBar;
+PLATFORM_GUI_API wxMenu* ToWxMenu(const CMenu& menu, int base);
+PLATFORM_GUI_API wxMenuBar* ToWxMenuBar(const CMenu& menu, int base);
