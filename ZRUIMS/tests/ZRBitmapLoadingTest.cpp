@@ -199,12 +199,18 @@ TEST(ZRBitmapFunctionsTest, ThumbnailsScaleDownToFitOrCopyUnscaledAt140)
             {
                 const bool inside = x >= c.x0 && x <= c.x1 && y >= c.y0 && y <= c.y1;
                 if (!inside)
+                {
                     ASSERT_EQ(0xFFFFFFu, canvas->At(x, y)) << c.size << ": " << x << "," << y;
+                }
                 else if (!(c.size == 140 && x == 0 && y == 0))
+                {
                     ASSERT_EQ(0u, canvas->At(x, y)) << c.size << ": " << x << "," << y;
+                }
             }
         if (c.size == 140)
+        {
             EXPECT_EQ(0x00FF00u, canvas->At(0, 0));
+        }
     }
     ThumbnailProbe loader;
     EXPECT_FALSE(loader.RenderBitmap(nullptr, nullptr, false, 1, 1, 0));

@@ -157,7 +157,10 @@ TEST_F(DragTest, EscapeOverNoTargetKeepsTheDragButIsSwallowed)
 {
     Start();
     Move(500, 500);
-    MSG escape{frame.GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+    MSG escape{};
+    escape.hwnd = frame.GetSafeHwnd();
+    escape.message = WM_KEYDOWN;
+    escape.wParam = VK_ESCAPE;
     EXPECT_EQ(frame.DragTranslateMessage(&escape), 1);
     EXPECT_TRUE(frame.IsDragging());
 

@@ -8,7 +8,7 @@
 
 namespace
 {
-std::mutex& Lock()
+std::mutex& BitmapTableLock()
 {
     static std::mutex lock;
     return lock;
@@ -45,7 +45,7 @@ HBITMAP CreateBitmap32(LONG width, LONG height, DWORD fill)
     h.biBitCount = 32;
     h.biCompression = BI_RGB;
     h.biSizeImage = DWORD(size_t(width) * size_t(height) * 4);
-    std::lock_guard<std::mutex> guard(Lock());
+    std::lock_guard<std::mutex> guard(BitmapTableLock());
     Live().insert(bitmap);
     return bitmap;
 }
@@ -62,7 +62,7 @@ HBITMAP CopyBitmap32(HBITMAP bitmap)
 
 BOOL IsBitmapObject(HGDIOBJ object)
 {
-    std::lock_guard<std::mutex> guard(Lock());
+    std::lock_guard<std::mutex> guard(BitmapTableLock());
     return object && Live().count(static_cast<HBITMAP>(object)) ? TRUE : FALSE;
 }
 
@@ -70,7 +70,7 @@ BOOL DeleteBitmapObject(HGDIOBJ object)
 {
     auto bitmap = static_cast<HBITMAP>(object);
     {
-        std::lock_guard<std::mutex> guard(Lock());
+        std::lock_guard<std::mutex> guard(BitmapTableLock());
         if (!object || !Live().erase(bitmap))
             return FALSE;
     }

@@ -12,7 +12,7 @@
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 
-namespace
+namespace zr::treeview
 {
 // The application value of an item.
 class ItemValue : public wxTreeItemData
@@ -41,11 +41,11 @@ HTREEITEM ToHandle(const wxTreeItemId& id)
 {
     return static_cast<HTREEITEM>(id.GetID());
 }
-} // namespace
+} // namespace zr::treeview
 
 struct CTreeCtrl::Data
 {
-    WxTree* tree = nullptr;
+    zr::treeview::WxTree* tree = nullptr;
     wxTreeItemId root;
     HTREEITEM drop = nullptr;
     CImageList* normal = nullptr;
@@ -77,9 +77,9 @@ BOOL CTreeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
         style |= wxTR_LINES_AT_ROOT;
     if (!(dwStyle & TVS_HASLINES))
         style |= wxTR_NO_LINES;
-    auto* tree = new WxTree(pParentWnd->m_pWxWindow, nID == 0xFFFF ? wxID_ANY : int(nID),
-                            wxPoint(rect.left, rect.top),
-                            wxSize(rect.right - rect.left, rect.bottom - rect.top), style);
+    auto* tree = new zr::treeview::WxTree(
+        pParentWnd->m_pWxWindow, nID == 0xFFFF ? wxID_ANY : int(nID), wxPoint(rect.left, rect.top),
+        wxSize(rect.right - rect.left, rect.bottom - rect.top), style);
     m_pData->tree = tree;
     m_pData->root = tree->AddRoot(wxString());
     // Keys reach the window procedure with their virtual-key code first; the control's own
@@ -117,7 +117,7 @@ LRESULT CTreeCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 HTREEITEM CTreeCtrl::InsertItem(const TVINSERTSTRUCT* pInsert)
 {
-    WxTree* tree = m_pData->tree;
+    zr::treeview::WxTree* tree = m_pData->tree;
     if (tree == nullptr || pInsert == nullptr)
         return nullptr;
     const TVITEM& item = pInsert->item;
@@ -129,7 +129,7 @@ HTREEITEM CTreeCtrl::InsertItem(const TVINSERTSTRUCT* pInsert)
                               : wxString();
     const int image = (item.mask & TVIF_IMAGE) ? item.iImage : -1;
     const int selected = (item.mask & TVIF_SELECTEDIMAGE) ? item.iSelectedImage : image;
-    auto* value = new ItemValue((item.mask & TVIF_PARAM) ? item.lParam : 0);
+    auto* value = new zr::treeview::ItemValue((item.mask & TVIF_PARAM) ? item.lParam : 0);
     wxTreeItemId id;
     const HTREEITEM after = pInsert->hInsertAfter;
     if (after == TVI_FIRST)
@@ -152,13 +152,13 @@ HTREEITEM CTreeCtrl::InsertItem(const TVINSERTSTRUCT* pInsert)
     if (!id.IsOk())
         return nullptr;
     if (item.mask & TVIF_STATE)
-        SetItemState(ToHandle(id), item.state, item.stateMask);
-    return ToHandle(id);
+        SetItemState(zr::treeview::ToHandle(id), item.state, item.stateMask);
+    return zr::treeview::ToHandle(id);
 }
 
 HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const
 {
-    WxTree* tree = m_pData->tree;
+    zr::treeview::WxTree* tree = m_pData->tree;
     if (tree == nullptr)
         return nullptr;
     const wxTreeItemId root = m_pData->root;
@@ -168,32 +168,32 @@ HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const
     {
     case TVGN_ROOT:
     case TVGN_FIRSTVISIBLE:
-        return ToHandle(tree->GetFirstChild(root, cookie));
+        return zr::treeview::ToHandle(tree->GetFirstChild(root, cookie));
     case TVGN_NEXT:
-        return id == root ? nullptr : ToHandle(tree->GetNextSibling(id));
+        return id == root ? nullptr : zr::treeview::ToHandle(tree->GetNextSibling(id));
     case TVGN_PREVIOUS:
-        return id == root ? nullptr : ToHandle(tree->GetPrevSibling(id));
+        return id == root ? nullptr : zr::treeview::ToHandle(tree->GetPrevSibling(id));
     case TVGN_PARENT:
     {
         if (id == root)
             return nullptr;
         const wxTreeItemId parent = tree->GetItemParent(id);
-        return parent == root ? nullptr : ToHandle(parent);
+        return parent == root ? nullptr : zr::treeview::ToHandle(parent);
     }
     case TVGN_CHILD:
-        return ToHandle(tree->GetFirstChild(id, cookie));
+        return zr::treeview::ToHandle(tree->GetFirstChild(id, cookie));
     case TVGN_NEXTVISIBLE:
     {
         // Visible means outside collapsed branches; scrolling does not matter.
         if (id == root)
             return nullptr;
         if (tree->ItemHasChildren(id) && tree->IsExpanded(id))
-            return ToHandle(tree->GetFirstChild(id, cookie));
+            return zr::treeview::ToHandle(tree->GetFirstChild(id, cookie));
         for (wxTreeItemId at = id; at.IsOk() && at != root; at = tree->GetItemParent(at))
         {
             const wxTreeItemId next = tree->GetNextSibling(at);
             if (next.IsOk())
-                return ToHandle(next);
+                return zr::treeview::ToHandle(next);
         }
         return nullptr;
     }
@@ -205,16 +205,16 @@ HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const
         if (!prev.IsOk())
         {
             const wxTreeItemId parent = tree->GetItemParent(id);
-            return parent == root ? nullptr : ToHandle(parent);
+            return parent == root ? nullptr : zr::treeview::ToHandle(parent);
         }
         while (tree->ItemHasChildren(prev) && tree->IsExpanded(prev))
             prev = tree->GetLastChild(prev);
-        return ToHandle(prev);
+        return zr::treeview::ToHandle(prev);
     }
     case TVGN_DROPHILITE:
         return m_pData->drop;
     case TVGN_CARET:
-        return ToHandle(tree->GetFocusedItem());
+        return zr::treeview::ToHandle(tree->GetFocusedItem());
     default:
         return nullptr;
     }
@@ -224,7 +224,7 @@ void CTreeCtrl::OnDeleteItem(HTREEITEM) {}
 
 BOOL CTreeCtrl::DeleteItem(HTREEITEM hItem)
 {
-    WxTree* tree = m_pData->tree;
+    zr::treeview::WxTree* tree = m_pData->tree;
     if (tree == nullptr || hItem == nullptr)
         return FALSE;
     if (hItem == TVI_ROOT)
@@ -236,9 +236,9 @@ BOOL CTreeCtrl::DeleteItem(HTREEITEM hItem)
         for (wxTreeItemId c = tree->GetFirstChild(id, cookie); c.IsOk();
              c = tree->GetNextChild(id, cookie))
             announce(c);
-        if (ToHandle(id) == m_pData->drop)
+        if (zr::treeview::ToHandle(id) == m_pData->drop)
             m_pData->drop = nullptr;
-        OnDeleteItem(ToHandle(id));
+        OnDeleteItem(zr::treeview::ToHandle(id));
     };
     const wxTreeItemId id(hItem);
     announce(id);
@@ -248,7 +248,7 @@ BOOL CTreeCtrl::DeleteItem(HTREEITEM hItem)
 
 BOOL CTreeCtrl::DeleteAllItems()
 {
-    WxTree* tree = m_pData->tree;
+    zr::treeview::WxTree* tree = m_pData->tree;
     if (tree == nullptr)
         return FALSE;
     while (HTREEITEM first = GetNextItem(nullptr, TVGN_ROOT))
@@ -299,7 +299,7 @@ BOOL CTreeCtrl::SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage)
 
 UINT CTreeCtrl::GetItemState(HTREEITEM hItem, UINT nStateMask) const
 {
-    WxTree* tree = m_pData->tree;
+    zr::treeview::WxTree* tree = m_pData->tree;
     if (tree == nullptr || hItem == nullptr)
         return 0;
     const wxTreeItemId id(hItem);
@@ -320,7 +320,7 @@ UINT CTreeCtrl::GetItemState(HTREEITEM hItem, UINT nStateMask) const
 
 BOOL CTreeCtrl::SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask)
 {
-    WxTree* tree = m_pData->tree;
+    zr::treeview::WxTree* tree = m_pData->tree;
     if (tree == nullptr || hItem == nullptr)
         return FALSE;
     const wxTreeItemId id(hItem);
@@ -351,7 +351,8 @@ DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM hItem) const
 {
     if (m_pData->tree == nullptr || hItem == nullptr)
         return 0;
-    auto* value = static_cast<ItemValue*>(m_pData->tree->GetItemData(wxTreeItemId(hItem)));
+    auto* value =
+        static_cast<zr::treeview::ItemValue*>(m_pData->tree->GetItemData(wxTreeItemId(hItem)));
     return value != nullptr ? DWORD_PTR(value->value) : 0;
 }
 
@@ -359,7 +360,7 @@ BOOL CTreeCtrl::SetItemData(HTREEITEM hItem, DWORD_PTR dwData)
 {
     if (m_pData->tree == nullptr || hItem == nullptr)
         return FALSE;
-    m_pData->tree->SetItemData(wxTreeItemId(hItem), new ItemValue(LPARAM(dwData)));
+    m_pData->tree->SetItemData(wxTreeItemId(hItem), new zr::treeview::ItemValue(LPARAM(dwData)));
     return TRUE;
 }
 
@@ -383,7 +384,7 @@ BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, RECT* lpRect, BOOL bTextOnly) const
 
 BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode)
 {
-    WxTree* tree = m_pData->tree;
+    zr::treeview::WxTree* tree = m_pData->tree;
     if (tree == nullptr || hItem == nullptr || !tree->ItemHasChildren(wxTreeItemId(hItem)))
         return FALSE;
     const wxTreeItemId id(hItem);
@@ -405,7 +406,7 @@ BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode)
 
 BOOL CTreeCtrl::Select(HTREEITEM hItem, UINT nCode)
 {
-    WxTree* tree = m_pData->tree;
+    zr::treeview::WxTree* tree = m_pData->tree;
     if (tree == nullptr)
         return FALSE;
     switch (nCode)
@@ -414,7 +415,7 @@ BOOL CTreeCtrl::Select(HTREEITEM hItem, UINT nCode)
     {
         // The caret carries the selection with it, as in a tree of single selection.
         const wxTreeItemId old = tree->GetFocusedItem();
-        if (old.IsOk() && ToHandle(old) != hItem && tree->IsSelected(old))
+        if (old.IsOk() && zr::treeview::ToHandle(old) != hItem && tree->IsSelected(old))
             tree->SelectItem(old, false);
         if (hItem == nullptr)
         {
@@ -452,7 +453,7 @@ BOOL CTreeCtrl::EnsureVisible(HTREEITEM hItem)
 
 BOOL CTreeCtrl::SortChildren(HTREEITEM hItem)
 {
-    WxTree* tree = m_pData->tree;
+    zr::treeview::WxTree* tree = m_pData->tree;
     if (tree == nullptr)
         return FALSE;
     tree->SortChildren(hItem == nullptr || hItem == TVI_ROOT ? m_pData->root : wxTreeItemId(hItem));
@@ -461,13 +462,13 @@ BOOL CTreeCtrl::SortChildren(HTREEITEM hItem)
 
 BOOL CTreeCtrl::SortChildrenCB(const TVSORTCB* pSort)
 {
-    WxTree* tree = m_pData->tree;
+    zr::treeview::WxTree* tree = m_pData->tree;
     if (tree == nullptr || pSort == nullptr || pSort->lpfnCompare == nullptr)
         return FALSE;
     tree->compare = [this, pSort](const wxTreeItemId& a, const wxTreeItemId& b)
     {
-        return pSort->lpfnCompare(LPARAM(GetItemData(ToHandle(a))),
-                                  LPARAM(GetItemData(ToHandle(b))), pSort->lParam);
+        return pSort->lpfnCompare(LPARAM(GetItemData(zr::treeview::ToHandle(a))),
+                                  LPARAM(GetItemData(zr::treeview::ToHandle(b))), pSort->lParam);
     };
     tree->SortChildren(pSort->hParent == nullptr || pSort->hParent == TVI_ROOT
                            ? m_pData->root
@@ -513,13 +514,13 @@ HTREEITEM CTreeCtrl::HitTest(TVHITTESTINFO* pHitTestInfo) const
         if (wxFlags & f.wx)
             flags |= f.tv;
     pHitTestInfo->flags = flags;
-    pHitTestInfo->hItem = id.IsOk() ? ToHandle(id) : nullptr;
+    pHitTestInfo->hItem = id.IsOk() ? zr::treeview::ToHandle(id) : nullptr;
     return pHitTestInfo->hItem;
 }
 
 CImageList* CTreeCtrl::SetImageList(CImageList* pImageList, int nImageListType)
 {
-    WxTree* tree = m_pData->tree;
+    zr::treeview::WxTree* tree = m_pData->tree;
     CImageList*& slot = nImageListType == TVSIL_STATE ? m_pData->state : m_pData->normal;
     CImageList* previous = slot;
     slot = pImageList;
