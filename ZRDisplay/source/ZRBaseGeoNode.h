@@ -98,6 +98,10 @@ public:
     float GetLineWidth() const { return m_fLineWidth; }
 
 protected:
+    // Selection drawing of the edges: each edge that the view and placement show, as one line
+    // under the selection name of its address (zrdisplay::DisplayHandles).
+    void DrawNamedEdges(ZRViewInfo* view, ZRTransformNode* instance);
+
     ZRCube m_cExtents;
     unsigned m_nKey = 0xFFFFFFFFu;
     ZRBaseFace** m_ppFaces = nullptr;

@@ -1,7 +1,9 @@
-// Geometry nodes draw their vertices as named points for point picking.
+// Geometry nodes draw their vertices as named points for point picking, and their edges as
+// named lines for edge picking.
 #include "ZRBaseGeoNode.h"
 
 #include "DisplayHandles.h"
+#include "ZRBaseEdge.h"
 
 #include <epoxy/gl.h>
 
@@ -16,6 +18,22 @@ void ZRBaseGeoNode::DrawPoint(unsigned mode, ZRViewInfo*, ZRTransformNode*, ZREn
         glBegin(GL_POINTS);
         glVertex3dv(&m_pVerts[i].x);
         glEnd();
+        glPopName();
+    }
+}
+
+void ZRBaseGeoNode::DrawNamedEdges(ZRViewInfo* view, ZRTransformNode* instance)
+{
+    for (unsigned i = 0; i < m_nNoEdges; ++i)
+    {
+        ZRBaseEdge* edge = m_ppEdges[i];
+        glPushName(zrdisplay::DisplayHandles::Acquire(edge));
+        if (edge->IsDrawn(view, instance))
+        {
+            glBegin(GL_LINES);
+            edge->DrawStatic();
+            glEnd();
+        }
         glPopName();
     }
 }

@@ -19,18 +19,7 @@ void ZRLooseLineNode::DrawEdge(unsigned mode, ZRViewInfo* view, ZRTransformNode*
 {
     if (mode == 0)
     {
-        for (unsigned i = 0; i < m_nNoEdges; ++i)
-        {
-            ZRBaseEdge* edge = m_ppEdges[i];
-            glPushName(zrdisplay::DisplayHandles::Acquire(edge));
-            if (edge->IsDrawn(view, instance))
-            {
-                glBegin(GL_LINES);
-                edge->DrawStatic();
-                glEnd();
-            }
-            glPopName();
-        }
+        DrawNamedEdges(view, instance);
         return;
     }
     if (renderer && renderer->DrawLooseLineNodeEdge(this, view, instance))
