@@ -1,9 +1,11 @@
 // Scene objects: the tree and its group geometry, copies that share geometry child by child,
 // copy on write along the edited path, clones without identifiers, the search by name,
-// attributes, and making, filling, exploding and compacting groups.
+// attributes (the article number taken from a material name), and making, filling, exploding
+// and compacting groups.
 #include "ZRObject.h"
 
 #include "ModelTestSupport.h"
+#include "Solid/ZRGeoBody.h"
 #include "ZRAngle.h"
 #include "ZRColor.h"
 #include "ZRLayer.h"
@@ -370,4 +372,41 @@ TEST_F(ZRObjectGroupTest, CompactGroupTreeAbsorbsLoneChildWithHandlesInPlace)
     EXPECT_NEAR(ownAfter.y, ownWorld.y, 1e-9);
     EXPECT_NEAR(childAfter.x, childWorld.x, 1e-9);
     EXPECT_NEAR(childAfter.y, childWorld.y, 1e-9);
+}
+
+TEST_F(ZRObjectTest, BodyObjectsTakeTheirArticleNumberFromTheMaterialName)
+{
+    struct Case
+    {
+        const char* material;
+        const char* article;
+    };
+    const Case cases[] = {{"A/B*C", "A"}, {"A*C", "A"}, {"Oak", "Oak"}, {"X/Y/Z", "X/Y"}};
+    ZRObject::s_bUseMaterialAsArtNo = true;
+    for (const Case& c : cases)
+    {
+        ZRObject* body = Leaf("Body");
+        *body->Geo() = new ZRGeoBody(model->GeoLayer());
+        body->Geo()->SetManufacturerName("Old");
+        // No catalogue holds these materials, so no entry gives article or manufacturer.
+        body->SetMaterialName(c.material, true);
+        EXPECT_EQ(ZRString(c.material), body->Geo()->MaterialName());
+        EXPECT_TRUE(body->Geo()->IsUseMaterial());
+        EXPECT_EQ(ZRString(c.article), body->Geo()->ArticleNo()) << c.material;
+        EXPECT_TRUE(body->Geo()->ManufacturerName().IsEmpty()) << c.material;
+    }
+    // Without the switch, or for geometry that is no body, the article stays as it was; the
+    // children follow the parent's material either way.
+    ZRObject::s_bUseMaterialAsArtNo = false;
+    ZRObject* body = Leaf("Body");
+    *body->Geo() = new ZRGeoBody(model->GeoLayer());
+    body->SetMaterialName("A/B*C", false);
+    EXPECT_TRUE(body->Geo()->ArticleNo().IsEmpty());
+    ZRObject::s_bUseMaterialAsArtNo = true;
+    ZRObject* group = Group("Group");
+    ZRObject* child = Leaf("Child", group);
+    group->SetMaterialName("A*C", true);
+    EXPECT_TRUE(group->Geo()->ArticleNo().IsEmpty());
+    EXPECT_EQ(ZRString("A*C"), child->Geo()->MaterialName());
+    ZRObject::s_bUseMaterialAsArtNo = false;
 }

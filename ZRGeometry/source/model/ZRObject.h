@@ -180,6 +180,11 @@ public:
     // Ignored for an index out of range.
     void SetHandle(int index, const ZRPoint3D& p);
     void SetHandle(const ZRString& name, const ZRPoint3D& p);
+    // Gives the entity the material name and use-material flag and sets its material up; with
+    // s_bUseMaterialAsArtNo on, a body object also takes its article number and manufacturer
+    // from the material's catalogue entry, the article number else from the name (the text
+    // before the last '/', of that the text before the last '*'). Every child follows.
+    void SetMaterialName(const ZRString& name, bool useMaterial);
     // The own value, or with `recursive` and children the first child's; *uniform turns false
     // at the first child that differs.
     ZRColor GetLineColor(bool* uniform, bool recursive) const;

@@ -2,8 +2,10 @@
 #include "ZRObject.h"
 
 #include "GMath.h"
+#include "Solid/ZRGeoBody.h"
 #include "ZRColor.h"
 #include "ZRGeoEntity.h"
+#include "ZRMaterial.h"
 #include "ZRPropertyColl.h"
 #include "ZRStdAttribs.h"
 
@@ -33,6 +35,48 @@ void ZRObject::SetHandle(const ZRString& name, const ZRPoint3D& p)
 {
     if (m_pGeo)
         m_pGeo->SetHandle(name, p);
+}
+
+namespace
+{
+// The article number a material name stands for when its catalogue entry gives none.
+ZRString ArticleFromMaterialName(const ZRString& name)
+{
+    ZRString article = name;
+    if (int slash = article.ReverseFind('/'); slash >= 0)
+        article = article.Left(slash);
+    if (int star = article.ReverseFind('*'); star >= 0)
+        article = article.Left(star);
+    return article;
+}
+} // namespace
+
+void ZRObject::SetMaterialName(const ZRString& name, bool useMaterial)
+{
+    if (m_pGeo)
+    {
+        m_pGeo->SetUseMaterial(useMaterial);
+        m_pGeo->SetMaterialName(name);
+        ZRGeoBase* geometry = m_pGeo->RefGeo();
+        if (s_bUseMaterialAsArtNo && geometry && geometry->IsKindOf(RUNTIME_CLASS(ZRGeoBody)))
+        {
+            ZRString article;
+            ZRString manufacturer;
+            if (ZRMaterial* material = m_pGeo->Material())
+            {
+                article = material->GetInfoAsString("PARArticleNo");
+                manufacturer = material->GetInfoAsString("PARManufacturer");
+            }
+            if (article.IsEmpty())
+                article = ArticleFromMaterialName(name);
+            m_pGeo->SetArticleNo(article);
+            m_pGeo->SetManufacturerName(manufacturer);
+        }
+    }
+    // Children take the material as they are; asking each one first whether it may be edited
+    // comes with the object-editing operations.
+    for (ZRObject* child = m_pFirst; child; child = child->NextObj())
+        child->SetMaterialName(name, useMaterial);
 }
 
 ZRColor ZRObject::GetLineColor(bool* uniform, bool recursive) const
