@@ -101,6 +101,9 @@ protected:
     // Selection drawing of the edges: each edge that the view and placement show, as one line
     // under the selection name of its address (zrdisplay::DisplayHandles).
     void DrawNamedEdges(ZRViewInfo* view, ZRTransformNode* instance);
+    // Colour-picking drawing of the edges: each edge not hidden under another edge as one line
+    // in the colour of identifier base + i (red the high byte, blue the low one).
+    void DrawEdgesInIdColours(unsigned base, ZRViewInfo* view, ZRTransformNode* instance);
 
     ZRCube m_cExtents;
     unsigned m_nKey = 0xFFFFFFFFu;

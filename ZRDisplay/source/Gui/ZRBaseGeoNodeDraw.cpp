@@ -37,3 +37,20 @@ void ZRBaseGeoNode::DrawNamedEdges(ZRViewInfo* view, ZRTransformNode* instance)
         glPopName();
     }
 }
+
+void ZRBaseGeoNode::DrawEdgesInIdColours(unsigned base, ZRViewInfo* view,
+                                         ZRTransformNode* instance)
+{
+    glBegin(GL_LINES);
+    for (unsigned i = 0; i < m_nNoEdges; ++i)
+    {
+        ZRBaseEdge* edge = m_ppEdges[i];
+        if (edge->IsEdgeOnEdgeInVisible())
+            continue;
+        unsigned id = (base + i) & 0xFFFFFFu;
+        glColor3ub(static_cast<GLubyte>((id >> 16) & 0xFF), static_cast<GLubyte>((id >> 8) & 0xFF),
+                   static_cast<GLubyte>(id & 0xFF));
+        edge->Draw(view, instance);
+    }
+    glEnd();
+}

@@ -82,17 +82,5 @@ void ZRLooseLineNode::DrawEdge(unsigned mode, ZRViewInfo* view, ZRTransformNode*
 
 void ZRLooseLineNode::DrawEdgeListID(ZRViewInfo* view, ZRTransformNode* instance)
 {
-    unsigned base = IdBase();
-    glBegin(GL_LINES);
-    for (unsigned i = 0; i < m_nNoEdges; ++i)
-    {
-        ZRBaseEdge* edge = m_ppEdges[i];
-        if (edge->IsEdgeOnEdgeInVisible())
-            continue;
-        unsigned id = (base + i) & 0xFFFFFFu;
-        glColor3ub(static_cast<GLubyte>((id >> 16) & 0xFF), static_cast<GLubyte>((id >> 8) & 0xFF),
-                   static_cast<GLubyte>(id & 0xFF));
-        edge->Draw(view, instance);
-    }
-    glEnd();
+    DrawEdgesInIdColours(IdBase(), view, instance);
 }

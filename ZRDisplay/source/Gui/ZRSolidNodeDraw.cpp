@@ -307,17 +307,7 @@ void ZRSolidNode::RenderDynamicEdges(ZRViewInfo* view, ZRTransformNode* instance
 
 void ZRSolidNode::DrawEdgeListID(ZRViewInfo* view, ZRTransformNode* instance)
 {
-    unsigned base = IdBase();
-    glBegin(GL_LINES);
-    for (unsigned i = 0; i < m_nNoEdges; ++i)
-    {
-        ZRBaseEdge* edge = m_ppEdges[i];
-        if (edge->IsEdgeOnEdgeInVisible())
-            continue;
-        IdColor((base + i) & 0xFFFFFFu);
-        edge->Draw(view, instance);
-    }
-    glEnd();
+    DrawEdgesInIdColours(IdBase(), view, instance);
 }
 
 void ZRSolidNode::DrawFaceListID(ZRViewInfo* view, ZRTransformNode* instance)

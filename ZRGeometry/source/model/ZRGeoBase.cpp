@@ -6,6 +6,7 @@
 #include "ZRArchive.h"
 #include "ZRBaseReferencedNode.h"
 #include "ZRIOStream.h"
+#include "ZRModmat.h"
 
 IMPLEMENT_SERIAL(ZRGeoBase, ZREntity, VERSIONABLE_SCHEMA | 1)
 
@@ -186,6 +187,16 @@ bool ZRGeoBase::Scale(const ZRPoint3D&, ZRPoint3D*, bool)
 bool ZRGeoBase::Scale(double, double, double, ZRPoint3D*, bool)
 {
     return false;
+}
+
+bool ZRGeoBase::ScaleByXForm(double sx, double sy, double sz, ZRPoint3D* centre, bool flag)
+{
+    ZRModmat m;
+    if (centre)
+        m.Scale(*centre, sx, sy, sz, false);
+    else
+        m.Scale(sx, sy, sz, false);
+    return XForm(m, flag);
 }
 
 bool ZRGeoBase::Split(const ZRPlane&, ZRGeoBase*&, ZRGeoBase*&, int, const ZRModmat&)

@@ -139,6 +139,9 @@ public:
     virtual void SetKey(ZRBaseNode* node);
 
 protected:
+    // XForm with a scaling about centre (the origin when null); kinds that scale by
+    // transforming their points answer Scale with it.
+    bool ScaleByXForm(double sx, double sy, double sz, ZRPoint3D* centre, bool flag);
     int _GetSize() const override;
     // Sets the parent and lets it take this node in.
     void JoinParent(ZREntity* parent);

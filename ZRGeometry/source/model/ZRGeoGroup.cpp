@@ -196,12 +196,7 @@ bool ZRGeoGroup::Scale(const ZRPoint3D& factors, ZRPoint3D* centre, bool flag)
 
 bool ZRGeoGroup::Scale(double sx, double sy, double sz, ZRPoint3D* centre, bool flag)
 {
-    ZRModmat m;
-    if (centre)
-        m.Scale(*centre, sx, sy, sz, false);
-    else
-        m.Scale(sx, sy, sz, false);
-    return XForm(m, flag);
+    return ScaleByXForm(sx, sy, sz, centre, flag);
 }
 
 bool ZRGeoGroup::Split(const ZRPlane& plane, ZRGeoBase*& first, ZRGeoBase*& second, int side,

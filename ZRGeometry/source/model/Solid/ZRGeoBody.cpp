@@ -90,12 +90,7 @@ bool ZRGeoBody::Scale(const ZRPoint3D& f, ZRPoint3D* centre, bool flag)
 
 bool ZRGeoBody::Scale(double sx, double sy, double sz, ZRPoint3D* centre, bool flag)
 {
-    ZRModmat m;
-    if (centre)
-        m.Scale(*centre, sx, sy, sz, false);
-    else
-        m.Scale(sx, sy, sz, false);
-    return XForm(m, flag);
+    return ScaleByXForm(sx, sy, sz, centre, flag);
 }
 
 namespace
