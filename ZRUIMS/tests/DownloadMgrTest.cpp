@@ -262,7 +262,8 @@ TEST_F(DownloadMgrTest, RunningItemsStayTotalsCountTheFractionAndCancelYesStopsE
     EXPECT_EQ(1, host.removes);
     EXPECT_FALSE(manager->IsRunning());
 
-    // The manager works again afterwards.
+    // The manager works again afterwards (once the server lets go of the aborted request).
+    release = true;
     void* again = manager->DownloadFile(server->Url("/again").c_str(), "", 0, true);
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(ZRDownloadManager::TransferDone, manager->GetTransferStatus(again));

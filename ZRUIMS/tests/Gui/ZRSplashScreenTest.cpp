@@ -3,9 +3,9 @@
 #include "RegistryInfo.h"
 #include "UimsTestFixture.h"
 #include "WxTestEnvironment.h"
-#include "ZRMemDC.h"
-#include "ZRSplashScreen.h"
-#include "ZRSplashWnd.h"
+#include "Gui/ZRMemDC.h"
+#include "Gui/ZRSplashScreen.h"
+#include "Gui/ZRSplashWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +49,17 @@ protected:
     {
         return std::abs(p.r - r) <= 12 && std::abs(p.g - g) <= 12 && std::abs(p.b - b) <= 12;
     }
-    // Whether a white (text) pixel lies in the rectangle.
-    static bool HasWhite(const wxImage& image, int x0, int y0, int x1, int y1)
+    // Whether a light pixel of the white text lies in the rectangle (small text is smoothed
+    // into the dark picture, so its pixels are light rather than pure white).
+    static bool HasText(const wxImage& image, int x0, int y0, int x1, int y1)
     {
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
-                if (Near(At(image, x, y), 255, 255, 255))
+            {
+                const Rgb p = At(image, x, y);
+                if (p.r >= 150 && p.g >= 150 && p.b >= 150)
                     return true;
+            }
         return false;
     }
     // Whether the white mark of clock frame i is shown (its place in the frame tells i).
@@ -137,13 +141,14 @@ TEST_F(ZRSplashScreenTest, TheVersionLineFollowsTheSettingThatIsCreatedFalse)
                                       stored, true, false));
         EXPECT_FALSE(stored) << "created false";
         const wxImage image = Paint(wnd);
-        EXPECT_FALSE(HasWhite(image, 450, 6, 592, 22)) << "no version line";
-        EXPECT_TRUE(HasWhite(image, 150, 610, 450, 630)) << "the message line";
+        EXPECT_FALSE(HasText(image, 450, 6, 592, 22)) << "no version line";
+        EXPECT_TRUE(HasText(image, 150, 610, 450, 630)) << "the message line";
     }
     RegistryInfo().SetValue("Velmora\\Settings\\Startup", "ShowVersionOnStartup", true);
     ZRSplashScreen splash("", clock);
     ASSERT_TRUE(splash.GetSplashWnd()->GetShowVersion());
-    EXPECT_TRUE(HasWhite(Paint(splash.GetSplashWnd()), 450, 6, 592, 22)) << "the version line";
+    const wxImage image = Paint(splash.GetSplashWnd());
+    EXPECT_TRUE(HasText(image, 450, 6, 592, 22)) << "the version line";
 }
 
 TEST_F(ZRSplashScreenTest, MessagesAndClosingFromAnyThreadAndOnlyOnce)
