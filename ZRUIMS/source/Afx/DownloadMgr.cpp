@@ -66,6 +66,7 @@ void ZRDownloadThread::RunLoop(zr::DownloadShared& shared)
             }
             if (!item)
             {
+                shared.abortRequest = 0;
                 shared.workerRunning = false;
                 shared.workerEnded.notify_all();
                 return;
@@ -112,6 +113,11 @@ ZRDownloadManager::ZRDownloadManager()
 ZRDownloadManager::~ZRDownloadManager()
 {
     StopAllTransfers();
+    if (m_pWorker)
+        m_pWorker->Detach(); // it holds the shared state and ends on its own
+    m_pWorker.reset();
+    // The bar must not keep this manager as the target of its Cancel button.
+    ProgressBarRemove();
     Suspend();
 }
 
@@ -299,15 +305,17 @@ bool ZRDownloadManager::StopAllTransfers()
     if (m_pWorker && m_pWorker->IsRunning())
     {
         m_shared->abortRequest = 1;
-        // libcurl asks the abort request at least once a second, so the wait is short; a
-        // worker that does not end in time is left to end on its own with the request set.
+        // libcurl asks the abort request at least once a second, so the wait is short. A
+        // worker that does not end in time stays: it ends on its own (failing what it picks
+        // meanwhile) and clears the request itself.
         if (m_pWorker->WaitForEnd(kStopWaitMilliseconds))
+        {
+            m_pWorker.reset();
             m_shared->abortRequest = 0;
-        else
-            m_pWorker->Detach();
-        m_pWorker.reset();
+        }
     }
     ReapWorker();
+    // A running item that is still referenced by the worker lives on until it is done.
     std::lock_guard<std::mutex> lock(m_shared->queueLock);
     m_shared->queue.clear();
     return true;

@@ -78,7 +78,8 @@ public:
     bool IsRunning() const;
     // Waits until the loop ends, at most the given time; true when it has ended.
     bool WaitForEnd(unsigned int milliseconds);
-    // Lets the thread finish on its own (it keeps the shared state alive).
+    // Lets the thread finish on its own (it keeps the shared state alive); the manager does so
+    // when it goes while the worker still runs.
     void Detach();
 
 private:
@@ -132,7 +133,8 @@ public:
     // Items waiting or running.
     int GetActiveTransferCount();
     bool IsTransferInProgress();
-    // Aborts the transfer in hand, waits for the worker (bounded), deletes every item.
+    // Aborts the transfer in hand, waits for the worker (at most kStopWaitMilliseconds),
+    // deletes every item.
     bool StopAllTransfers();
 
     void ProgressBarCreate();

@@ -211,6 +211,8 @@ bool ZRTransferItem::Transfer(zr::DownloadShared& shared)
     if (!userPwd.IsEmpty())
         ResolveProxyLogin(registry, userPwd, proxyUser, proxyPassword);
 
+    // No signals for time-outs: requests run on worker threads too.
+    curl.Set(CURLOPT_NOSIGNAL, 1L);
     curl.Set(CURLOPT_USERAGENT, "Mozilla/4.0");
     curl.Set(CURLOPT_AUTOREFERER, 1L);
     curl.Set(CURLOPT_FOLLOWLOCATION, 1L);

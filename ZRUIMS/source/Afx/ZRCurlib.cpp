@@ -75,6 +75,8 @@ bool ZRCurlib::Send(const ZRString& url, ZRString& reply)
         return false;
 
     std::string buffer;
+    // No signals for time-outs: requests run on worker threads too.
+    curl.Set(CURLOPT_NOSIGNAL, 1L);
     curl.Set(CURLOPT_USERAGENT, "Mozilla/4.0");
     curl.Set(CURLOPT_AUTOREFERER, 1L);
     curl.Set(CURLOPT_FOLLOWLOCATION, 1L);

@@ -1,6 +1,7 @@
 // Scope: the splash screen under Xvfb with an injected clock, read back pixel by pixel: the
 // clock sector and frames, the glow phase, the version line, the message and closing.
 #include "RegistryInfo.h"
+#include "TempFolder.h"
 #include "UimsTestFixture.h"
 #include "WxTestEnvironment.h"
 #include "Gui/ZRMemDC.h"
@@ -177,8 +178,23 @@ TEST_F(ZRSplashScreenTest, MessagesAndClosingFromAnyThreadAndOnlyOnce)
     other.reset(); // the destructor after Close does nothing
 }
 
-TEST_F(ZRSplashScreenTest, APictureFileIsShownCentredWithoutAnimationAndAMissingOneGivesNothing)
+TEST_F(ZRSplashScreenTest, APictureFileIsShownWithoutAnimationAndAMissingOneGivesNothing)
 {
+    zr::test::TempFolder folder("zrsplash");
+    const std::string path = folder.File("picture.bmp");
+    wxImage red(40, 30);
+    red.SetRGB(wxRect(0, 0, 40, 30), 200, 30, 30);
+    ASSERT_TRUE(red.SaveFile(path, wxBITMAP_TYPE_BMP));
+    {
+        ZRSplashScreen picture(path.c_str(), clock);
+        ZRSplashWnd* wnd = picture.GetSplashWnd();
+        EXPECT_FALSE(wnd->IsAnimated());
+        EXPECT_FALSE(wnd->IsTimerRunning());
+        EXPECT_EQ(40, wnd->GetPictureWidth());
+        EXPECT_EQ(30, wnd->GetPictureHeight());
+        EXPECT_TRUE(Near(At(Paint(wnd), 20, 27), 200, 30, 30)) << "below the message line";
+    }
+
     ZRSplashScreen missing("/no/such/picture.png", clock);
     EXPECT_FALSE(missing.GetSplashWnd()->IsAnimated());
     EXPECT_FALSE(missing.GetSplashWnd()->IsTimerRunning());
