@@ -58,8 +58,8 @@ protected:
     {
         UimsFixture::SetUp();
         zr::test::KeepLocalRequestsDirect();
-        server = std::make_unique<zr::test::LocalHttpServer>(
-            [this](const HttpRequest& request) { return Reply(request); });
+        server = std::make_unique<zr::test::LocalHttpServer>([this](const HttpRequest& request)
+                                                             { return Reply(request); });
     }
     void TearDown() override
     {
@@ -86,9 +86,9 @@ protected:
 
     bool WaitIdle()
     {
-        return WaitUntil([this] {
-            return manager->GetActiveTransferCount() == 0 && !manager->IsTransferInProgress();
-        });
+        return WaitUntil(
+            [this]
+            { return manager->GetActiveTransferCount() == 0 && !manager->IsTransferInProgress(); });
     }
 
     std::string Setting(const char* name)
@@ -131,8 +131,8 @@ TEST_F(DownloadMgrTest, DownloadsLandInMemoryOrInTheirFileAndEmptyRepliesMakeNoF
     const std::string emptyTarget = folder.File("nothing.bin");
     void* inMemory = manager->DownloadFile(server->Url("/a").c_str(), "", 0, false);
     void* toFile = manager->DownloadFile(server->Url("/b").c_str(), target.c_str(), 0, false);
-    void* empty = manager->DownloadFile(server->Url("/empty").c_str(), emptyTarget.c_str(), 0,
-                                        false);
+    void* empty =
+        manager->DownloadFile(server->Url("/empty").c_str(), emptyTarget.c_str(), 0, false);
     EXPECT_EQ(ZRDownloadManager::TransferWaiting, manager->GetTransferStatus(inMemory));
     EXPECT_TRUE(server->Requests().empty()) << "start false leaves the items waiting";
 
@@ -208,7 +208,8 @@ TEST_F(DownloadMgrTest, UploadsPostTheirBytesChunkedAndFailuresAreNotReportedAsS
     EXPECT_EQ("GET", requests[2].method);
 
     std::vector<unsigned char> reply;
-    ASSERT_TRUE(manager->DirectUploadFile(server->Url("/echo/direct").c_str(), Bytes("xyz"), reply));
+    ASSERT_TRUE(
+        manager->DirectUploadFile(server->Url("/echo/direct").c_str(), Bytes("xyz"), reply));
     EXPECT_EQ(Bytes("got:xyz"), reply);
     EXPECT_FALSE(manager->DirectUploadFile("http://127.0.0.1:1/refused", Bytes("x"), reply));
 }
@@ -221,10 +222,12 @@ TEST_F(DownloadMgrTest, RunningItemsStayTotalsCountTheFractionAndCancelYesStopsE
     void* running = manager->DownloadFile(server->Url("/slow").c_str(), "", 0, false);
     void* waiting = manager->DownloadFile(server->Url("/c").c_str(), "", 0, false);
     ASSERT_TRUE(manager->StartTransfer());
-    ASSERT_TRUE(WaitUntil([&] {
-        return manager->GetTransferStatus(running) == ZRDownloadManager::TransferRunning &&
-               server->Requests().size() == 2;
-    }));
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            return manager->GetTransferStatus(running) == ZRDownloadManager::TransferRunning &&
+                   server->Requests().size() == 2;
+        }));
     EXPECT_EQ(ZRDownloadManager::TransferDone, manager->GetTransferStatus(done));
     EXPECT_TRUE(manager->StartTransfer()) << "a running worker is reported, not doubled";
     EXPECT_DOUBLE_EQ(0.5, manager->GetCurrentTransferProgress());

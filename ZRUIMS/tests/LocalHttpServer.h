@@ -139,8 +139,8 @@ private:
         return true;
     }
 
-    bool FillUntil(int client, std::string& buffer, const std::string& marker,
-                   std::size_t from, std::size_t& at)
+    bool FillUntil(int client, std::string& buffer, const std::string& marker, std::size_t from,
+                   std::size_t& at)
     {
         while ((at = buffer.find(marker, from)) == std::string::npos)
         {
@@ -184,8 +184,8 @@ private:
         }
         else if (!request.Header("Content-Length").empty())
         {
-            const std::size_t size = std::strtoul(request.Header("Content-Length").c_str(),
-                                                  nullptr, 10);
+            const std::size_t size =
+                std::strtoul(request.Header("Content-Length").c_str(), nullptr, 10);
             if (!Fill(client, buffer, pos + size))
                 return;
             request.body = buffer.substr(pos, size);
@@ -195,9 +195,9 @@ private:
             m_requests.push_back(request);
         }
         const std::string body = m_handler(request);
-        const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: " +
-                                  std::to_string(body.size()) +
-                                  "\r\nConnection: close\r\n\r\n" + body;
+        const std::string reply =
+            "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+            "\r\nConnection: close\r\n\r\n" + body;
         std::size_t sent = 0;
         while (sent < reply.size())
         {

@@ -69,8 +69,7 @@ public:
         m_secrets[{purpose, user}] = secret;
         return true;
     }
-    bool Lookup(const std::string& purpose, const std::string& user,
-                std::string& secret) override
+    bool Lookup(const std::string& purpose, const std::string& user, std::string& secret) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto it = m_secrets.find({purpose, user});

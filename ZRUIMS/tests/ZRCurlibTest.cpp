@@ -33,13 +33,14 @@ class ZRCurlibTest : public ::testing::Test
 protected:
     void SetUp() override { zr::test::KeepLocalRequestsDirect(); }
 
-    zr::test::LocalHttpServer server{[](const HttpRequest& request) {
-        if (request.target == "/zero")
-            return std::string("before\0after", 12);
-        if (request.target == "/empty")
-            return std::string();
-        return std::string("ok");
-    }};
+    zr::test::LocalHttpServer server{[](const HttpRequest& request)
+                                     {
+                                         if (request.target == "/zero")
+                                             return std::string("before\0after", 12);
+                                         if (request.target == "/empty")
+                                             return std::string();
+                                         return std::string("ok");
+                                     }};
 };
 
 // The number of parts of a multipart body (its boundary lines less the closing one).

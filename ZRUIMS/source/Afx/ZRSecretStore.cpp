@@ -9,13 +9,19 @@ namespace
 {
 const SecretSchema* VelmoraSecretSchema()
 {
-    static const SecretSchema schema = {
-        "com.tavrimocad.Velmora.Password",
-        SECRET_SCHEMA_NONE,
-        {{"purpose", SECRET_SCHEMA_ATTRIBUTE_STRING},
-         {"user", SECRET_SCHEMA_ATTRIBUTE_STRING},
-         {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static const SecretSchema schema = {"com.tavrimocad.Velmora.Password",
+                                        SECRET_SCHEMA_NONE,
+                                        {{"purpose", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                         {"user", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                         {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+                                        0,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr};
     return &schema;
 }
 
@@ -38,9 +44,9 @@ public:
     bool Lookup(const std::string& purpose, const std::string& user, std::string& secret) override
     {
         GError* error = nullptr;
-        gchar* found = secret_password_lookup_sync(VelmoraSecretSchema(), nullptr, &error,
-                                                   "purpose", purpose.c_str(), "user",
-                                                   user.c_str(), nullptr);
+        gchar* found =
+            secret_password_lookup_sync(VelmoraSecretSchema(), nullptr, &error, "purpose",
+                                        purpose.c_str(), "user", user.c_str(), nullptr);
         if (error)
             g_error_free(error);
         if (!found)

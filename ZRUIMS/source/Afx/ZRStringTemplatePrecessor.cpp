@@ -1,9 +1,7 @@
 // ZRStringTemplatePrecessor: one scan over the template, loops by jumping back to their start.
 #include "ZRStringTemplatePrecessor.h"
 
-ZRStringTemplatePrecessor::ZRStringTemplatePrecessor() : m_strSeparator("%")
-{
-}
+ZRStringTemplatePrecessor::ZRStringTemplatePrecessor() : m_strSeparator("%") {}
 
 bool ZRStringTemplatePrecessor::AddKey(const ZRString& name, const ZRString& value)
 {

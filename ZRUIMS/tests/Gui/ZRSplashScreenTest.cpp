@@ -138,8 +138,8 @@ TEST_F(ZRSplashScreenTest, TheVersionLineFollowsTheSettingThatIsCreatedFalse)
         EXPECT_FALSE(wnd->GetShowVersion());
         RegistryInfo registry;
         bool stored = true;
-        ASSERT_TRUE(registry.GetValue("Velmora\\Settings\\Startup", "ShowVersionOnStartup",
-                                      stored, true, false));
+        ASSERT_TRUE(registry.GetValue("Velmora\\Settings\\Startup", "ShowVersionOnStartup", stored,
+                                      true, false));
         EXPECT_FALSE(stored) << "created false";
         const wxImage image = Paint(wnd);
         EXPECT_FALSE(HasText(image, 450, 6, 592, 22)) << "no version line";

@@ -194,9 +194,7 @@ double ZRSplashWnd::Elapsed() const
     return m_clock() - m_dStopwatchStart;
 }
 
-void ZRSplashWnd::OnEraseBackground(wxEraseEvent&)
-{
-}
+void ZRSplashWnd::OnEraseBackground(wxEraseEvent&) {}
 
 void ZRSplashWnd::OnTimer(wxTimerEvent&)
 {
@@ -277,7 +275,8 @@ void ZRSplashWnd::Draw(wxDC& dc)
     }
     else
     {
-        const CPoint origin = ZRCenteredBitmapOrigin(CSize(client.x, client.y), m_nWidth, m_nHeight);
+        const CPoint origin =
+            ZRCenteredBitmapOrigin(CSize(client.x, client.y), m_nWidth, m_nHeight);
         dc.DrawBitmap(wxBitmap(m_picture), origin.x, origin.y, false);
     }
 

@@ -57,11 +57,11 @@ private:
     double m_dStopwatchStart = 0.0;
     bool m_bRestart = false;
 
-    wxImage m_picture;      // the picture, with its alpha
-    wxImage m_clockFrame;   // the current clock frame
+    wxImage m_picture;    // the picture, with its alpha
+    wxImage m_clockFrame; // the current clock frame
     HBITMAP__* m_hClockStrip = nullptr;
-    wxImage m_glowBase;     // glow frame 1
-    wxImage m_glowPulse;    // glow frame 2
+    wxImage m_glowBase;  // glow frame 1
+    wxImage m_glowPulse; // glow frame 2
     int m_nFrameIndex = 0;
     int m_nWidth = 0;
     int m_nHeight = 0;
