@@ -52,16 +52,16 @@ struct HttpRequest
         }
         return {};
     }
+    // Whether the header is there at all (an empty value counts).
     bool HasHeader(const std::string& name) const
     {
-        const std::string lower = "\r\n" + name + ":";
-        std::string all = "\r\n" + headers;
-        for (char& c : all)
-            c = char(std::tolower(static_cast<unsigned char>(c)));
-        std::string key = lower;
-        for (char& c : key)
-            c = char(std::tolower(static_cast<unsigned char>(c)));
-        return all.find(key) != std::string::npos;
+        auto lower = [](std::string text)
+        {
+            for (char& c : text)
+                c = char(std::tolower(static_cast<unsigned char>(c)));
+            return text;
+        };
+        return lower("\r\n" + headers).find(lower("\r\n" + name + ":")) != std::string::npos;
     }
 };
 
