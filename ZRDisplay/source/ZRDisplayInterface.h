@@ -362,8 +362,7 @@ public:
                            unsigned short pattern, float width, const ZRColor* colour);
     // The same with each vertex an offset in window pixels from the projected anchor.
     static void GLLinesScr(const ZRPoint3D& anchor, ZRPoint2D* offsets, int count, int primitive,
-                           int factor, unsigned short pattern, float width,
-                           const ZRColor* colour);
+                           int factor, unsigned short pattern, float width, const ZRColor* colour);
     // Red transparent quads (alpha), last point first; blending stays on.
     static void GLPlanesWld(ZRPoint3D* points, float alpha, int count, bool strip);
     // UTF-8 text in the current view's font; nothing without one.
@@ -391,8 +390,8 @@ public:
     static unsigned CreateEmptyTextureMap(int width, int height, int internalFormat, int filter,
                                           int wrap);
     // The same into texture, generated only when it is not a texture yet.
-    static void CreateEmptyTextureMap(unsigned& texture, int width, int height,
-                                      int internalFormat, int filter, int wrap);
+    static void CreateEmptyTextureMap(unsigned& texture, int width, int height, int internalFormat,
+                                      int filter, int wrap);
     // A texture from the "TEXTURE" resource of that name (upper-cased); 0 on failure.
     static unsigned LoadTextureMap(const ZRString& name, int filter, int wrap);
     // A texture from the resource of that number and type; 0 on failure.

@@ -50,8 +50,8 @@ public:
                     double lineGap, double tabWidth) const;
     // The rectangle the multi-line form covers, in placement units; false without lists,
     // without text or without outline metrics.
-    bool GLGetTextRect(ZRRect& rect, const char* text, double height, double extra,
-                       double lineGap, double tabWidth) const;
+    bool GLGetTextRect(ZRRect& rect, const char* text, double height, double extra, double lineGap,
+                       double tabWidth) const;
     // Width (sum of the cell increments) and height (largest black-box height) in font units;
     // false without outline metrics.
     bool GLGetTextExtent(const char* text, double& width, double& height) const;

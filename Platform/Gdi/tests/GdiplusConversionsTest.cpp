@@ -14,7 +14,7 @@ TEST(GdiplusEncoders, AreFoundByExactMimeTypeInTheWritersOrder)
         const wchar_t* mime;
         int index;
     };
-    const Case cases[] = {{L"image/bmp", 0},  {L"image/jpeg", 1}, {L"image/tiff", 2},
+    const Case cases[] = {{L"image/bmp", 0},  {L"image/jpeg", 1},  {L"image/tiff", 2},
                           {L"image/png", 3},  {L"image/x-tga", 4}, {L"image/gif", -1},
                           {L"IMAGE/PNG", -1}, {L"image/png ", -1}};
     for (const Case& c : cases)

@@ -141,8 +141,8 @@ void ZRDisplayInterface::GLLinesWld(ZRPoint3D* points, int count, int primitive,
 }
 
 void ZRDisplayInterface::GLLinesScr(const ZRPoint3D& anchor, ZRPoint2D* offsets, int count,
-                                    int primitive, int factor, unsigned short pattern,
-                                    float width, const ZRColor* colour)
+                                    int primitive, int factor, unsigned short pattern, float width,
+                                    const ZRColor* colour)
 {
     const int n = ImmediateVertexCount(count, primitive);
     if (offsets == nullptr || n <= 0)

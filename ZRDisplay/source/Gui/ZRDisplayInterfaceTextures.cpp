@@ -47,8 +47,8 @@ void FrameBufferObject::AttachColorRenderbuffer(int width, int height)
     glBindRenderbufferEXT(GL_RENDERBUFFER_EXT, colorRenderbuffer);
     glRenderbufferStorageEXT(GL_RENDERBUFFER_EXT, GL_RGBA, width, height);
     glBindRenderbufferEXT(GL_RENDERBUFFER_EXT, 0);
-    glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT,
-                                 GL_RENDERBUFFER_EXT, colorRenderbuffer);
+    glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_RENDERBUFFER_EXT,
+                                 colorRenderbuffer);
 }
 
 void FrameBufferObject::AttachRenderbuffer(int width, int height, int format)

@@ -67,8 +67,8 @@ int ZRGLFont::CreateFontA(CDC* dc, const char* face, GLFontType type)
     LOGFONTA lf{};
     lf.lfHeight = -12;
     lf.lfWeight = FW_NORMAL;
-    lf.lfCharSet = 0;       // ANSI_CHARSET
-    lf.lfOutPrecision = 7;  // OUT_TT_ONLY_PRECIS
+    lf.lfCharSet = 0;      // ANSI_CHARSET
+    lf.lfOutPrecision = 7; // OUT_TT_ONLY_PRECIS
     if (face != nullptr)
         std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
     HFONT font = CreateFontIndirectA(&lf);
@@ -94,8 +94,8 @@ int ZRGLFont::CreateFontA(CDC* dc, const char* face, GLFontType type)
 void ZRGLFont::GLDrawText(const char* text, const ZRPoint3D& position, const ZRPoint3D& scale,
                           const ZRAngle& ax, const ZRAngle& ay, const ZRAngle& az) const
 {
-    if (m_nListBase == 0 || text == nullptr || scale.x == 0.0 || scale.y == 0.0 ||
-        scale.z == 0.0 || m_bHidden)
+    if (m_nListBase == 0 || text == nullptr || scale.x == 0.0 || scale.y == 0.0 || scale.z == 0.0 ||
+        m_bHidden)
         return;
     const std::string codes = zr::Utf8ToCp1252(text);
     glPushMatrix();

@@ -60,8 +60,8 @@ long ZRGLToMovie::RecordFrame()
         glReadPixels(0, 0, m_nWidth, m_nHeight, GL_BGR, GL_UNSIGNED_BYTE, m_vFrame.data());
         glPixelStorei(GL_PACK_ALIGNMENT, alignment);
     }
-    const long result = AppendNewFrame(m_nWidth, m_nHeight,
-                                       m_vFrame.empty() ? nullptr : m_vFrame.data(), 24);
+    const long result =
+        AppendNewFrame(m_nWidth, m_nHeight, m_vFrame.empty() ? nullptr : m_vFrame.data(), 24);
     if (result != 0)
         m_bStatusOK = false;
     return result;

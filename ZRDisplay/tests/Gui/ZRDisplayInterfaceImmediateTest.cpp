@@ -28,7 +28,8 @@ protected:
     }
 
     // The vertices (window x, y) of what draw issues, from GL's feedback.
-    template <class F> static std::vector<std::vector<float>> Feedback(F draw, GLenum* type = nullptr)
+    template <class F>
+    static std::vector<std::vector<float>> Feedback(F draw, GLenum* type = nullptr)
     {
         std::vector<GLfloat> buffer(4096);
         glFeedbackBuffer(GLsizei(buffer.size()), GL_2D, buffer.data());
@@ -103,10 +104,12 @@ TEST_F(ImmediateTest, LineSegmentsAreIssuedLastPointFirst)
 
     // The screen form places offsets in pixels from the projected anchor, also last first.
     ZRPoint2D offsets[3] = {ZRPoint2D(0, 0), ZRPoint2D(5, 0), ZRPoint2D(5, 7)};
-    const auto s = Feedback([&] {
-        ZRDisplayInterface::GLLinesScr(ZRPoint3D(100, 100, 0), offsets, 3, GL_LINE_STRIP, 1,
-                                       0xFFFF, 1.0f, nullptr);
-    });
+    const auto s = Feedback(
+        [&]
+        {
+            ZRDisplayInterface::GLLinesScr(ZRPoint3D(100, 100, 0), offsets, 3, GL_LINE_STRIP, 1,
+                                           0xFFFF, 1.0f, nullptr);
+        });
     ASSERT_EQ(s.size(), 4u); // two segments
     EXPECT_NEAR(s[0][0], 105.0f, 1e-3);
     EXPECT_NEAR(s[0][1], 107.0f, 1e-3);
@@ -118,8 +121,8 @@ TEST_F(ImmediateTest, AHandleSquareHasTheAskedPixelSize)
     glTranslated(3, 4, 0);
     glScaled(2, 2, 1); // the square keeps its pixel size whatever the world scale
     ZRPoint3D corners[8];
-    const auto v = Feedback(
-        [&] { ZRDisplayInterface::GLRectScr(ZRPoint3D(50, 50, 0), corners, 4, 0, -1); });
+    const auto v =
+        Feedback([&] { ZRDisplayInterface::GLRectScr(ZRPoint3D(50, 50, 0), corners, 4, 0, -1); });
     ASSERT_EQ(v.size(), 8u); // a loop of four lines
     // Stored (x - h, y - h), (x - h, y + h), (x + h, y + h), (x + h, y - h) in world units.
     EXPECT_NEAR(corners[0].x, 48, 1e-6);

@@ -25,8 +25,8 @@ class TexturesTest : public zrgl::ContextTest
 ZRBitmapDIB PatternBitmap()
 {
     // 32-bit rows bottom first, blue, green, red, alpha.
-    unsigned char rows[] = {0, 0, 0, 255,   0, 0, 255, 255, 0, 255, 0, 255,   255, 0, 0, 255,
-                            0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255, 255, 255, 255, 255};
+    unsigned char rows[] = {0, 0, 0,   255, 0, 0,   255, 255, 0,   255, 0, 255, 255, 0,   0,   255,
+                            0, 0, 255, 255, 0, 255, 0,   255, 255, 0,   0, 255, 255, 255, 255, 255};
     ZRBitmapDIB bitmap;
     bitmap.Create(4, 2, 32, rows);
     return bitmap;
@@ -59,8 +59,8 @@ TEST(EmptyTextureFormat, FollowsTheInternalFormat)
 
 TEST_F(TexturesTest, EmptyTexturesAreMadeWithoutErrors)
 {
-    const unsigned depth = ZRDisplayInterface::CreateEmptyTextureMap(
-        64, 32, GL_DEPTH24_STENCIL8, GL_NEAREST, GL_CLAMP_TO_EDGE);
+    const unsigned depth = ZRDisplayInterface::CreateEmptyTextureMap(64, 32, GL_DEPTH24_STENCIL8,
+                                                                     GL_NEAREST, GL_CLAMP_TO_EDGE);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     ASSERT_NE(depth, 0u);
     glBindTexture(GL_TEXTURE_2D, depth);
@@ -74,8 +74,8 @@ TEST_F(TexturesTest, EmptyTexturesAreMadeWithoutErrors)
     glBindTexture(GL_TEXTURE_2D, 0);
 
     // Into an existing name: the name is kept.
-    unsigned colour = ZRDisplayInterface::CreateEmptyTextureMap(8, 8, GL_RGBA16F,
-                                                                GL_LINEAR, GL_REPEAT);
+    unsigned colour =
+        ZRDisplayInterface::CreateEmptyTextureMap(8, 8, GL_RGBA16F, GL_LINEAR, GL_REPEAT);
     const unsigned before = colour;
     ZRDisplayInterface::CreateEmptyTextureMap(colour, 16, 16, GL_RGBA16F, GL_LINEAR, GL_REPEAT);
     EXPECT_EQ(colour, before);

@@ -131,8 +131,7 @@ TEST_F(GLFontTest, TabsMoveToTheNextMultipleAndCarriageReturnsAreIgnored)
     // The second "I" starts at x = 20 + 50 plus its left bearing, as the first at 20.
     EXPECT_NEAR(second.minX - 70.0f, first.minX - 20.0f, 0.05f);
 
-    const auto lines =
-        FeedbackXY([&] { s_font->GLDrawText("I\r\nI", placement, 20, 0, 10, 50); });
+    const auto lines = FeedbackXY([&] { s_font->GLDrawText("I\r\nI", placement, 20, 0, 10, 50); });
     const Box top = Bounds(lines, [](float, float y) { return y > 170; });
     const Box below = Bounds(lines, [](float, float y) { return y <= 170; });
     ASSERT_GT(top.vertices, 0);
@@ -165,9 +164,9 @@ TEST_F(GLFontTest, NothingIsDrawnWithAScaleOfZeroOrWhileHidden)
     const ZRAngle none;
     auto count = [&](const ZRPoint3D& scale)
     {
-        return FeedbackXY([&] {
-                   s_font->GLDrawText("Wo", ZRPoint3D(50, 50, 0), scale, none, none, none);
-               }).size();
+        return FeedbackXY(
+                   [&] { s_font->GLDrawText("Wo", ZRPoint3D(50, 50, 0), scale, none, none, none); })
+            .size();
     };
     EXPECT_GT(count(ZRPoint3D(20, 20, 20)), 0u);
     EXPECT_EQ(count(ZRPoint3D(20, 0, 20)), 0u);
@@ -179,16 +178,21 @@ TEST_F(GLFontTest, NothingIsDrawnWithAScaleOfZeroOrWhileHidden)
     // The display's world text draws with the current view font only.
     ZRGLFont* before = ZRViewInfo::s_pCurrentFont;
     ZRViewInfo::s_pCurrentFont = nullptr;
-    EXPECT_EQ(FeedbackXY([&] {
-                  ZRDisplayInterface::GLTextWld("Wo", ZRPoint3D(50, 50, 0), ZRPoint3D(9, 9, 9),
-                                                none, none, none);
-              }).size(),
+    EXPECT_EQ(FeedbackXY(
+                  [&]
+                  {
+                      ZRDisplayInterface::GLTextWld("Wo", ZRPoint3D(50, 50, 0), ZRPoint3D(9, 9, 9),
+                                                    none, none, none);
+                  })
+                  .size(),
               0u);
     ZRViewInfo::s_pCurrentFont = s_font;
-    EXPECT_GT(FeedbackXY([&] {
-                  ZRDisplayInterface::GLTextScr("Wo", ZRPoint3D(50, 50, 0), 12, none,
-                                                ZRPoint3D(0, 0, 0));
-              }).size(),
+    EXPECT_GT(FeedbackXY(
+                  [&] {
+                      ZRDisplayInterface::GLTextScr("Wo", ZRPoint3D(50, 50, 0), 12, none,
+                                                    ZRPoint3D(0, 0, 0));
+                  })
+                  .size(),
               0u);
     ZRPoint3D origin, size;
     ASSERT_TRUE(ZRDisplayInterface::GLGetTextExtentScr("I", origin, size, 10));
@@ -222,9 +226,9 @@ TEST_F(GLFontTest, BitmapFontsDrawPixelsAtTheRasterPosition)
             }
     EXPECT_GT(lit, 20);
     EXPECT_GE(minX, 10);
-    EXPECT_EQ(minY, 10);         // the "H" stands on the baseline
-    EXPECT_NEAR(maxY, 18, 1);    // about 9 pixels high at a 12-pixel em
-    EXPECT_GT(maxX - minX, 10);  // two letters side by side
+    EXPECT_EQ(minY, 10);        // the "H" stands on the baseline
+    EXPECT_NEAR(maxY, 18, 1);   // about 9 pixels high at a 12-pixel em
+    EXPECT_GT(maxX - minX, 10); // two letters side by side
     EXPECT_EQ(bitmapFont.DestroyFont(), 1);
     EXPECT_EQ(bitmapFont.DestroyFont(), 0);
 }

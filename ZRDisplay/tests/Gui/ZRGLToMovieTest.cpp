@@ -48,10 +48,10 @@ protected:
     static std::vector<unsigned char> FirstFrame(const std::string& file)
     {
         int status = -1;
-        const std::string out = zr::test::RunProgram({Tool("ffmpeg"), "-v", "error", "-i", file,
-                                                      "-frames:v", "1", "-f", "rawvideo",
-                                                      "-pix_fmt", "rgb24", "-"},
-                                                     status);
+        const std::string out =
+            zr::test::RunProgram({Tool("ffmpeg"), "-v", "error", "-i", file, "-frames:v", "1", "-f",
+                                  "rawvideo", "-pix_fmt", "rgb24", "-"},
+                                 status);
         EXPECT_EQ(status, 0);
         return std::vector<unsigned char>(out.begin(), out.end());
     }

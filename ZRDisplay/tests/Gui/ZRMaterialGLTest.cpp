@@ -160,9 +160,9 @@ TEST_F(MaterialGLTest, TheMatrixEqualsTheOneLoadedIntoGL)
         int seed;
     };
     const Case cases[] = {
-        {100, 100, 0, 0, 0, false, false, 0},     {25, 50, 10, -7, 0.3, false, false, 0},
-        {25, 50, 10, -7, 0.3, true, false, 0},    {80, 80, 3, 4, -1.2, false, true, 13},
-        {80, 30, 3, 4, 2.0, true, true, 130},     {60, 60, 0, 1, 0, false, true, 26 * 13},
+        {100, 100, 0, 0, 0, false, false, 0},  {25, 50, 10, -7, 0.3, false, false, 0},
+        {25, 50, 10, -7, 0.3, true, false, 0}, {80, 80, 3, 4, -1.2, false, true, 13},
+        {80, 30, 3, 4, 2.0, true, true, 130},  {60, 60, 0, 1, 0, false, true, 26 * 13},
     };
     for (const Case& c : cases)
     {

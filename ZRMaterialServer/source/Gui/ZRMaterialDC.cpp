@@ -51,8 +51,8 @@ bool ZRMaterial::SetMaterialToDC(CDC* dc, const CRect* rect, bool preferPreview)
     {
         if (rect != nullptr)
             dc->FillSolidRect(&area, RGB(255, 255, 255));
-        ZRBitmapDIB* bitmap = preferPreview && m_pPreviewBitmap != nullptr ? m_pPreviewBitmap
-                                                                          : m_pTextureBitmap;
+        ZRBitmapDIB* bitmap =
+            preferPreview && m_pPreviewBitmap != nullptr ? m_pPreviewBitmap : m_pTextureBitmap;
         if (bitmap == nullptr)
             return false;
         SetBitmapToDC(bitmap, dc, rect);

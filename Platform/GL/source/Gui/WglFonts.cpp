@@ -64,8 +64,9 @@ void WglCubic(WglContour& c, WglPoint a, WglPoint b, WglPoint d, WglPoint e, int
     for (int i = 1; i <= steps; ++i)
     {
         const double t = double(i) / steps, u = 1.0 - t;
-        c.push_back({u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * d.x + t * t * t * e.x,
-                     u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * d.y + t * t * t * e.y});
+        c.push_back(
+            {u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * d.x + t * t * t * e.x,
+             u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * d.y + t * t * t * e.y});
     }
 }
 
@@ -90,7 +91,9 @@ bool WglContours(const std::vector<unsigned char>& bytes, double unit, double de
                  std::vector<WglContour>& out)
 {
     size_t at = 0;
-    auto point = [&](const POINTFX& p) { return WglPoint{WglFixed(p.x) * unit, WglFixed(p.y) * unit}; };
+    auto point = [&](const POINTFX& p) {
+        return WglPoint{WglFixed(p.x) * unit, WglFixed(p.y) * unit};
+    };
     while (at + sizeof(TTPOLYGONHEADER) <= bytes.size())
     {
         TTPOLYGONHEADER header;
@@ -127,9 +130,9 @@ bool WglContours(const std::vector<unsigned char>& bytes, double unit, double de
                     const WglPoint e = i + 2 == n ? pts[i + 1]
                                                   : WglPoint{(pts[i].x + pts[i + 1].x) / 2,
                                                              (pts[i].y + pts[i + 1].y) / 2};
-                    WglQuadratic(contour, a, pts[i], e,
-                                 WglSteps(WglDistance(a, pts[i]) + WglDistance(pts[i], e),
-                                          deviation));
+                    WglQuadratic(
+                        contour, a, pts[i], e,
+                        WglSteps(WglDistance(a, pts[i]) + WglDistance(pts[i], e), deviation));
                 }
             }
             else if (type == TT_PRIM_CSPLINE)
@@ -264,8 +267,7 @@ BOOL wglUseFontOutlines(HDC hdc, DWORD first, DWORD count, DWORD listBase, float
         if (size > 0)
         {
             std::vector<unsigned char> bytes(size);
-            if (GetGlyphOutlineW(hdc, ch, GGO_NATIVE, &gm, size, bytes.data(), &magnify) !=
-                    size ||
+            if (GetGlyphOutlineW(hdc, ch, GGO_NATIVE, &gm, size, bytes.data(), &magnify) != size ||
                 !WglContours(bytes, unit, deviation, contours))
                 return FALSE;
         }
@@ -350,9 +352,9 @@ BOOL wglUseFontBitmaps(HDC hdc, DWORD first, DWORD count, DWORD listBase)
             for (UINT row = 0; row < gm.gmBlackBoxY; ++row)
                 std::memcpy(bottomUp.data() + row * pitch,
                             top.data() + (gm.gmBlackBoxY - 1 - row) * pitch, pitch);
-            glBitmap(GLsizei(gm.gmBlackBoxX), GLsizei(gm.gmBlackBoxY),
-                     float(-gm.gmptGlyphOrigin.x), float(LONG(gm.gmBlackBoxY) - gm.gmptGlyphOrigin.y),
-                     float(gm.gmCellIncX), float(gm.gmCellIncY), bottomUp.data());
+            glBitmap(GLsizei(gm.gmBlackBoxX), GLsizei(gm.gmBlackBoxY), float(-gm.gmptGlyphOrigin.x),
+                     float(LONG(gm.gmBlackBoxY) - gm.gmptGlyphOrigin.y), float(gm.gmCellIncX),
+                     float(gm.gmCellIncY), bottomUp.data());
         }
         else
             glBitmap(0, 0, 0.0f, 0.0f, float(gm.gmCellIncX), float(gm.gmCellIncY), nullptr);

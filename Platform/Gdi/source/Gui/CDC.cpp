@@ -138,8 +138,7 @@ int CDC::GetTextWidth(LPCSTR text) const
 }
 
 int CDC::StretchDIBits(int x, int y, int width, int height, int sourceX, int sourceY,
-                       int sourceWidth, int sourceHeight, const void* bits,
-                       const BITMAPINFO* info)
+                       int sourceWidth, int sourceHeight, const void* bits, const BITMAPINFO* info)
 {
     if (m_pWxDC == nullptr || bits == nullptr || info == nullptr ||
         info->bmiHeader.biBitCount != 32 || width <= 0 || height <= 0 || sourceWidth <= 0 ||

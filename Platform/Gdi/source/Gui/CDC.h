@@ -51,8 +51,7 @@ public:
     // destination rectangle (top-left corner and size), opaque. Gives the rows drawn, 0 when
     // nothing could be drawn.
     int StretchDIBits(int x, int y, int width, int height, int sourceX, int sourceY,
-                      int sourceWidth, int sourceHeight, const void* bits,
-                      const BITMAPINFO* info);
+                      int sourceWidth, int sourceHeight, const void* bits, const BITMAPINFO* info);
     // Limits drawing to the rectangle (replacing any limit before); null removes the limit.
     void SelectClipRect(const RECT* rect);
 

@@ -79,8 +79,8 @@ TEST(MaterialDC, SwatchesOfTextureAndColourMaterials)
     const CRect swatch(0, 0, 40, 20);
     EXPECT_TRUE(tiled.SetMaterialToDC(canvas.DC(), &swatch, false));
     image = canvas.Picture();
-    EXPECT_TRUE(IsColour(image, 12, 4, 255, 0, 0));  // centred 20 x 20: red quarter
-    EXPECT_TRUE(IsColour(image, 25, 15, 0, 0, 255)); // blue quarter
+    EXPECT_TRUE(IsColour(image, 12, 4, 255, 0, 0));     // centred 20 x 20: red quarter
+    EXPECT_TRUE(IsColour(image, 25, 15, 0, 0, 255));    // blue quarter
     EXPECT_TRUE(IsColour(image, 5, 15, 255, 255, 255)); // white beside the picture
 }
 
@@ -122,8 +122,8 @@ TEST(MaterialDC, TilesLandWhereTheMaterialCoversTheWorld)
         Canvas canvas;
         EXPECT_FALSE(material.MapBitmapToDC(material.GetTextureBitmap(), canvas.DC(),
                                             ZRRect(2, 0, 2, 4), CRect(0, 0, 80, 80)));
-        EXPECT_FALSE(material.MapBitmapToDC(nullptr, canvas.DC(), ZRRect(0, 0, 4, 4),
-                                            CRect(0, 0, 80, 80)));
+        EXPECT_FALSE(
+            material.MapBitmapToDC(nullptr, canvas.DC(), ZRRect(0, 0, 4, 4), CRect(0, 0, 80, 80)));
         const wxImage image = canvas.Picture();
         for (int y = 0; y < 100; y += 9)
             for (int x = 0; x < 100; x += 9)
