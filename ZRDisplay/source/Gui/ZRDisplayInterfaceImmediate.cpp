@@ -187,9 +187,10 @@ void ZRDisplayInterface::GLTextScr(const char* text, const ZRPoint3D& anchor, do
         return;
     ZRModmat turn;
     turn.Rotate(ZRAngle(0.0), ZRAngle(0.0), angle, false);
-    ZRPoint3D ux, uy;
+    // Only the turned x axis sets the text's direction and scale; the turned y axis follows
+    // from it in the frame.
+    ZRPoint3D ux;
     turn.XFormVector(ZRPoint3D(1, 0, 0), ux);
-    turn.XFormVector(ZRPoint3D(0, 1, 0), uy);
     const ImmediateMatrices m;
     const ZRPoint3D o = m.UnProject(0, 0, 0);
     const ZRPoint3D px = m.UnProject(ux.x, ux.y, ux.z);
