@@ -11,6 +11,7 @@
 #include "ZRExtMaterialServer.h"
 #include "ZRGLFont.h"
 #include "ZRParFileManager.h"
+#include "ZRPictureFormat.h"
 #include "ZRPoint3D.h"
 #include "ZRRendererMap.h"
 #include "ZRLooseLineFactory.h"
@@ -27,6 +28,7 @@ class ZRBaseReferencedNode;
 class ZRMaterial;
 class ZRModmat;
 class ZRNodeList;
+class ZRPoint2D;
 class ZRString;
 class ZRViewInfo;
 struct ZREdgeInfo;
@@ -346,6 +348,56 @@ public:
 
     // Deletes the process-wide tessellator when there is one.
     static void DeleteTessellator();
+
+    // --- Immediate drawing with the current context, matrices and viewport
+    // A square outline of 2 x half pixels around a world point.
+    static void GLRectScr(const ZRPoint3D& centre, unsigned half);
+    // The same corners stored in corners[first .. first + 3] and drawn; with again not
+    // negative a second loop through corners[again .. again + 3].
+    static void GLRectScr(const ZRPoint3D& centre, ZRPoint3D* corners, unsigned half, int first,
+                          int again);
+    // World points as the primitive (GL_LINES: count segments, else count points), issued
+    // last point first; stipple, width and colour only where they differ from the plain line.
+    static void GLLinesWld(ZRPoint3D* points, int count, int primitive, int factor,
+                           unsigned short pattern, float width, const ZRColor* colour);
+    // The same with each vertex an offset in window pixels from the projected anchor.
+    static void GLLinesScr(const ZRPoint3D& anchor, ZRPoint2D* offsets, int count, int primitive,
+                           int factor, unsigned short pattern, float width, const ZRColor* colour);
+    // Red transparent quads (alpha), last point first; blending stays on.
+    static void GLPlanesWld(ZRPoint3D* points, float alpha, int count, bool strip);
+    // UTF-8 text in the current view's font; nothing without one.
+    static void GLTextWld(const char* text, const ZRPoint3D& position, const ZRPoint3D& scale,
+                          const ZRAngle& ax, const ZRAngle& ay, const ZRAngle& az);
+    // Text facing the viewer, size pixels high, turned by angle in the screen plane and placed
+    // offset pixels from the anchor.
+    static void GLTextScr(const char* text, const ZRPoint3D& anchor, double size,
+                          const ZRAngle& angle, const ZRPoint3D& offset);
+    // Size of the text in the current font times the scale; false without a current font or
+    // outline metrics.
+    static bool GLGetTextExtentWld(const char* text, ZRPoint3D& origin, ZRPoint3D& size,
+                                   const ZRPoint3D& scale);
+    // The same with both factors pixels times the world length of one window unit.
+    static bool GLGetTextExtentScr(const char* text, ZRPoint3D& origin, ZRPoint3D& size,
+                                   double pixels);
+    static void GLProject(ZRPoint3D world, ZRPoint3D& window);
+    // GLU's result: true on success.
+    static int GLUnProject(ZRPoint3D window, ZRPoint3D& world);
+    // Clears the GL error flag while a view's context is current; reports nothing.
+    static void GLCheckError(const char* where, int line);
+
+    // --- Texture utilities (current context)
+    // A new 2D texture without contents; always a name (storage errors go to GL's flag).
+    static unsigned CreateEmptyTextureMap(int width, int height, int internalFormat, int filter,
+                                          int wrap);
+    // The same into texture, generated only when it is not a texture yet.
+    static void CreateEmptyTextureMap(unsigned& texture, int width, int height, int internalFormat,
+                                      int filter, int wrap);
+    // A texture from the "TEXTURE" resource of that name (upper-cased); 0 on failure.
+    static unsigned LoadTextureMap(const ZRString& name, int filter, int wrap);
+    // A texture from the resource of that number and type; 0 on failure.
+    static unsigned LoadTextureMap(unsigned id, const char* type, int filter, int wrap);
+    // Level 0 of the texture as a picture file.
+    static void WriteTextureMap(unsigned& texture, const ZRString& file, EPictureFileFormat format);
 
 protected:
     // The frame window of a view's window, told of restored render modes; null when none.

@@ -25,7 +25,7 @@ void ZRTextNode::Measure(const ZRCube& fallback)
     m_cExtents = ZRCube();
     m_cTextExtents = ZRCube();
     const ZRGLFont* font =
-        ZRDisplayInterface::m_cFontMap.GetGLFont(static_cast<const char*>(m_strFont));
+        ZRDisplayInterface::m_cFontMap.FindGLFont(static_cast<const char*>(m_strFont));
     if (font != nullptr)
     {
         // The display's fonts do not measure text yet: the boxes stay empty, as for a font

@@ -73,7 +73,7 @@ ZRViewInfo::ZRViewInfo(CWnd* wnd, ZRDisplayInterface* di, EViewType type, RENDER
                     di->GLInitInterface();
                 if (!s_bFontCreated)
                 {
-                    s_cFont.CreateFont(nullptr, "Arial", 0);
+                    s_cFont.CreateFontA(ZRGLFont::ScreenDC(), "Arial", 0);
                     s_bFontCreated = true;
                     s_pCurrentFont = &s_cFont;
                 }
@@ -93,7 +93,7 @@ ZRViewInfo::ZRViewInfo(CWnd* wnd, ZRDisplayInterface* di, EViewType type, RENDER
                 di->GLInitInterface();
             if (!s_bFontCreated)
             {
-                s_cFont.CreateFont(nullptr, "Arial", 0);
+                s_cFont.CreateFontA(ZRGLFont::ScreenDC(), "Arial", 0);
                 s_bFontCreated = true;
                 s_pCurrentFont = &s_cFont;
             }

@@ -8,8 +8,12 @@
 #include "ZRPropertyColl.h"
 #include "ZRString.h"
 
+class CDC;
+class CRect;
 class ZRBitmap;
 class ZRBitmapDIB;
+class ZRModmat;
+class ZRRect;
 class ZRExtMaterialServer;
 class ZRParFile;
 class ZRTextFile;
@@ -224,6 +228,34 @@ public:
                                    double luminance);
     // The text that stands for a texture held only in memory; no path can have it.
     static const char* PlaceholderPath();
+
+    // --- OpenGL texture (current GL context) and drawing into device contexts
+    // The texture name, uploaded first while stale; 0 when there is no texture bitmap (not
+    // tried again until the texture is unloaded or deleted).
+    unsigned int GetGLTexture();
+    // Uploads the texture bitmap (then freed); false without one.
+    bool CreateGLTexture();
+    // Queues the name for deletion and marks the texture stale.
+    void DeleteGLTexture();
+    // Alpha 0 where a pixel lies within the blue-screen difference of the key colour, else 255.
+    void CreateBlueScreenTextureData();
+    // The texture laid out with its mirrored copies for the alternating directions.
+    void CreateWrappedTextureData();
+    // Loads the texture matrix; seed picks the random variant of a placement.
+    void SetGLTextureMatrix(int seed);
+    // The same transform (without the software halving of alternating repeats).
+    ZRModmat GetTextureMatrix(int seed) const;
+    // Fills the rectangle and draws the preview (prefer-preview and loaded) or the texture
+    // fitted into it, or fills it with the texture colour; false for a texture material
+    // without bitmaps. Bitmaps are not loaded here.
+    bool SetMaterialToDC(CDC* dc, const CRect* rect, bool preferPreview);
+    // The bitmap fitted into the rectangle, or at the origin without one.
+    static void SetBitmapToDC(ZRBitmapDIB* bitmap, CDC* dc, const CRect* rect);
+    // Tiles the texture (preview) over the device rectangle as the material covers the world
+    // rectangle; the bitmap is loaded when missing. False without a bitmap.
+    bool MapTextureToDC(CDC* dc, const ZRRect& world, const CRect& device);
+    bool MapPreviewToDC(CDC* dc, const ZRRect& world, const CRect& device);
+    bool MapBitmapToDC(ZRBitmapDIB* bitmap, CDC* dc, const ZRRect& world, const CRect& device);
 
     // Picture files beside a catalogue: "<catalogue>.tex\<name>" for the texture, ".prv"
     // for the preview and the material preview; empty for an empty path.

@@ -456,11 +456,79 @@ DWORD GetKerningPairsW(HDC hdc, DWORD count, KERNINGPAIR* pairs)
     return found;
 }
 
+namespace
+{
+// The glyph's outline in font units rendered one bit a pixel (GGO_BITMAP): rows from the top,
+// each padded to four bytes, a set bit inside the glyph; gm takes the bitmap's size and place.
+DWORD GlyphBitmap(const FT_Outline& source, const Transform& t, double advance, GLYPHMETRICS* gm,
+                  DWORD size, void* buffer)
+{
+    if (!gm)
+        return GDI_ERROR;
+    double incX, incY;
+    t.Apply(advance, 0.0, incX, incY);
+    *gm = GLYPHMETRICS{};
+    gm->gmCellIncX = short(std::lround(incX));
+    gm->gmCellIncY = short(std::lround(incY));
+    gm->gmBlackBoxX = gm->gmBlackBoxY = 1;
+    if (source.n_points <= 0)
+        return 0; // a blank glyph has no bits
+    FT_Outline outline{};
+    if (FT_Outline_New(Library(), source.n_points, source.n_contours, &outline) != 0)
+        return GDI_ERROR;
+    FT_Outline_Copy(&source, &outline);
+    // Logical units in 26.6 fixed point, as the rasteriser takes them.
+    for (int i = 0; i < outline.n_points; ++i)
+    {
+        double x, y;
+        t.Apply(double(source.points[i].x), double(source.points[i].y), x, y);
+        outline.points[i].x = FT_Pos(std::lround(x * 64.0));
+        outline.points[i].y = FT_Pos(std::lround(y * 64.0));
+    }
+    FT_BBox box;
+    FT_Outline_Get_CBox(&outline, &box);
+    const long left = long(std::floor(double(box.xMin) / 64.0));
+    const long bottom = long(std::floor(double(box.yMin) / 64.0));
+    const long right = long(std::ceil(double(box.xMax) / 64.0));
+    const long top = long(std::ceil(double(box.yMax) / 64.0));
+    const unsigned width = unsigned(std::max(1L, right - left));
+    const unsigned height = unsigned(std::max(1L, top - bottom));
+    const unsigned pitch = (width + 31) / 32 * 4;
+    const DWORD bytes = DWORD(pitch) * height;
+    gm->gmBlackBoxX = width;
+    gm->gmBlackBoxY = height;
+    gm->gmptGlyphOrigin.x = LONG(left);
+    gm->gmptGlyphOrigin.y = LONG(top);
+    if (!buffer || size == 0)
+    {
+        FT_Outline_Done(Library(), &outline);
+        return bytes;
+    }
+    if (size < bytes)
+    {
+        FT_Outline_Done(Library(), &outline);
+        return GDI_ERROR;
+    }
+    std::memset(buffer, 0, bytes);
+    FT_Outline_Translate(&outline, -left * 64, -bottom * 64);
+    FT_Bitmap target{};
+    target.rows = height;
+    target.width = width;
+    target.pitch = int(pitch); // positive: the first row is the top one
+    target.buffer = static_cast<unsigned char*>(buffer);
+    target.num_grays = 2;
+    target.pixel_mode = FT_PIXEL_MODE_MONO;
+    const FT_Error error = FT_Outline_Get_Bitmap(Library(), &outline, &target);
+    FT_Outline_Done(Library(), &outline);
+    return error == 0 ? bytes : GDI_ERROR;
+}
+} // namespace
+
 DWORD GetGlyphOutlineW(HDC hdc, UINT ch, UINT format, GLYPHMETRICS* gm, DWORD size, void* buffer,
                        const MAT2* mat)
 {
     const UINT kind = format & ~UINT(GGO_UNHINTED);
-    if (!mat || (kind != GGO_METRICS && kind != GGO_NATIVE))
+    if (!mat || (kind != GGO_METRICS && kind != GGO_NATIVE && kind != GGO_BITMAP))
         return GDI_ERROR;
     std::lock_guard<std::mutex> guard(Lock());
     HFONT f = LiveFont(hdc);
@@ -476,6 +544,9 @@ DWORD GetGlyphOutlineW(HDC hdc, UINT ch, UINT format, GLYPHMETRICS* gm, DWORD si
     const Transform t{f->scale, FromFixed(mat->eM11), FromFixed(mat->eM12), FromFixed(mat->eM21),
                       FromFixed(mat->eM22)};
     const FT_Outline& outline = face->glyph->outline;
+
+    if (kind == GGO_BITMAP)
+        return GlyphBitmap(outline, t, double(face->glyph->metrics.horiAdvance), gm, size, buffer);
 
     if (kind == GGO_METRICS)
     {

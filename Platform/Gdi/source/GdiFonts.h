@@ -26,6 +26,9 @@ PLATFORM_GDI_API DWORD GetKerningPairsW(HDC hdc, DWORD count, KERNINGPAIR* pairs
 // selected font, transformed by mat. GGO_METRICS fills gm and gives 1. GGO_NATIVE (with or
 // without GGO_UNHINTED) gives the size of the outline records with a null buffer or size 0,
 // else fills the buffer and gives the size; a glyph without outline has size 0. Cubic outlines
-// (CFF fonts) come as TT_PRIM_CSPLINE records. GDI_ERROR on failure or a buffer too small.
+// (CFF fonts) come as TT_PRIM_CSPLINE records. GGO_BITMAP renders the glyph one bit a pixel,
+// rows from the top padded to four bytes (set bits inside), sized as gm tells (black box, with
+// the glyph origin its top-left corner); a blank glyph gives 0. GDI_ERROR on failure or a
+// buffer too small.
 PLATFORM_GDI_API DWORD GetGlyphOutlineW(HDC hdc, UINT ch, UINT format, GLYPHMETRICS* gm, DWORD size,
                                         void* buffer, const MAT2* mat);

@@ -14,6 +14,7 @@ typedef struct HBITMAP__* HBITMAP;
 // Formats of GetGlyphOutlineW: the cell metrics only, or the native outline records; with
 // GGO_UNHINTED the outline is not fitted to the pixel grid (the stand-in never hints).
 #define GGO_METRICS 0
+#define GGO_BITMAP 1
 #define GGO_NATIVE 2
 #define GGO_UNHINTED 0x0100
 

@@ -224,7 +224,7 @@ TEST(GdiFonts, FailuresAndRefusedHandles)
     std::vector<unsigned char> small(size - 1);
     EXPECT_EQ(GDI_ERROR, GetGlyphOutlineW(f.dc, 'o', GGO_NATIVE, &gm, size - 1, small.data(), &id));
     EXPECT_EQ(GDI_ERROR, GetGlyphOutlineW(f.dc, 'o', GGO_NATIVE, &gm, 0, nullptr, nullptr));
-    EXPECT_EQ(GDI_ERROR, GetGlyphOutlineW(f.dc, 'o', 1, &gm, 0, nullptr, &id));
+    EXPECT_EQ(GDI_ERROR, GetGlyphOutlineW(f.dc, 'o', 4, &gm, 0, nullptr, &id));
 
     HDC bare = GetDC(nullptr);
     TEXTMETRICA tm;

@@ -2,6 +2,7 @@
 #include "ZRTransformNode.h"
 
 #include "ZRBaseReferencedNode.h"
+#include "ZRMaterial.h"
 
 #include <epoxy/gl.h>
 
@@ -25,6 +26,9 @@ void ZRTransformNode::DrawFace(unsigned mode, ZRViewInfo* view, ZRTransformNode*
     if (m_pRefNode == nullptr)
         return;
     DrawBegin();
+    // The seed is the instance's handle, so each placement keeps its own random variant.
+    if (m_pMaterial != nullptr && !ZRBaseNode::IsFlag(13))
+        m_pMaterial->SetGLTextureMatrix(static_cast<int>(TextureSeed()));
     m_pRefNode->DrawFace(mode, view, this, renderer);
     if (m_pMaterial != nullptr && !ZRBaseNode::IsFlag(13))
     {

@@ -179,7 +179,7 @@ void ZRViewInfo::DeleteSharedContext()
     if (zrgl::SharedContext::MakeCurrent())
     {
         if (s_bFontCreated)
-            s_cFont.DeleteFont();
+            s_cFont.DestroyFont();
         ZRDisplayInterface::m_cFontMap.DeleteContent();
         ZRDisplayInterface::DeleteTessellator();
         zrgl::SharedContext::DoneCurrent();

@@ -1,7 +1,9 @@
 // CDC: a device context over a wx drawing context.
 #pragma once
 
+#include "GdiFonts.h"
 #include "GdiObjects.h"
+#include "WinGdiTypes.h"
 
 class wxDC;
 
@@ -16,6 +18,10 @@ public:
     CDC& operator=(const CDC&) = delete;
 
     wxDC* m_pWxDC;
+
+    // The GDI stand-ins' context that fonts are selected into for their metrics and glyphs
+    // (a screen context made at the first ask, released with the object).
+    HDC GetSafeHdc();
 
     COLORREF SetTextColor(COLORREF color);
     COLORREF GetTextColor() const { return m_textColor; }
@@ -40,6 +46,14 @@ public:
     int GetTextWidth(LPCSTR text) const;
     // Height and average width of the selected font, in pixels.
     BOOL GetTextMetrics(TEXTMETRICA* tm) const;
+    // Draws the source rectangle of a 32-bit device-independent bitmap (bits in blue, green,
+    // red, unused order; rows bottom-up for a positive header height) scaled into the
+    // destination rectangle (top-left corner and size), opaque. Gives the rows drawn, 0 when
+    // nothing could be drawn.
+    int StretchDIBits(int x, int y, int width, int height, int sourceX, int sourceY,
+                      int sourceWidth, int sourceHeight, const void* bits, const BITMAPINFO* info);
+    // Limits drawing to the rectangle (replacing any limit before); null removes the limit.
+    void SelectClipRect(const RECT* rect);
 
 private:
     void ApplyFont() const;
@@ -48,6 +62,7 @@ private:
     COLORREF m_bkColor = 0xFFFFFF;
     int m_bkMode = OPAQUE;
     CFont* m_pFont = nullptr;
+    HDC m_hFontDC = nullptr;
 };
 
 #define DT_LEFT 0x0000
