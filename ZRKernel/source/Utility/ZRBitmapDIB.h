@@ -9,6 +9,7 @@
 #include <vector>
 
 class ZRBitmap;
+class CDC;
 class CFile;
 class ZRColor;
 class ZRIOStream;
@@ -101,6 +102,17 @@ public:
     bool MultiplyAlpha(double f);
     bool InverseAlpha();
     bool PreComputeAlpha();
+
+    // Drawing into a device context (window code, ZRBitmapDC.cpp); false without a picture or
+    // context. The whole picture unscaled at (0, 0) or (x, y); the source rectangle (picture
+    // coordinates) into the destination rectangle, smoothed with half-toning, laid over by its
+    // alpha with alpha blending. DrawFit keeps the aspect; a picture larger than the target
+    // without shrink is cut to the target's size around its centre.
+    bool Draw(CDC* dc) const;
+    bool Draw(CDC* dc, unsigned x, unsigned y) const;
+    bool Draw(CDC* dc, const CRect& destRect, const CRect& sourceRect) const;
+    bool DrawStretch(CDC* dc, const CRect& destRect) const;
+    bool DrawFit(CDC* dc, const CRect& destRect, bool shrink, bool enlarge) const;
 
 protected:
     void InitAlphaTable();
