@@ -29,9 +29,9 @@ const char kModalLayout[] = R"(<?xml version="1.0" encoding="UTF-8"?>
   </object>
 </resource>)";
 
-const zr::BinaryResource kModalResources[] = {
-    {"DIALOG", 7311, reinterpret_cast<const unsigned char*>(kModalLayout),
-     sizeof(kModalLayout) - 1}};
+const zr::BinaryResource kModalResources[] = {{"DIALOG", 7311,
+                                               reinterpret_cast<const unsigned char*>(kModalLayout),
+                                               sizeof(kModalLayout) - 1}};
 const zr::BinaryResourceRegistration kModalRegistration("PlatformGuiModalTests", kModalResources,
                                                         1);
 

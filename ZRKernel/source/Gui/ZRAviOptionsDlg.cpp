@@ -27,7 +27,8 @@ constexpr int kMaxQuality = 10000;
 void CoupleCheckAndSpin(wxCheckBox* check, wxSpinCtrl* spin)
 {
     spin->Enable(check->GetValue());
-    check->Bind(wxEVT_CHECKBOX, [check, spin](wxCommandEvent&) { spin->Enable(check->GetValue()); });
+    check->Bind(wxEVT_CHECKBOX,
+                [check, spin](wxCommandEvent&) { spin->Enable(check->GetValue()); });
 }
 } // namespace
 
@@ -47,8 +48,7 @@ bool ZRAviFile::GetAVISaveOptions(int, int, int, unsigned long, CWnd* parent)
 
     wxWindow* parentWindow = parent != nullptr ? parent->m_pWxWindow : nullptr;
     wxDialog dialog(parentWindow, wxID_ANY, wxString::FromUTF8("Videokompression"),
-                    wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
-                    "ZRAviOptionsDlg");
+                    wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "ZRAviOptionsDlg");
     auto* codec = new wxChoice(&dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
                                wxDefaultValidator, "codec");
     // The stored codec is chosen when the library has it, else Motion JPEG as the writer does.
@@ -70,30 +70,29 @@ bool ZRAviFile::GetAVISaveOptions(int, int, int, unsigned long, CWnd* parent)
                           static_cast<const char*>(options.codec));
     codec->SetSelection(selected >= 0 ? selected : mjpeg);
 
-    auto* keyFrames = new wxCheckBox(&dialog, wxID_ANY, wxString::FromUTF8("Schlüsselbild alle"),
-                                     wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                                     "keyFramesOn");
-    auto* keyFrameEvery = new wxSpinCtrl(&dialog, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                         wxDefaultSize, wxSP_ARROW_KEYS, 1, 10000, 1,
-                                         "keyFrameEvery");
+    auto* keyFrames =
+        new wxCheckBox(&dialog, wxID_ANY, wxString::FromUTF8("Schlüsselbild alle"),
+                       wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "keyFramesOn");
+    auto* keyFrameEvery =
+        new wxSpinCtrl(&dialog, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                       wxSP_ARROW_KEYS, 1, 10000, 1, "keyFrameEvery");
     keyFrames->SetValue(options.keyFrameEvery != 0);
     keyFrameEvery->SetValue(options.keyFrameEvery != 0 && options.keyFrameEvery <= 10000
                                 ? int(options.keyFrameEvery)
                                 : 1);
-    auto* qualityOn = new wxCheckBox(&dialog, wxID_ANY, wxString::FromUTF8("Qualität (0 bis 10000)"),
-                                     wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                                     "qualityOn");
+    auto* qualityOn =
+        new wxCheckBox(&dialog, wxID_ANY, wxString::FromUTF8("Qualität (0 bis 10000)"),
+                       wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "qualityOn");
     auto* quality = new wxSpinCtrl(&dialog, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                    wxDefaultSize, wxSP_ARROW_KEYS, 0, kMaxQuality, 7500, "quality");
     qualityOn->SetValue(options.quality != kDefaultQuality);
     if (options.quality <= DWORD(kMaxQuality))
         quality->SetValue(int(options.quality));
-    auto* rateOn = new wxCheckBox(&dialog, wxID_ANY, wxString::FromUTF8("Datenrate (Byte/s)"),
-                                  wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                                  "rateOn");
-    auto* rate = new wxSpinCtrl(&dialog, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                wxDefaultSize, wxSP_ARROW_KEYS, 1, INT_MAX, 1000000,
-                                "bytesPerSecond");
+    auto* rateOn =
+        new wxCheckBox(&dialog, wxID_ANY, wxString::FromUTF8("Datenrate (Byte/s)"),
+                       wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "rateOn");
+    auto* rate = new wxSpinCtrl(&dialog, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                wxSP_ARROW_KEYS, 1, INT_MAX, 1000000, "bytesPerSecond");
     rateOn->SetValue(options.bytesPerSecond != 0);
     if (options.bytesPerSecond != 0 && options.bytesPerSecond <= DWORD(INT_MAX))
         rate->SetValue(int(options.bytesPerSecond));

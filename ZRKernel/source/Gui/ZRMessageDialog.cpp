@@ -54,13 +54,10 @@ ON_WM_TIMER()
 ON_COMMAND_RANGE(1, 8, &ZRMessageDialog::OnCommandRange)
 END_MESSAGE_MAP()
 
-ZRMessageDialog::ZRMessageDialog() : CDialog(kMessageTemplate)
-{
-}
+ZRMessageDialog::ZRMessageDialog() : CDialog(kMessageTemplate) {}
 
 ZRMessageDialog::ZRMessageDialog(unsigned int style, const char* text, unsigned int helpId,
-                                 unsigned int captionId, unsigned int seconds,
-                                 unsigned int answer)
+                                 unsigned int captionId, unsigned int seconds, unsigned int answer)
     : CDialog(kMessageTemplate), m_nStyle(style), m_nHelpId(helpId), m_nCaptionId(captionId),
       m_nSeconds(seconds), m_nAnswer(answer), m_strText(text != nullptr ? text : "")
 {
@@ -154,7 +151,6 @@ void ZRMessageDialog::OnTimer(UINT_PTR nIDEvent)
     if (m_nSeconds <= 1)
     {
         m_nSeconds = 0;
-        UpdateData(TRUE);
         EndDialog(static_cast<int>(m_nAnswer));
         return;
     }
@@ -163,6 +159,17 @@ void ZRMessageDialog::OnTimer(UINT_PTR nIDEvent)
     caption.Format(m_strCountdownFormat, static_cast<int>(m_nSeconds));
     SetWindowText(caption);
     SetTimer(kCountdownTimer, kTickMilliseconds);
+}
+
+void ZRMessageDialog::OnOK()
+{
+    OnCommandRange(IDOK);
+}
+
+void ZRMessageDialog::OnCancel()
+{
+    // The close box: as Escape.
+    OnCommandRange(IDCANCEL);
 }
 
 void ZRMessageDialog::OnCommandRange(UINT nID)

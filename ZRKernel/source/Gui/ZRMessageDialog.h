@@ -34,7 +34,13 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    // The countdown: ends with the countdown answer after the last second (the check box is
+    // not read then).
     void OnTimer(UINT_PTR nIDEvent);
+    // Reached only through the close box (the buttons and keys give commands): as Enter and
+    // Escape.
+    void OnOK() override;
+    void OnCancel() override;
     // Commands 1 to 8: Enter (1) and Escape (2) mapped by the style; ends the dialog.
     void OnCommandRange(UINT nID);
 

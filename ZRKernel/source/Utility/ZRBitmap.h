@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CRect.h"
+#include "GdiTypes.h"
 #include "ZRKernelExport.h"
 #include "ZRPictureFormat.h"
 
@@ -75,6 +76,9 @@ public:
     // alpha) bytes without padding, the first row becoming the bottom; without data as the
     // previous. False for a size below 1 or other bits.
     bool Create(int width, int height, int bits, unsigned char* data);
+    // The pixels of a bitmap handle (fourth byte as alpha, as for 32-bit data); false for no
+    // handle. The handle stays the caller's.
+    bool Create(HBITMAP bitmap);
 
     // Decodes encoded picture data (hint 0 detects the format; data no reader takes are
     // retried as TGA).

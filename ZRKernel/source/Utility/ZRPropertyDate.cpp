@@ -61,8 +61,7 @@ std::string ShortDateFormat(locale_t locale)
 
 // Reads the text against the format's fields (day, month, year) and literal separators;
 // spaces are skipped on both sides. Two-digit years count from 1930 to 2029.
-bool ParseWithFormat(const char* text, const std::string& format, int& year, int& month,
-                     int& day)
+bool ParseWithFormat(const char* text, const std::string& format, int& year, int& month, int& day)
 {
     year = month = day = -1;
     const char* t = text;
@@ -140,8 +139,7 @@ bool ParsePropertyDate(const char* text, double& date)
         freelocale(locale);
         int year, month, day;
         COleDateTime value;
-        if (ParseWithFormat(text, format, year, month, day) &&
-            value.SetDate(year, month, day) == 0)
+        if (ParseWithFormat(text, format, year, month, day) && value.SetDate(year, month, day) == 0)
         {
             date = value.m_dt;
             return true;

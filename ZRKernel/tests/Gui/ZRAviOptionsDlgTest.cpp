@@ -38,8 +38,7 @@ void WhenTheDialogShows(std::function<void(wxDialog&)> action, int attempts = 20
         });
 }
 
-template <class T>
-T* Child(wxDialog& dialog, const char* name)
+template <class T> T* Child(wxDialog& dialog, const char* name)
 {
     return dynamic_cast<T*>(wxWindow::FindWindowByName(name, &dialog));
 }

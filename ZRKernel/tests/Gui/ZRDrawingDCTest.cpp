@@ -75,8 +75,8 @@ TEST(ZRBitmapDC, AStretchedBitmapKeepsItsCornerColoursAndFitKeepsTheAspect)
 {
     // Rows bottom first: blue, yellow below red, green.
     unsigned char pixels[] = {
-        255, 0, 0, 255, 0, 0, 0, 255, 0, 255, 255, 255, // bottom: blue, black, yellow
-        0, 0, 255, 255, 0, 0, 0, 255, 0, 255, 0, 255,   // top: red, black, green
+        255, 0, 0,   255, 0, 0, 0, 255, 0, 255, 255, 255, // bottom: blue, black, yellow
+        0,   0, 255, 255, 0, 0, 0, 255, 0, 255, 0,   255, // top: red, black, green
     };
     ZRBitmap bitmap;
     ASSERT_TRUE(bitmap.Create(3, 2, 32, pixels));

@@ -204,10 +204,18 @@ TEST(ZRMessageDialog, EnterAndEscapeAreMappedByTheStyle)
         int answer;
     };
     for (const Case& c : {Case{4, WXK_RETURN, 6}, Case{4, WXK_ESCAPE, 7}, Case{2, WXK_RETURN, 4},
-                          Case{2, WXK_ESCAPE, 5}, Case{3, WXK_ESCAPE, 2}, Case{0, WXK_ESCAPE, 1}})
+                          Case{2, WXK_ESCAPE, 5}, Case{3, WXK_ESCAPE, 2}, Case{0, WXK_ESCAPE, 1},
+                          // The close box answers as Escape.
+                          Case{4, WXK_CANCEL, 7}})
     {
         ScriptedMessageDialog dialog(c.style, "Frage", 0, 0, 0, 1);
-        dialog.script = [&](ScriptedMessageDialog& d) { d.Key(c.key); };
+        dialog.script = [&](ScriptedMessageDialog& d)
+        {
+            if (c.key == WXK_CANCEL)
+                d.m_pWxWindow->Close();
+            else
+                d.Key(c.key);
+        };
         EXPECT_EQ(dialog.DoModal(), c.answer) << c.style << " " << c.key;
     }
 }

@@ -59,8 +59,8 @@ public:
     // Draws the source rectangle (rows counted from the top) of bottom-up 24- or 32-bit pixel
     // rows into the destination rectangle, scaled by the stretch mode; returns the rows drawn,
     // 0 for anything else (other depths, compressed rows, an empty rectangle, no context).
-    int StretchDIBits(int x, int y, int w, int h, int sx, int sy, int sw, int sh,
-                      const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
+    int StretchDIBits(int x, int y, int w, int h, int sx, int sy, int sw, int sh, const void* bits,
+                      const BITMAPINFO* info, UINT usage, DWORD rop);
     // As StretchDIBits for 32-bit rows, laying the pixels over the context by their fourth
     // byte (255 opaque) and the constant alpha; FALSE when nothing was drawn.
     BOOL AlphaBlendDIBits(int x, int y, int w, int h, int sx, int sy, int sw, int sh,

@@ -85,8 +85,8 @@ int CDC::SetStretchBltMode(int mode)
     return before;
 }
 
-int CDC::StretchDIBits(int x, int y, int w, int h, int sx, int sy, int sw, int sh,
-                       const void* bits, const BITMAPINFO* info, UINT, DWORD)
+int CDC::StretchDIBits(int x, int y, int w, int h, int sx, int sy, int sw, int sh, const void* bits,
+                       const BITMAPINFO* info, UINT, DWORD)
 {
     return DrawDIB(x, y, w, h, sx, sy, sw, sh, bits, info, false, 255);
 }
@@ -161,9 +161,8 @@ int CDC::DrawDIB(int x, int y, int w, int h, int sx, int sy, int sw, int sh, con
     const int dw = std::max(1, int(std::lround(cw * scaleX)));
     const int dh = std::max(1, int(std::lround(ch * scaleY)));
     if (dw != cw || dh != ch)
-        image.Rescale(dw, dh,
-                      m_stretchMode == HALFTONE ? wxIMAGE_QUALITY_BILINEAR
-                                                : wxIMAGE_QUALITY_NEAREST);
+        image.Rescale(
+            dw, dh, m_stretchMode == HALFTONE ? wxIMAGE_QUALITY_BILINEAR : wxIMAGE_QUALITY_NEAREST);
     m_pWxDC->DrawBitmap(wxBitmap(image), dx, dy, alpha);
     return ch;
 }

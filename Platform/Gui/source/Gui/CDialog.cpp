@@ -90,7 +90,8 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
     }
     zr::AttachWxWindow(this, dialog);
     // Escape cancels the dialog whether or not it has a button with wx's cancel id; Enter
-    // confirms it (IDOK) unless the focused control takes Enter itself.
+    // confirms a modal dialog (IDOK) unless the focused control takes Enter itself. A modeless
+    // dialog (a wait dialog, a tool window) is not closed by Enter.
     dialog->Bind(wxEVT_CHAR_HOOK,
                  [dialog](wxKeyEvent& event)
                  {
@@ -106,7 +107,9 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
                          wnd->WindowProc(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
                          return;
                      }
-                     if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !WantsEnter(dialog))
+                     auto* owner = dynamic_cast<CDialog*>(wnd);
+                     if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && owner != nullptr &&
+                         owner->IsModal() && !WantsEnter(dialog))
                      {
                          wnd->WindowProc(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
                          return;

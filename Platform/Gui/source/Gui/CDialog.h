@@ -7,8 +7,8 @@ class CDataExchange;
 
 // A dialog whose layout is the "DIALOG" resource of its template number: wx XRC whose dialog
 // object and controls are named by their numbers, so that the controls have the ids the code
-// uses. IDOK and IDCANCEL (also the Enter and Escape keys and the window's close box) call OnOK
-// and OnCancel.
+// uses. IDOK and IDCANCEL (also the Escape key, the window's close box and, in a modal dialog,
+// the Enter key) call OnOK and OnCancel.
 //
 // Modeless: Create, then ShowWindow; OnOK and OnCancel remove the window. Modal: DoModal makes
 // the window of the template given to the constructor, disables the parent and runs a nested
