@@ -18,6 +18,7 @@ extern "C"
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
@@ -621,4 +622,26 @@ bool ZRAviFile::GetAVICompressionParameter(ZRAviCodecInfo& info)
     info.name = encoder->name;
     info.description = encoder->long_name ? encoder->long_name : encoder->name;
     return true;
+}
+
+std::vector<ZRAviCodecInfo> ZRAviFile::GetAVICodecs()
+{
+    std::vector<ZRAviCodecInfo> codecs;
+    const AVOutputFormat* avi = av_guess_format("avi", nullptr, nullptr);
+    if (!avi)
+        return codecs;
+    void* position = nullptr;
+    while (const AVCodec* codec = av_codec_iterate(&position))
+    {
+        if (!av_codec_is_encoder(codec) || !UsableInAvi(codec, avi))
+            continue;
+        ZRAviCodecInfo info;
+        info.name = codec->name;
+        info.description = codec->long_name ? codec->long_name : codec->name;
+        codecs.push_back(info);
+    }
+    std::sort(codecs.begin(), codecs.end(),
+              [](const ZRAviCodecInfo& a, const ZRAviCodecInfo& b)
+              { return std::strcmp(a.name, b.name) < 0; });
+    return codecs;
 }

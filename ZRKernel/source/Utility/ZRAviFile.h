@@ -6,6 +6,9 @@
 #include "ZRKernelExport.h"
 
 #include <memory>
+#include <vector>
+
+class CWnd;
 
 namespace zr
 {
@@ -75,6 +78,15 @@ public:
     static bool LoadAVISaveOptions(ZRAviCompressOptions& options);
     // Describes the stored codec; false when none is stored or the video library lacks it.
     static bool GetAVICompressionParameter(ZRAviCodecInfo& info);
+    // The video encoders of the video library that the writer can put into an AVI file, by
+    // name.
+    static std::vector<ZRAviCodecInfo> GetAVICodecs();
+    // Lets the user choose the compressor, key-frame interval, quality and data rate, starting
+    // from the stored options, and stores the choice; false when the user cancels or no window
+    // toolkit runs (window code: ZRAviOptionsDlg.cpp). Size, depth and rate of the frames to
+    // come are not needed by the choice.
+    static bool GetAVISaveOptions(int width, int height, int bitsPerPixel, unsigned long frameRate,
+                                  CWnd* parent);
 
 private:
     using FrameOperation = LONG (ZRAviFile::*)(int, int, const void*, int);

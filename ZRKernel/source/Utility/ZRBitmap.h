@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CRect.h"
+#include "GdiTypes.h"
 #include "ZRKernelExport.h"
 #include "ZRPictureFormat.h"
 
@@ -15,10 +16,16 @@ class ZRColor;
 class ZRIOStream;
 class ZRString;
 
+class CDC;
+
 namespace zr
 {
 struct Picture;
-}
+// Where a picture of the size goes in the target rectangle, keeping its aspect (see
+// ZRBitmap::ComputeRectTargetFit).
+ZRKERNEL_API CRect ComputeTargetFit(int width, int height, const CRect& target, bool shrink,
+                                    bool enlarge);
+} // namespace zr
 
 // A picture of 4 bytes per pixel (blue, green, red, opacity: 0 opaque, 255 transparent) with
 // rows stored bottom-up. Copies share the pixels until one of them changes them. Files and
@@ -69,6 +76,9 @@ public:
     // alpha) bytes without padding, the first row becoming the bottom; without data as the
     // previous. False for a size below 1 or other bits.
     bool Create(int width, int height, int bits, unsigned char* data);
+    // The pixels of a bitmap handle (fourth byte as alpha, as for 32-bit data); false for no
+    // handle. The handle stays the caller's.
+    bool Create(HBITMAP bitmap);
 
     // Decodes encoded picture data (hint 0 detects the format; data no reader takes are
     // retried as TGA).
@@ -147,6 +157,12 @@ public:
     bool Draw(ZRBitmap& destination, const CRect& destRect, const CRect& sourceRect);
     bool DrawStretch(ZRBitmap& destination, const CRect& destRect);
     bool DrawFit(ZRBitmap& destination, const CRect& destRect, bool shrink, bool enlarge);
+    // Draws into a device context (window code, ZRBitmapDC.cpp): the source rectangle (picture
+    // coordinates) into the destination rectangle, smoothed with half-toning, laid over by its
+    // alpha with alpha blending; large pictures are drawn from their mip levels.
+    bool Draw(CDC* dc, const CRect& destRect, const CRect& sourceRect);
+    bool DrawStretch(CDC* dc, const CRect& destRect);
+    bool DrawFit(CDC* dc, const CRect& destRect, bool shrink, bool enlarge);
 
 private:
     zr::Picture& Writable();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CRect.h"
+#include "GdiTypes.h"
 #include "WinGdiTypes.h"
 #include "ZRKernelExport.h"
 #include "ZRPictureFormat.h"
@@ -9,6 +10,7 @@
 #include <vector>
 
 class ZRBitmap;
+class CDC;
 class CFile;
 class ZRColor;
 class ZRIOStream;
@@ -54,6 +56,12 @@ public:
     // A section of the size and depth (8, 16, 24, 32); with data, rows of width x bits / 8
     // bytes without padding, bottom row first. Sections of 8 bits use a grey colour table.
     bool Create(int width, int height, int bits, unsigned char* data = nullptr);
+    // Takes a bitmap handle over (it is deleted here once its pixels are in the section; the
+    // caller must not use it again); 32 bits per pixel. False for no handle.
+    bool Create(HBITMAP bitmap);
+    // Hands the picture to the caller as a new 32-bit bitmap handle (freed with DeleteObject),
+    // then empties this object; null when it is empty.
+    HBITMAP DetachHBitmap();
     // Converts to 24 (0) or 32 (1) bits per pixel.
     bool ChangeColorFormat(EPictureColorFormat format);
     // Headers for 24- and 32-bit pixel rows of the size (freed by the caller with delete).
@@ -101,6 +109,17 @@ public:
     bool MultiplyAlpha(double f);
     bool InverseAlpha();
     bool PreComputeAlpha();
+
+    // Drawing into a device context (window code, ZRBitmapDC.cpp); false without a picture or
+    // context. The whole picture unscaled at (0, 0) or (x, y); the source rectangle (picture
+    // coordinates) into the destination rectangle, smoothed with half-toning, laid over by its
+    // alpha with alpha blending. DrawFit keeps the aspect; a picture larger than the target
+    // without shrink is cut to the target's size around its centre.
+    bool Draw(CDC* dc) const;
+    bool Draw(CDC* dc, unsigned x, unsigned y) const;
+    bool Draw(CDC* dc, const CRect& destRect, const CRect& sourceRect) const;
+    bool DrawStretch(CDC* dc, const CRect& destRect) const;
+    bool DrawFit(CDC* dc, const CRect& destRect, bool shrink, bool enlarge) const;
 
 protected:
     void InitAlphaTable();

@@ -440,7 +440,12 @@ CSize ZRBitmap::GetMipMapSize(int level) const
 
 CRect ZRBitmap::ComputeRectTargetFit(const CRect& target, bool shrink, bool enlarge) const
 {
-    const double W = GetWidth(), H = GetHeight();
+    return zr::ComputeTargetFit(GetWidth(), GetHeight(), target, shrink, enlarge);
+}
+
+CRect zr::ComputeTargetFit(int width, int height, const CRect& target, bool shrink, bool enlarge)
+{
+    const double W = width, H = height;
     const double tw = target.right - target.left, th = target.bottom - target.top;
     if (W <= 0 || H <= 0 || tw == 0 || th == 0)
         return target;

@@ -15,6 +15,7 @@ ZRDashLine::ZRDashLine(zr::LineCanvas& dc, const unsigned* pattern, unsigned cou
 ZRDashLine::~ZRDashLine()
 {
     delete[] m_pattern;
+    delete m_ownedCanvas;
 }
 
 void ZRDashLine::SetPattern(const unsigned* pattern, unsigned count)

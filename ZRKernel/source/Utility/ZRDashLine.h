@@ -4,6 +4,7 @@
 
 #include "ZRKernelExport.h"
 
+class CDC;
 struct POINT;
 
 namespace zr
@@ -25,6 +26,8 @@ public:
     // Entries of the pattern are lengths in pixels along the major axis; even positions are
     // drawn, odd positions are gaps. An empty pattern draws solid lines.
     ZRDashLine(zr::LineCanvas& dc, const unsigned* pattern, unsigned count);
+    // Draws on a device context with its current pen (window code: ZRDashLineDC.cpp).
+    ZRDashLine(CDC& dc, const unsigned* pattern, unsigned count);
     ~ZRDashLine();
     ZRDashLine(const ZRDashLine&) = delete;
     ZRDashLine& operator=(const ZRDashLine&) = delete;
@@ -49,6 +52,8 @@ protected:
 
 private:
     zr::LineCanvas* m_dc;
+    // The adapter of a device context, owned; null for a canvas given by the caller.
+    zr::LineCanvas* m_ownedCanvas = nullptr;
     unsigned m_position = 0;
     unsigned m_count = 0;
     unsigned m_remaining = 0;

@@ -98,9 +98,12 @@ ZRIOStream& operator<<(ZRIOStream& stream, const ZRColor& value)
 
 ZRIOStream& operator>>(ZRIOStream& stream, ZRColor& value)
 {
-    // Without a stream nothing is read and the colour stays as it is.
+    // Without a stream a colour reads as all components 0, as a count reads as 0.
     if (!stream.GetStream())
+    {
+        value = ZRColor(0.0f, 0.0f, 0.0f, 0.0f);
         return stream;
+    }
     unsigned int word = 0;
     stream >> word;
     value = static_cast<unsigned long>(word);

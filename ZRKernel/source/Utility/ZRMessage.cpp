@@ -17,6 +17,7 @@ const char* const kMessagesKey = "Velmora\\Settings\\UserMessages";
 constexpr int kTextSize = 1000;
 
 std::atomic<zr::MessageService*> g_service{nullptr};
+std::atomic<zr::MessageService*> g_defaultService{nullptr};
 
 // A message's text comes from its own library's table when it has one there; otherwise
 // through all loaded modules, the program's first.
@@ -98,7 +99,10 @@ int ZRMessage::ShowMessage(unsigned int style, ...)
     request.customDialog = m_pDialog;
 
     int answer = m_nReturnValue;
-    if (zr::MessageService* service = zr::GetMessageService())
+    zr::MessageService* service = zr::GetMessageService();
+    if (service == nullptr)
+        service = g_defaultService.load();
+    if (service != nullptr && service->CanShow())
     {
         const zr::MessageAnswer result = service->Show(request);
         answer = result.answer;
@@ -217,6 +221,11 @@ MessageService* SetMessageService(MessageService* service)
 MessageService* GetMessageService()
 {
     return g_service.load();
+}
+
+MessageService* SetDefaultMessageService(MessageService* service)
+{
+    return g_defaultService.exchange(service);
 }
 
 void GetMessageButtons(unsigned int style, MessageButton buttons[3])

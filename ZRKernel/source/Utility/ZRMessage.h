@@ -94,18 +94,25 @@ struct MessageAnswer
     bool switchOff = false; // the user ticked "do not show again"
 };
 
-// Shows messages to the user. Window code installs one; without one the kernel logs the
-// message and gives the answer of a message that is not shown (its stored answer).
+// Shows messages to the user. The kernel's window code provides the message dialog as the
+// default service; an installed service replaces it (tests, programs without windows). When
+// neither can show anything the kernel logs the message and gives the answer of a message that
+// is not shown (its stored answer).
 class ZRKERNEL_API MessageService
 {
 public:
     virtual ~MessageService();
     virtual MessageAnswer Show(const MessageRequest& request) = 0;
+    // Whether the service can show a message now; the default service cannot without a
+    // running window toolkit.
+    virtual bool CanShow() const { return true; }
 };
 
 // Installs the service (null: none) and returns the previous one. Not owned.
 ZRKERNEL_API MessageService* SetMessageService(MessageService* service);
 ZRKERNEL_API MessageService* GetMessageService();
+// The service used while none is installed (the window code's dialog); returns the previous.
+ZRKERNEL_API MessageService* SetDefaultMessageService(MessageService* service);
 
 // One button of the message dialog (controls 2683, 2684, 2685).
 struct MessageButton

@@ -592,7 +592,7 @@ bool ZRProperty::ConvertToString(ZRString& text) const
         text.Format("%u", m_uint);
         return true;
     case ZRVT_DATE:
-        text = COleDateTime(m_date).Format(COleDateTime::VAR_DATEVALUEONLY);
+        text = zr::FormatPropertyDate(m_date).c_str();
         return true;
     case ZRVT_STRING:
         text = m_string;
@@ -656,8 +656,8 @@ bool ZRProperty::ConvertFromString(const ZRString& text, ZRVARTYPE type)
     }
     case ZRVT_DATE:
     {
-        COleDateTime date;
-        m_date = date.ParseDateTime(text, COleDateTime::VAR_DATEVALUEONLY) ? date.m_dt : 0.0;
+        double date = 0.0;
+        m_date = zr::ParsePropertyDate(text, date) ? date : 0.0;
         return true;
     }
     case ZRVT_STRING:

@@ -5,6 +5,7 @@
 
 #include "ZRBitmap.h"
 #include "ByteHelpers.h"
+#include "GdiBitmaps.h"
 #include "LogCapture.h"
 #include "TempFolder.h"
 #include "ZRBitmapTestSupport.h"
@@ -349,4 +350,37 @@ TEST(ZRBitmapDIBTest, RotateKeepsTrueColoursAndFillsTheCorners)
     const std::vector<unsigned char> corner = Pixels(square);
     EXPECT_EQ((std::vector<unsigned char>{0, 0, 255, 255}),
               std::vector<unsigned char>(corner.begin(), corner.begin() + 4));
+}
+
+TEST(ZRBitmapDIB, BitmapHandlesAreTakenOverAndHandedOut)
+{
+    ZRBitmapDIB dib;
+    EXPECT_FALSE(dib.Create(HBITMAP(nullptr)));
+    EXPECT_EQ(dib.DetachHBitmap(), nullptr);
+    HBITMAP handle = CreateBitmap32(2, 1, 0);
+    ASSERT_NE(handle, nullptr);
+    handle->At(0, 0) = 0x00112233;
+    handle->At(1, 0) = 0xFF445566;
+    ASSERT_TRUE(dib.Create(handle));
+    EXPECT_FALSE(IsBitmapObject(handle)) << "taken over and freed";
+    EXPECT_EQ(dib.GetSize(), CSize(2, 1));
+    EXPECT_EQ(dib.GetBitPerPixel(), 32);
+
+    HBITMAP out = dib.DetachHBitmap();
+    ASSERT_NE(out, nullptr);
+    EXPECT_TRUE(dib.IsEmpty());
+    EXPECT_EQ(out->At(0, 0), 0x00112233u);
+    EXPECT_EQ(out->At(1, 0), 0xFF445566u);
+
+    // The picture takes the fourth byte as alpha: 0xFF is opaque.
+    ZRBitmap picture;
+    ASSERT_TRUE(picture.Create(out));
+    EXPECT_TRUE(IsBitmapObject(out)) << "the handle stays the caller's";
+    const unsigned char* pixels = picture.BeginPixelAccess();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels[4], 0x66);
+    EXPECT_EQ(pixels[6], 0x44);
+    EXPECT_EQ(pixels[7], 0) << "opacity 0: opaque";
+    picture.EndPixelAccess(false);
+    DeleteObject(out);
 }

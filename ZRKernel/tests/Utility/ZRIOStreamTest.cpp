@@ -6,7 +6,9 @@
 #include "OleTypes.h"
 #include "PlatformLog.h"
 #include "ZRArchive.h"
+#include "ZRColor.h"
 #include "ZRIOStream.h"
+#include "ZRIOStreamValues.h"
 #include "ZRStorage.h"
 #include "ZRStream.h"
 
@@ -215,6 +217,10 @@ TEST_F(IOStreamTest, NamedStreamWritesNothingUntilBegun)
     bool flag = true;
     stream >> flag;
     EXPECT_FALSE(flag);
+    // A colour reads as all components 0 (not the white it starts as).
+    ZRColor colour;
+    stream >> colour;
+    EXPECT_EQ(colour, ZRColor(0.0f, 0.0f, 0.0f, 0.0f));
     EXPECT_EQ(stream.Read(&flag, 1), 0xFFFFFFFFu);
     EXPECT_EQ(archive.GetRoot()->GetCount(), 0);
     ASSERT_TRUE(stream.BeginStream());

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +27,36 @@
 namespace
 {
 using Bytes = std::vector<unsigned char>;
+
+// Sets the locale the environment names for the test's duration (LC_ALL wins over the rest);
+// Available() is false when the system lacks it.
+class ScopedUserLocale
+{
+public:
+    explicit ScopedUserLocale(const char* name)
+    {
+        if (const char* old = std::getenv("LC_ALL"))
+            m_old = old, m_hadOld = true;
+        setenv("LC_ALL", name, 1);
+        locale_t probe = newlocale(LC_TIME_MASK, name, static_cast<locale_t>(0));
+        m_available = probe != static_cast<locale_t>(0);
+        if (m_available)
+            freelocale(probe);
+    }
+    ~ScopedUserLocale()
+    {
+        if (m_hadOld)
+            setenv("LC_ALL", m_old.c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+    bool Available() const { return m_available; }
+
+private:
+    std::string m_old;
+    bool m_hadOld = false;
+    bool m_available = false;
+};
 
 Bytes Store(ZRProperty& p)
 {
@@ -160,6 +193,7 @@ TEST(ZRProperty, CopiesAreDeep)
 
 TEST(ZRProperty, TextForms)
 {
+    const ScopedUserLocale c("C");
     struct Case
     {
         ZRVARTYPE type;
@@ -456,4 +490,43 @@ TEST(ZRProperty, TextHolders)
     }
     EXPECT_STREQ("keep", kept);
     delete[] kept;
+}
+
+TEST(ZRProperty, TheDateTextFollowsTheUsersLocale)
+{
+    struct Case
+    {
+        const char* locale;
+        const char* written;       // 7 March 2024
+        const char* localOrder;    // read in the locale's own order
+        const char* localExpected; // and written back
+    };
+    int tried = 0;
+    for (const Case& c : {Case{"de_DE.UTF-8", "07.03.2024", "1.2.2003", "01.02.2003"},
+                          Case{"en_US.UTF-8", "03/07/2024", "2/1/03", "02/01/2003"},
+                          Case{"en_GB.UTF-8", "07/03/2024", "1/2/2003", "01/02/2003"}})
+    {
+        const ScopedUserLocale user(c.locale);
+        if (!user.Available())
+            continue;
+        ++tried;
+        ZRProperty date(COleDateTime(2024, 3, 7, 13, 5, 9));
+        ZRString text;
+        ASSERT_TRUE(date.ConvertToString(text));
+        EXPECT_STREQ(text, c.written) << c.locale;
+
+        ZRProperty back;
+        ASSERT_TRUE(back.ConvertFromString(c.localOrder, ZRVT_DATE));
+        ASSERT_TRUE(back.ConvertToString(text));
+        EXPECT_STREQ(text, c.localExpected) << c.locale;
+        // The forms read so far are still read: dotted day first, ISO.
+        for (const char* form : {"07.03.2024", "2024-03-07"})
+        {
+            ASSERT_TRUE(back.ConvertFromString(form, ZRVT_DATE));
+            ASSERT_TRUE(back.ConvertToString(text));
+            EXPECT_STREQ(text, c.written) << c.locale << " " << form;
+        }
+    }
+    if (tried == 0)
+        GTEST_SKIP() << "none of the test locales is installed";
 }

@@ -55,8 +55,38 @@ public:
     // Limits drawing to the rectangle (replacing any limit before); null removes the limit.
     void SelectClipRect(const RECT* rect);
 
+    // The pen position and lines in the wx context's pen (CDCDraw.cpp). LineTo draws from the
+    // position to the point without the point itself, as the platform does; horizontal and
+    // vertical lines are exact pixel runs.
+    POINT MoveTo(int x, int y);
+    BOOL LineTo(int x, int y);
+    POINT GetCurrentPosition() const { return POINT{m_penX, m_penY}; }
+    COLORREF SetPixel(int x, int y, COLORREF color);
+    // The colour of a pixel of a memory context; CLR_INVALID elsewhere or outside it.
+    COLORREF GetPixel(int x, int y) const;
+
+    // HALFTONE smooths stretched pictures; COLORONCOLOR (and the others) samples the nearest
+    // pixel. Gives the mode before.
+    int SetStretchBltMode(int mode);
+    int GetStretchBltMode() const { return m_stretchMode; }
+    // Draws the source rectangle (rows counted from the top) of bottom-up 24- or 32-bit pixel
+    // rows into the destination rectangle, scaled by the stretch mode; returns the rows drawn,
+    // 0 for anything else (other depths, compressed rows, an empty rectangle, no context).
+    int StretchDIBits(int x, int y, int w, int h, int sx, int sy, int sw, int sh, const void* bits,
+                      const BITMAPINFO* info, UINT usage, DWORD rop);
+    // As StretchDIBits for 32-bit rows, laying the pixels over the context by their fourth
+    // byte (255 opaque) and the constant alpha; FALSE when nothing was drawn.
+    BOOL AlphaBlendDIBits(int x, int y, int w, int h, int sx, int sy, int sw, int sh,
+                          const void* bits, const BITMAPINFO* info, BYTE constantAlpha = 255);
+
 private:
     void ApplyFont() const;
+    int DrawDIB(int x, int y, int w, int h, int sx, int sy, int sw, int sh, const void* bits,
+                const BITMAPINFO* info, bool alpha, BYTE constantAlpha);
+
+    int m_penX = 0;
+    int m_penY = 0;
+    int m_stretchMode = 1;
 
     COLORREF m_textColor = 0;
     COLORREF m_bkColor = 0xFFFFFF;
@@ -64,6 +94,20 @@ private:
     CFont* m_pFont = nullptr;
     HDC m_hFontDC = nullptr;
 };
+
+#define BLACKONWHITE 1
+#define WHITEONBLACK 2
+#define COLORONCOLOR 3
+#define HALFTONE 4
+#ifndef DIB_RGB_COLORS
+#define DIB_RGB_COLORS 0
+#endif
+#ifndef SRCCOPY
+#define SRCCOPY 0x00CC0020u
+#endif
+#ifndef CLR_INVALID
+#define CLR_INVALID 0xFFFFFFFFu
+#endif
 
 #define DT_LEFT 0x0000
 #define DT_CENTER 0x0001

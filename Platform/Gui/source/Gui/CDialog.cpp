@@ -6,6 +6,7 @@
 
 #include <wx/dialog.h>
 #include <wx/mstream.h>
+#include <wx/textctrl.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
@@ -49,6 +50,17 @@ bool LoadDialogLayout(UINT id)
     loaded.insert(id);
     return true;
 }
+// A multi-line edit or a control that asks for every key keeps Enter for itself.
+bool WantsEnter(wxWindow* dialog)
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    if (focus == nullptr || focus == dialog || wxGetTopLevelParent(focus) != dialog)
+        return false;
+    if (focus->HasFlag(wxWANTS_CHARS))
+        return true;
+    auto* text = dynamic_cast<wxTextCtrl*>(focus);
+    return text != nullptr && text->IsMultiLine();
+}
 } // namespace
 
 CDialog::CDialog() = default;
@@ -77,17 +89,32 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
         return FALSE;
     }
     zr::AttachWxWindow(this, dialog);
-    // Escape cancels the dialog whether or not it has a button with wx's cancel id.
+    // Escape cancels the dialog whether or not it has a button with wx's cancel id; Enter
+    // confirms a modal dialog (IDOK) unless the focused control takes Enter itself. A modeless
+    // dialog (a wait dialog, a tool window) is not closed by Enter.
     dialog->Bind(wxEVT_CHAR_HOOK,
                  [dialog](wxKeyEvent& event)
                  {
                      CWnd* wnd = zr::WndFromWx(dialog);
-                     if (wnd == nullptr || event.GetKeyCode() != WXK_ESCAPE)
+                     const int key = event.GetKeyCode();
+                     if (wnd == nullptr)
                      {
                          event.Skip();
                          return;
                      }
-                     wnd->WindowProc(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                     if (key == WXK_ESCAPE)
+                     {
+                         wnd->WindowProc(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                         return;
+                     }
+                     auto* owner = dynamic_cast<CDialog*>(wnd);
+                     if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && owner != nullptr &&
+                         owner->IsModal() && !WantsEnter(dialog))
+                     {
+                         wnd->WindowProc(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                         return;
+                     }
+                     event.Skip();
                  });
     OnInitDialog();
     return TRUE;
@@ -100,16 +127,28 @@ BOOL CDialog::DestroyWindow()
 
 BOOL CDialog::OnInitDialog()
 {
+    UpdateData(FALSE);
     return TRUE;
 }
 
 void CDialog::OnOK()
 {
+    if (m_bModal)
+    {
+        if (UpdateData(TRUE))
+            EndDialog(IDOK);
+        return;
+    }
     DestroyWindow();
 }
 
 void CDialog::OnCancel()
 {
+    if (m_bModal)
+    {
+        EndDialog(IDCANCEL);
+        return;
+    }
     DestroyWindow();
 }
 

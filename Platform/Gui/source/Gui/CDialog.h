@@ -1,12 +1,19 @@
-// CDialog: a modeless dialog made from a dialog layout resource.
+// CDialog: a modeless or modal dialog made from a dialog layout resource, with data exchange.
 #pragma once
 
 #include "GuiTypes.h"
 
+class CDataExchange;
+
 // A dialog whose layout is the "DIALOG" resource of its template number: wx XRC whose dialog
 // object and controls are named by their numbers, so that the controls have the ids the code
-// uses. IDOK and IDCANCEL (also the Escape key and the window's close box) call OnOK and
-// OnCancel.
+// uses. IDOK and IDCANCEL (also the Escape key, the window's close box and, in a modal dialog,
+// the Enter key) call OnOK and OnCancel.
+//
+// Modeless: Create, then ShowWindow; OnOK and OnCancel remove the window. Modal: DoModal makes
+// the window of the template given to the constructor, disables the parent and runs a nested
+// message loop until EndDialog; OnOK takes the controls' values (UpdateData) and ends with
+// IDOK, OnCancel ends with IDCANCEL. The modal half lives in CDialogModal.cpp.
 class PLATFORM_GUI_API CDialog : public CWnd
 {
     DECLARE_DYNAMIC(CDialog)
@@ -22,16 +29,44 @@ public:
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     BOOL DestroyWindow() override;
 
+    // Fills the controls from the members (UpdateData(FALSE)); TRUE lets the dialog place the
+    // focus.
     virtual BOOL OnInitDialog();
 
+    // Shows the dialog modally and returns the result given to EndDialog; -1 when the window
+    // cannot be made. WM_QUIT during the loop ends it with IDCANCEL and is queued again for the
+    // outer loop.
+    virtual INT_PTR DoModal();
+    // Ends the modal loop with the result (the window is removed once the loop has left);
+    // a modeless dialog is only hidden.
+    void EndDialog(int nResult);
+    // TRUE while a modal loop of this dialog runs.
+    BOOL IsModal() const { return m_bModal; }
+
+    // Exchanges the members with the controls: FALSE puts the members into the controls, TRUE
+    // reads and checks the controls. FALSE when a check failed (the failing control has the
+    // focus).
+    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+
 protected:
-    // A modeless dialog: both remove the window.
+    // Modeless: both remove the window. Modal: OnOK reads the controls and, when they pass,
+    // ends with IDOK; OnCancel ends with IDCANCEL.
     virtual void OnOK();
     virtual void OnCancel();
     LRESULT OnCloseMessage(WPARAM, LPARAM);
+    // The data exchange of a dialog with members; the base has none.
+    virtual void DoDataExchange(CDataExchange* pDX);
 
     UINT m_nIDTemplate = 0;
     CWnd* m_pParentWnd = nullptr;
+
+private:
+    // The nested loop of DoModal; returns when EndDialog was called or WM_QUIT came.
+    void RunModalLoop();
+
+    BOOL m_bModal = FALSE;
+    bool m_bModalEnded = false;
+    int m_nModalResult = -1;
 
     DECLARE_MESSAGE_MAP()
 };

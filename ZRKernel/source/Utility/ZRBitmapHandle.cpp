@@ -1,0 +1,62 @@
+// The bitmaps' exchange with bitmap handles of the GDI stand-ins.
+#include "ZRBitmap.h"
+#include "ZRBitmapDIB.h"
+
+#include "GdiBitmaps.h"
+
+#include <cstring>
+#include <vector>
+
+namespace
+{
+// The handle's pixels as bottom-up rows of blue, green, red and the fourth byte.
+std::vector<unsigned char> RowsOfHandle(HBITMAP bitmap)
+{
+    std::vector<unsigned char> rows(bitmap->pixels.size() * 4);
+    for (size_t i = 0; i < bitmap->pixels.size(); ++i)
+    {
+        const DWORD word = bitmap->pixels[i];
+        rows[i * 4] = static_cast<unsigned char>(word & 0xFF);
+        rows[i * 4 + 1] = static_cast<unsigned char>((word >> 8) & 0xFF);
+        rows[i * 4 + 2] = static_cast<unsigned char>((word >> 16) & 0xFF);
+        rows[i * 4 + 3] = static_cast<unsigned char>((word >> 24) & 0xFF);
+    }
+    return rows;
+}
+} // namespace
+
+bool ZRBitmap::Create(HBITMAP bitmap)
+{
+    if (bitmap == nullptr || !IsBitmapObject(bitmap))
+        return false;
+    std::vector<unsigned char> rows = RowsOfHandle(bitmap);
+    return Create(bitmap->Width(), bitmap->Height(), 32, rows.data());
+}
+
+bool ZRBitmapDIB::Create(HBITMAP bitmap)
+{
+    if (bitmap == nullptr || !IsBitmapObject(bitmap))
+        return false;
+    std::vector<unsigned char> rows = RowsOfHandle(bitmap);
+    const bool made = Create(bitmap->Width(), bitmap->Height(), 32, rows.data());
+    if (made)
+        DeleteObject(bitmap);
+    return made;
+}
+
+HBITMAP ZRBitmapDIB::DetachHBitmap()
+{
+    if (IsEmpty())
+        return nullptr;
+    HBITMAP bitmap = CreateBitmap32(m_width, m_height);
+    if (bitmap == nullptr)
+        return nullptr;
+    const std::vector<unsigned char> rows = Fetch(32);
+    for (size_t i = 0; i < bitmap->pixels.size() && i * 4 + 3 < rows.size(); ++i)
+    {
+        bitmap->pixels[i] = DWORD(rows[i * 4]) | DWORD(rows[i * 4 + 1]) << 8 |
+                            DWORD(rows[i * 4 + 2]) << 16 | DWORD(rows[i * 4 + 3]) << 24;
+    }
+    Destroy();
+    return bitmap;
+}
