@@ -26,8 +26,10 @@ void MaterialDrawPicture(const ZRBitmapDIB& bitmap, CDC* dc, int x, int y, int w
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    const int mode = dc->SetStretchBltMode(HALFTONE);
     dc->StretchDIBits(x, y, width, height, 0, 0, copy.GetWidth(), copy.GetHeight(),
-                      copy.GetPixels(), &info);
+                      copy.GetPixels(), &info, DIB_RGB_COLORS, SRCCOPY);
+    dc->SetStretchBltMode(mode);
     copy.EndPixelAccess(false);
 }
 

@@ -137,42 +137,6 @@ int CDC::GetTextWidth(LPCSTR text) const
     return m_pWxDC->GetTextExtent(wxString::FromUTF8(text)).GetWidth();
 }
 
-int CDC::StretchDIBits(int x, int y, int width, int height, int sourceX, int sourceY,
-                       int sourceWidth, int sourceHeight, const void* bits, const BITMAPINFO* info)
-{
-    if (m_pWxDC == nullptr || bits == nullptr || info == nullptr ||
-        info->bmiHeader.biBitCount != 32 || width <= 0 || height <= 0 || sourceWidth <= 0 ||
-        sourceHeight <= 0)
-        return 0;
-    const long w = info->bmiHeader.biWidth;
-    const bool bottomUp = info->bmiHeader.biHeight > 0;
-    const long h = bottomUp ? info->bmiHeader.biHeight : -long(info->bmiHeader.biHeight);
-    if (w <= 0 || h <= 0 || sourceX < 0 || sourceY < 0 || sourceX + sourceWidth > w ||
-        sourceY + sourceHeight > h)
-        return 0;
-    // The source rectangle counts its rows from the top of the picture.
-    wxImage image(sourceWidth, sourceHeight, false);
-    unsigned char* rgb = image.GetData();
-    const auto* bytes = static_cast<const unsigned char*>(bits);
-    for (int row = 0; row < sourceHeight; ++row)
-    {
-        const long pictureRow = sourceY + row;
-        const long stored = bottomUp ? h - 1 - pictureRow : pictureRow;
-        const unsigned char* in = bytes + (size_t(stored) * size_t(w) + size_t(sourceX)) * 4;
-        unsigned char* out = rgb + size_t(row) * size_t(sourceWidth) * 3;
-        for (int col = 0; col < sourceWidth; ++col)
-        {
-            out[col * 3] = in[col * 4 + 2];
-            out[col * 3 + 1] = in[col * 4 + 1];
-            out[col * 3 + 2] = in[col * 4];
-        }
-    }
-    if (width != sourceWidth || height != sourceHeight)
-        image.Rescale(width, height, wxIMAGE_QUALITY_NORMAL);
-    m_pWxDC->DrawBitmap(wxBitmap(image), x, y, false);
-    return height;
-}
-
 void CDC::SelectClipRect(const RECT* rect)
 {
     if (m_pWxDC == nullptr)

@@ -46,12 +46,6 @@ public:
     int GetTextWidth(LPCSTR text) const;
     // Height and average width of the selected font, in pixels.
     BOOL GetTextMetrics(TEXTMETRICA* tm) const;
-    // Draws the source rectangle of a 32-bit device-independent bitmap (bits in blue, green,
-    // red, unused order; rows bottom-up for a positive header height) scaled into the
-    // destination rectangle (top-left corner and size), opaque. Gives the rows drawn, 0 when
-    // nothing could be drawn.
-    int StretchDIBits(int x, int y, int width, int height, int sourceX, int sourceY,
-                      int sourceWidth, int sourceHeight, const void* bits, const BITMAPINFO* info);
     // Limits drawing to the rectangle (replacing any limit before); null removes the limit.
     void SelectClipRect(const RECT* rect);
 
