@@ -87,3 +87,59 @@ TEST(aBDYOPSPLIT, BoxCutThroughItsMiddleGivesTwoBoxesWithCaps)
     // The body itself is not changed.
     EXPECT_NEAR(box->Volume(), 48.0, 1e-9);
 }
+
+TEST(aBDYOPSPLIT, TouchingPlaneLeavesTheBoxWholeOnOneSide)
+{
+    auto box = Box(ZRPoint3D(0, 0, 0), ZRPoint3D(4, 2, 6));
+    struct Case
+    {
+        const char* name;
+        ZRPlane plane;
+        bool positive;
+    };
+    // Top face, bottom face (normal pointing away), an edge from outside, a corner.
+    const double r2 = std::sqrt(0.5);
+    const Case cases[] = {
+        {"top face, normal up", ZRPlane(0, 0, 1, -6), false},
+        {"top face, normal down", ZRPlane(0, 0, -1, 6), true},
+        {"bottom face", ZRPlane(0, 0, 1, 0), true},
+        {"edge x=4 y=2", ZRPlane(r2, r2, 0, -6 * r2), false},
+        {"corner", ZRPlane(-1 / std::sqrt(3.0), -1 / std::sqrt(3.0), -1 / std::sqrt(3.0), 0),
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        SplitResult r = Split(*box, c.plane);
+        ASSERT_TRUE(r.ok) << c.name;
+        ZRGeoBody* whole = c.positive ? r.positive.get() : r.negative.get();
+        ZRGeoBody* none = c.positive ? r.negative.get() : r.positive.get();
+        ASSERT_NE(whole, nullptr) << c.name;
+        EXPECT_EQ(none, nullptr) << c.name;
+        ExpectSound(*whole);
+        EXPECT_NEAR(whole->Volume(), 48.0, 1e-9) << c.name;
+    }
+}
+
+TEST(aBDYOPSPLIT, PlaneThroughFourVerticesSplitsNoEdge)
+{
+    auto box = Box(ZRPoint3D(0, 0, 0), ZRPoint3D(2, 2, 3));
+    // The vertical plane through the diagonal from (0, 0) to (2, 2).
+    const double r2 = std::sqrt(0.5);
+    const ZRPlane plane(r2, -r2, 0, 0);
+    SplitResult r = Split(*box, plane);
+    ASSERT_TRUE(r.ok);
+    ASSERT_TRUE(r.positive && r.negative);
+    for (ZRGeoBody* part : {r.positive.get(), r.negative.get()})
+    {
+        ExpectSound(*part);
+        EXPECT_NEAR(part->Volume(), 6.0, 1e-9);
+        // A triangular prism: the six corners are all corners of the box.
+        ASSERT_EQ(part->shels.count, 1);
+        EXPECT_EQ(Count(part->shels.first), (Counts{6, 9, 5, 5}));
+        for (ZRVert* v = part->shels.first->verts.first; v; v = v->next)
+        {
+            const ZRPoint3D& p = v->point;
+            EXPECT_TRUE((p.x == 0 || p.x == 2) && (p.y == 0 || p.y == 2) && (p.z == 0 || p.z == 3));
+        }
+    }
+}
