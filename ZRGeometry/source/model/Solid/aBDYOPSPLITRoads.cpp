@@ -117,8 +117,9 @@ ZRGeoBody* ClipLaminaByPolygon(ZRGeoBody* lamina, const ZRPolygon& clip, bool in
         return path;
     };
     ClipperLib::Clipper clipper;
+    // A sheet's material is its first face; the second face is the same outline run back.
     for (ZRShel* s = lamina->shels.first; s; s = s->next)
-        for (ZRFace* f = s->faces.first; f; f = f->next)
+        if (ZRFace* f = s->faces.first)
             for (ZRLoop* l = f->loops.first; l; l = l->next)
             {
                 ZRPolygon poly;
