@@ -132,7 +132,9 @@ void ZRGeoFactory::BeginGeoGroup(ZRGeoGroup* group)
     if (!group)
     {
         ZRGeoEntity* entity = CurrentEntity();
-        if (!m_pModel || !entity)
+        // An entity takes its geometry once: replacing it would delete what the factory is
+        // still filling.
+        if (!m_pModel || !entity || entity->RefGeo())
             return;
         group = new ZRGeoGroup(m_pModel->GeoLayer());
         *entity = group;
@@ -151,16 +153,20 @@ void ZRGeoFactory::EndGeoGroup()
 void ZRGeoFactory::BeginGeoBody(ZRGeoBody* body)
 {
     ZRGeoEntity* entity = CurrentEntity();
+    // An entity takes its geometry once: replacing it would delete what the factory is still
+    // filling.
+    if (entity && entity->RefGeo() && entity->RefGeo() != body)
+        return;
     if (!body)
     {
         if (!m_pModel || !entity)
             return;
         body = new ZRGeoBody(m_pModel->GeoLayer());
     }
+    CloseOpenLoop();
     // A given body without an open entity is only filled: it stays where its owner keeps it.
     if (entity)
         *entity = body;
-    CloseOpenLoop();
     m_pBody = body;
     m_pShel = nullptr;
     m_pFace = nullptr;
