@@ -311,3 +311,25 @@ TEST(aBDYOPSPLIT, OpenSingleFaceSplitsWithInterpolatedTextureCoordinates)
     EXPECT_EQ(miss.positive->shels.first->faces.count, 0);
     EXPECT_EQ(miss.negative->shels.first->faces.count, 1);
 }
+
+TEST(aBDYOPSPLIT, SectionLaminaIsTheMaterialInThePlane)
+{
+    auto box = Box(ZRPoint3D(0, 0, 0), ZRPoint3D(4, 2, 6));
+    std::unique_ptr<ZRGeoBody> section(aBDYOPSPLIT::sectionLamina(box.get(), ZRPlane(0, 0, 2, -6)));
+    ASSERT_TRUE(section);
+    EXPECT_TRUE(section->IsLamina());
+    const ZRCube c = section->CalcExtents();
+    EXPECT_NEAR(c.min.z, 3.0, 1e-12);
+    EXPECT_NEAR(c.max.z, 3.0, 1e-12);
+    EXPECT_NEAR(c.max.x - c.min.x, 4.0, 1e-12);
+    EXPECT_NEAR(section->shels.first->faces.first->Area(), 8.0, 1e-9);
+    // A plane that misses the box has no section; a lamina is its own section.
+    EXPECT_EQ(aBDYOPSPLIT::sectionLamina(box.get(), ZRPlane(0, 0, 1, -10)), nullptr);
+    ZRGeoBody lamina(static_cast<ZRGeoBase*>(nullptr), Rect(0, 0, 1, 1));
+    std::unique_ptr<ZRGeoBody> same(aBDYOPSPLIT::sectionLamina(&lamina, ZRPlane(0, 0, 1, 0)));
+    ASSERT_TRUE(same);
+    EXPECT_TRUE(same->IsLamina());
+    EXPECT_NE(same.get(), &lamina);
+    // The body is not changed.
+    EXPECT_NEAR(box->Volume(), 48.0, 1e-9);
+}

@@ -73,6 +73,12 @@ public:
     static bool splitLamina(ZRGeoBody* body, ZRGeoBody** out1, ZRGeoBody** out2,
                             const ZRPlane& plane);
 
+    // The lamina of the body's material in the plane, for the lamina Boolean: a copy of a
+    // lamina, else the faces in the plane of the body's negative part after a split (loops
+    // of the first face as outline, the others as holes); null when nothing lies in the plane
+    // or the split fails.
+    static ZRGeoBody* sectionLamina(ZRGeoBody* body, const ZRPlane& plane);
+
     // Steps of the solid road, in their order.
     ZRShel* init(ZRGeoBody* body);
     void calcInter(ZRShel* s, const ZRPlane& plane);

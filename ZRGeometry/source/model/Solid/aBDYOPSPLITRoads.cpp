@@ -328,3 +328,60 @@ bool aBDYOPSPLIT::clipOpenBody(ZRGeoBody* body, ZRGeoBody** out, const ZRPlane& 
         delete result;
     return true;
 }
+
+ZRGeoBody* aBDYOPSPLIT::sectionLamina(ZRGeoBody* body, const ZRPlane& plane)
+{
+    if (body->IsLamina())
+        return static_cast<ZRGeoBody*>(body->Duplicate(nullptr, true));
+    ZRPlane unit = plane;
+    if (!unit.Unitize(GMath::Tight))
+        return nullptr;
+    aBDYOPSPLIT context;
+    std::unique_ptr<ZRGeoBody> copy(static_cast<ZRGeoBody*>(body->Duplicate(nullptr, true)));
+    std::unique_ptr<ZRGeoBody> work(static_cast<ZRGeoBody*>(body->Duplicate(nullptr, true)));
+    ZRGeoBody* first = nullptr;
+    ZRGeoBody* second = nullptr;
+    std::vector<ZRPolygon> polygons;
+    if (context.split(work.get(), &first, &second, unit))
+    {
+        std::unique_ptr<ZRGeoBody> p1(first), p2(second);
+        for (ZRGeoBody* part : {first, second})
+            if (part)
+            {
+                part->SetGenerated(false);
+                part->Update();
+            }
+        ZRGeoBody* part = second ? second : first;
+        const double loose2 = GMath::Loose * GMath::Loose;
+        const ZRPoint3D n = unit.Normal();
+        for (ZRShel* s = part ? part->shels.first : nullptr; s; s = s->next)
+            for (ZRFace* f = s->faces.first; f; f = f->next)
+            {
+                ZRPlane fp = f->plane;
+                fp.Unitize(GMath::Tight);
+                const bool same = std::abs(fp.Depth() - unit.Depth()) < GMath::Loose &&
+                                  fp.Normal().DistSqr(n) <= loose2;
+                const bool opposite = std::abs(fp.Depth() + unit.Depth()) < GMath::Loose &&
+                                      fp.Normal().DistSqr(-n) <= loose2;
+                if (!same && !opposite)
+                    continue;
+                for (ZRLoop* l = f->loops.first; l; l = l->next)
+                {
+                    ZRPolygon poly;
+                    l->LoopToPolygon(&poly);
+                    polygons.push_back(poly);
+                }
+            }
+    }
+    if (polygons.empty())
+        return nullptr;
+    while (ZRShel* s = copy->shels.first)
+        delete s;
+    std::vector<const ZRPolygon*> ptrs;
+    for (const ZRPolygon& p : polygons)
+        ptrs.push_back(&p);
+    copy->BuildLaminaWithHoles(ptrs);
+    copy->SetLamina(true);
+    copy->Update();
+    return copy.release();
+}
