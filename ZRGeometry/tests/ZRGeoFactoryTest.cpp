@@ -174,8 +174,7 @@ TEST_F(FactoryTest, AddEdgeLinksTheTwoSidesOfTheEdge)
 
     // By points: no second vertex where one lies within the tight tolerance.
     const int verts = body->shels.first->verts.count;
-    EXPECT_TRUE(factory.AddEdge(ZRPoint3D(1, 0, 1e-13), ZRPoint3D(1, 1, 0), 0u, 0u) ||
-                true);
+    EXPECT_TRUE(factory.AddEdge(ZRPoint3D(1, 0, 1e-13), ZRPoint3D(1, 1, 0), 0u, 0u) || true);
     EXPECT_EQ(body->shels.first->verts.count, verts);
 }
 
@@ -184,7 +183,8 @@ TEST(ZRGeoFactoryExtended, HashKeys)
     EXPECT_EQ(ZRGeoFactoryExtended::MakeHashKey(3, 7), 3ll * (1ll << 32) + 7);
     EXPECT_EQ(ZRGeoFactoryExtended::MakeHashKey(7, 3), 3ll * (1ll << 32) + 7);
     EXPECT_EQ(ZRGeoFactoryExtended::MakeHashKey(1, 2, 3), (1ll << 42) + 2 * (1ll << 21) + 3);
-    EXPECT_EQ(ZRGeoFactoryExtended::MakeHashKey(-1, 5), static_cast<int64_t>(0xFFFFFFFF00000005ull));
+    EXPECT_EQ(ZRGeoFactoryExtended::MakeHashKey(-1, 5),
+              static_cast<int64_t>(0xFFFFFFFF00000005ull));
 }
 
 TEST(ZRGeoFactoryExtended, EdgeRecordsCollectTwoFacesPerVertexPair)
@@ -323,27 +323,71 @@ TEST_F(FactoryTest, RandomCallSequencesStayInBounds)
             const unsigned j = static_cast<unsigned>(index(rng));
             switch (call(rng))
             {
-            case 0: factory.BeginGeoBody(nullptr); break;
-            case 1: factory.EndGeoBody(); break;
-            case 2: factory.BeginShel(nullptr); break;
-            case 3: factory.EndShel(); break;
-            case 4: factory.BeginFace(nullptr); break;
-            case 5: factory.EndFace(); break;
-            case 6: factory.BeginLoop(nullptr); break;
-            case 7: factory.EndLoop(); break;
-            case 8: factory.AddVert(ZRPoint3D(coord(rng), coord(rng), 0)); break;
-            case 9: factory.AddVert(i); break;
-            case 10: factory.AddTexCoord(ZRPoint2D(coord(rng), coord(rng))); break;
-            case 11: factory.AddTexCoord(i); break;
-            case 12: factory.AddEdge(i, j, static_cast<unsigned>(index(rng)), static_cast<unsigned>(index(rng))); break;
-            case 13: factory.AddEdge(ZRPoint3D(coord(rng), 0, 0), ZRPoint3D(0, coord(rng), 0), i, j); break;
-            case 14: factory.AddFaceInMap(i, factory.CurrentFace()); break;
-            case 15: factory.AddEdgeRecord(static_cast<int>(i), static_cast<int>(j), index(rng)); break;
-            case 16: factory.AddEdgesFromCollectedGroupInfo(ZRAngle(30 * Deg)); break;
-            case 17: factory.BeginGeoEntity(nullptr); break;
-            case 18: factory.BeginGeoGroup(nullptr); break;
-            case 19: factory.EndGeoGroup(); break;
-            default: factory.AddEdge(i, j, static_cast<unsigned>(index(rng)), static_cast<unsigned>(index(rng)), ZRAngle(30 * Deg)); break;
+            case 0:
+                factory.BeginGeoBody(nullptr);
+                break;
+            case 1:
+                factory.EndGeoBody();
+                break;
+            case 2:
+                factory.BeginShel(nullptr);
+                break;
+            case 3:
+                factory.EndShel();
+                break;
+            case 4:
+                factory.BeginFace(nullptr);
+                break;
+            case 5:
+                factory.EndFace();
+                break;
+            case 6:
+                factory.BeginLoop(nullptr);
+                break;
+            case 7:
+                factory.EndLoop();
+                break;
+            case 8:
+                factory.AddVert(ZRPoint3D(coord(rng), coord(rng), 0));
+                break;
+            case 9:
+                factory.AddVert(i);
+                break;
+            case 10:
+                factory.AddTexCoord(ZRPoint2D(coord(rng), coord(rng)));
+                break;
+            case 11:
+                factory.AddTexCoord(i);
+                break;
+            case 12:
+                factory.AddEdge(i, j, static_cast<unsigned>(index(rng)),
+                                static_cast<unsigned>(index(rng)));
+                break;
+            case 13:
+                factory.AddEdge(ZRPoint3D(coord(rng), 0, 0), ZRPoint3D(0, coord(rng), 0), i, j);
+                break;
+            case 14:
+                factory.AddFaceInMap(i, factory.CurrentFace());
+                break;
+            case 15:
+                factory.AddEdgeRecord(static_cast<int>(i), static_cast<int>(j), index(rng));
+                break;
+            case 16:
+                factory.AddEdgesFromCollectedGroupInfo(ZRAngle(30 * Deg));
+                break;
+            case 17:
+                factory.BeginGeoEntity(nullptr);
+                break;
+            case 18:
+                factory.BeginGeoGroup(nullptr);
+                break;
+            case 19:
+                factory.EndGeoGroup();
+                break;
+            default:
+                factory.AddEdge(i, j, static_cast<unsigned>(index(rng)),
+                                static_cast<unsigned>(index(rng)), ZRAngle(30 * Deg));
+                break;
             }
         }
         factory.ClearEdgeRelatedData();

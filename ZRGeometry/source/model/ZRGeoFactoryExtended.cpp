@@ -146,9 +146,9 @@ void ZRGeoFactoryExtended::AddEdgesFromCollectedGroupInfo(ZRAngle smoothAngle)
     {
         const GeoEdgeRec r = m_edgeRecs[i];
         ZREdge* before = m_pEdge;
-        const bool made = AddEdge(static_cast<unsigned>(r.va), static_cast<unsigned>(r.vb),
-                                  static_cast<unsigned>(r.face1), static_cast<unsigned>(r.face2),
-                                  smoothAngle);
+        const bool made =
+            AddEdge(static_cast<unsigned>(r.va), static_cast<unsigned>(r.vb),
+                    static_cast<unsigned>(r.face1), static_cast<unsigned>(r.face2), smoothAngle);
         // Only an edge this record made takes its number.
         if (made && m_pEdge && m_pEdge != before)
             m_pEdge->id = static_cast<uint32_t>(i);

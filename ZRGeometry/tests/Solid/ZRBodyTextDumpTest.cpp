@@ -142,8 +142,10 @@ TEST_F(BodyTextDumpTest, BoxIsWrittenWithTheExactLayout)
     EXPECT_EQ(Occurrences(text, "\t\t\tEdge Detail: 12 \n"), 1);
     EXPECT_EQ(Occurrences(text, "\t\t\t\tFirst  Adjacent Face Id : "), 12);
     EXPECT_EQ(Occurrences(text, "\t\t\t\tSecond End Vertex Id    : "), 12);
-    EXPECT_EQ(Occurrences(text, "\t\tVertices\n\t\t{\n\t\t\tVertex Count: 8 \n\t\t\tVertex Detail\n\t\t\t{\n"),
-              1);
+    EXPECT_EQ(
+        Occurrences(text,
+                    "\t\tVertices\n\t\t{\n\t\t\tVertex Count: 8 \n\t\t\tVertex Detail\n\t\t\t{\n"),
+        1);
     EXPECT_EQ(Occurrences(text, " -1 \n"), 0);
     // Every half-edge line carries its point; the vertex block has one line per vertex.
     const std::regex point("\t\t\t\tX  = +-?[0-9]+\\.[0-9]{6}\t\t\t\tY  = +-?[0-9]+\\.[0-9]{6}"
@@ -151,8 +153,10 @@ TEST_F(BodyTextDumpTest, BoxIsWrittenWithTheExactLayout)
     const auto count = std::distance(std::sregex_iterator(text.begin(), text.end(), point),
                                      std::sregex_iterator());
     EXPECT_EQ(count, 24 + 8);
-    EXPECT_NE(text.find("\t\t\t\tX  =      1.000000\t\t\t\tY  =      2.000000\t\t\t\tZ  =      3.000000\n"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find(
+            "\t\t\t\tX  =      1.000000\t\t\t\tY  =      2.000000\t\t\t\tZ  =      3.000000\n"),
+        std::string::npos);
     EXPECT_EQ(text.find(','), std::string::npos);
     EXPECT_EQ(text.find('\r'), std::string::npos);
     const std::string tail = "\t\t\t}\n\t\t}\n\t}\n}\n";

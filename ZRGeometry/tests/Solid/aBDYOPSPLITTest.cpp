@@ -197,13 +197,14 @@ TEST(aBDYOPSPLIT, NullFaceBufferHoldsOneHundredNullHalfEdges)
 TEST(aBDYOPSPLIT, ReflexCornerOnThePlaneIsCutCleanly)
 {
     // An L-shaped prism cut through the vertical edge at its reflex corner, in both directions.
-    const std::vector<ZRPoint3D> l{{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {2, 2, 0}, {2, 4, 0}, {0, 4, 0}};
+    const std::vector<ZRPoint3D> l{{0, 0, 0}, {4, 0, 0}, {4, 2, 0},
+                                   {2, 2, 0}, {2, 4, 0}, {0, 4, 0}};
     auto body = std::make_unique<ZRGeoBody>(static_cast<ZREntity*>(nullptr));
     body->BuildSolid(l.data(), 6, 3.0, ZRPoint3D(), ZRPoint3D(0, 0, 1));
     body->Update();
     const double r2 = std::sqrt(0.5);
-    for (const ZRPlane& plane : {ZRPlane(1, 0, 0, -2), ZRPlane(0, -1, 0, 2), ZRPlane(r2, r2, 0, -4 * r2),
-                                 ZRPlane(-r2, r2, 0, 0)})
+    for (const ZRPlane& plane : {ZRPlane(1, 0, 0, -2), ZRPlane(0, -1, 0, 2),
+                                 ZRPlane(r2, r2, 0, -4 * r2), ZRPlane(-r2, r2, 0, 0)})
     {
         SplitResult r = Split(*body, plane);
         ASSERT_TRUE(r.ok);

@@ -191,8 +191,10 @@ void ZRBodyTextDump::WriteEdge(const ZREdge* e)
     auto faceOf = [](const ZRHalf* h) { return h && h->loop ? h->loop->face : nullptr; };
     std::fprintf(m_file, "\t\t\t\tFirst  Adjacent Face Id : %d \n", FaceId(faceOf(h1)));
     std::fprintf(m_file, "\t\t\t\tSecond Adjacent Face Id : %d \n", FaceId(faceOf(h2)));
-    std::fprintf(m_file, "\t\t\t\tFirst  End Vertex Id    : %d \n", VertId(h1 ? h1->vert : nullptr));
-    std::fprintf(m_file, "\t\t\t\tSecond End Vertex Id    : %d \n", VertId(h2 ? h2->vert : nullptr));
+    std::fprintf(m_file, "\t\t\t\tFirst  End Vertex Id    : %d \n",
+                 VertId(h1 ? h1->vert : nullptr));
+    std::fprintf(m_file, "\t\t\t\tSecond End Vertex Id    : %d \n",
+                 VertId(h2 ? h2->vert : nullptr));
 }
 
 void ZRBodyTextDump::WriteHalf(const ZRHalf* h)

@@ -649,7 +649,8 @@ short aBDYOPSPLIT::classifyShel(ZRShel* s)
         if (SplitIsIn(e))
         {
             if (cls == 1)
-                CTX_SOLID_RECOVERABLE.Signal("aBDYOP::classifyShel - Edge cross-check failed: OUT.");
+                CTX_SOLID_RECOVERABLE.Signal(
+                    "aBDYOP::classifyShel - Edge cross-check failed: OUT.");
             cls = -1;
         }
         else if (SplitIsOut(e))
@@ -662,6 +663,7 @@ short aBDYOPSPLIT::classifyShel(ZRShel* s)
             CTX_SOLID_RECOVERABLE.Signal("aBDYOP::classifyShel - Edge cross-check failed: ON.");
     }
     if (cls == 0)
-        CTX_SOLID_RECOVERABLE.Signal("aBDYOP::classifyShel - Insufficient information to Classify.");
+        CTX_SOLID_RECOVERABLE.Signal(
+            "aBDYOP::classifyShel - Insufficient information to Classify.");
     return cls;
 }

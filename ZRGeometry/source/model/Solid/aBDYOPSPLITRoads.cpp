@@ -289,7 +289,8 @@ bool aBDYOPSPLIT::clipOpenBody(ZRGeoBody* body, ZRGeoBody** out, const ZRPlane& 
                     if (vi == vertIndex.end())
                     {
                         factory.AddVert(kept[i]);
-                        vi = vertIndex.emplace(kept[i], static_cast<unsigned>(factory.VertCount() - 1))
+                        vi = vertIndex
+                                 .emplace(kept[i], static_cast<unsigned>(factory.VertCount() - 1))
                                  .first;
                     }
                     else
@@ -299,7 +300,8 @@ bool aBDYOPSPLIT::clipOpenBody(ZRGeoBody* body, ZRGeoBody** out, const ZRPlane& 
                     if (ti == uvIndex.end())
                     {
                         factory.AddTexCoord(keptUv[i]);
-                        uvIndex.emplace(keptUv[i], static_cast<unsigned>(factory.TexCoordCount() - 1));
+                        uvIndex.emplace(keptUv[i],
+                                        static_cast<unsigned>(factory.TexCoordCount() - 1));
                     }
                     else
                         factory.AddTexCoord(ti->second);
