@@ -333,14 +333,15 @@ bool aBDYOPSPLIT::clipOpenBody(ZRGeoBody* body, ZRGeoBody** out, const ZRPlane& 
 
 ZRGeoBody* aBDYOPSPLIT::sectionLamina(ZRGeoBody* body, const ZRPlane& plane)
 {
+    // The copies are working bodies of the caller: they join no group.
     if (body->IsLamina())
-        return static_cast<ZRGeoBody*>(body->Duplicate(nullptr, true));
+        return new ZRGeoBody(static_cast<ZREntity*>(nullptr), body);
     ZRPlane unit = plane;
     if (!unit.Unitize(GMath::Tight))
         return nullptr;
     aBDYOPSPLIT context;
-    std::unique_ptr<ZRGeoBody> copy(static_cast<ZRGeoBody*>(body->Duplicate(nullptr, true)));
-    std::unique_ptr<ZRGeoBody> work(static_cast<ZRGeoBody*>(body->Duplicate(nullptr, true)));
+    std::unique_ptr<ZRGeoBody> copy(new ZRGeoBody(static_cast<ZREntity*>(nullptr), body));
+    std::unique_ptr<ZRGeoBody> work(new ZRGeoBody(static_cast<ZREntity*>(nullptr), body));
     ZRGeoBody* first = nullptr;
     ZRGeoBody* second = nullptr;
     std::vector<ZRPolygon> polygons;
