@@ -227,7 +227,9 @@ TEST(ZRGeometryClasses, LibraryRegistersItsClassesInOrderWithTheirSchemas)
                                                "ZRLoop",
                                                "ZRPHDBase",
                                                "ZRShel",
-                                               "ZRVert"};
+                                               "ZRVert",
+                                               "ZRGeoFactory",
+                                               "ZRExportFactory"};
     EXPECT_EQ(names, expected);
     // Every class is versionable, the attributes at schema 3.
     for (size_t i = 0; i < schemas.size(); ++i)

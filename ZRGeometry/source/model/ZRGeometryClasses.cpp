@@ -17,7 +17,9 @@
 #include "Solid/ZRTexCoord.h"
 #include "Solid/ZRVert.h"
 #include "ZRGeoBase.h"
+#include "ZRExportFactory.h"
 #include "ZRGeoEntity.h"
+#include "ZRGeoFactory.h"
 #include "ZRGeoGroup.h"
 #include "ZRGeoLayer.h"
 #include "ZRHandleCollection.h"
@@ -52,6 +54,8 @@ ZR_REGISTER_FIRST(ZRLoop);
 ZR_REGISTER_FIRST(ZRPHDBase);
 ZR_REGISTER_FIRST(ZRShel);
 ZR_REGISTER_FIRST(ZRVert);
+ZR_REGISTER_FIRST(ZRGeoFactory);
+ZR_REGISTER_FIRST(ZRExportFactory);
 
 #undef ZR_REGISTER_FIRST
 } // namespace

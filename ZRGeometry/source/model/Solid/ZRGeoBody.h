@@ -96,6 +96,11 @@ public:
     // Moves the vertices in front of the plane (or on it within the loose tolerance).
     bool Stretch(const ZRPlane& plane, const ZRPoint3D& delta, ZRModmat& m) override;
     void SetKey(ZRBaseNode*) override {}
+    // Cuts a copy of the body, placed by m, by the plane (world coordinates): first gets the
+    // part on the plane's positive side, second the negative part (none for a side without
+    // material); false, with neither written, when the cut fails.
+    bool Split(const ZRPlane& plane, ZRGeoBase*& first, ZRGeoBase*& second, int side,
+               const ZRModmat& m) override;
     // Cap fillets come with the edge attributes: until then they refuse.
     virtual bool FilletFace(ZRFace* face, double radius, double deviation, int segments,
                             unsigned* edges, int count);
