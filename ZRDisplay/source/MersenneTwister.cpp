@@ -3,10 +3,10 @@
 
 namespace
 {
-constexpr int kMiddleWord = 397;
-constexpr std::uint32_t kMatrix = 0x9908B0DFu;
-constexpr std::uint32_t kUpperBit = 0x80000000u;
-constexpr std::uint32_t kLowerBits = 0x7FFFFFFFu;
+constexpr int kTwisterMiddleWord = 397;
+constexpr std::uint32_t kTwisterMatrix = 0x9908B0DFu;
+constexpr std::uint32_t kTwisterUpperBit = 0x80000000u;
+constexpr std::uint32_t kTwisterLowerBits = 0x7FFFFFFFu;
 } // namespace
 
 void MersenneTwister::Seed(std::uint32_t seed)
@@ -21,8 +21,10 @@ void MersenneTwister::Regenerate()
 {
     for (int k = 0; k < StateSize; ++k)
     {
-        const std::uint32_t y = (words[k] & kUpperBit) | (words[(k + 1) % StateSize] & kLowerBits);
-        words[k] = words[(k + kMiddleWord) % StateSize] ^ (y >> 1) ^ ((y & 1u) ? kMatrix : 0u);
+        const std::uint32_t y =
+            (words[k] & kTwisterUpperBit) | (words[(k + 1) % StateSize] & kTwisterLowerBits);
+        words[k] = words[(k + kTwisterMiddleWord) % StateSize] ^ (y >> 1) ^
+                   ((y & 1u) ? kTwisterMatrix : 0u);
     }
 }
 

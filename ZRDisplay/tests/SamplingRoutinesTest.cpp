@@ -24,12 +24,12 @@
 namespace
 {
 
-bool LessPoint(const ZRPoint3D& a, const ZRPoint3D& b)
+bool SampleTablePointLess(const ZRPoint3D& a, const ZRPoint3D& b)
 {
     return a.x != b.x ? a.x < b.x : (a.y != b.y ? a.y < b.y : a.z < b.z);
 }
 
-bool SamePoint(const ZRPoint3D& a, const ZRPoint3D& b)
+bool SampleTablePointSame(const ZRPoint3D& a, const ZRPoint3D& b)
 {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
@@ -103,7 +103,7 @@ TEST(SamplingRoutines, SequencesAndSteps)
 TEST(SamplingRoutines, VectorsAndRandomPoints)
 {
     EXPECT_EQ(VectorLength(ZRPoint3D(3, 4, 12)), 13.0);
-    EXPECT_TRUE(SamePoint(NormalizeVector(ZRPoint3D(0, 0, 0)), ZRPoint3D(0, 0, 0)));
+    EXPECT_TRUE(SampleTablePointSame(NormalizeVector(ZRPoint3D(0, 0, 0)), ZRPoint3D(0, 0, 0)));
     EXPECT_DOUBLE_EQ(NormalizeVector(ZRPoint3D(0, 3, 4)).z, 0.8);
 
     // The process-wide sequence from seed 1 starts 41, 18467, 6334, 26500.
@@ -165,8 +165,8 @@ TEST(SampleKernel, TablesAreTheSameWhateverWasDrawnBefore)
     SampleKernel().Build();
     for (int i = 0; i < zrdisplay::kShuffledTableSize; ++i)
     {
-        ASSERT_TRUE(SamePoint(directions[i], zrdisplay::g_shuffledDirections[i])) << i;
-        ASSERT_TRUE(SamePoint(squares[i], zrdisplay::g_shuffledSquarePoints[i])) << i;
+        ASSERT_TRUE(SampleTablePointSame(directions[i], zrdisplay::g_shuffledDirections[i])) << i;
+        ASSERT_TRUE(SampleTablePointSame(squares[i], zrdisplay::g_shuffledSquarePoints[i])) << i;
     }
 }
 
@@ -186,14 +186,15 @@ TEST(SampleKernel, TablesHoldTheirSequences)
     std::vector<ZRPoint3D> expected;
     for (int i = 0; i < 1000; ++i)
         expected.emplace_back(i / 1000.0 * 2 - 1, 2 * RadicalInverse(i, 2) - 1, 0);
-    EXPECT_FALSE(std::equal(squares.begin(), squares.end(), expected.begin(), SamePoint));
-    std::sort(squares.begin(), squares.end(), LessPoint);
-    std::sort(expected.begin(), expected.end(), LessPoint);
-    EXPECT_TRUE(std::equal(squares.begin(), squares.end(), expected.begin(), SamePoint));
+    EXPECT_FALSE(
+        std::equal(squares.begin(), squares.end(), expected.begin(), SampleTablePointSame));
+    std::sort(squares.begin(), squares.end(), SampleTablePointLess);
+    std::sort(expected.begin(), expected.end(), SampleTablePointLess);
+    EXPECT_TRUE(std::equal(squares.begin(), squares.end(), expected.begin(), SampleTablePointSame));
 
     for (unsigned i = 0; i < 1000; ++i)
         ASSERT_NEAR(VectorLength(GetTableDirection(i)), 1.0, 1e-12) << i;
-    EXPECT_TRUE(SamePoint(GetTableDirection(1234), GetTableDirection(234)));
+    EXPECT_TRUE(SampleTablePointSame(GetTableDirection(1234), GetTableDirection(234)));
 }
 
 TEST(SampleKernel, SampleDirectionsArePerpendicularToTheirAxis)
@@ -292,29 +293,29 @@ TEST(EnvironmentImage, SampleEnvironmentPicksByAngleDifferences)
     struct Case
     {
         double azimuthRange;
-        double turn; // azimuth difference
-        double tilt; // polar difference
+        double columns; // azimuth difference in columns (range / 8)
+        double rows;    // polar difference in rows (pi / 4)
         int column;
         int row;
     };
-    // A column spans range / 8, a row pi / 4. Along the second direction the pixel is
-    // (8 - 4 - 1, 4 - 2 - 1); greater angles move left and down, wrapping round.
+    // Along the second direction the pixel is (8 - 4 - 1, 4 - 2 - 1); greater angles give
+    // smaller columns and rows, wrapping round. Half cells keep the cases clear of the cell
+    // borders.
     const Case cases[] = {
-        {2 * M_PI, 0.0, 0.0, 3, 1},
-        {2 * M_PI, 1.5 * M_PI / 4, 0.0, 2, 1},
-        {2 * M_PI, -1.5 * M_PI / 4, 0.0, 5, 1},
-        {2 * M_PI, 3.6 * M_PI / 4, 0.0, 0, 1},
-        {M_PI, 5.6 * M_PI / 8, 0.0, 6, 1},
-        {2 * M_PI, 0.0, 1.5 * M_PI / 4, 3, 0},
-        {2 * M_PI, 0.0, -1.1 * M_PI / 4, 3, 3},
+        {2 * M_PI, 0.5, 0.5, 3, 1},  {2 * M_PI, 1.5, 0.5, 2, 1}, {2 * M_PI, -1.5, 0.5, 5, 1},
+        {2 * M_PI, 3.6, 0.5, 0, 1},  {M_PI, 5.6, 0.5, 6, 1},     {2 * M_PI, 0.5, 1.5, 3, 0},
+        {2 * M_PI, 0.5, -1.1, 3, 3},
     };
     for (const Case& c : cases)
     {
-        ray.Init(ZRPoint3D(1, 2, 3), ZRPoint3D(1, 2, 3) + along(azimuth + c.turn, polar + c.tilt),
+        const double turn = c.columns * c.azimuthRange / 8;
+        const double tilt = c.rows * M_PI / 4;
+        ray.Init(ZRPoint3D(1, 2, 3), ZRPoint3D(1, 2, 3) + along(azimuth + turn, polar + tilt),
                  g_nPrimaryRayOptions);
         const ZRColor colour = SampleEnvironment(ray, along(azimuth, polar), c.azimuthRange, M_PI);
-        EXPECT_FLOAT_EQ(colour.r * 255.0f, static_cast<float>(c.column)) << c.turn << " " << c.tilt;
-        EXPECT_FLOAT_EQ(colour.g * 255.0f, static_cast<float>(c.row)) << c.turn << " " << c.tilt;
+        EXPECT_FLOAT_EQ(colour.r * 255.0f, static_cast<float>(c.column))
+            << c.columns << " " << c.rows;
+        EXPECT_FLOAT_EQ(colour.g * 255.0f, static_cast<float>(c.row)) << c.columns << " " << c.rows;
     }
     // A zero range does not leave the picture.
     const ZRColor centre = SampleEnvironment(ray, along(azimuth, polar), 0.0, 0.0);

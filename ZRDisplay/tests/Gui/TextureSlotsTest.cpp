@@ -9,7 +9,7 @@
 namespace
 {
 
-GLint TextureParameter(GLenum what)
+GLint SlotTextureParameter(GLenum what)
 {
     GLint value = 0;
     glGetTexParameteriv(GL_TEXTURE_2D, what, &value);
@@ -35,10 +35,10 @@ TEST_F(TextureSlotsTest, MadeOnceAsOneFloatTexelAndDeletedWithTheSlot)
     EXPECT_EQ(bound, 0);
 
     glBindTexture(GL_TEXTURE_2D, made);
-    EXPECT_EQ(TextureParameter(GL_TEXTURE_MAG_FILTER), GL_LINEAR);
-    EXPECT_EQ(TextureParameter(GL_TEXTURE_MIN_FILTER), GL_LINEAR);
-    EXPECT_EQ(TextureParameter(GL_TEXTURE_WRAP_S), GL_CLAMP_TO_EDGE);
-    EXPECT_EQ(TextureParameter(GL_TEXTURE_WRAP_T), GL_CLAMP_TO_EDGE);
+    EXPECT_EQ(SlotTextureParameter(GL_TEXTURE_MAG_FILTER), GL_LINEAR);
+    EXPECT_EQ(SlotTextureParameter(GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+    EXPECT_EQ(SlotTextureParameter(GL_TEXTURE_WRAP_S), GL_CLAMP_TO_EDGE);
+    EXPECT_EQ(SlotTextureParameter(GL_TEXTURE_WRAP_T), GL_CLAMP_TO_EDGE);
     GLint width = 0;
     GLint height = 0;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
