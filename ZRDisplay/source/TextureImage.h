@@ -1,8 +1,12 @@
 // The processor-side copy of one material texture, read by hit shading on the ray threads.
 #pragma once
 
+#include "ZRDisplayExport.h"
+
 #include <cstdint>
 #include <vector>
+
+class ZRColor;
 
 // Texels are RGBA bytes, row after row, already squared into linear light.
 struct TextureImage
@@ -22,4 +26,9 @@ struct TextureImage
     unsigned wrapU = WrapRepeat;
     unsigned wrapV = WrapRepeat;
     std::vector<std::uint8_t> pixels;
+
+    // The texel at (u, v), 0..1 across the image, wrapped per axis by its mode (an unknown
+    // mode clamps), each byte divided by 255, alpha included. An image without texels (no
+    // size, or fewer bytes than its size needs) answers opaque white.
+    ZRDISPLAY_API ZRColor Sample(float u, float v) const;
 };

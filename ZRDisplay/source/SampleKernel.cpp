@@ -1,0 +1,10 @@
+// Building the sampling kernel of a renderer.
+#include "SampleKernel.h"
+
+#include "SampleTables.h"
+
+void SampleKernel::Build()
+{
+    zrdisplay::BuildSampleTables();
+    m_nSamplingMode = SamplingPattern;
+}
