@@ -145,11 +145,11 @@ struct NMUPDOWN
      }},
 // BOOL memberFxn (NMHDR*, LRESULT*) of a WM_NOTIFY code (wParam points at the result; TRUE:
 // handled, the parent does not see it; one reflected notify entry per class);
-#define ON_NOTIFY_REFLECT_EX(code, memberFxn)                                                      \
-    {WM_REFLECT_BASE + WM_NOTIFY, UINT(code), 0, 0xFFFF,                                           \
+#define ON_NOTIFY_REFLECT_EX(notifyCode, memberFxn)                                                \
+    {WM_REFLECT_BASE + WM_NOTIFY, UINT(notifyCode), 0, 0xFFFF,                                     \
      [](CCmdTarget* target, WPARAM wParam, LPARAM lParam) -> LRESULT                               \
      {                                                                                             \
-         if (reinterpret_cast<NMHDR*>(lParam)->code != UINT(code))                                 \
+         if (reinterpret_cast<NMHDR*>(lParam)->code != UINT(notifyCode))                           \
              return 0;                                                                             \
          return (static_cast<ThisClass*>(target)->*(memberFxn))(                                   \
              reinterpret_cast<NMHDR*>(lParam), reinterpret_cast<LRESULT*>(wParam));                \
