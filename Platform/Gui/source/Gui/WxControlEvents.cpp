@@ -115,11 +115,12 @@ void BindScrollEvents(wxWindow* window, bool scrollBar)
     window->Bind(wxEVT_SCROLL_BOTTOM, handler);
 }
 
-// The spin's step as UDN_DELTAPOS before the position changes (wx reports the new value).
+// The spin's step as UDN_DELTAPOS before the position changes. The toolkit reports the new
+// position; the old one is the spin's value unless the toolkit already took the new one, when
+// the step is one either way.
 void BindSpinEvents(wxSpinButton* spin)
 {
-    auto* lastValue = new int(spin->GetValue());
-    auto step = [spin, lastValue](wxSpinEvent& event)
+    auto step = [spin](wxSpinEvent& event)
     {
         CWnd* wnd = zr::WndFromWx(spin);
         if (wnd == nullptr)
@@ -131,10 +132,10 @@ void BindSpinEvents(wxSpinButton* spin)
         change.hdr.hwndFrom = wnd->GetSafeHwnd();
         change.hdr.idFrom = UINT_PTR(spin->GetId());
         change.hdr.code = UINT(UDN_DELTAPOS);
-        change.iPos = *lastValue;
-        change.iDelta = event.GetPosition() - *lastValue;
+        change.iDelta = event.GetPosition() - spin->GetValue();
         if (change.iDelta == 0)
             change.iDelta = event.GetEventType() == wxEVT_SPIN_UP ? 1 : -1;
+        change.iPos = event.GetPosition() - change.iDelta;
         LRESULT answer = 0;
         if (wnd->FindMessageEntry(WM_REFLECT_BASE + WM_NOTIFY, 0, 0) != nullptr)
             wnd->WindowProc(WM_REFLECT_BASE + WM_NOTIFY, reinterpret_cast<WPARAM>(&answer),
@@ -147,19 +148,11 @@ void BindSpinEvents(wxSpinButton* spin)
     spin->Bind(wxEVT_SPIN_UP, step);
     spin->Bind(wxEVT_SPIN_DOWN, step);
     spin->Bind(wxEVT_SPIN,
-               [spin, lastValue](wxSpinEvent& event)
+               [spin](wxSpinEvent& event)
                {
                    event.Skip();
-                   *lastValue = spin->GetValue();
                    if (auto* wnd = dynamic_cast<CSpinButtonCtrl*>(zr::WndFromWx(spin)))
                        wnd->UpdateBuddy();
-               });
-    spin->Bind(wxEVT_DESTROY,
-               [spin, lastValue](wxWindowDestroyEvent& event)
-               {
-                   event.Skip();
-                   if (event.GetEventObject() == spin)
-                       delete lastValue;
                });
 }
 
