@@ -1,5 +1,6 @@
 // Tests of the bitmap functions and loaders: strips, colour replacement, thumbnails, centring,
 // catalogue streams, the hand reader of bitmap files against damaged data, and the company logo.
+#include "AfxMessageBox.h"
 #include "ZRBitmapLoading.h"
 
 #include "TestFolder.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <fstream>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace
@@ -214,6 +216,27 @@ TEST(ZRBitmapFunctionsTest, ThumbnailsScaleDownToFitOrCopyUnscaledAt140)
     }
     ThumbnailProbe loader;
     EXPECT_FALSE(loader.RenderBitmap(nullptr, nullptr, false, 1, 1, 0));
+}
+
+static std::vector<std::string> g_thumbnailBoxes;
+
+static int RecordThumbnailBox(const char* text, UINT)
+{
+    g_thumbnailBoxes.emplace_back(text);
+    return IDOK;
+}
+
+TEST(ZRBitmapFunctionsTest, ThumbnailWithoutRoomForTheCanvasTellsTheUser)
+{
+    g_thumbnailBoxes.clear();
+    const zr::MessageBoxHandler previous = zr::SetMessageBoxHandler(&RecordThumbnailBox);
+    ThumbnailProbe loader;
+    // A side beyond what a bitmap may have leaves no canvas.
+    EXPECT_FALSE(loader.RenderBitmap(CreateBitmap32(4, 4), nullptr, false, 4, 4, 40000));
+    zr::SetMessageBoxHandler(previous);
+    ASSERT_EQ(g_thumbnailBoxes.size(), 1u);
+    EXPECT_NE(g_thumbnailBoxes[0].find("Vorschau"), std::string::npos);
+    EXPECT_EQ(loader.GetBitmap(), nullptr);
 }
 
 TEST(ZRBitmapFunctionsTest, HandReaderReadsBitmapFilesAndRefusesDamagedOnes)

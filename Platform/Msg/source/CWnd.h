@@ -87,6 +87,24 @@ public:
     void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
     CFont* GetFont() const { return m_pFont; }
 
+    // The focus goes to this window; gives the window that had it (null: none or not ours).
+    CWnd* SetFocus();
+
+    // The default handling of input and focus messages, for handlers that add to it rather
+    // than replace it (defined by the window layer): for a message that came from the toolkit
+    // the toolkit's own handling runs after the handler returns; for a message sent by code,
+    // DefWindowProc gets it. Default () does the same for the message being handled.
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnSysKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnSetFocus(CWnd* pOldWnd);
+    void OnKillFocus(CWnd* pNewWnd);
+    void OnLButtonDown(UINT nFlags, POINT point);
+    void OnLButtonUp(UINT nFlags, POINT point);
+    LRESULT Default();
+
     DWORD m_dwStyle = 0;
     DWORD m_dwExStyle = 0;
     CFont* m_pFont = nullptr;

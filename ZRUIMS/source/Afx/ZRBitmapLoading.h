@@ -11,6 +11,7 @@
 
 #include <cstddef>
 
+class CWnd;
 class ZRIOStream;
 
 // Results are owned by the caller (bitmaps freed with DeleteObject, GDI+ bitmaps with
@@ -36,6 +37,9 @@ ZRUIMS_API bool ZRConvertBitmapFile2Stream(const char* path, ZRIOStream& stream)
 // Where a picture goes when centred in a client area: each coordinate 0 when the picture is
 // larger.
 ZRUIMS_API CPoint ZRCenteredBitmapOrigin(const CSize& client, int width, int height);
+// Copies width x height pixels from the bitmap's top-left corner into the window's client
+// area, centred (ZRCenteredBitmapOrigin). Nothing without a window or bitmap.
+ZRUIMS_API void ZRDrawBitmap(CWnd* wnd, HBITMAP bitmap, int width, int height);
 // Draws the bitmap at (x, y) of the target, leaving the target unchanged where the bitmap has
 // the colour `transparent` (0x00BBGGRR).
 ZRUIMS_API void ZRDrawBitmapTransparent(HBITMAP target, CBitmap* bitmap, int x, int y,

@@ -1,6 +1,7 @@
 // ZRListBmpLoader: list thumbnails from loaded pictures.
 #include "ZRListBmpLoader.h"
 
+#include "AfxMessageBox.h"
 #include "CString.h"
 #include "ZRBitmapLoading.h"
 
@@ -37,6 +38,9 @@ bool ZRListBmpLoader::RenderBitmap(HBITMAP bitmap, HDC, bool overlay, int width,
     HBITMAP canvas = CreateBitmap32(side, side, 0xFFFFFF);
     if (!canvas)
     {
+        CString message;
+        message.LoadString(3435);
+        AfxMessageBox(message, MB_OK);
         DeleteObject(bitmap);
         return false;
     }

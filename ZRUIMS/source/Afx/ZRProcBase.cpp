@@ -229,8 +229,8 @@ void ZRProcBase::Terminate()
 
 int ZRProcBase::Update(int reason)
 {
-    // Reason 0 shows the dialog bar; tools get one with the dialog-bar members.
-    static_cast<void>(reason);
+    if (reason == 0)
+        ShowDisplay();
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "GdiObjects.h"
 #include "ZREvent.h"
+#include "ZRProcValues.h"
 #include "ZRString.h"
 #include "ZRUIMSExport.h"
 
@@ -158,6 +159,42 @@ public:
     // string without one.
     ZRString GetCaptureFromOperationID(UINT id);
 
+    // --- Dialog bar: the tool's pane of input fields, made from template m_nDisplayID.
+    // Replaces the display: the old one is hidden, destroyed and deleted, a new dialog bar
+    // object made (its window follows when shown); SW_SHOW shows it at once.
+    void SetDisplay(UINT templateID, int nCmdShow);
+    // Makes the dialog bar's window as a pane of the main frame; false for another display or
+    // when the window cannot be made.
+    virtual bool CreateDisplay(int nCmdShow);
+    // Shows (SW_SHOW) or hides the display, making its window first when asked to show it;
+    // false without a display, or without a window that may be made.
+    bool Show(int nCmdShow);
+    // Whether the display's window exists and is visible.
+    bool IsDisplayOn() const;
+    // Makes the control object the window of the dialog bar's child id; a dialog-bar control
+    // then belongs to this tool and is deleted with it. False without such a child.
+    bool SubClass(UINT id, CWnd* control);
+    CWnd* GetDlgItem(int id) const;
+    int GetCheckedRadioButton(int first, int last);
+    void CheckRadioButton(int first, int last, int check);
+    void CheckDlgButton(int id, UINT state);
+    // -1 without a display.
+    UINT IsDlgButtonChecked(int id);
+    // True when the child exists and was visible before.
+    bool ShowControl(int id, bool show);
+    // True when the child exists and was disabled before.
+    bool EnableControl(int id, bool enable);
+    // Gives the child the focus when force or it is visible and enabled; true when it exists.
+    bool SetFocus(int id, bool force);
+    // Empties the child by its kind: scroll bar at 0, list and combo emptied, buttons kept,
+    // any other without text.
+    void ClearControl(int id);
+    // Reads or writes one value of the child by its kind (slider, scroll bar, list, combo,
+    // check box or radio button, any other by its text); false without a dialog-bar window,
+    // without the child or when the child is disabled (out unchanged then).
+    bool GetValues(int id, void* out, PROC_DATA_TYPE type);
+    bool SetValues(int id, const void* in, PROC_DATA_TYPE type);
+
     // --- Status texts: replaces the list (n copied ids); refresh asks the main window to show
     // the idle prompt again.
     void SetMessageList(int n, UINT* ids, bool refresh);
@@ -189,6 +226,8 @@ public:
 protected:
     // m_pViewInfo := vi and m_pView := the view whose window vi draws into (else null).
     void TakeView(ZRViewInfo* vi);
+    // Shows the display (making its window from the template when it has none).
+    void ShowDisplay();
 
     short m_nState = 0;
     std::vector<CWnd*> m_arrControls;

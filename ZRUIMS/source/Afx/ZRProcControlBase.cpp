@@ -55,8 +55,6 @@ void ZRProcControlBase::Post(ZREvent* event)
         delete event;
 }
 
-void ZRProcControlBase::FocusControl(unsigned, bool) {}
-
 int ZRProcControlBase::Return()
 {
     int result = 1;
@@ -68,10 +66,12 @@ int ZRProcControlBase::Return()
     // The focus moves on even when no event was sent.
     if (m_nNextCtrlID != kNone)
         FocusControl(m_nNextCtrlID, m_bForceLeaveFocus != 0);
+    else if (m_bForceLeaveFocus)
+        FocusControl(kNone, true);
     return result;
 }
 
-int ZRProcControlBase::Tab(unsigned)
+int ZRProcControlBase::Tab(unsigned nFlags)
 {
     int result = 1;
     if (m_bWantTab && m_nNotifyCode != kNone)
@@ -79,6 +79,7 @@ int ZRProcControlBase::Tab(unsigned)
         Post(new ZREventNotify(m_nNotifyCode, m_pWnd ? m_pWnd->GetDlgCtrlID() : 0));
         result = 0;
     }
+    MoveTabFocus(nFlags);
     return result;
 }
 

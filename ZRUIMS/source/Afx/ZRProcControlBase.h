@@ -3,8 +3,10 @@
 #pragma once
 
 #include "GdiObjects.h"
+#include "MsgTypes.h"
 #include "ZRUIMSExport.h"
 
+class CDC;
 class CWnd;
 class ZREvent;
 class ZRProcBase;
@@ -73,14 +75,29 @@ public:
     bool BaseOnChar(unsigned nChar, unsigned nRepCnt, unsigned nFlags);
     bool BaseOnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags);
     bool BaseOnKeyUp(unsigned nChar, unsigned nRepCnt, unsigned nFlags);
+    bool BaseOnSysKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags);
+    bool BaseOnSysKeyUp(unsigned nChar, unsigned nRepCnt, unsigned nFlags);
     long BaseOnSetControlAlert(unsigned long alert, long);
+    // TRUE when the message went straight to the control (no accelerators, no dialog
+    // navigation): system keys always, other messages unless accelerators are wanted or one
+    // message after Alt was pressed.
+    BOOL BasePreTranslateMessage(MSG* msg);
+    // Sets the stored colours on the context; the background brush (null before a colour).
+    HBRUSH BaseCtlColor(CDC* dc, unsigned nCtlColor);
+    // Makes the control of that id of the parent this control's window, with the toolkit
+    // taking Return, Tab and every key as characters when the dialog code is not 0; false
+    // without such a control.
+    bool AttachToDlgItem(unsigned id, CWnd* parent);
     // True when the control object is to delete itself (no tool and auto destroy).
     bool BasePostNcDestroy() const { return !m_pTool && m_bAutoDestroy; }
 
 protected:
-    // Gives the focus to the control of that id of the dialog bar (or of the parent without a
-    // tool); force also to hidden or disabled ones. The window controls do the moving.
+    // Gives the focus to the control of that id through the tool's dialog bar (force: also to
+    // a hidden or disabled one), or without a tool to the parent's child of that id. kNone:
+    // the focus goes to the parent and back, so that the control passes through a kill focus.
     virtual void FocusControl(unsigned id, bool force);
+    // Moves the focus to the next tab stop after Tab (the previous one with Shift).
+    void MoveTabFocus(unsigned nFlags);
     // Hands the event to the tool manager's queue (deleted when there is no manager).
     void Post(ZREvent* event);
     bool KeyRouting(bool down, unsigned nChar, unsigned nRepCnt, unsigned nFlags);
@@ -103,3 +120,6 @@ protected:
     ZREvent* m_pEvent = nullptr;
     ZRProcBase* m_pTool = nullptr;
 };
+
+// Sends the control of that id of the dialog the alert message (1124) when it has one.
+ZRUIMS_API void ZRSetControlAlert(CWnd* dialog, unsigned id, EControlAlert alert);

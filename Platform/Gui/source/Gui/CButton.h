@@ -1,9 +1,12 @@
-// CButton: a push button control.
+// CButton: a push button, check box or radio button control.
 #pragma once
 
-#include "GuiTypes.h"
+#include "ControlTypes.h"
 
-// A push button on a wxButton; a click reaches the parent as WM_COMMAND with BN_CLICKED.
+// A button on a wxButton, a wxCheckBox (BS_CHECKBOX, BS_AUTOCHECKBOX, BS_3STATE,
+// BS_AUTO3STATE) or a wxRadioButton (BS_RADIOBUTTON, BS_AUTORADIOBUTTON); window class
+// "BUTTON", the kind in the low four style bits. A click reaches the parent as WM_COMMAND with
+// BN_CLICKED.
 class PLATFORM_GUI_API CButton : public CWnd
 {
     DECLARE_DYNAMIC(CButton)
@@ -13,4 +16,18 @@ public:
     ~CButton() override;
 
     BOOL Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE; 0 for a push button.
+    int GetCheck() const;
+    void SetCheck(int nCheck);
+    // The check state with BST_PUSHED while the button is shown pushed and BST_FOCUS while it
+    // has the focus.
+    UINT GetState() const;
+    // Shows the button pushed or released.
+    void SetState(BOOL bHighlight);
+    UINT GetButtonStyle() const { return m_dwStyle & 0xFFFFu; }
+    void SetButtonStyle(UINT nStyle, BOOL bRedraw = TRUE);
+
+private:
+    bool m_bPushed = false;
 };

@@ -55,3 +55,9 @@ wxWindow* CFrameWnd::GetViewParent()
 {
     return m_pWxWindow;
 }
+
+void CFrameWnd::RecalcLayout(BOOL)
+{
+    if (m_pWxWindow != nullptr)
+        m_pWxWindow->Layout();
+}

@@ -36,6 +36,9 @@ public:
     // The wx window that views of this frame are made in; null while the frame has none.
     virtual wxWindow* GetViewParent();
 
+    // Lays the frame's bars and panes out again (after one was shown, hidden or resized).
+    virtual void RecalcLayout(BOOL bNotify = TRUE);
+
 protected:
     CWnd* m_pMessageBar = nullptr;
     CView* m_pViewActive = nullptr;

@@ -7,17 +7,22 @@
 #include "CStatic.h"
 #include "CString.h"
 #include "GdiWx.h"
+#include "InputApi.h"
+#include "WxControlEvents.h"
+#include "WxInput.h"
 
 #include <wx/animate.h>
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/gauge.h>
 #include <wx/stattext.h>
+#include <wx/textentry.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -41,6 +46,7 @@ std::map<const CWnd*, wxDC*>& PaintContexts()
 
 HCURSOR g_cursorRequested = nullptr;
 
+
 bool Handles(CWnd* wnd, UINT message)
 {
     return wnd->FindMessageEntry(message, 0, 0) != nullptr;
@@ -60,8 +66,138 @@ UINT MouseFlags(const wxMouseEvent& event)
     return flags;
 }
 
+// The toolkit events being handled as messages, innermost last: Default () of the window an
+// event came to lets the toolkit's own handling run after the handler.
+struct HandledEvent
+{
+    CWnd* wnd;
+    UINT message;
+    wxEvent* event;
+};
+std::vector<HandledEvent>& HandledEvents()
+{
+    static std::vector<HandledEvent> events;
+    return events;
+}
+
+// Hands a toolkit event to the window's message handler as message; the toolkit's handling is
+// skipped unless the handler asks for the default handling.
+void DeliverAsMessage(CWnd* wnd, wxEvent& event, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HandledEvents().push_back(HandledEvent{wnd, message, &event});
+    wnd->WindowProc(message, wParam, lParam);
+    HandledEvents().pop_back();
+}
+
+// The key flags word of a key message (repeat count 1 in the low word).
+LPARAM KeyLParam(const wxKeyEvent& event, bool down, bool repeat)
+{
+    WORD flags = WORD(event.GetRawKeyFlags() & 0xFF);
+    if (event.AltDown())
+        flags |= KF_ALTDOWN;
+    if (!down)
+        flags |= KF_UP | KF_REPEAT;
+    else if (repeat)
+        flags |= KF_REPEAT;
+    return MAKELPARAM(1, flags);
+}
+
+std::map<int, bool>& LinkKeysDown()
+{
+    static std::map<int, bool> keys;
+    return keys;
+}
+
+void BindInputMessages(wxWindow* window)
+{
+    auto keyHandler = [window](wxKeyEvent& event)
+    {
+        CWnd* wnd = zr::WndFromWx(window);
+        const wxEventType type = event.GetEventType();
+        UINT message = 0;
+        WPARAM wParam = 0;
+        LPARAM lParam = 0;
+        if (type == wxEVT_CHAR)
+        {
+            int ch = int(event.GetUnicodeKey());
+            if (ch == WXK_NONE)
+                ch = event.GetKeyCode() < 0x80 ? event.GetKeyCode() : 0;
+            message = event.AltDown() ? WM_SYSCHAR : WM_CHAR;
+            wParam = WPARAM(ch);
+            lParam = MAKELPARAM(1, event.AltDown() ? KF_ALTDOWN : 0);
+        }
+        else
+        {
+            const int vk = zr::WxInput::VirtualKeyOf(event.GetKeyCode());
+            const bool down = type == wxEVT_KEY_DOWN;
+            const bool sys = event.AltDown() || vk == VK_MENU || vk == 0x79;
+            message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+            wParam = WPARAM(vk);
+            bool& isDown = LinkKeysDown()[vk];
+            lParam = KeyLParam(event, down, down && isDown);
+            isDown = down;
+            if (vk == 0)
+                message = 0;
+        }
+        if (wnd == nullptr || message == 0 || wParam == 0 || !Handles(wnd, message))
+        {
+            event.Skip();
+            return;
+        }
+        DeliverAsMessage(wnd, event, message, wParam, lParam);
+    };
+    window->Bind(wxEVT_KEY_DOWN, keyHandler);
+    window->Bind(wxEVT_KEY_UP, keyHandler);
+    window->Bind(wxEVT_CHAR, keyHandler);
+    auto focusHandler = [window](wxFocusEvent& event)
+    {
+        CWnd* wnd = zr::WndFromWx(window);
+        const UINT message = event.GetEventType() == wxEVT_SET_FOCUS ? WM_SETFOCUS : WM_KILLFOCUS;
+        // The toolkit keeps its own focus handling (caret, selection) whatever the handler does.
+        event.Skip();
+        if (wnd == nullptr || !Handles(wnd, message))
+            return;
+        CWnd* other = zr::WndFromWx(event.GetWindow());
+        DeliverAsMessage(wnd, event, message,
+                         reinterpret_cast<WPARAM>(other != nullptr ? other->GetSafeHwnd() : nullptr),
+                         0);
+    };
+    window->Bind(wxEVT_SET_FOCUS, focusHandler);
+    window->Bind(wxEVT_KILL_FOCUS, focusHandler);
+    window->Bind(wxEVT_LEFT_UP,
+                 [window](wxMouseEvent& event)
+                 {
+                     CWnd* wnd = zr::WndFromWx(window);
+                     if (wnd == nullptr || !Handles(wnd, WM_LBUTTONUP))
+                     {
+                         event.Skip();
+                         return;
+                     }
+                     UINT flags = MouseFlags(event) & ~UINT(0x0001);
+                     DeliverAsMessage(wnd, event, WM_LBUTTONUP, flags,
+                                      MAKELPARAM(event.GetX(), event.GetY()));
+                 });
+}
+
+// The default handling of a message the window is handling.
+LRESULT DefaultHandling(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto& events = HandledEvents();
+    for (auto it = events.rbegin(); it != events.rend(); ++it)
+    {
+        if (it->wnd == wnd && it->message == message)
+        {
+            it->event->Skip();
+            return 0;
+        }
+    }
+    return wnd->DefWindowProc(message, wParam, lParam);
+}
+
 void BindEvents(wxWindow* window)
 {
+    BindInputMessages(window);
+    zr::BindControlEvents(window);
     window->Bind(wxEVT_PAINT,
                  [window](wxPaintEvent& event)
                  {
@@ -231,16 +367,14 @@ CWnd* zr::WrapWxWindow(wxWindow* window)
         return nullptr;
     if (CWnd* wnd = WndFromWx(window))
         return wnd;
-    std::unique_ptr<CWnd> made;
-    if (dynamic_cast<wxButton*>(window) != nullptr)
-        made = std::make_unique<CButton>();
-    else if (dynamic_cast<wxGauge*>(window) != nullptr)
+    std::unique_ptr<CWnd> made = zr::MakeControlObject(window);
+    if (made == nullptr && dynamic_cast<wxGauge*>(window) != nullptr)
         made = std::make_unique<CProgressCtrl>();
-    else if (dynamic_cast<wxAnimationCtrlBase*>(window) != nullptr)
+    else if (made == nullptr && dynamic_cast<wxAnimationCtrlBase*>(window) != nullptr)
         made = std::make_unique<CAnimateCtrl>();
-    else if (dynamic_cast<wxStaticText*>(window) != nullptr)
+    else if (made == nullptr && dynamic_cast<wxStaticText*>(window) != nullptr)
         made = std::make_unique<CStatic>();
-    else
+    else if (made == nullptr)
         made = std::make_unique<CWnd>();
     CWnd* wnd = made.get();
     AttachWxWindow(wnd, window);
@@ -297,14 +431,94 @@ BOOL CWnd::IsWindowVisible() const
 
 void CWnd::SetWindowText(LPCTSTR lpszString)
 {
-    if (wxWindow* window = Wx(this))
-        window->SetLabel(wxString::FromUTF8(lpszString != nullptr ? lpszString : ""));
+    wxWindow* window = Wx(this);
+    if (window == nullptr)
+        return;
+    const wxString text = wxString::FromUTF8(lpszString != nullptr ? lpszString : "");
+    // Edits and the edit part of combo boxes hold their text as their value.
+    if (auto* entry = dynamic_cast<wxTextEntry*>(window))
+        entry->ChangeValue(text);
+    else
+        window->SetLabel(text);
 }
 
 void CWnd::GetWindowText(CString& rString) const
 {
     wxWindow* window = Wx(this);
-    rString = window != nullptr ? window->GetLabel().utf8_str().data() : "";
+    if (window == nullptr)
+        rString = "";
+    else if (auto* entry = dynamic_cast<wxTextEntry*>(window))
+        rString = entry->GetValue().utf8_str().data();
+    else
+        rString = window->GetLabel().utf8_str().data();
+}
+
+CWnd* CWnd::SetFocus()
+{
+    return CWnd::FromHandle(::SetFocus(m_hWnd));
+}
+
+void CWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    DefaultHandling(this, WM_CHAR, nChar, MAKELPARAM(nRepCnt, nFlags));
+}
+
+void CWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    DefaultHandling(this, WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
+}
+
+void CWnd::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    DefaultHandling(this, WM_KEYUP, nChar, MAKELPARAM(nRepCnt, nFlags));
+}
+
+void CWnd::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    DefaultHandling(this, WM_SYSKEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
+}
+
+void CWnd::OnSysKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    DefaultHandling(this, WM_SYSKEYUP, nChar, MAKELPARAM(nRepCnt, nFlags));
+}
+
+void CWnd::OnSetFocus(CWnd* pOldWnd)
+{
+    DefaultHandling(this, WM_SETFOCUS,
+                    reinterpret_cast<WPARAM>(pOldWnd ? pOldWnd->GetSafeHwnd() : nullptr), 0);
+}
+
+void CWnd::OnKillFocus(CWnd* pNewWnd)
+{
+    DefaultHandling(this, WM_KILLFOCUS,
+                    reinterpret_cast<WPARAM>(pNewWnd ? pNewWnd->GetSafeHwnd() : nullptr), 0);
+}
+
+void CWnd::OnLButtonDown(UINT nFlags, POINT point)
+{
+    // The toolkit's handling of a button press runs after the handler in any case.
+    if (HandledEvents().empty() || HandledEvents().back().wnd != this)
+        DefWindowProc(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
+}
+
+void CWnd::OnLButtonUp(UINT nFlags, POINT point)
+{
+    DefaultHandling(this, WM_LBUTTONUP, nFlags, MAKELPARAM(point.x, point.y));
+}
+
+LRESULT CWnd::Default()
+{
+    auto& events = HandledEvents();
+    for (auto it = events.rbegin(); it != events.rend(); ++it)
+    {
+        if (it->wnd == this)
+        {
+            it->event->Skip();
+            return 0;
+        }
+    }
+    return 0;
 }
 
 void CWnd::Invalidate(BOOL bErase)

@@ -1,0 +1,103 @@
+// List boxes on wxListBox.
+#include "CListBox.h"
+
+#include "CString.h"
+#include "WxWindowLink.h"
+
+#include <wx/listbox.h>
+
+IMPLEMENT_DYNAMIC(CListBox, CWnd)
+
+namespace
+{
+wxListBox* ListBoxOf(const CWnd* wnd)
+{
+    return dynamic_cast<wxListBox*>(wnd->m_pWxWindow);
+}
+} // namespace
+
+CListBox::CListBox() = default;
+
+CListBox::~CListBox()
+{
+    zr::DetachWxWindow(this);
+}
+
+BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    if (pParentWnd == nullptr || pParentWnd->m_pWxWindow == nullptr || m_pWxWindow != nullptr)
+        return FALSE;
+    m_dwStyle = dwStyle;
+    auto* list = new wxListBox(pParentWnd->m_pWxWindow, int(nID), wxPoint(rect.left, rect.top),
+                               wxSize(rect.right - rect.left, rect.bottom - rect.top));
+    list->Show((dwStyle & WS_VISIBLE) != 0);
+    zr::AttachWxWindow(this, list);
+    return TRUE;
+}
+
+int CListBox::GetCount() const
+{
+    wxListBox* list = ListBoxOf(this);
+    return list != nullptr ? int(list->GetCount()) : 0;
+}
+
+int CListBox::GetCurSel() const
+{
+    wxListBox* list = ListBoxOf(this);
+    const int selection = list != nullptr ? list->GetSelection() : wxNOT_FOUND;
+    return selection == wxNOT_FOUND ? LB_ERR : selection;
+}
+
+int CListBox::SetCurSel(int nSelect)
+{
+    wxListBox* list = ListBoxOf(this);
+    if (list == nullptr)
+        return LB_ERR;
+    if (nSelect < 0 || nSelect >= int(list->GetCount()))
+    {
+        list->SetSelection(wxNOT_FOUND);
+        return nSelect == -1 ? -1 : LB_ERR;
+    }
+    list->SetSelection(nSelect);
+    return nSelect;
+}
+
+int CListBox::AddString(LPCTSTR lpszItem)
+{
+    wxListBox* list = ListBoxOf(this);
+    return list != nullptr ? list->Append(wxString::FromUTF8(lpszItem != nullptr ? lpszItem : ""))
+                           : LB_ERR;
+}
+
+int CListBox::InsertString(int nIndex, LPCTSTR lpszItem)
+{
+    wxListBox* list = ListBoxOf(this);
+    if (list == nullptr || nIndex > int(list->GetCount()))
+        return LB_ERR;
+    const wxString text = wxString::FromUTF8(lpszItem != nullptr ? lpszItem : "");
+    return nIndex < 0 ? list->Append(text) : list->Insert(text, unsigned(nIndex));
+}
+
+int CListBox::DeleteString(UINT nIndex)
+{
+    wxListBox* list = ListBoxOf(this);
+    if (list == nullptr || nIndex >= list->GetCount())
+        return LB_ERR;
+    list->Delete(nIndex);
+    return int(list->GetCount());
+}
+
+void CListBox::ResetContent()
+{
+    if (wxListBox* list = ListBoxOf(this))
+        list->Clear();
+}
+
+void CListBox::GetText(int nIndex, CString& rString) const
+{
+    wxListBox* list = ListBoxOf(this);
+    if (list == nullptr || nIndex < 0 || nIndex >= int(list->GetCount()))
+        rString = "";
+    else
+        rString = list->GetString(unsigned(nIndex)).utf8_str().data();
+}

@@ -1,0 +1,188 @@
+// Docking panes made from dialog layouts, on wx panels.
+#include "CBCGPDialogBar.h"
+
+#include "CButton.h"
+#include "CString.h"
+#include "WxWindowLink.h"
+#include "ZRResourceTable.h"
+
+#include <wx/anybutton.h>
+#include <wx/mstream.h>
+#include <wx/panel.h>
+#include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
+
+#include <set>
+
+IMPLEMENT_DYNAMIC(CBCGPDialogBar, CWnd)
+
+namespace
+{
+// Loads the layout of a template into wx's resource set as a panel once; false when there is
+// none or it does not read. A dialog object becomes a panel object (its frame styles and title
+// dropped), so that the same layout serves a dialog and a pane.
+bool LoadPaneLayout(UINT id)
+{
+    static std::set<UINT> loaded;
+    if (loaded.count(id) != 0)
+        return true;
+    const zr::BinaryResource* resource = zr::FindBinaryResource("DIALOG", id);
+    if (resource == nullptr)
+        return false;
+    static bool handlers = false;
+    if (!handlers)
+    {
+        wxXmlResource::Get()->InitAllHandlers();
+        handlers = true;
+    }
+    wxMemoryInputStream stream(resource->data, resource->size);
+    auto* document = new wxXmlDocument();
+    if (!document->Load(stream) || document->GetRoot() == nullptr)
+    {
+        delete document;
+        return false;
+    }
+    const wxString name = wxString::Format("%u", id);
+    bool found = false;
+    for (wxXmlNode* node = document->GetRoot()->GetChildren(); node != nullptr;
+         node = node->GetNext())
+    {
+        if (node->GetType() != wxXML_ELEMENT_NODE || node->GetAttribute("name") != name)
+            continue;
+        found = true;
+        if (node->GetAttribute("class") == "wxDialog")
+        {
+            node->DeleteAttribute("class");
+            node->AddAttribute("class", "wxPanel");
+            for (wxXmlNode* child = node->GetChildren(); child != nullptr;)
+            {
+                wxXmlNode* next = child->GetNext();
+                if (child->GetName() == "style" || child->GetName() == "title")
+                {
+                    node->RemoveChild(child);
+                    delete child;
+                }
+                child = next;
+            }
+        }
+    }
+    if (!found ||
+        !wxXmlResource::Get()->LoadDocument(document, wxString::Format("zrpane%u.xrc", id)))
+    {
+        if (!found)
+            delete document;
+        return false;
+    }
+    loaded.insert(id);
+    return true;
+}
+
+CButton* ButtonOf(const CWnd* bar, int id)
+{
+    return dynamic_cast<CButton*>(bar->GetDlgItem(id));
+}
+} // namespace
+
+CBCGPDialogBar::CBCGPDialogBar() = default;
+
+CBCGPDialogBar::~CBCGPDialogBar()
+{
+    zr::DestroyWxWindow(this);
+}
+
+BOOL CBCGPDialogBar::Create(LPCTSTR lpszWindowName, CWnd* pParentWnd, BOOL bHasGripper,
+                            UINT nIDTemplate, UINT nStyle, UINT nID, DWORD dwTabbedStyle,
+                            DWORD dwControlBarStyle)
+{
+    if (pParentWnd == nullptr || pParentWnd->m_pWxWindow == nullptr || m_pWxWindow != nullptr ||
+        !LoadPaneLayout(nIDTemplate))
+        return FALSE;
+    auto* panel = new wxPanel();
+    if (!wxXmlResource::Get()->LoadPanel(panel, pParentWnd->m_pWxWindow,
+                                         wxString::Format("%u", nIDTemplate)))
+    {
+        delete panel;
+        return FALSE;
+    }
+    panel->SetId(int(nID));
+    panel->SetLabel(wxString::FromUTF8(lpszWindowName != nullptr ? lpszWindowName : ""));
+    panel->Fit();
+    panel->Show((nStyle & WS_VISIBLE) != 0);
+    m_dwStyle = nStyle;
+    m_nIDTemplate = nIDTemplate;
+    m_bHasGripper = bHasGripper;
+    m_dwTabbedStyle = dwTabbedStyle;
+    m_dwControlBarStyle = dwControlBarStyle;
+    const wxSize size = panel->GetSize();
+    m_sizeDefault = CSize(size.x, size.y);
+    zr::AttachWxWindow(this, panel);
+    return TRUE;
+}
+
+BOOL CBCGPDialogBar::DestroyWindow()
+{
+    return zr::DestroyWxWindow(this);
+}
+
+void CBCGPDialogBar::SetBorders(int cxLeft, int cyTop, int cxRight, int cyBottom)
+{
+    m_borders = RECT{cxLeft, cyTop, cxRight, cyBottom};
+}
+
+void CBCGPDialogBar::OnUpdateCmdUI(CFrameWnd*, BOOL bDisableIfNoHndler)
+{
+    UpdateDialogControls(nullptr, bDisableIfNoHndler);
+}
+
+void CBCGPDialogBar::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
+{
+    // The controls of a tool's pane have no command handlers in the frame; only with
+    // bDisableIfNoHndler would they be disabled, and the panes never ask for that.
+    if (!bDisableIfNoHndler || m_pWxWindow == nullptr)
+        return;
+    for (wxWindow* child : m_pWxWindow->GetChildren())
+    {
+        if (dynamic_cast<wxAnyButton*>(child) == nullptr)
+            continue;
+        const bool handled =
+            pTarget != nullptr &&
+            pTarget->FindMessageEntry(WM_COMMAND, BN_CLICKED, UINT(child->GetId())) != nullptr;
+        child->Enable(handled);
+    }
+}
+
+BOOL CBCGPDialogBar::OnShowControlBarMenu(CPoint)
+{
+    return FALSE;
+}
+
+void CBCGPDialogBar::CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton)
+{
+    for (int id = nIDFirstButton; id <= nIDLastButton; ++id)
+    {
+        if (CButton* button = ButtonOf(this, id))
+            button->SetCheck(id == nIDCheckButton ? BST_CHECKED : BST_UNCHECKED);
+    }
+}
+
+int CBCGPDialogBar::GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton)
+{
+    for (int id = nIDFirstButton; id <= nIDLastButton; ++id)
+    {
+        if (CButton* button = ButtonOf(this, id); button != nullptr && button->GetCheck() != 0)
+            return id;
+    }
+    return 0;
+}
+
+void CBCGPDialogBar::CheckDlgButton(int nIDButton, UINT nCheck)
+{
+    if (CButton* button = ButtonOf(this, nIDButton))
+        button->SetCheck(int(nCheck));
+}
+
+UINT CBCGPDialogBar::IsDlgButtonChecked(int nIDButton) const
+{
+    CButton* button = ButtonOf(this, nIDButton);
+    return button != nullptr ? UINT(button->GetCheck()) : 0;
+}

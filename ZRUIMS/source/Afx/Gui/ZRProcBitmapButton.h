@@ -1,0 +1,34 @@
+// ZRProcBitmapButton, a dialog-bar button that shows a picture.
+#pragma once
+
+#include "GdiBitmaps.h"
+#include "ZRProcButton.h"
+
+// A ZRProcButton with a normal and a disabled picture. Loading deletes both pictures first and
+// fails without a normal picture; a transparent colour (0: none) is shown in the button face
+// colour, and the disabled picture, when none is given, is the normal one with that colour
+// white. The toolkit button shows the pictures (the disabled one while disabled), centred.
+class ZRUIMS_API ZRProcBitmapButton : public ZRProcButton
+{
+public:
+    ZRProcBitmapButton();
+    ZRProcBitmapButton(UINT notifyCode, UINT nextCtrlId, int wantChar, int wantKey, int wantReturn,
+                       int arrowNavigation);
+    ~ZRProcBitmapButton() override;
+
+    // The button takes both bitmaps over (null disabled: none).
+    BOOL LoadBitmaps(HBITMAP normal, HBITMAP disabled, DWORD transparent = 0);
+    // "BITMAP" resources by name (Windows bitmap files); null disabled name: none.
+    BOOL LoadBitmaps(LPCSTR normalName, LPCSTR disabledName, DWORD transparent = 0);
+    // "BITMAP" resources by number; 0 disabled id: none.
+    BOOL LoadBitmaps(UINT normalId, UINT disabledId, DWORD transparent = 0);
+    BOOL PrepareBitmaps(DWORD transparent);
+
+    // Puts the pictures on the toolkit button (done by loading when the window exists).
+    void ShowBitmaps();
+
+    CBitmap m_bitmap;
+    CBitmap m_bitmapDisabled;
+    int m_nBitmapWidth = 0;
+    int m_nBitmapHeight = 0;
+};
