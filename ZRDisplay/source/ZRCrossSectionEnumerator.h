@@ -33,8 +33,8 @@ public:
                            ZRTransformNode* instance) override;
 
     // The requests and draw-buffer lists of the next Enumerate (set by ShowCrossSection).
-    void SetRequests(bool caps, bool lines, int nCapBuffers, unsigned* capBuffers,
-                     int nLineBuffers, unsigned* lineBuffers);
+    void SetRequests(bool caps, bool lines, int nCapBuffers, unsigned* capBuffers, int nLineBuffers,
+                     unsigned* lineBuffers);
     bool IsCappingEnabled() const { return m_bCappingEnable; }
     bool AreSolidsCut() const { return m_bSolidsCut; }
 

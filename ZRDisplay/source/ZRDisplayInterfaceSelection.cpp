@@ -59,9 +59,8 @@ int ZRDisplayInterface::DoSelection(const ZRPoint2D& screen, const ZRPoint2D& vi
     return DoSelection(screen, view, viewInfo, factory, GetLayer(layer), all);
 }
 
-int ZRDisplayInterface::DoSelection(const ZRRect& screen, const ZRRect& view,
-                                    ZRViewInfo* viewInfo, ZRBaseSelFactory* factory,
-                                    const char* layer, bool all)
+int ZRDisplayInterface::DoSelection(const ZRRect& screen, const ZRRect& view, ZRViewInfo* viewInfo,
+                                    ZRBaseSelFactory* factory, const char* layer, bool all)
 {
     if (viewInfo == nullptr)
         return 0;
@@ -75,9 +74,8 @@ int ZRDisplayInterface::DoSelection(const ZRPoint2D& screen, const ZRPoint2D& vi
     return DoSelection(screen, view, viewInfo, factory, group ? &group->GetList() : nullptr, all);
 }
 
-int ZRDisplayInterface::DoSelection(const ZRRect& screen, const ZRRect& view,
-                                    ZRViewInfo* viewInfo, ZRBaseSelFactory* factory,
-                                    ZRGroupNode* group, bool all)
+int ZRDisplayInterface::DoSelection(const ZRRect& screen, const ZRRect& view, ZRViewInfo* viewInfo,
+                                    ZRBaseSelFactory* factory, ZRGroupNode* group, bool all)
 {
     return DoSelection(screen, view, viewInfo, factory, group ? &group->GetList() : nullptr, all);
 }
@@ -113,9 +111,8 @@ int ZRDisplayInterface::DoSelection(const ZRPoint2D& screen, const ZRPoint2D& vi
     return hits;
 }
 
-int ZRDisplayInterface::DoSelection(const ZRRect& screen, const ZRRect& view,
-                                    ZRViewInfo* viewInfo, ZRBaseSelFactory* factory,
-                                    ZRNodeList* list, bool all)
+int ZRDisplayInterface::DoSelection(const ZRRect& screen, const ZRRect& view, ZRViewInfo* viewInfo,
+                                    ZRBaseSelFactory* factory, ZRNodeList* list, bool all)
 {
     if (viewInfo == nullptr || !viewInfo->MakeCurrent())
         return 0;

@@ -88,7 +88,8 @@ protected:
     }
 
     ZRDisplayInterface::RendererClass m_formerRenderers[ZRDisplayInterface::kRenderModeCount] = {};
-    ZRDisplayInterface::SelectorClass m_formerSelectors[ZRDisplayInterface::kSelectionModeCount] = {};
+    ZRDisplayInterface::SelectorClass m_formerSelectors[ZRDisplayInterface::kSelectionModeCount] =
+        {};
 };
 
 TEST_F(ModeTableTest, AFreshInterfaceHasRenderersForEveryModeButSixAndSeven)

@@ -46,8 +46,8 @@ std::unique_ptr<ZRSolidNode> BuildBoxNode(const ZRPoint3D& min, const ZRPoint3D&
     auto node = std::make_unique<ZRSolidNode>();
     node->BeginNode();
     for (unsigned c = 0; c < 8; ++c)
-        node->AddVert(ZRPoint3D(c & 1 ? max.x : min.x, c & 2 ? max.y : min.y,
-                                c & 4 ? max.z : min.z));
+        node->AddVert(
+            ZRPoint3D(c & 1 ? max.x : min.x, c & 2 ? max.y : min.y, c & 4 ? max.z : min.z));
     node->EndVertList();
     struct Side
     {

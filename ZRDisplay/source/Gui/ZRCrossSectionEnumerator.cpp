@@ -239,8 +239,8 @@ bool ZRCrossSectionEnumerator::GetCapPolygon(unsigned k, ZRPolygon& polygon) con
     for (unsigned i = 0; i < count; ++i)
     {
         ZRLine3D line;
-        if (i != k && GMath::Intersect(plane, ZRPlane(m_pViewInfo->m_vClipPlanes[i]), line,
-                                       GMath::Tight))
+        if (i != k &&
+            GMath::Intersect(plane, ZRPlane(m_pViewInfo->m_vClipPlanes[i]), line, GMath::Tight))
             lines.push_back(line);
     }
     std::vector<ZRPoint3D> points;
@@ -302,8 +302,8 @@ void ZRCrossSectionEnumerator::TraverseList(ZRNodeList* list, int pass)
     const unsigned count = m_pViewInfo->GetClipPlaneCount();
     for (ZRBaseNode* node : *list)
     {
-        if (node == nullptr || !CheckNodeVisibility(node) || node->IsFlag(16) ||
-            node->IsFlag(5) || node->IsFlag(1))
+        if (node == nullptr || !CheckNodeVisibility(node) || node->IsFlag(16) || node->IsFlag(5) ||
+            node->IsFlag(1))
             continue;
         const ZRCube box = node->Extents();
         for (unsigned i = 0; i < count; ++i)
@@ -347,7 +347,8 @@ void ZRCrossSectionEnumerator::DrawSectionLines(ZRNodeList* list)
         if (node == nullptr || !CheckNodeVisibility(node))
             continue;
         auto* placed = dynamic_cast<ZRTransformNode*>(node);
-        auto* solid = placed != nullptr ? dynamic_cast<ZRSolidNode*>(placed->RefGeoNode()) : nullptr;
+        auto* solid =
+            placed != nullptr ? dynamic_cast<ZRSolidNode*>(placed->RefGeoNode()) : nullptr;
         if (solid == nullptr)
             continue;
         const ZRModmat& m = placed->Mat();

@@ -34,9 +34,8 @@ void ZRHleEnumerator::CloseEnumeration(ZR_GLDRAW_MODE mode)
 
 void ZRHleEnumerator::TraverseList(ZRNodeList* list, int)
 {
-    if (!zrdisplay::RenderModeGroupNodes(list, m_pViewInfo,
-                                         [this](ZRBaseNode* n) { return CheckNodeVisibility(n); },
-                                         true))
+    if (!zrdisplay::RenderModeGroupNodes(
+            list, m_pViewInfo, [this](ZRBaseNode* n) { return CheckNodeVisibility(n); }, true))
         return;
     ForEachFace(s_cSolidNodes);
     ForEachEdge(s_cSolidNodes);

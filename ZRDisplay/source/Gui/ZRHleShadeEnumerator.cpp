@@ -48,9 +48,8 @@ void ZRHleShadeEnumerator::CloseEnumeration(ZR_GLDRAW_MODE mode)
 
 void ZRHleShadeEnumerator::TraverseList(ZRNodeList* list, int)
 {
-    if (!zrdisplay::RenderModeGroupNodes(list, m_pViewInfo,
-                                         [this](ZRBaseNode* n) { return CheckNodeVisibility(n); },
-                                         true))
+    if (!zrdisplay::RenderModeGroupNodes(
+            list, m_pViewInfo, [this](ZRBaseNode* n) { return CheckNodeVisibility(n); }, true))
         return;
     ForEachFace(s_cSolidNodes);
     ForEachEdge(s_cSolidNodes);

@@ -38,7 +38,8 @@ ZRBaseNode* SelectionNode(unsigned name)
 unsigned SelectionEdgeDepthKey(ZRSelectionEnumerator& selector, unsigned position)
 {
     ZRBaseNode* node = SelectionNode(selector.BufferWord(position + 2));
-    auto* edge = static_cast<ZRBaseEdge*>(DisplayHandles::Resolve(selector.BufferWord(position + 3)));
+    auto* edge =
+        static_cast<ZRBaseEdge*>(DisplayHandles::Resolve(selector.BufferWord(position + 3)));
     if (edge == nullptr || edge->Node() == nullptr)
         return selector.BufferWord(position);
     const ZRBaseGeoNode* geo = edge->Node();
@@ -87,6 +88,9 @@ int ZRSelectionEnumerator::PickPoint(ZRNodeList* list, ZRViewInfo* view, const Z
                                      const ZRPoint2D& viewPoint, ZRBaseSelFactory* factory,
                                      bool all)
 {
+    // A pick from inside a pick (a factory that picks again) must not disturb the running one.
+    if (m_bEnumerating)
+        return 0;
     m_pViewInfo = view;
     m_pFactory = factory;
     m_nPickWidth = m_nPickHeight = 2 * ZRDisplayInterface::m_nDefAperture;
@@ -100,6 +104,8 @@ int ZRSelectionEnumerator::PickPoint(ZRNodeList* list, ZRViewInfo* view, const Z
 int ZRSelectionEnumerator::PickRect(ZRNodeList* list, ZRViewInfo* view, const ZRRect& screen,
                                     const ZRRect& viewRect, ZRBaseSelFactory* factory, bool all)
 {
+    if (m_bEnumerating)
+        return 0;
     m_pViewInfo = view;
     m_pFactory = factory;
     const int aperture = 2 * ZRDisplayInterface::m_nDefAperture;

@@ -35,9 +35,8 @@ void ZRShadeEnumerator::CloseEnumeration(ZR_GLDRAW_MODE mode)
 
 void ZRShadeEnumerator::TraverseList(ZRNodeList* list, int)
 {
-    if (!zrdisplay::RenderModeGroupNodes(list, m_pViewInfo,
-                                         [this](ZRBaseNode* n) { return CheckNodeVisibility(n); },
-                                         false))
+    if (!zrdisplay::RenderModeGroupNodes(
+            list, m_pViewInfo, [this](ZRBaseNode* n) { return CheckNodeVisibility(n); }, false))
         return;
     ForEachFace(s_cSolidNodes);
     if (!s_cTransparentNodes.empty())

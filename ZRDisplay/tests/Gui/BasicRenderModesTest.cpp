@@ -74,9 +74,8 @@ TEST_F(BasicRenderModesTest, LaminaFacesComeLastByOffsetWithoutDepthWrites)
     {
         auto* geo = new RecNode(10 + static_cast<int>(offset));
         geo->SetFlag(21, true);
-        placed.push_back(std::make_unique<ZRTransformNode>(static_cast<unsigned>(offset),
-                                                           ZRModmat(), offset, geo, nullptr,
-                                                           ZRColor()));
+        placed.push_back(std::make_unique<ZRTransformNode>(
+            static_cast<unsigned>(offset), ZRModmat(), offset, geo, nullptr, ZRColor()));
         list.Append(placed.back().get());
     }
     // An offset without flag 21 is an ordinary face.
@@ -328,9 +327,9 @@ TEST_F(BasicRenderModesTest, TheModeTableHasTheEverydayRenderers)
         RENDER_MODE mode;
         bool vector, bitmap;
     };
-    for (Row r : {Row{0, true, false}, Row{1, true, false}, Row{2, true, false},
-                  Row{3, false, true}, Row{4, true, true}, Row{5, false, true},
-                  Row{11, false, true}, Row{14, false, true}})
+    for (Row r :
+         {Row{0, true, false}, Row{1, true, false}, Row{2, true, false}, Row{3, false, true},
+          Row{4, true, true}, Row{5, false, true}, Row{11, false, true}, Row{14, false, true}})
     {
         ZREnumerator* renderer = m_di->GetRenderer(r.mode);
         ASSERT_NE(renderer, nullptr) << r.mode;

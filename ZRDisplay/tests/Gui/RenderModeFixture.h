@@ -82,7 +82,10 @@ public:
         m_id = static_cast<int>(key);
         return old;
     }
-    ZRCube Extents() const override { return ZRCube(ZRPoint3D(-0.5, -0.5, m_z), ZRPoint3D(0.5, 0.5, m_z)); }
+    ZRCube Extents() const override
+    {
+        return ZRCube(ZRPoint3D(-0.5, -0.5, m_z), ZRPoint3D(0.5, 0.5, m_z));
+    }
     void DrawFace(unsigned mode, ZRViewInfo*, ZRTransformNode* instance,
                   ZREnumerator* renderer) override
     {

@@ -37,7 +37,7 @@ protected:
     // Keeps x in [-h, h], y in [-h, h] and z in [z0, z1].
     void ClipBox(double h, double z0, double z1)
     {
-        const ZRPoint4D planes[] = {{1, 0, 0, h},  {-1, 0, 0, h}, {0, 1, 0, h},
+        const ZRPoint4D planes[] = {{1, 0, 0, h},  {-1, 0, 0, h},  {0, 1, 0, h},
                                     {0, -1, 0, h}, {0, 0, 1, -z0}, {0, 0, -1, z1}};
         m_view->SetClipPlanes(planes, 6);
     }
@@ -92,8 +92,8 @@ TEST_F(CrossSectionTest, CapPolygonsNeedThreeMorePlanesAndABoxGivesFourCorners)
         {
             const ZRPoint4D other = m_view->GetClipPlane(i);
             for (unsigned short c = 0; c < 4; ++c)
-                EXPECT_GE(other.x * polygon[c].x + other.y * polygon[c].y +
-                              other.z * polygon[c].z + other.w,
+                EXPECT_GE(other.x * polygon[c].x + other.y * polygon[c].y + other.z * polygon[c].z +
+                              other.w,
                           -1e-9)
                     << k << " " << i;
         }
@@ -127,8 +127,8 @@ TEST_F(CrossSectionTest, NodesThatArePassedOverGetNoCap)
         double z1;
         long flag; // set on the placement (below 16) or on the solid
     };
-    for (Case c : {Case{"uncut", 0.2, -1}, Case{"transparent", 1.0, 1},
-                   Case{"two-sided", 1.0, 16}, Case{"not clipped", 1.0, 5}})
+    for (Case c : {Case{"uncut", 0.2, -1}, Case{"transparent", 1.0, 1}, Case{"two-sided", 1.0, 16},
+                   Case{"not clipped", 1.0, 5}})
     {
         ZRSolidNode* solid =
             zrdisplaytest::BuildBoxNode(ZRPoint3D(-0.5, -0.5, -0.2), ZRPoint3D(0.5, 0.5, c.z1))

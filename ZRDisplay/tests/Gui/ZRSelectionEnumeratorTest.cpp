@@ -13,6 +13,7 @@
 #include "ZRSelectionEnumerator.h"
 #include "ZRSolidNode.h"
 
+#include <functional>
 #include <random>
 
 namespace
@@ -56,10 +57,13 @@ public:
     }
 
     std::vector<Hit> hits;
+    std::function<void()> onHit;
 
 private:
     ZRBaseNode* Take(char kind, ZRBaseNode* node, const void* part, bool all)
     {
+        if (onHit)
+            onHit();
         hits.push_back(Hit{kind, node, part, all});
         return node;
     }
@@ -107,9 +111,9 @@ protected:
 
     ZRTransformNode* Place(ZRBaseReferencedNode* geo, const ZRModmat& m = ZRModmat())
     {
-        m_nodes.push_back(std::make_unique<ZRTransformNode>(
-            static_cast<unsigned>(m_nodes.size() + 1), m, 0.0, geo, nullptr,
-            ZRColor(1.0f, 1.0f, 1.0f, 0.0f)));
+        m_nodes.push_back(
+            std::make_unique<ZRTransformNode>(static_cast<unsigned>(m_nodes.size() + 1), m, 0.0,
+                                              geo, nullptr, ZRColor(1.0f, 1.0f, 1.0f, 0.0f)));
         m_list.Append(m_nodes.back().get());
         return m_nodes.back().get();
     }
@@ -195,6 +199,19 @@ TEST_F(SelectionTest, AllHitsComeNearestFirstAndNearestModeKeepsTheNearest)
     EXPECT_EQ(1, PickAt(3, 32, 32, nearest));
     EXPECT_EQ((std::vector<ZRBaseNode*>{high}), nearest.Nodes());
     EXPECT_FALSE(nearest.hits[0].all);
+}
+
+TEST_F(SelectionTest, APickFromInsideAPickAnswersZeroAndLeavesTheRunningOne)
+{
+    ZRTransformNode* low = Place(Square(-0.5, -0.5, 0.5, 0.5, 0.1));
+    ZRTransformNode* high = Place(Square(-0.5, -0.5, 0.5, 0.5, 0.5));
+    RecFactory inner, outer;
+    std::vector<int> nested;
+    outer.onHit = [&] { nested.push_back(PickAt(3, 32, 32, inner)); };
+    EXPECT_EQ(2, PickAt(3, 32, 32, outer, true));
+    EXPECT_EQ((std::vector<ZRBaseNode*>{high, low}), outer.Nodes());
+    EXPECT_EQ((std::vector<int>{0, 0}), nested);
+    EXPECT_TRUE(inner.hits.empty());
 }
 
 TEST_F(SelectionTest, AnEdgeRanksByTheDepthOfItsPlacedMidpoint)
@@ -284,8 +301,8 @@ TEST_F(SelectionTest, ModeOneFollowsTheRenderModeAndAPickWithoutSelectorDrawsNot
     EXPECT_EQ(0, m_di->SetSelectionMode(3));
     EXPECT_EQ(3, m_di->SetSelectionMode(1));
     // Without a view there is no pick.
-    EXPECT_EQ(0, m_di->DoSelection(ZRPoint2D(1, 1), ZRPoint2D(0, 0), nullptr, &factory,
-                                   &m_list, false));
+    EXPECT_EQ(
+        0, m_di->DoSelection(ZRPoint2D(1, 1), ZRPoint2D(0, 0), nullptr, &factory, &m_list, false));
     m_list.Clear(false);
 }
 
@@ -313,7 +330,8 @@ TEST_F(SelectionTest, ThePickedObjectIsTheFirstBoxARayThroughThePixelHits)
     int checked = 0, empty = 0;
     for (int i = 0; i < 200; ++i)
     {
-        const int px = static_cast<int>(unit(random) * 64), py = static_cast<int>(unit(random) * 64);
+        const int px = static_cast<int>(unit(random) * 64),
+                  py = static_cast<int>(unit(random) * 64);
         // The ray through the pixel's centre, down the view's z axis.
         const double wx = -1.0 + (px + 0.5) / 32.0, wy = 1.0 - (py + 0.5) / 32.0;
         const double margin = 1.5 / 32.0;
@@ -323,11 +341,11 @@ TEST_F(SelectionTest, ThePickedObjectIsTheFirstBoxARayThroughThePixelHits)
         for (const Box& b : boxes)
         {
             for (double edge : {b.min.x, b.max.x})
-                nearBorder |= std::fabs(wx - edge) < margin && wy > b.min.y - margin &&
-                              wy < b.max.y + margin;
+                nearBorder |=
+                    std::fabs(wx - edge) < margin && wy > b.min.y - margin && wy < b.max.y + margin;
             for (double edge : {b.min.y, b.max.y})
-                nearBorder |= std::fabs(wy - edge) < margin && wx > b.min.x - margin &&
-                              wx < b.max.x + margin;
+                nearBorder |=
+                    std::fabs(wy - edge) < margin && wx > b.min.x - margin && wx < b.max.x + margin;
             if (wx > b.min.x && wx < b.max.x && wy > b.min.y && wy < b.max.y && b.max.z > top)
             {
                 top = b.max.z;
