@@ -8,6 +8,7 @@
 #include "ZRNodeList.h"
 #include "ZRSolidNode.h"
 #include "ZRBaseFace.h"
+#include "ZRBaseFacet.h"
 #include "ZRBaseEdge.h"
 #include "ZRTransformNode.h"
 #include "ZRViewInfo.h"
@@ -105,12 +106,24 @@ struct RenderScene
                 for (int k = 0; k < face->GetNoFacets(); ++k)
                 {
                     const ZRBaseFacet* facet = face->GetFacet(k);
+                    std::vector<ZRPoint3D> p;
                     for (unsigned v = 0; v < facet->m_nNoVerts; ++v)
+                        p.push_back(*box->GetVert(facet->m_ppVerts[v]->m_nVertIdx) + at);
+                    // The tessellator's fans and strips become separate triangles.
+                    const auto add = [&](const ZRPoint3D& q)
                     {
-                        const ZRPoint3D p = *box->GetVert(facet->m_ppVerts[v]->m_nVertIdx) + at;
                         triangles.insert(triangles.end(),
-                                         {static_cast<float>(p.x), static_cast<float>(p.y),
-                                          static_cast<float>(p.z)});
+                                         {static_cast<float>(q.x), static_cast<float>(q.y),
+                                          static_cast<float>(q.z)});
+                    };
+                    for (size_t t = 0; t + 2 < p.size();)
+                    {
+                        if (facet->m_nType == GL_TRIANGLE_FAN)
+                            add(p[0]), add(p[t + 1]), add(p[t + 2]), ++t;
+                        else if (facet->m_nType == GL_TRIANGLE_STRIP)
+                            add(p[t]), add(p[t + 1]), add(p[t + 2]), ++t;
+                        else
+                            add(p[t]), add(p[t + 1]), add(p[t + 2]), t += 3;
                     }
                 }
             }
