@@ -25,8 +25,12 @@ class ZRBaseFace;
 class ZRBaseGeoNode;
 class ZRBaseNode;
 class ZRBaseReferencedNode;
+class ZRBaseSelFactory;
+class ZRGroupNode;
 class ZRMaterial;
 class ZRModmat;
+class ZRPoint2D;
+class ZRRect;
 class ZRNodeList;
 class ZRPoint2D;
 class ZRString;
@@ -226,8 +230,43 @@ public:
     void RemoveAllSelectors() { m_cSelectorMap.RemoveAll(); }
     const ZRRendererMap& GetRendererMap() const { return m_cRendererMap; }
     const ZRSelectorMap& GetSelectorMap() const { return m_cSelectorMap; }
-    void SetSelectionMode(SELECTION_MODE mode) { m_eSelectionMode = mode; }
+    // Stores the mode and answers the previous one.
+    SELECTION_MODE SetSelectionMode(SELECTION_MODE mode)
+    {
+        const SELECTION_MODE previous = m_eSelectionMode;
+        m_eSelectionMode = mode;
+        return previous;
+    }
     SELECTION_MODE GetSelectionMode() const { return m_eSelectionMode; }
+
+    // --- Picking
+    // Chooses the current selector: the one of the mode; for mode 1 the object selector by
+    // edges, or (face-based selection on) by the view's render mode: by edges in wire frame,
+    // by faces when shaded, by faces and edges in the other modes; render modes 7, 10, 11 and
+    // unknown ones leave the current selector as it is.
+    void SetSelectionEnumerator(SELECTION_MODE mode, RENDER_MODE renderMode);
+    ZREnumerator* GetCurrentSelector() const { return m_pCurrentSelector; }
+    // Picks at a point (screen: window pixels, view: view units) or in a rectangle with the
+    // selector of the current selection mode and the view's render mode, with the view's
+    // context current; the factory gets every hit and the accepted hits are counted. 0 without
+    // a view, a context, a selector, or for a missing layer.
+    int DoSelection(const ZRPoint2D& screen, const ZRPoint2D& view, ZRViewInfo* viewInfo,
+                    ZRBaseSelFactory* factory, const char* layer, bool all);
+    int DoSelection(const ZRPoint2D& screen, const ZRPoint2D& view, ZRViewInfo* viewInfo,
+                    ZRBaseSelFactory* factory, ZRNodeList* list, bool all);
+    int DoSelection(const ZRPoint2D& screen, const ZRPoint2D& view, ZRViewInfo* viewInfo,
+                    ZRBaseSelFactory* factory, ZRGroupNode* group, bool all);
+    int DoSelection(const ZRRect& screen, const ZRRect& view, ZRViewInfo* viewInfo,
+                    ZRBaseSelFactory* factory, const char* layer, bool all);
+    int DoSelection(const ZRRect& screen, const ZRRect& view, ZRViewInfo* viewInfo,
+                    ZRBaseSelFactory* factory, ZRNodeList* list, bool all);
+    int DoSelection(const ZRRect& screen, const ZRRect& view, ZRViewInfo* viewInfo,
+                    ZRBaseSelFactory* factory, ZRGroupNode* group, bool all);
+    // The pick aperture in pixels (half the pick area's side); the setter writes it to
+    // "Aperture" under "Velmora\Settings\Snap", the getter reads it from there (5, written
+    // back, when missing).
+    static void SetApertureSize(int size);
+    static int GetApertureSize();
 
     // --- Drawing extra nodes into a view with the wire-frame renderer
     void GLBeginRenderSelection(ZRViewInfo* view, bool xorDraw, bool stencil);

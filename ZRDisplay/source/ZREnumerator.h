@@ -125,6 +125,14 @@ public:
     // Two-sided lighting off, face culling on, GL_LIGHT0 and GL_LIGHT1 off.
     void TurnOffLight();
 
+    // Caps and section lines of the view's clip planes for the current list, drawn by the
+    // display interface's renderer of mode 10; nothing when there is none or its capping is
+    // off. The second form names the GL draw buffers of the cap and the line pass (used when
+    // both count and array are given).
+    void ShowCrossSection(bool caps, bool lines);
+    void ShowCrossSection(bool caps, int nCapBuffers, unsigned* capBuffers, bool lines,
+                          int nLineBuffers, unsigned* lineBuffers);
+
     // Where the segment p0 p1 meets the plane: false when it is parallel (within Tight) or the
     // crossing lies outside the segment; else out and its parameter t.
     static bool ClippingPlaneIntersection(ZRPoint4D& p0, ZRPoint4D& p1, const ZRPlane& plane,

@@ -55,8 +55,7 @@ template <int Mode> ZREnumerator* MakeFakeSelector(ZRDisplayInterface* di, int k
     return new FakeRenderer(di, 100 + Mode * 10 + kind);
 }
 
-// Fills every row of the table with fakes, as the renderers' libraries will, and empties
-// the table again afterwards.
+// Fills every row of the table with fakes and puts the library's own rows back afterwards.
 class ModeTableTest : public ::testing::Test
 {
 protected:
@@ -68,7 +67,7 @@ protected:
             nullptr,      nullptr,      MakeFake<8>,  MakeFake<9>, MakeFake<10>, MakeFake<11>,
             MakeFake<12>, MakeFake<13>, MakeFake<14>, MakeFake<15>};
         for (int mode = 0; mode < ZRDisplayInterface::kRenderModeCount; ++mode)
-            ZRDisplayInterface::SetRendererClass(mode, classes[mode]);
+            m_formerRenderers[mode] = ZRDisplayInterface::SetRendererClass(mode, classes[mode]);
         const ZRDisplayInterface::SelectorClass selectors[] = {nullptr,
                                                                nullptr,
                                                                MakeFakeSelector<2>,
@@ -78,15 +77,19 @@ protected:
                                                                MakeFakeSelector<6>,
                                                                MakeFakeSelector<7>};
         for (int mode = 0; mode < ZRDisplayInterface::kSelectionModeCount; ++mode)
-            ZRDisplayInterface::SetSelectorClass(mode, selectors[mode]);
+            m_formerSelectors[mode] = ZRDisplayInterface::SetSelectorClass(mode, selectors[mode]);
     }
     void TearDown() override
     {
         for (int mode = 0; mode < ZRDisplayInterface::kRenderModeCount; ++mode)
-            ZRDisplayInterface::SetRendererClass(mode, nullptr);
+            ZRDisplayInterface::SetRendererClass(mode, m_formerRenderers[mode]);
         for (int mode = 0; mode < ZRDisplayInterface::kSelectionModeCount; ++mode)
-            ZRDisplayInterface::SetSelectorClass(mode, nullptr);
+            ZRDisplayInterface::SetSelectorClass(mode, m_formerSelectors[mode]);
     }
+
+    ZRDisplayInterface::RendererClass m_formerRenderers[ZRDisplayInterface::kRenderModeCount] = {};
+    ZRDisplayInterface::SelectorClass m_formerSelectors[ZRDisplayInterface::kSelectionModeCount] =
+        {};
 };
 
 TEST_F(ModeTableTest, AFreshInterfaceHasRenderersForEveryModeButSixAndSeven)

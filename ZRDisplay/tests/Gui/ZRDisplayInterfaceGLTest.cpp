@@ -96,6 +96,8 @@ protected:
     {
         ContextTest::SetUp();
         g_calls.clear();
+        for (int mode = 0; mode < ZRDisplayInterface::kRenderModeCount; ++mode)
+            m_former[mode] = ZRDisplayInterface::SetRendererClass(mode, nullptr);
         ZRDisplayInterface::SetRendererClass(1, MakeRecorder<1>);
         ZRDisplayInterface::SetRendererClass(3, MakeRecorder<3>);
         ZRDisplayInterface::SetRendererClass(12, MakeRecorder<12>);
@@ -104,9 +106,11 @@ protected:
     void TearDown() override
     {
         for (int mode = 0; mode < ZRDisplayInterface::kRenderModeCount; ++mode)
-            ZRDisplayInterface::SetRendererClass(mode, nullptr);
+            ZRDisplayInterface::SetRendererClass(mode, m_former[mode]);
         ContextTest::TearDown();
     }
+
+    ZRDisplayInterface::RendererClass m_former[ZRDisplayInterface::kRenderModeCount] = {};
 };
 
 TEST_F(DisplayGLTest, GLSetUpRunsOnceWithRenderersInModeOrder)
@@ -283,7 +287,7 @@ namespace
 // A view on the shared context, as documents draw: its constructor sets up the interface.
 TEST(DisplayRenderSelectionTest, ExtraNodesAreDrawnInsideTheBracketOnly)
 {
-    ZRDisplayInterface::SetRendererClass(1, MakeRecorder<1>);
+    const auto former = ZRDisplayInterface::SetRendererClass(1, MakeRecorder<1>);
     g_calls.clear();
     {
         ZRDisplayInterface di;
@@ -327,7 +331,7 @@ TEST(DisplayRenderSelectionTest, ExtraNodesAreDrawnInsideTheBracketOnly)
         EXPECT_FALSE(di.GLEnsureActiveContextBegin(nullptr));
         di.GLEnsureActiveContextEnd();
     }
-    ZRDisplayInterface::SetRendererClass(1, nullptr);
+    ZRDisplayInterface::SetRendererClass(1, former);
 }
 
 } // namespace

@@ -1,0 +1,211 @@
+// Scope: one frame of generated scenes of 1,000 to 50,000 placed boxes drawn off screen in the
+// shaded and hidden-line modes, next to one plain vertex-array draw of the same triangles in
+// the same run (the bound a renderer cannot beat on this driver).
+#include "ZRDisplayInterface.h"
+#include "ZREnumerator.h"
+#include "ZRModmat.h"
+#include "ZRNodeInfo.h"
+#include "ZRNodeList.h"
+#include "ZRSolidNode.h"
+#include "ZRBaseFace.h"
+#include "ZRBaseFacet.h"
+#include "ZRBaseEdge.h"
+#include "ZRTransformNode.h"
+#include "ZRViewInfo.h"
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace
+{
+
+constexpr int kSize = 256;
+
+// A unit box with six faces and twelve edges, shared by every placement.
+ZRSolidNode* UnitBox()
+{
+    auto* node = new ZRSolidNode;
+    node->BeginNode();
+    for (unsigned c = 0; c < 8; ++c)
+        node->AddVert(ZRPoint3D(c & 1 ? 1 : 0, c & 2 ? 1 : 0, c & 4 ? 1 : 0));
+    node->EndVertList();
+    const unsigned sides[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                  {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    const ZRPoint3D normals[6] = {{0, 0, -1}, {0, 0, 1},  {0, -1, 0},
+                                  {0, 1, 0},  {-1, 0, 0}, {1, 0, 0}};
+    node->BeginFaceList();
+    for (unsigned s = 0; s < 6; ++s)
+    {
+        ZRFaceInfo info(s + 1, 0xFFFFFFFFu, &normals[s]);
+        auto* face = new ZRBaseFace(node, &info);
+        node->AddFace(face);
+        face->BeginFace();
+        face->BeginLoop();
+        for (unsigned v : sides[s])
+            face->AddVert(v, nullptr);
+        face->EndLoop();
+        face->EndFace();
+    }
+    node->EndFaceList();
+    node->BeginEdgeList();
+    const unsigned edges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
+                                   {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+    for (unsigned e = 0; e < 12; ++e)
+    {
+        ZREdgeInfo info(20 + e, edges[e][0], edges[e][1], ZRBaseEdge::NoFace, ZRBaseEdge::NoFace,
+                        0);
+        node->AddEdge(new ZRBaseEdge(node, &info));
+    }
+    node->EndEdgeList();
+    node->EndNode();
+    return node;
+}
+
+// One scene per box count: the interface, an axonometric-like view from above, the placed
+// boxes, and the same triangles as one world-space array.
+struct RenderScene
+{
+    std::unique_ptr<ZRDisplayInterface> di;
+    std::unique_ptr<ZRViewInfo> view;
+    std::vector<std::unique_ptr<ZRTransformNode>> nodes;
+    ZRNodeList list;
+    std::vector<float> triangles;
+
+    explicit RenderScene(int count)
+    {
+        setenv("LP_NUM_THREADS", "2", 0);
+        di = std::make_unique<ZRDisplayInterface>();
+        di->GLInitialize();
+        view = std::make_unique<ZRViewInfo>(nullptr, di.get(), ZRViewInfo::VIEW_PLAN, 3);
+        const double side = std::ceil(std::sqrt(static_cast<double>(count))) * 2.0;
+        view->SetView(ZRPoint3D(0, 0, 0), -100.0, 100.0);
+        view->SetScreenArea(ZRRect(0, 0, kSize, kSize));
+        view->SetViewArea(ZRRect(0, 0, side, side), false);
+        ZRSolidNode* box = UnitBox();
+        std::mt19937 random(11);
+        std::uniform_real_distribution<double> height(0.0, 20.0);
+        const int perRow = static_cast<int>(side / 2.0);
+        for (int i = 0; i < count; ++i)
+        {
+            ZRModmat m;
+            const ZRPoint3D at((i % perRow) * 2.0, (i / perRow) * 2.0, height(random));
+            m.Translate(at, false);
+            nodes.push_back(std::make_unique<ZRTransformNode>(
+                static_cast<unsigned>(i), m, 0.0, box, nullptr, ZRColor(0.8f, 0.7f, 0.6f, 0.0f)));
+            list.Append(nodes.back().get());
+            for (unsigned f = 0; f < box->GetNoFaces(); ++f)
+            {
+                const ZRBaseFace* face = box->GetFace(f);
+                for (int k = 0; k < face->GetNoFacets(); ++k)
+                {
+                    const ZRBaseFacet* facet = face->GetFacet(k);
+                    std::vector<ZRPoint3D> p;
+                    for (unsigned v = 0; v < facet->m_nNoVerts; ++v)
+                        p.push_back(*box->GetVert(facet->m_ppVerts[v]->m_nVertIdx) + at);
+                    // The tessellator's fans and strips become separate triangles.
+                    const auto add = [&](const ZRPoint3D& q)
+                    {
+                        triangles.insert(triangles.end(),
+                                         {static_cast<float>(q.x), static_cast<float>(q.y),
+                                          static_cast<float>(q.z)});
+                    };
+                    for (size_t t = 0; t + 2 < p.size();)
+                    {
+                        if (facet->m_nType == GL_TRIANGLE_FAN)
+                            add(p[0]), add(p[t + 1]), add(p[t + 2]), ++t;
+                        else if (facet->m_nType == GL_TRIANGLE_STRIP)
+                            add(p[t]), add(p[t + 1]), add(p[t + 2]), ++t;
+                        else
+                            add(p[t]), add(p[t + 1]), add(p[t + 2]), t += 3;
+                    }
+                }
+            }
+        }
+    }
+    ~RenderScene()
+    {
+        list.Clear(false);
+        nodes.clear();
+        view.reset();
+        di.reset();
+    }
+};
+
+RenderScene& Scene(int count)
+{
+    static std::map<int, std::unique_ptr<RenderScene>> scenes;
+    auto& scene = scenes[count];
+    if (!scene)
+        scene = std::make_unique<RenderScene>(count);
+    return *scene;
+}
+
+void RenderModeFrame(benchmark::State& state, RENDER_MODE mode)
+{
+    RenderScene& scene = Scene(static_cast<int>(state.range(0)));
+    scene.view->m_eRenderMode = mode;
+    if (!scene.view->MakeCurrent())
+    {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    ZREnumerator* renderer = scene.di->GetRenderer(mode);
+    renderer->SetViewInfo(scene.view.get());
+    for (auto _ : state)
+    {
+        renderer->Enumerate(&scene.list, 3);
+        glFinish();
+    }
+    scene.view->MakeNotCurrent();
+    state.counters["triangles"] = static_cast<double>(scene.triangles.size() / 9);
+}
+
+void BM_ShadedFrame(benchmark::State& state)
+{
+    RenderModeFrame(state, 3);
+}
+
+void BM_HiddenLineFrame(benchmark::State& state)
+{
+    RenderModeFrame(state, 2);
+}
+
+// The same triangles from one client array, depth-tested, in one draw call.
+void BM_PlainVertexArray(benchmark::State& state)
+{
+    RenderScene& scene = Scene(static_cast<int>(state.range(0)));
+    if (!scene.view->MakeCurrent())
+    {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    scene.view->InitGLViewport();
+    scene.view->InitGLProjectionMatrix(0.0);
+    scene.view->InitGLViewMatrix();
+    glEnable(GL_DEPTH_TEST);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, scene.triangles.data());
+    const auto vertices = static_cast<GLsizei>(scene.triangles.size() / 3);
+    for (auto _ : state)
+    {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDrawArrays(GL_TRIANGLES, 0, vertices);
+        glFinish();
+    }
+    glDisableClientState(GL_VERTEX_ARRAY);
+    scene.view->MakeNotCurrent();
+    state.counters["triangles"] = static_cast<double>(vertices / 3);
+}
+
+BENCHMARK(BM_PlainVertexArray)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShadedFrame)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HiddenLineFrame)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+} // namespace

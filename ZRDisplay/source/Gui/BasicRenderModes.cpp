@@ -1,0 +1,128 @@
+// The grouping and the shaded group drawing of the everyday renderers.
+#include "BasicRenderModes.h"
+
+#include "ZRBaseNode.h"
+#include "ZRDisplayInterface.h"
+#include "ZREnumerator.h"
+#include "ZRNodeList.h"
+#include "ZRTextNode.h"
+#include "ZRTransformNode.h"
+#include "ZRViewInfo.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+namespace zrdisplay
+{
+
+bool RenderModeIsTransparent(ZRBaseNode* node, const ZRViewInfo* view)
+{
+    if (node->IsFlag(4) || !node->IsFinishedHideUnhide())
+        return true;
+    return view != nullptr && view->IsAxono() && ZRDisplayInterface::m_bAutoHideWalls &&
+           !node->IsFinishedAutoHideWalls();
+}
+
+bool RenderModeGroupNodes(ZRNodeList* list, const ZRViewInfo* view,
+                          const std::function<bool(ZRBaseNode*)>& visible, bool hle)
+{
+    if (view == nullptr || list == nullptr || !list->IsVisible() || list->empty())
+        return false;
+    for (ZRBaseNode* node : *list)
+    {
+        if (node == nullptr || !visible(node))
+            continue;
+        if (RenderModeIsTransparent(node, view))
+            ZREnumerator::s_cTransparentNodes.push_back(node);
+        else if (node->IsFlag(5))
+            ZREnumerator::s_cNoClipNodes.push_back(node);
+        else
+            ZREnumerator::s_cSolidNodes.push_back(node);
+        if (hle && node->IsFlag(10))
+            ZREnumerator::s_cNoHleNodes.push_back(node);
+    }
+    return true;
+}
+
+void RenderModeWithoutClipping(ZRViewInfo* view, const std::function<void()>& draw)
+{
+    const bool clipPlanesOn = view->IsClipPlanesEnabled();
+    view->DisableClipPlanes();
+    glDisable(GL_DEPTH_TEST);
+    draw();
+    glEnable(GL_DEPTH_TEST);
+    if (clipPlanesOn)
+        view->EnableClipPlanes();
+}
+
+namespace
+{
+
+void RenderModeCulling(ZRBaseNode* node)
+{
+    // Two-sided geometry is lit from both sides and never culled.
+    if (node->IsFlag(16))
+    {
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+        glDisable(GL_CULL_FACE);
+    }
+    else
+    {
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+        glEnable(GL_CULL_FACE);
+    }
+}
+
+bool RenderModeDraws(ZRBaseNode* node, bool fontsOnly)
+{
+    return !fontsOnly || dynamic_cast<ZRTextNode*>(node) != nullptr;
+}
+
+} // namespace
+
+void RenderModeDrawShadedGroup(ZRViewInfo* view, std::vector<ZRBaseNode*>& group, bool fontsOnly)
+{
+    glEnable(GL_LIGHTING);
+    glDepthMask(GL_TRUE);
+    view->InitGLProjectionMatrix(0.0);
+    auto& lamina = ZREnumerator::s_cLaminaOffsetNodes;
+    for (ZRBaseNode* node : group)
+    {
+        auto* placed = dynamic_cast<ZRTransformNode*>(node);
+        if (placed != nullptr && placed->GetPolygonOffset() > 0.0 && placed->IsFlag(21))
+        {
+            lamina.push_back(placed);
+            continue;
+        }
+        RenderModeCulling(node);
+        // Transparent faces must not hide what lies behind them.
+        glDepthMask(RenderModeIsTransparent(node, view) ? GL_FALSE : GL_TRUE);
+        if (RenderModeDraws(node, fontsOnly))
+            node->DrawFace(2, view, nullptr, nullptr);
+    }
+    glDepthMask(GL_TRUE);
+    if (lamina.empty())
+        return;
+    // Faces lying on other faces: after all others, in the order of their offsets, each drawn
+    // slightly nearer to the eye so that it shows on the face below.
+    std::stable_sort(lamina.begin(), lamina.end(),
+                     [](const ZRTransformNode* a, const ZRTransformNode* b)
+                     { return a->GetPolygonOffset() < b->GetPolygonOffset(); });
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    view->InitGLProjectionMatrix(ZRDisplayInterface::m_dLaminaOffset);
+    for (ZRTransformNode* node : lamina)
+        if (RenderModeDraws(node, fontsOnly))
+            node->DrawFace(2, view, nullptr, nullptr);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glDepthMask(GL_TRUE);
+    lamina.clear();
+}
+
+} // namespace zrdisplay

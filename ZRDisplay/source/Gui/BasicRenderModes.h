@@ -1,0 +1,36 @@
+// Helpers that the everyday renderers share: the grouping of a list into the node pools,
+// the transparency test of the grouping, the shaded group drawing and the settings key.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+class ZRBaseNode;
+class ZRNodeList;
+class ZRViewInfo;
+
+namespace zrdisplay
+{
+
+// Key of the display settings of the renderers.
+inline constexpr const char* kDisplaySettingsKey = "Velmora\\Settings\\Display";
+
+// A node goes with the transparent group: flag 4, a running hide/unhide fade, or a running
+// automatic wall fade (axonometric view, automatic wall hiding on).
+bool RenderModeIsTransparent(ZRBaseNode* node, const ZRViewInfo* view);
+
+// Sorts every node of the list that visible accepts into exactly one of the transparent,
+// no-clip and solid pools of the renderer base; with hle, nodes with flag 10 also go into the
+// no-hidden-line pool. False (nothing sorted) without a view or list, or for a hidden or empty
+// list.
+bool RenderModeGroupNodes(ZRNodeList* list, const ZRViewInfo* view,
+                          const std::function<bool(ZRBaseNode*)>& visible, bool hle);
+
+// Runs draw with the view's clip planes and the depth test off, restoring both afterwards.
+void RenderModeWithoutClipping(ZRViewInfo* view, const std::function<void()>& draw);
+
+// The shaded drawing of a group (shaded and hidden-line-with-shading modes): lamina nodes
+// last, nearer to the eye; fontsOnly lets only text nodes draw.
+void RenderModeDrawShadedGroup(ZRViewInfo* view, std::vector<ZRBaseNode*>& group, bool fontsOnly);
+
+} // namespace zrdisplay

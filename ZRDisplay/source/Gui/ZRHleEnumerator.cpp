@@ -1,0 +1,82 @@
+// The hidden-line renderer: faces hide the edges behind them.
+#include "ZRHleEnumerator.h"
+
+#include "BasicRenderModes.h"
+#include "ZRBaseNode.h"
+#include "ZRDisplayInterface.h"
+#include "ZRViewInfo.h"
+
+#include <epoxy/gl.h>
+
+void ZRHleEnumerator::InitEnumeration(ZR_GLDRAW_MODE mode)
+{
+    ZREnumerator::InitEnumeration(mode);
+    ShowCrossSection(true, true);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_LIGHTING);
+    glCullFace(GL_BACK);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(static_cast<GLfloat>(ZRDisplayInterface::m_dPolygonOffset), 1.0f);
+}
+
+void ZRHleEnumerator::CloseEnumeration(ZR_GLDRAW_MODE mode)
+{
+    ZREnumerator::CloseEnumeration(mode);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_COLOR_MATERIAL);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(0.0f, 0.0f);
+}
+
+void ZRHleEnumerator::TraverseList(ZRNodeList* list, int)
+{
+    if (!zrdisplay::RenderModeGroupNodes(
+            list, m_pViewInfo, [this](ZRBaseNode* n) { return CheckNodeVisibility(n); }, true))
+        return;
+    ForEachFace(s_cSolidNodes);
+    ForEachEdge(s_cSolidNodes);
+    // Transparent geometry hides nothing: its edges only.
+    if (!s_cTransparentNodes.empty())
+        ForEachEdge(s_cTransparentNodes);
+    if (!s_cNoClipNodes.empty())
+        zrdisplay::RenderModeWithoutClipping(m_pViewInfo,
+                                             [this]
+                                             {
+                                                 ForEachFace(s_cNoClipNodes);
+                                                 ForEachEdge(s_cNoClipNodes);
+                                             });
+    if (!s_cNoHleNodes.empty())
+    {
+        glDisable(GL_DEPTH_TEST);
+        ForEachEdge(s_cNoHleNodes);
+        glEnable(GL_DEPTH_TEST);
+    }
+    s_cTransparentNodes.clear();
+    s_cNoClipNodes.clear();
+    s_cSolidNodes.clear();
+    s_cNoHleNodes.clear();
+}
+
+void ZRHleEnumerator::ForEachFace(std::vector<ZRBaseNode*>& group)
+{
+    for (ZRBaseNode* node : group)
+    {
+        if (node->IsFlag(16))
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
+        node->DrawFace(2, m_pViewInfo, nullptr, nullptr);
+    }
+}
+
+void ZRHleEnumerator::ForEachEdge(std::vector<ZRBaseNode*>& group)
+{
+    glDepthMask(GL_FALSE);
+    for (auto it = group.rbegin(); it != group.rend(); ++it)
+        (*it)->DrawEdge(2, m_pViewInfo, nullptr, nullptr);
+    glDepthMask(GL_TRUE);
+}
