@@ -1,0 +1,281 @@
+// The lamina road of the solid Boolean and the in-plane clipping shared with the planar road
+// of the body (see aBDYOPBOOLEAN.h and BoolPolySet.h).
+#include "aBDYOPBOOLEAN.h"
+
+#include "BoolPolySet.h"
+#include "GMath.h"
+#include "ZRContour2D.h"
+#include "ZRGeoBody.h"
+#include "ZRHalf.h"
+#include "ZRLine3D.h"
+#include "ZRLoop.h"
+#include "ZRModmat.h"
+#include "ZRPlane.h"
+#include "ZRPolygon.h"
+#include "ZRShel.h"
+
+#include <clipper.hpp>
+
+#include <cmath>
+#include <memory>
+
+namespace zr::boolpoly
+{
+namespace
+{
+constexpr double LaminaScale = 1e9;
+
+ClipperLib::IntPoint LaminaToInt(const ZRPoint3D& p)
+{
+    // Truncation toward zero, as the clipper's whole units are laid out.
+    return ClipperLib::IntPoint(static_cast<ClipperLib::cInt>(p.x * LaminaScale),
+                                static_cast<ClipperLib::cInt>(p.y * LaminaScale));
+}
+
+bool LaminaClip(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip,
+                ClipperLib::ClipType type, ClipperLib::Paths& solution)
+{
+    ClipperLib::Clipper c;
+    c.AddPaths(subject, ClipperLib::ptSubject, true);
+    c.AddPaths(clip, ClipperLib::ptClip, true);
+    return c.Execute(type, solution, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+}
+} // namespace
+
+bool ClipInPlane(const std::vector<std::vector<ZRPoint3D>>& subject,
+                 const std::vector<std::vector<ZRPoint3D>>& clip, BOOLEANOP op, bool needContact,
+                 std::vector<ZRPolygon>& out, bool& disjoint)
+{
+    disjoint = false;
+    out.clear();
+    if (subject.empty() || subject[0].size() < 3)
+        return false;
+    ZRPolygon first;
+    for (const ZRPoint3D& p : subject[0])
+        first.Add(p);
+    ZRPlane plane;
+    if (!first.QueryPlane(plane))
+        return false;
+    const ZRModmat frame(plane);
+    const ZRModmat inverse(!frame);
+
+    std::vector<ZRPoint3D> sources;
+    std::vector<std::vector<ZRPoint3D>> subject2d;
+    ClipperLib::Paths subjectPaths, clipPaths;
+    for (const auto& loop : subject)
+    {
+        std::vector<ZRPoint3D> flat;
+        ClipperLib::Path path;
+        for (const ZRPoint3D& p : loop)
+        {
+            sources.push_back(p);
+            ZRPoint3D q;
+            inverse.XFormPnt(p, q);
+            q.z = 0.0;
+            flat.push_back(q);
+            path.push_back(LaminaToInt(q));
+        }
+        subject2d.push_back(flat);
+        subjectPaths.push_back(path);
+    }
+    bool touching = false;
+    for (const auto& loop : clip)
+    {
+        ClipperLib::Path path;
+        ZRPoint3D previous;
+        bool hasPrevious = false;
+        for (const ZRPoint3D& p : loop)
+        {
+            sources.push_back(p);
+            ZRPoint3D q;
+            inverse.XFormPnt(p, q);
+            q.z = 0.0;
+            bool snapped = false;
+            for (const auto& flat : subject2d)
+                for (const ZRPoint3D& s : flat)
+                    if (!snapped && (s - q).LengthSqr() <= GMath::Medium * GMath::Medium)
+                    {
+                        q = s;
+                        snapped = touching = true;
+                    }
+            if (!snapped && !touching)
+                for (const auto& flat : subject2d)
+                    for (size_t i = 0; i < flat.size() && !touching; ++i)
+                    {
+                        const ZRPoint3D& s0 = flat[i];
+                        const ZRPoint3D& s1 = flat[(i + 1) % flat.size()];
+                        if (ZRLine3D(s0, s1).IsOnTheLine(q, GMath::Loose))
+                            touching = true;
+                        else if (hasPrevious && ZRLine3D(previous, q).IsOnTheLine(s0, GMath::Loose))
+                            touching = true;
+                    }
+            previous = q;
+            hasPrevious = true;
+            path.push_back(LaminaToInt(q));
+        }
+        clipPaths.push_back(path);
+    }
+
+    ClipperLib::ClipType type = ClipperLib::ctUnion;
+    if (op == BOOLEANOP_INTERSECTION)
+        type = ClipperLib::ctIntersection;
+    else if (op == BOOLEANOP_SUBTRACTION)
+        type = ClipperLib::ctDifference;
+    else if (needContact && !touching)
+    {
+        ClipperLib::Paths trial;
+        if (!LaminaClip(subjectPaths, clipPaths, ClipperLib::ctIntersection, trial))
+            return false;
+        if (trial.empty())
+        {
+            disjoint = true;
+            return false;
+        }
+    }
+    ClipperLib::Paths solution;
+    if (!LaminaClip(subjectPaths, clipPaths, type, solution))
+        return false;
+    for (const ClipperLib::Path& path : solution)
+    {
+        ZRPolygon poly;
+        for (const ClipperLib::IntPoint& ip : path)
+        {
+            const ZRPoint3D local(static_cast<double>(ip.X) / LaminaScale,
+                                  static_cast<double>(ip.Y) / LaminaScale, 0.0);
+            ZRPoint3D p;
+            frame.XFormPnt(local, p);
+            for (const ZRPoint3D& s : sources)
+                if ((s - p).LengthSqr() <= 1e-16)
+                {
+                    p = s;
+                    break;
+                }
+            poly.Add(p);
+        }
+        if (poly.QueryNoPnts() >= 3)
+            out.push_back(poly);
+    }
+    return true;
+}
+} // namespace zr::boolpoly
+
+namespace
+{
+std::vector<std::vector<ZRPoint3D>> LaminaLoopsOf(ZRFace* f)
+{
+    std::vector<std::vector<ZRPoint3D>> loops;
+    for (ZRLoop* l = f->loops.first; l; l = l->next)
+    {
+        std::vector<ZRPoint3D> pts;
+        for (ZRHalf* h : l->Halves())
+            pts.push_back(h->vert->point);
+        if (pts.size() >= 3)
+            loops.push_back(pts);
+    }
+    return loops;
+}
+
+ZRFace* LaminaFirstFace(ZRGeoBody* body)
+{
+    for (ZRShel* s = body->shels.first; s; s = s->next)
+        if (s->faces.first)
+            return s->faces.first;
+    return nullptr;
+}
+} // namespace
+
+bool aBDYOPBOOLEAN::laminaBoolean(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r, BOOLEANOP op)
+{
+    ZREdge::Attribs attribs;
+    if (ZRShel* last = a->shels.last; last && last->edges.last)
+        attribs = last->edges.last->EdgeAttrib();
+    ZRFace* fa = LaminaFirstFace(a);
+    if (!fa || !LaminaFirstFace(b) || (!b->IsLamina() && op == BOOLEANOP_UNION))
+        return false;
+    a->Update();
+    std::unique_ptr<ZRGeoBody> s(sectionLamina(b, fa->plane));
+    if (!s)
+        return false;
+    s->Update();
+    std::vector<std::vector<ZRPoint3D>> clip;
+    // The first face of each sheet: its second face runs the same loops back.
+    for (ZRShel* sh = s->shels.first; sh; sh = sh->next)
+        if (sh->faces.first)
+        {
+            auto loops = LaminaLoopsOf(sh->faces.first);
+            clip.insert(clip.end(), loops.begin(), loops.end());
+        }
+    std::vector<ZRPolygon> polygons;
+    bool disjoint = false;
+    if (!zr::boolpoly::ClipInPlane(LaminaLoopsOf(fa), clip, op, true, polygons, disjoint))
+        return false;
+    r->DelChildren();
+    std::vector<const ZRPolygon*> ptrs;
+    for (const ZRPolygon& p : polygons)
+        ptrs.push_back(&p);
+    if (!ptrs.empty())
+        r->BuildLaminaMultipleShels(ptrs);
+    for (ZRShel* sh = r->shels.first; sh; sh = sh->next)
+        for (ZREdge* e = sh->edges.first; e; e = e->next)
+            e->SetEdgeAttrib(attribs);
+    r->SetLamina(true);
+    return true;
+}
+
+ZRGeoBody* aBDYOPBOOLEAN::sectionLamina(ZRGeoBody* body, const ZRPlane& plane)
+{
+    if (body->IsLamina())
+        return static_cast<ZRGeoBody*>(body->Duplicate(nullptr, true));
+    ZRPlane unit = plane;
+    if (!unit.Unitize(GMath::Tight))
+        return nullptr;
+    body->Update();
+    const ZRCube box = body->CalcExtents();
+    if (!box.IsSet())
+        return nullptr;
+    // The material of the body in the plane: the body cut by a block whose top face lies in
+    // the plane, keeping the pieces of that face.
+    const ZRPoint3D n = unit.Normal();
+    const ZRPoint3D centre = box.Center() - n * unit.Distance(box.Center());
+    const double size = 2.0 * (box.max - box.min).Length() + 1.0;
+    ZRPoint3D u = std::abs(n.x) < 0.9 ? ZRPoint3D(1, 0, 0) : ZRPoint3D(0, 1, 0);
+    u = (u - n * (u * n)).UnitVec();
+    const ZRPoint3D v = GMath::Cross(n, u);
+    zr::boolpoly::PolySet block;
+    const ZRPoint3D c[8] = {
+        centre - u * size - v * size,           centre + u * size - v * size,
+        centre + u * size + v * size,           centre - u * size + v * size,
+        centre - u * size - v * size - n * size, centre + u * size - v * size - n * size,
+        centre + u * size + v * size - n * size, centre - u * size + v * size - n * size};
+    const int faces[6][4] = {{0, 1, 2, 3}, {7, 6, 5, 4}, {0, 4, 5, 1},
+                             {1, 5, 6, 2}, {2, 6, 7, 3}, {3, 7, 4, 0}};
+    for (const auto& f : faces)
+    {
+        zr::boolpoly::Poly p;
+        for (int k : f)
+            p.pts.push_back(c[k]);
+        if (zr::boolpoly::PlaneOf(p.pts, p.n, p.w))
+            block.push_back(p);
+    }
+    const zr::boolpoly::PolySet pieces = zr::boolpoly::Combine(
+        block, zr::boolpoly::FromBody(*body), BOOLEANOP_INTERSECTION, GMath::Medium, false);
+    std::vector<ZRPolygon> polygons;
+    for (const zr::boolpoly::Poly& p : pieces)
+    {
+        if (p.n * n < 1.0 - GMath::Loose || std::abs(p.w - n * centre) > GMath::Loose)
+            continue;
+        ZRPolygon poly;
+        for (const ZRPoint3D& q : p.pts)
+            poly.Add(q);
+        polygons.push_back(poly);
+    }
+    if (polygons.empty())
+        return nullptr;
+    auto* out = new ZRGeoBody();
+    // Each piece is a sheet of its own; their outlines together clip as one region.
+    for (const ZRPolygon& p : polygons)
+        out->BuildLamina(p);
+    out->SetLamina(true);
+    out->Update();
+    return out;
+}
