@@ -7,6 +7,7 @@
 #include "ZRContour2D.h"
 #include "ZRCube.h"
 #include "ZRException.h"
+#include "ZRGeoGroup.h"
 #include "ZRAngle.h"
 #include "ZRModmat.h"
 
@@ -321,4 +322,93 @@ TEST(ZRGeoBodyBoolean, LaminaMinusACrossingSolid)
     BoolRun(*c, *b, BOOLEANOP_INTERSECTION, &ok);
     ASSERT_TRUE(ok);
     EXPECT_NEAR(c->SurfaceArea(), 2 * 2.0, 1e-9);
+}
+
+TEST(ZRGeoBodyBoolean, RefusalsLeaveBothBodiesAsTheyWere)
+{
+    {
+        // Marked broken without the two-sided flag: refused.
+        auto a = Box(0, 0, 0, 2, 2, 2), b = Box(1, 1, 1, 3, 3, 3);
+        a->SetFlag(ZRGeoBody::FlagBroken, true);
+        bool ok = true;
+        EXPECT_EQ(BoolRun(*a, *b, BOOLEANOP_UNION, &ok), 0);
+        EXPECT_FALSE(ok);
+        EXPECT_NEAR(a->Volume(), 8.0, 1e-12);
+        // Broken and two-sided with a clean scan: carried out.
+        a->SetFlag(ZRGeoBody::FlagTwoSided, true);
+        EXPECT_EQ(BoolRun(*a, *b, BOOLEANOP_UNION, &ok), 0);
+        EXPECT_TRUE(ok);
+        EXPECT_NEAR(a->Volume(), 15.0, 1e-9);
+    }
+    {
+        // An empty body, a lamina second operand of a solid, and other geometry are refused.
+        auto a = Box(0, 0, 0, 2, 2, 2);
+        ZRGeoBody empty;
+        bool ok = true;
+        BoolRun(*a, empty, BOOLEANOP_UNION, &ok);
+        EXPECT_FALSE(ok);
+        ZRGeoBody sheet(nullptr, Rect(0, 0, 1, 1, 1));
+        BoolRun(*a, sheet, BOOLEANOP_SUBTRACTION, &ok);
+        EXPECT_FALSE(ok);
+        EXPECT_NEAR(a->Volume(), 8.0, 1e-12);
+        ZRGeoBase other;
+        int code = 0;
+        const ZRModmat id;
+        EXPECT_FALSE(a->Boolean(&other, BOOLEANOP_UNION, code, id, id));
+    }
+}
+
+TEST(ZRGeoBodyBoolean, GroupChildrenInTurnUntilACode)
+{
+    // Two boxes cut in turn; a third child apart would report 3812 and stop there.
+    auto a = Box(0, 0, 0, 4, 2, 2);
+    ZRGeoGroup group;
+    group.Insert(Box(-1, -1, 1, 1, 3, 3).release(), nullptr, false);
+    group.Insert(Box(3, -1, 1, 5, 3, 3).release(), nullptr, false);
+    group.Insert(Box(10, 10, 10, 11, 11, 11).release(), nullptr, false);
+    group.Insert(Box(1.5, -1, -1, 2.5, 3, 3).release(), nullptr, false);
+    int code = 0;
+    const ZRModmat id;
+    EXPECT_TRUE(a->Boolean(&group, BOOLEANOP_SUBTRACTION, code, id, id));
+    EXPECT_EQ(code, 3812);
+    EXPECT_NEAR(a->Volume(), 16.0 - 2.0 - 2.0, 1e-9);
+    ExpectSound(*a);
+}
+
+TEST(ZRGeoBodyBoolean, EdgesKeepTheirAttributesAndCutsHaveNone)
+{
+    // Every edge of A carries bit 3; B's edges and the cut lines carry nothing.
+    auto a = Box(0, 0, 0, 2, 2, 2), b = Box(1, 1, 1, 3, 3, 3);
+    for (ZREdge* e = a->shels.first->edges.first; e; e = e->next)
+        e->SetEdgeAttrib(3);
+    ASSERT_EQ(BoolRun(*a, *b, BOOLEANOP_UNION), 0);
+    int flagged = 0, plain = 0;
+    for (ZREdge* e = a->shels.first->edges.first; e; e = e->next)
+        (e->EdgeAttrib(3) ? flagged : plain) += 1;
+    // A's nine untouched edges and the three shortened at the corner inside B.
+    EXPECT_EQ(flagged, 12);
+    // B's nine edges outside A, three shortened ones, and six cut lines.
+    EXPECT_EQ(plain, 18);
+    EXPECT_EQ(a->PickEdge(ZRPoint3D(2, 1, 1), ZRPoint3D(2, 1, 2))->EdgeAttrib(3), false);
+    EXPECT_EQ(a->PickEdge(ZRPoint3D(0, 0, 0), ZRPoint3D(2, 0, 0))->EdgeAttrib(3), true);
+}
+
+TEST(ZRGeoBodyBoolean, OptimiseKeepsFineArcsAndSmallSteps)
+{
+    // The vertices of a finely divided circle are no collinear points.
+    std::vector<ZRPoint3D> pts;
+    for (int i = 0; i < 1024; ++i)
+    {
+        const double t = 2.0 * 3.141592653589793 * i / 1024.0;
+        pts.emplace_back(10 * std::cos(t), 10 * std::sin(t), 0);
+    }
+    ZRGeoBody cylinder;
+    cylinder.BuildSolid(pts.data(), 1024, 5, ZRPoint3D(), ZRPoint3D(0, 0, 1));
+    cylinder.Optimize();
+    EXPECT_EQ(cylinder.shels.first->verts.count, 2048);
+    // A step of 2e-6 between two long faces keeps its corners: every face stays planar.
+    auto a = Box(0, 0, 0, 20, 20, 20), b = Box(-2e-6, 3, 2, 20 - 2e-6, 23, 22);
+    ASSERT_EQ(BoolRun(*a, *b, BOOLEANOP_UNION), 0);
+    EXPECT_TRUE(a->IsAllFacesPlanar(1e-9));
+    ExpectSound(*a);
 }

@@ -25,10 +25,12 @@ enum BOOLEANOP : int;
 
 namespace zr::boolpoly
 {
-// A planar convex polygon with the plane n . p = w of its outward side.
+// A planar convex polygon with the plane n . p = w of its outward side; attribs[i] holds the
+// edge attributes of the side from pts[i] to the next point (0 for sides made by cuts).
 struct Poly
 {
     std::vector<ZRPoint3D> pts;
+    std::vector<unsigned long> attribs;
     ZRPoint3D n;
     double w = 0.0;
 };

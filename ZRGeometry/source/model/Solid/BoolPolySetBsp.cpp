@@ -49,7 +49,13 @@ PolySet FromShel(ZRShel* shel)
         {
             Poly p;
             for (ZRHalf* h : l->Halves())
+            {
+                // The side after this point is the successor's edge.
                 p.pts.push_back(h->vert->point);
+                p.attribs.push_back(h->next && h->next->edge
+                                        ? h->next->edge->EdgeAttrib().to_ulong()
+                                        : 0ul);
+            }
             if (PlaneOf(p.pts, p.n, p.w))
                 out.push_back(std::move(p));
         }
@@ -88,6 +94,12 @@ struct BspPlane
 
 void FlipPoly(Poly& p)
 {
+    // Reversed, the side after point i is the old side before it.
+    const size_t count = p.pts.size();
+    std::vector<unsigned long> attribs(count, 0ul);
+    for (size_t i = 0; i < count && p.attribs.size() == count; ++i)
+        attribs[count - 1 - i] = p.attribs[(i + count - 1) % count];
+    p.attribs.swap(attribs);
     std::reverse(p.pts.begin(), p.pts.end());
     p.n = p.n * -1.0;
     p.w = -p.w;
@@ -129,11 +141,20 @@ void SplitPoly(const BspPlane& plane, const Poly& p, double tol, PolySet& coFron
         const int ti = types[i], tj = types[j];
         const ZRPoint3D& vi = p.pts[i];
         const ZRPoint3D& vj = p.pts[j];
+        const unsigned long side = i < p.attribs.size() ? p.attribs[i] : 0ul;
+        const bool spanning = (ti | tj) == BspSpanning;
+        // A kept point is followed by a piece of its side, unless the side leaves this half.
         if (ti != BspBack)
+        {
             f.pts.push_back(vi);
+            f.attribs.push_back(tj != BspBack || spanning ? side : 0ul);
+        }
         if (ti != BspFront)
+        {
             b.pts.push_back(vi);
-        if ((ti | tj) == BspSpanning)
+            b.attribs.push_back(tj != BspFront || spanning ? side : 0ul);
+        }
+        if (spanning)
         {
             // Interpolated from the end with the smaller distance, the same in both directions.
             const bool swap = std::abs(dist[j]) < std::abs(dist[i]);
@@ -143,8 +164,11 @@ void SplitPoly(const BspPlane& plane, const Poly& p, double tol, PolySet& coFron
             const double de = swap ? dist[i] : dist[j];
             const double t = ds / (ds - de);
             const ZRPoint3D v = s + (e - s) * t;
+            // The crossing point is followed by the rest of the side where the side enters.
             f.pts.push_back(v);
+            f.attribs.push_back(tj == BspFront ? side : 0ul);
             b.pts.push_back(v);
+            b.attribs.push_back(tj == BspBack ? side : 0ul);
         }
     }
     f.n = b.n = p.n;

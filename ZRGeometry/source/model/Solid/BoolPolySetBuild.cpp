@@ -83,8 +83,9 @@ int FindRoot(std::vector<int>& parent, int i)
 }
 
 // Inserts into every polygon edge the points that lie strictly inside it.
-void SplitTJunctions(std::vector<std::vector<int>>& rings, const std::vector<ZRPoint3D>& pts,
-                     double tol)
+void SplitTJunctions(std::vector<std::vector<int>>& rings,
+                     std::vector<std::vector<unsigned long>>& sides,
+                     const std::vector<ZRPoint3D>& pts, double tol)
 {
     std::vector<char> used(pts.size(), 0);
     for (const auto& r : rings)
@@ -96,14 +97,18 @@ void SplitTJunctions(std::vector<std::vector<int>>& rings, const std::vector<ZRP
             byX.push_back(static_cast<int>(i));
     std::sort(byX.begin(), byX.end(), [&pts](int a, int b)
               { return pts[static_cast<size_t>(a)].x < pts[static_cast<size_t>(b)].x; });
-    for (auto& r : rings)
+    for (size_t ri = 0; ri < rings.size(); ++ri)
     {
+        std::vector<int>& r = rings[ri];
+        std::vector<unsigned long>& side = sides[ri];
         std::vector<int> out;
+        std::vector<unsigned long> outSide;
         const size_t count = r.size();
         for (size_t i = 0; i < count; ++i)
         {
             const int ia = r[i], ib = r[(i + 1) % count];
             out.push_back(ia);
+            outSide.push_back(side[i]);
             const ZRPoint3D& a = pts[static_cast<size_t>(ia)];
             const ZRPoint3D& b = pts[static_cast<size_t>(ib)];
             const ZRPoint3D d = b - a;
@@ -130,14 +135,18 @@ void SplitTJunctions(std::vector<std::vector<int>>& rings, const std::vector<ZRP
             }
             std::sort(inner.begin(), inner.end());
             for (const auto& q : inner)
+            {
                 out.push_back(q.second);
+                outSide.push_back(side[i]);
+            }
         }
         r.swap(out);
+        side.swap(outSide);
     }
 }
 
 // Removes repeated consecutive points, and spikes a - b - a.
-void CleanRing(std::vector<int>& r)
+void CleanRing(std::vector<int>& r, std::vector<unsigned long>& side)
 {
     bool changed = true;
     while (changed && r.size() >= 3)
@@ -148,7 +157,10 @@ void CleanRing(std::vector<int>& r)
             const size_t j = (i + 1) % r.size();
             if (r[i] == r[j])
             {
+                // The zero side i goes; point i takes the side that followed point j.
+                side[i] = side[j];
                 r.erase(r.begin() + static_cast<long>(j));
+                side.erase(side.begin() + static_cast<long>(j));
                 changed = true;
                 break;
             }
@@ -157,15 +169,21 @@ void CleanRing(std::vector<int>& r)
             {
                 // The spike's tip and one of its two equal ends go.
                 const size_t lo = std::min(j, k), hi = std::max(j, k);
+                side[i] = side[k];
                 r.erase(r.begin() + static_cast<long>(hi));
                 r.erase(r.begin() + static_cast<long>(lo));
+                side.erase(side.begin() + static_cast<long>(hi));
+                side.erase(side.begin() + static_cast<long>(lo));
                 changed = true;
                 break;
             }
         }
     }
     if (r.size() < 3)
+    {
         r.clear();
+        side.clear();
+    }
 }
 
 // Pairs the half-edges that run between the same two points: two opposite ones directly;
@@ -254,23 +272,31 @@ int Build(ZRGeoBody& target, const PolySet& polys, double tol)
 {
     BuildWelder welder(tol);
     std::vector<std::vector<int>> rings;
+    std::vector<std::vector<unsigned long>> sides;
     rings.reserve(polys.size());
     for (const Poly& p : polys)
     {
         std::vector<int> r;
         for (const ZRPoint3D& q : p.pts)
             r.push_back(welder.Id(q));
-        CleanRing(r);
+        std::vector<unsigned long> side = p.attribs;
+        side.resize(r.size(), 0ul);
+        CleanRing(r, side);
         if (!r.empty())
+        {
             rings.push_back(std::move(r));
+            sides.push_back(std::move(side));
+        }
     }
     const std::vector<ZRPoint3D>& pts = welder.points;
-    SplitTJunctions(rings, pts, tol);
+    SplitTJunctions(rings, sides, pts, tol);
     std::vector<ZRPoint3D> normals;
     std::vector<std::vector<int>> kept;
-    for (auto& r : rings)
+    std::vector<std::vector<unsigned long>> keptSides;
+    for (size_t ri = 0; ri < rings.size(); ++ri)
     {
-        CleanRing(r);
+        std::vector<int>& r = rings[ri];
+        CleanRing(r, sides[ri]);
         std::vector<ZRPoint3D> ring;
         for (int id : r)
             ring.push_back(pts[static_cast<size_t>(id)]);
@@ -286,6 +312,7 @@ int Build(ZRGeoBody& target, const PolySet& polys, double tol)
         if (area2 <= tol * tol)
             continue;
         kept.push_back(std::move(r));
+        keptSides.push_back(std::move(sides[ri]));
         normals.push_back(n);
     }
     std::vector<BuildHalf> halves;
@@ -346,12 +373,26 @@ int Build(ZRGeoBody& target, const PolySet& polys, double tol)
         ZREdge* e = new ZREdge(zh->loop->face->shel);
         e->half1 = zh;
         zh->edge = e;
+        // The half runs along the side before its point; a source edge's attributes win over
+        // a cut's none.
+        auto sideOf = [&kept, &keptSides](const BuildHalf& x)
+        {
+            const auto& side = keptSides[static_cast<size_t>(x.poly)];
+            const size_t count = kept[static_cast<size_t>(x.poly)].size();
+            return side[(static_cast<size_t>(x.index) + count - 1) % count];
+        };
+        unsigned long attribs = sideOf(h);
         if (h.partner >= 0)
         {
             ZRHalf* other = made[static_cast<size_t>(h.partner)];
             e->half2 = other;
             other->edge = e;
+            const unsigned long o = sideOf(halves[static_cast<size_t>(h.partner)]);
+            // A cut side pairs with a source edge: the source edge's attributes; an edge
+            // between two pieces of tiles stays invisible only when both sides say so.
+            attribs = attribs == 0ul ? o : (o == 0ul ? attribs : (attribs & o));
         }
+        e->SetEdgeAttrib(ZREdge::Attribs(attribs));
     }
     for (auto& entry : shells)
     {
