@@ -13,7 +13,7 @@
 
 namespace
 {
-// Draws the whole picture scaled into (x, y, width, height).
+// Draws the whole picture scaled into (x, y, width, height), in the context's stretch mode.
 void MaterialDrawPicture(const ZRBitmapDIB& bitmap, CDC* dc, int x, int y, int width, int height)
 {
     ZRBitmapDIB copy(bitmap);
@@ -26,10 +26,8 @@ void MaterialDrawPicture(const ZRBitmapDIB& bitmap, CDC* dc, int x, int y, int w
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    const int mode = dc->SetStretchBltMode(HALFTONE);
     dc->StretchDIBits(x, y, width, height, 0, 0, copy.GetWidth(), copy.GetHeight(),
                       copy.GetPixels(), &info, DIB_RGB_COLORS, SRCCOPY);
-    dc->SetStretchBltMode(mode);
     copy.EndPixelAccess(false);
 }
 

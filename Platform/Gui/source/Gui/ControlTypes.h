@@ -122,15 +122,6 @@ struct NMUPDOWN
     {WM_GETDLGCODE, 0, 0, 0, [](CCmdTarget* target, WPARAM, LPARAM) -> LRESULT                     \
      { return static_cast<ThisClass*>(target)->OnGetDlgCode(); }},
 
-// void memberFxn (UINT id) of the commands (BN_CLICKED) of a range of control ids.
-#define ON_COMMAND_RANGE(idFirst, idLast, memberFxn)                                               \
-    {0x0111, 0, (idFirst), (idLast),                                                               \
-     [](CCmdTarget* target, WPARAM wParam, LPARAM) -> LRESULT                                      \
-     {                                                                                             \
-         (static_cast<ThisClass*>(target)->*(memberFxn))(LOWORD(wParam));                          \
-         return 0;                                                                                 \
-     }},
-
 // Notifications the parent hands back to the control that sent them (reflected):
 // void memberFxn () of a WM_COMMAND notification code (wParam: control id and code as in
 // WM_COMMAND; one reflected command entry per class);

@@ -101,6 +101,11 @@ public:
     // material); false, with neither written, when the cut fails.
     bool Split(const ZRPlane& plane, ZRGeoBase*& first, ZRGeoBase*& second, int side,
                const ZRModmat& m) override;
+    // Addition, intersection or subtraction with the other geometry (a body, or each child of
+    // a group in turn); result 3810 when the result is empty, 3812 when nothing changes. False,
+    // with this body unchanged, when the operation is refused or fails.
+    bool Boolean(ZRGeoBase* other, BOOLEANOP op, int& result, const ZRModmat& own,
+                 const ZRModmat& others) override;
     // Cap fillets come with the edge attributes: until then they refuse.
     virtual bool FilletFace(ZRFace* face, double radius, double deviation, int segments,
                             unsigned* edges, int count);
@@ -176,6 +181,8 @@ protected:
 
 private:
     void Init();
+    bool BooleanBody(ZRGeoBody* other, BOOLEANOP op, int& result, const ZRModmat& own,
+                     const ZRModmat& others);
     // A closed ring of the polygon in a shell of its own; null for no points.
     ZRShel* BuildRing(const ZRPolygon& polygon);
     // Update, and evert when the shell's volume is negative.

@@ -116,7 +116,12 @@ unsigned long ZRShel::OptimizeEdges(const ZREpsilon&)
         {
             const ZRPoint3D a = h3->vert->point - v->point;
             const ZRPoint3D b = h4->vert->point - h2->vert->point;
-            if (GMath::Cross(a, b).LengthSqr() <= GMath::Medium)
+            // The vertex goes when it lies within the tolerance of the line through its two
+            // neighbours and between them. (The bare squared cross product would also take
+            // true corners next to short edges and the vertices of finely divided arcs.)
+            const double gap2 = (a - b).LengthSqr();
+            if (a * b < 0.0 &&
+                GMath::Cross(a, b).LengthSqr() <= GMath::Medium * GMath::Medium * gap2)
             {
                 kev(h, h3);
                 ++count;
