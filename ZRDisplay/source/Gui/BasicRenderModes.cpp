@@ -125,4 +125,33 @@ void RenderModeDrawShadedGroup(ZRViewInfo* view, std::vector<ZRBaseNode*>& group
     lamina.clear();
 }
 
+void RenderModeHiddenLinePass(ZREnumerator& renderer, ZRNodeList* list,
+                              const std::function<bool(ZRBaseNode*)>& visible)
+{
+    ZRViewInfo* view = renderer.GetViewInfo();
+    if (!RenderModeGroupNodes(list, view, visible, true))
+        return;
+    renderer.ForEachFace(ZREnumerator::s_cSolidNodes);
+    renderer.ForEachEdge(ZREnumerator::s_cSolidNodes);
+    if (!ZREnumerator::s_cTransparentNodes.empty())
+        renderer.ForEachEdge(ZREnumerator::s_cTransparentNodes);
+    if (!ZREnumerator::s_cNoClipNodes.empty())
+        RenderModeWithoutClipping(view,
+                                  [&renderer]
+                                  {
+                                      renderer.ForEachFace(ZREnumerator::s_cNoClipNodes);
+                                      renderer.ForEachEdge(ZREnumerator::s_cNoClipNodes);
+                                  });
+    if (!ZREnumerator::s_cNoHleNodes.empty())
+    {
+        glDisable(GL_DEPTH_TEST);
+        renderer.ForEachEdge(ZREnumerator::s_cNoHleNodes);
+        glEnable(GL_DEPTH_TEST);
+    }
+    ZREnumerator::s_cTransparentNodes.clear();
+    ZREnumerator::s_cNoClipNodes.clear();
+    ZREnumerator::s_cSolidNodes.clear();
+    ZREnumerator::s_cNoHleNodes.clear();
+}
+
 } // namespace zrdisplay

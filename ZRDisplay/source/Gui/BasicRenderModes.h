@@ -6,6 +6,7 @@
 #include <vector>
 
 class ZRBaseNode;
+class ZREnumerator;
 class ZRNodeList;
 class ZRViewInfo;
 
@@ -32,5 +33,11 @@ void RenderModeWithoutClipping(ZRViewInfo* view, const std::function<void()>& dr
 // The shaded drawing of a group (shaded and hidden-line-with-shading modes): lamina nodes
 // last, nearer to the eye; fontsOnly lets only text nodes draw.
 void RenderModeDrawShadedGroup(ZRViewInfo* view, std::vector<ZRBaseNode*>& group, bool fontsOnly);
+
+// The hidden-line pass of modes 2 and 4 over a list: solid faces then their edges, the edges
+// of transparent nodes (they hide nothing), no-clip nodes without clipping and the edges of
+// nodes that take no part in hidden lines without the depth test; the pools are emptied after.
+void RenderModeHiddenLinePass(ZREnumerator& renderer, ZRNodeList* list,
+                              const std::function<bool(ZRBaseNode*)>& visible);
 
 } // namespace zrdisplay

@@ -34,31 +34,8 @@ void ZRHleEnumerator::CloseEnumeration(ZR_GLDRAW_MODE mode)
 
 void ZRHleEnumerator::TraverseList(ZRNodeList* list, int)
 {
-    if (!zrdisplay::RenderModeGroupNodes(
-            list, m_pViewInfo, [this](ZRBaseNode* n) { return CheckNodeVisibility(n); }, true))
-        return;
-    ForEachFace(s_cSolidNodes);
-    ForEachEdge(s_cSolidNodes);
-    // Transparent geometry hides nothing: its edges only.
-    if (!s_cTransparentNodes.empty())
-        ForEachEdge(s_cTransparentNodes);
-    if (!s_cNoClipNodes.empty())
-        zrdisplay::RenderModeWithoutClipping(m_pViewInfo,
-                                             [this]
-                                             {
-                                                 ForEachFace(s_cNoClipNodes);
-                                                 ForEachEdge(s_cNoClipNodes);
-                                             });
-    if (!s_cNoHleNodes.empty())
-    {
-        glDisable(GL_DEPTH_TEST);
-        ForEachEdge(s_cNoHleNodes);
-        glEnable(GL_DEPTH_TEST);
-    }
-    s_cTransparentNodes.clear();
-    s_cNoClipNodes.clear();
-    s_cSolidNodes.clear();
-    s_cNoHleNodes.clear();
+    zrdisplay::RenderModeHiddenLinePass(*this, list,
+                                        [this](ZRBaseNode* n) { return CheckNodeVisibility(n); });
 }
 
 void ZRHleEnumerator::ForEachFace(std::vector<ZRBaseNode*>& group)

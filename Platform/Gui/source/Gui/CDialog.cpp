@@ -21,17 +21,11 @@ ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
 ON_MESSAGE(WM_CLOSE, &CDialog::OnCloseMessage)
 END_MESSAGE_MAP()
 
-namespace
+wxXmlDocument* zr::ReadTemplateDocument(UINT id)
 {
-// Loads the layout of a template into wx's resource set once; false when there is none.
-bool LoadDialogLayout(UINT id)
-{
-    static std::set<UINT> loaded;
-    if (loaded.count(id) != 0)
-        return true;
     const zr::BinaryResource* resource = zr::FindBinaryResource("DIALOG", id);
     if (resource == nullptr)
-        return false;
+        return nullptr;
     static bool handlers = false;
     if (!handlers)
     {
@@ -43,8 +37,22 @@ bool LoadDialogLayout(UINT id)
     if (!document->Load(stream) || document->GetRoot() == nullptr)
     {
         delete document;
-        return false;
+        return nullptr;
     }
+    return document;
+}
+
+namespace
+{
+// Loads the layout of a template into wx's resource set once; false when there is none.
+bool LoadDialogLayout(UINT id)
+{
+    static std::set<UINT> loaded;
+    if (loaded.count(id) != 0)
+        return true;
+    wxXmlDocument* document = zr::ReadTemplateDocument(id);
+    if (document == nullptr)
+        return false;
     if (!wxXmlResource::Get()->LoadDocument(document, wxString::Format("zrdialog%u.xrc", id)))
         return false;
     loaded.insert(id);

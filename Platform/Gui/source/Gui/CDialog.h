@@ -3,6 +3,15 @@
 
 #include "GuiTypes.h"
 
+class wxXmlDocument;
+
+namespace zr
+{
+// The XRC layout of the dialog template id (resource type "DIALOG") as a new document, with
+// wx's resource handlers set up; null when there is none or it does not read.
+PLATFORM_GUI_API wxXmlDocument* ReadTemplateDocument(UINT id);
+} // namespace zr
+
 class CDataExchange;
 
 // A dialog whose layout is the "DIALOG" resource of its template number: wx XRC whose dialog

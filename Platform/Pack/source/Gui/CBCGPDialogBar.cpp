@@ -2,12 +2,11 @@
 #include "CBCGPDialogBar.h"
 
 #include "CButton.h"
+#include "CDialog.h"
 #include "CString.h"
 #include "WxWindowLink.h"
-#include "ZRResourceTable.h"
 
 #include <wx/anybutton.h>
-#include <wx/mstream.h>
 #include <wx/panel.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
@@ -26,22 +25,9 @@ bool LoadPaneLayout(UINT id)
     static std::set<UINT> loaded;
     if (loaded.count(id) != 0)
         return true;
-    const zr::BinaryResource* resource = zr::FindBinaryResource("DIALOG", id);
-    if (resource == nullptr)
+    wxXmlDocument* document = zr::ReadTemplateDocument(id);
+    if (document == nullptr)
         return false;
-    static bool handlers = false;
-    if (!handlers)
-    {
-        wxXmlResource::Get()->InitAllHandlers();
-        handlers = true;
-    }
-    wxMemoryInputStream stream(resource->data, resource->size);
-    auto* document = new wxXmlDocument();
-    if (!document->Load(stream) || document->GetRoot() == nullptr)
-    {
-        delete document;
-        return false;
-    }
     const wxString name = wxString::Format("%u", id);
     bool found = false;
     for (wxXmlNode* node = document->GetRoot()->GetChildren(); node != nullptr;
