@@ -6,6 +6,7 @@
 #include "TestFolder.h"
 #include "ZRArchive.h"
 #include "ZRBitmap.h"
+#include "ZRBitmapDIB.h"
 #include "ZRBmpLoader.h"
 #include "ZRIOStream.h"
 #include "ZRListBmpLoader.h"
@@ -147,6 +148,51 @@ TEST(ZRBitmapFunctionsTest, ReplaceColourTouchesOnlyThatColourAndKeepsTopBytes)
     DeleteObject(red);
     DeleteObject(replaced);
     DeleteObject(bitmap);
+}
+
+TEST(ZRBitmapFunctionsTest, IconsMakeRedTransparentAndColourTablesTakeTheWordsBytes)
+{
+    HBITMAP section = Pattern(4, 3);
+    section->At(2, 1) = 0x00FF0000; // red
+    ZRBitmapDIB picture;
+    ASSERT_TRUE(picture.Create(section));
+    HICON icon = ZRZRBitmapToHICON(picture);
+    const zr::IconImage* image = zr::IconImageOf(icon);
+    ASSERT_NE(nullptr, image);
+    EXPECT_EQ(4, image->width);
+    EXPECT_EQ(3, image->height);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ((x == 2 && y == 1) ? 0u : (0xFF000007u | DWORD(x) << 16 | DWORD(y) << 8),
+                      image->pixels[size_t(y * 4 + x)])
+                << x << "," << y;
+    EXPECT_TRUE(DestroyIcon(icon));
+    EXPECT_EQ(nullptr, ZRZRBitmapToHICON(ZRBitmapDIB()));
+
+    CBitmap none;
+    EXPECT_EQ(nullptr, ZRCBitmaptoHICON(none));
+    CBitmap held;
+    held.Attach(Pattern(2, 2));
+    held.GetSafeHandle()->At(1, 1) = 0x00FF0000;
+    icon = ZRCBitmaptoHICON(held);
+    ASSERT_NE(nullptr, zr::IconImageOf(icon));
+    EXPECT_EQ(0xFFFF0000u, zr::IconImageOf(icon)->pixels[3]); // no mask colour here
+    DestroyIcon(icon);
+
+    unsigned long colours[] = {0x00332211, 0xAA0000FF};
+    CPalette table;
+    EXPECT_FALSE(ZRCreateColorTable(table, nullptr, 2));
+    EXPECT_FALSE(ZRCreateColorTable(table, colours, 0));
+    ASSERT_TRUE(ZRCreateColorTable(table, colours, 2));
+    EXPECT_FALSE(ZRCreateColorTable(table, colours, 2)); // already attached
+    PALETTEENTRY entries[2]{};
+    ASSERT_EQ(2u, table.GetPaletteEntries(0, 2, entries));
+    EXPECT_EQ(0x11, entries[0].peRed);
+    EXPECT_EQ(0x22, entries[0].peGreen);
+    EXPECT_EQ(0x33, entries[0].peBlue);
+    EXPECT_EQ(0xFF, entries[1].peRed);
+    EXPECT_EQ(0, entries[1].peBlue);
+    EXPECT_EQ(0, entries[1].peFlags);
 }
 
 TEST(ZRBitmapFunctionsTest, TransparentDrawingKeepsTheTargetUnderTheKeyColour)

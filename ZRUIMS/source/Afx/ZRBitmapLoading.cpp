@@ -6,6 +6,7 @@
 #include "CfxFile.h"
 #include "RegistryInfo.h"
 #include "ZRBitmap.h"
+#include "ZRBitmapDIB.h"
 #include "ZRFileSystem.h"
 #include "ZRIOStream.h"
 #include "ZRResourceTable.h"
@@ -370,6 +371,51 @@ HBITMAP ZRReplaceColorBitmap(HBITMAP bitmap, unsigned long from, unsigned long t
         if ((pixel & 0xFFFFFF) == key)
             pixel = (pixel & 0xFF000000) | value;
     return copy;
+}
+
+bool ZRCreateColorTable(CPalette& table, unsigned long* colours, int count)
+{
+    if (!colours || count < 1 || count > 0xFFFF || table.GetSafeHandle())
+        return false;
+    std::vector<unsigned char> block(sizeof(LOGPALETTE) + sizeof(PALETTEENTRY) * size_t(count));
+    auto* description = reinterpret_cast<LOGPALETTE*>(block.data());
+    description->palVersion = kLogPaletteVersion;
+    description->palNumEntries = WORD(count);
+    PALETTEENTRY* entries = description->palPalEntry;
+    for (int i = 0; i < count; ++i)
+    {
+        const unsigned long colour = colours[i];
+        entries[i] = PALETTEENTRY{BYTE(colour & 0xFF), BYTE((colour >> 8) & 0xFF),
+                                  BYTE((colour >> 16) & 0xFF), 0};
+    }
+    return table.CreatePalette(description) != FALSE;
+}
+
+HICON ZRZRBitmapToHICON(const ZRBitmapDIB& picture)
+{
+    ZRBitmapDIB copy;
+    if (picture.IsEmpty() || !copy.Copy(picture))
+        return nullptr;
+    const int width = copy.GetWidth();
+    const int height = copy.GetHeight();
+    HBITMAP section = copy.DetachHBitmap();
+    std::vector<DWORD> pixels =
+        zr::IconPixelsFromBitmap(section, 0, width, height, true, RGB(255, 0, 0));
+    DeleteObject(section);
+    return zr::CreateIconFromPixels(width, height, std::move(pixels));
+}
+
+HICON ZRCBitmaptoHICON(CBitmap& bitmap)
+{
+    HBITMAP section = bitmap.GetSafeHandle();
+    if (!IsBitmapObject(section))
+        return nullptr;
+    std::vector<DWORD> pixels = zr::IconPixelsFromBitmap(section, 0, section->Width(),
+                                                         section->Height(), false, 0);
+    // The pixels of a bitmap handle carry no transparency here.
+    for (DWORD& pixel : pixels)
+        pixel |= 0xFF000000u;
+    return zr::CreateIconFromPixels(section->Width(), section->Height(), std::move(pixels));
 }
 
 Gdiplus::Bitmap* ZRDecodeGdiplusBitmap(const unsigned char* data, std::size_t size)

@@ -6,12 +6,14 @@
 #include "CPoint.h"
 #include "CSize.h"
 #include "GdiBitmaps.h"
+#include "GdiIcons.h"
 #include "WinModules.h"
 #include "ZRUIMSExport.h"
 
 #include <cstddef>
 
 class CWnd;
+class ZRBitmapDIB;
 class ZRIOStream;
 
 // Results are owned by the caller (bitmaps freed with DeleteObject, GDI+ bitmaps with
@@ -53,6 +55,16 @@ ZRUIMS_API bool ZRExtractBitmap(HBITMAP& out, unsigned int id, int width, int in
 // top byte kept; null for a null bitmap. The device context is not needed by these bitmaps.
 ZRUIMS_API HBITMAP ZRReplaceColorBitmap(HBITMAP bitmap, unsigned long from, unsigned long to,
                                         HDC dc);
+
+// A colour table (version 0x300) of `count` entries attached to `table`: red, green and blue
+// of each entry are the low, second and third byte of its colour word, flags 0. False for a
+// null array, a count below 1 or above 0xFFFF, or a table that already holds one.
+ZRUIMS_API bool ZRCreateColorTable(CPalette& table, unsigned long* colours, int count);
+// An icon of the picture's size (freed with DestroyIcon) in which the picture's red pixels
+// (0x0000FF) are transparent; null for an empty picture.
+ZRUIMS_API HICON ZRZRBitmapToHICON(const ZRBitmapDIB& picture);
+// An opaque icon of the bitmap's pixels; null for a bitmap without handle.
+ZRUIMS_API HICON ZRCBitmaptoHICON(CBitmap& bitmap);
 
 // A picture decoded by the image library as a GDI+ bitmap; null when it does not decode.
 ZRUIMS_API Gdiplus::Bitmap* ZRDecodeGdiplusBitmap(const unsigned char* data, std::size_t size);

@@ -2,10 +2,14 @@
 #include "CImageList.h"
 
 #include "CDC.h"
+#include "GdiIcons.h"
 #include "GdiWx.h"
 
 #include <wx/dc.h>
 #include <wx/imaglist.h>
+
+#include <algorithm>
+#include <vector>
 
 CImageList::~CImageList()
 {
@@ -33,6 +37,51 @@ BOOL CImageList::DeleteImageList()
 int CImageList::GetImageCount() const
 {
     return m_pList != nullptr ? m_pList->GetImageCount() : 0;
+}
+
+int CImageList::Add(CBitmap* pbmImage, COLORREF crMask)
+{
+    HBITMAP section = pbmImage != nullptr ? pbmImage->GetSafeHandle() : nullptr;
+    if (m_pList == nullptr || !IsBitmapObject(section))
+        return -1;
+    const int first = m_pList->GetImageCount();
+    const int count = std::max(1, int(section->Width()) / m_cx);
+    for (int i = 0; i < count; ++i)
+    {
+        const std::vector<DWORD> pixels =
+            zr::IconPixelsFromBitmap(section, i * m_cx, m_cx, m_cy, true, crMask);
+        wxImage image(m_cx, m_cy);
+        image.SetAlpha();
+        for (int y = 0; y < m_cy; ++y)
+            for (int x = 0; x < m_cx; ++x)
+            {
+                const DWORD p = pixels[size_t(y) * size_t(m_cx) + size_t(x)];
+                image.SetRGB(x, y, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+                image.SetAlpha(x, y, (p >> 24) & 0xFF);
+            }
+        m_pList->Add(wxBitmap(image));
+    }
+    return first;
+}
+
+HICON CImageList::ExtractIcon(int nImage)
+{
+    if (m_pList == nullptr || nImage < 0 || nImage >= m_pList->GetImageCount())
+        return nullptr;
+    wxImage image = m_pList->GetBitmap(nImage).ConvertToImage();
+    if (!image.IsOk())
+        return nullptr;
+    if (!image.HasAlpha())
+        image.InitAlpha();
+    const int w = image.GetWidth();
+    const int h = image.GetHeight();
+    std::vector<DWORD> pixels(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pixels[size_t(y) * size_t(w) + size_t(x)] =
+                DWORD(image.GetAlpha(x, y)) << 24 | DWORD(image.GetRed(x, y)) << 16 |
+                DWORD(image.GetGreen(x, y)) << 8 | image.GetBlue(x, y);
+    return zr::CreateIconFromPixels(w, h, std::move(pixels));
 }
 
 void CImageList::GetIconSize(int* cx, int* cy) const

@@ -4,6 +4,7 @@
 #include "GuiTypes.h"
 #include "ListViewTypes.h"
 
+class CBitmap;
 class CDC;
 class wxImageList;
 
@@ -34,6 +35,12 @@ public:
     }
     static CImageList* FromHandle(HIMAGELIST hList) { return reinterpret_cast<CImageList*>(hList); }
     int GetImageCount() const;
+    // Adds the bitmap's images (its width in steps of the list's image width, at least one),
+    // the pixels of colour crMask (0x00BBGGRR) transparent; the index of the first, -1 for no
+    // list or bitmap.
+    int Add(CBitmap* pbmImage, COLORREF crMask);
+    // Image nImage as a new icon (freed with DestroyIcon); null for a bad index.
+    HICON ExtractIcon(int nImage);
     void GetIconSize(int* cx, int* cy) const;
     // Draws image nImage with its top-left corner at pt; ILD_BLEND50 blends it half with the
     // highlight colour. FALSE for a bad index or a context without a wx side.
