@@ -1,5 +1,6 @@
 // A windowless plan view on the display's off-screen context whose view units are window
-// pixels (screen and view area 200 x 100), and GL feedback capture of what an overlay draws.
+// pixels (screen and view area 200 x 100) and whose depth range holds the view plane (z 0,
+// where overlays draw in view coordinates), and GL feedback capture of what an overlay draws.
 #pragma once
 
 #include "ZRDisplayInterface.h"
@@ -79,7 +80,8 @@ protected:
         setenv("LP_NUM_THREADS", "2", 0);
         view = new ZRViewInfo(nullptr, &di, ZRViewInfo::VIEW_PLAN, 4);
         view->SetScreenArea(ZRRect(0, 0, kWidth, kHeight));
-        view->SetView(ZRPoint3D(0, 0, 100), ZRPoint3D(0, 0, 0), ZRPoint3D(0, 1, 0), 1.0, 1000.0);
+        view->SetView(ZRPoint3D(0, 0, 100), ZRPoint3D(0, 0, 0), ZRPoint3D(0, 1, 0), -1000.0,
+                      1000.0);
         view->SetViewArea(ZRRect(0, 0, kWidth, kHeight), false);
         ASSERT_TRUE(view->MakeCurrent());
         view->InitGLViewport();

@@ -245,7 +245,8 @@ TEST_F(DrawBaseTest, LengthDimensionTextGoesBesideAShortDimensionAndBetweenALong
         // The filled heads stand outside, their tips at the dimension points.
         for (const FeedbackPrimitive& p : drawn)
         {
-            if (p.token != GL_POLYGON_TOKEN || p.vertices.size() != 3 || p.vertices[0][6] < 0.5f)
+            if (p.token != GL_POLYGON_TOKEN || p.vertices.size() != 3 || p.vertices[0][6] < 0.5f ||
+                p.vertices[0][3] < 0.5f) // heads: opaque line colour (red)
                 continue;
             for (const auto& v : p.vertices)
                 EXPECT_TRUE(v[0] <= p1.x + 1e-3 || v[0] >= p2.x - 1e-3) << v[0];
