@@ -147,8 +147,7 @@ public:
     void DrawCube(const ZRCube& c);
     void DrawCube(const ZRPoint3D& min, const ZRPoint3D& max);
     void DrawLineArrow(const ZRLine2D& l, EArrowType start, EArrowType end);
-    void DrawLineArrow(const ZRPoint2D& p1, const ZRPoint2D& p2, EArrowType start,
-                       EArrowType end);
+    void DrawLineArrow(const ZRPoint2D& p1, const ZRPoint2D& p2, EArrowType start, EArrowType end);
     void DrawArcArrow(const ZRPoint2D& c, double r, const ZRPoint2D& p1, const ZRPoint2D& p2,
                       EArrowType start, EArrowType end);
     void DrawChoiceArrow(ZRViewInfo* vi, const ZRPoint2D& origin, const ZRPoint2D& direction,

@@ -34,7 +34,8 @@ template <class F> std::vector<FeedbackPrimitive> Feedback(F draw)
     draw();
     const GLint n = glRenderMode(GL_RENDER);
     std::vector<FeedbackPrimitive> out;
-    const auto vertex = [&](GLint& i) {
+    const auto vertex = [&](GLint& i)
+    {
         std::vector<float> v(buffer.begin() + i, buffer.begin() + i + 7);
         i += 7;
         return v;

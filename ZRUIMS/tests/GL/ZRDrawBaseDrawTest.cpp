@@ -77,7 +77,8 @@ TEST_F(DrawBaseTest, ShowSetsSizesStateAndLeavesTheMatrixStackAsItWas)
     const GLint before = ModelViewDepth();
     bool blend = false;
     bool depthTest = true;
-    overlay.body = [&](ZRDrawBase&, ZRViewInfo*) {
+    overlay.body = [&](ZRDrawBase&, ZRViewInfo*)
+    {
         blend = glIsEnabled(GL_BLEND);
         depthTest = glIsEnabled(GL_DEPTH_TEST);
     };
@@ -93,9 +94,8 @@ TEST_F(DrawBaseTest, ShowSetsSizesStateAndLeavesTheMatrixStackAsItWas)
     EXPECT_NEAR(overlay.GetTextSizeView(), 10.0, 1e-9);
 
     // A Draw that switched to world coordinates has popped the pushed matrix itself.
-    overlay.body = [](ZRDrawBase& o, ZRViewInfo*) {
-        o.SetCoordinateMode(ZRDrawBase::COORDINATES_WORLD);
-    };
+    overlay.body = [](ZRDrawBase& o, ZRViewInfo*)
+    { o.SetCoordinateMode(ZRDrawBase::COORDINATES_WORLD); };
     EXPECT_TRUE(overlay.Show(view));
     EXPECT_EQ(ModelViewDepth(), before);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
@@ -110,9 +110,8 @@ TEST_F(DrawBaseTest, ArcBetweenTwoDirectionsTakesTheShorterWayAndCircleRunsClock
 {
     const ZRPoint2D c(100, 50);
     const double r = 40;
-    const auto dir = [&](double deg) {
-        return c + ZRPoint2D(std::cos(deg * M_PI / 180), std::sin(deg * M_PI / 180)) * 60.0;
-    };
+    const auto dir = [&](double deg)
+    { return c + ZRPoint2D(std::cos(deg * M_PI / 180), std::sin(deg * M_PI / 180)) * 60.0; };
     const auto arc = Shown([&](ZRDrawBase& o, ZRViewInfo*) { o.DrawArc(c, r, dir(10), dir(350)); });
     ASSERT_FALSE(arc.empty());
     bool throughZero = false;
@@ -135,10 +134,12 @@ TEST_F(DrawBaseTest, ArcBetweenTwoDirectionsTakesTheShorterWayAndCircleRunsClock
 
 TEST_F(DrawBaseTest, FilledArrowShaftStopsOneArrowLengthBeforeEachHead)
 {
-    const auto drawn = Shown([](ZRDrawBase& o, ZRViewInfo*) {
-        o.DrawLineArrow(ZRPoint2D(20, 50), ZRPoint2D(180, 50), ZRDrawBase::ARROW_FILLED,
-                        ZRDrawBase::ARROW_FILLED);
-    });
+    const auto drawn = Shown(
+        [](ZRDrawBase& o, ZRViewInfo*)
+        {
+            o.DrawLineArrow(ZRPoint2D(20, 50), ZRPoint2D(180, 50), ZRDrawBase::ARROW_FILLED,
+                            ZRDrawBase::ARROW_FILLED);
+        });
     int lines = 0;
     int triangles = 0;
     for (const FeedbackPrimitive& p : drawn)
@@ -173,26 +174,32 @@ TEST_F(DrawBaseTest, DegenerateDimensionsAndSwitchedOffDimensionsDrawNothing)
     const ZRPoint2D nearby = c + ZRPoint2D(2e-4, 0);
     const ZRPoint2D p1 = c + ZRPoint2D(50, 0);
     const ZRPoint2D p2 = c + ZRPoint2D(50 * std::cos(2e-4), 50 * std::sin(2e-4));
-    EXPECT_TRUE(Shown([&](ZRDrawBase& o, ZRViewInfo* vi) {
-                    o.DrawLengthDimension(vi, c, nearby, ZRDrawBase::LENGTH_PLAIN, 0, "",
-                                          false);
-                }).empty());
-    EXPECT_TRUE(Shown([&](ZRDrawBase& o, ZRViewInfo* vi) {
-                    o.DrawAngleDimension(vi, c, p1, p2, 30, "");
-                }).empty());
+    EXPECT_TRUE(
+        Shown([&](ZRDrawBase& o, ZRViewInfo* vi)
+              { o.DrawLengthDimension(vi, c, nearby, ZRDrawBase::LENGTH_PLAIN, 0, "", false); })
+            .empty());
+    EXPECT_TRUE(
+        Shown([&](ZRDrawBase& o, ZRViewInfo* vi) { o.DrawAngleDimension(vi, c, p1, p2, 30, ""); })
+            .empty());
 
     ZRDisplayInterface::m_bDragDimDisplay = false;
-    EXPECT_TRUE(Shown([&](ZRDrawBase& o, ZRViewInfo* vi) {
-                    o.DrawLengthDimension(vi, ZRPoint2D(10, 50), ZRPoint2D(190, 50),
-                                          ZRDrawBase::LENGTH_OFFSET, 10, "", false);
-                    o.DrawAngleDimension(vi, c, p1, c + ZRPoint2D(0, 40), 30, "");
-                    o.DrawRadiusDimension(vi, c, p1, "");
-                }).empty());
-    EXPECT_EQ(Shown([&](ZRDrawBase& o, ZRViewInfo*) {
-                  o.DrawLine(ZRPoint2D(10, 10), ZRPoint2D(50, 10));
-                  o.DrawLineArrow(ZRPoint2D(10, 20), ZRPoint2D(50, 20), ZRDrawBase::ARROW_OPEN,
-                                  ZRDrawBase::ARROW_NONE);
-              }).size(),
+    EXPECT_TRUE(Shown(
+                    [&](ZRDrawBase& o, ZRViewInfo* vi)
+                    {
+                        o.DrawLengthDimension(vi, ZRPoint2D(10, 50), ZRPoint2D(190, 50),
+                                              ZRDrawBase::LENGTH_OFFSET, 10, "", false);
+                        o.DrawAngleDimension(vi, c, p1, c + ZRPoint2D(0, 40), 30, "");
+                        o.DrawRadiusDimension(vi, c, p1, "");
+                    })
+                    .empty());
+    EXPECT_EQ(Shown(
+                  [&](ZRDrawBase& o, ZRViewInfo*)
+                  {
+                      o.DrawLine(ZRPoint2D(10, 10), ZRPoint2D(50, 10));
+                      o.DrawLineArrow(ZRPoint2D(10, 20), ZRPoint2D(50, 20), ZRDrawBase::ARROW_OPEN,
+                                      ZRDrawBase::ARROW_NONE);
+                  })
+                  .size(),
               4u); // a line, a shaft and the two strokes of the open head
 }
 
@@ -228,9 +235,9 @@ TEST_F(DrawBaseTest, LengthDimensionTextGoesBesideAShortDimensionAndBetweenALong
     const ZRPoint2D p2(110, 60);
     for (const Case& c : cases)
     {
-        const auto drawn = Shown([&](ZRDrawBase& o, ZRViewInfo* vi) {
-            o.DrawLengthDimension(vi, p1, p2, c.type, 5, "WIDE", c.textAtStart);
-        });
+        const auto drawn =
+            Shown([&](ZRDrawBase& o, ZRViewInfo* vi)
+                  { o.DrawLengthDimension(vi, p1, p2, c.type, 5, "WIDE", c.textAtStart); });
         float lo = 0, hi = 0;
         TextRange(drawn, lo, hi);
         ASSERT_LT(lo, hi) << c.type;
@@ -253,10 +260,12 @@ TEST_F(DrawBaseTest, LengthDimensionTextGoesBesideAShortDimensionAndBetweenALong
         }
     }
 
-    const auto fits = Shown([&](ZRDrawBase& o, ZRViewInfo* vi) {
-        o.DrawLengthDimension(vi, ZRPoint2D(20, 60), ZRPoint2D(180, 60),
-                              ZRDrawBase::LENGTH_PLAIN, 0, "WIDE", false);
-    });
+    const auto fits = Shown(
+        [&](ZRDrawBase& o, ZRViewInfo* vi)
+        {
+            o.DrawLengthDimension(vi, ZRPoint2D(20, 60), ZRPoint2D(180, 60),
+                                  ZRDrawBase::LENGTH_PLAIN, 0, "WIDE", false);
+        });
     float lo = 0, hi = 0;
     TextRange(fits, lo, hi);
     EXPECT_GT(lo, 30.0);
@@ -271,9 +280,12 @@ TEST_F(DrawBaseTest, RadiusDimensionWithoutTextWritesRAndTheLengthInTheUnit)
     const ZRPoint2D p(160, 50);
     ZRString own("R");
     own += ZRConvertToUnit(120.0, false);
-    const auto plain = Shown([&](ZRDrawBase& o, ZRViewInfo* vi) { o.DrawRadiusDimension(vi, c, p, ""); });
-    const auto given = Shown([&](ZRDrawBase& o, ZRViewInfo* vi) { o.DrawRadiusDimension(vi, c, p, own); });
-    const auto other = Shown([&](ZRDrawBase& o, ZRViewInfo* vi) { o.DrawRadiusDimension(vi, c, p, "Q"); });
+    const auto plain =
+        Shown([&](ZRDrawBase& o, ZRViewInfo* vi) { o.DrawRadiusDimension(vi, c, p, ""); });
+    const auto given =
+        Shown([&](ZRDrawBase& o, ZRViewInfo* vi) { o.DrawRadiusDimension(vi, c, p, own); });
+    const auto other =
+        Shown([&](ZRDrawBase& o, ZRViewInfo* vi) { o.DrawRadiusDimension(vi, c, p, "Q"); });
     ASSERT_EQ(plain.size(), given.size());
     for (size_t i = 0; i < plain.size(); ++i)
         EXPECT_EQ(plain[i].vertices, given[i].vertices);
@@ -286,12 +298,15 @@ TEST_F(DrawBaseTest, JitteredTextIsEightFaintPassesRepeatedEveryFrame)
     const ZRPoint2D p1(20, 40);
     const ZRPoint2D p2(150, 40);
     double projectionBefore[16], projectionAfter[16];
-    const auto text = [&](const ZRPoint2D& a, const ZRPoint2D& b) {
-        return Shown([&](ZRDrawBase& o, ZRViewInfo* vi) {
-            glGetDoublev(GL_PROJECTION_MATRIX, projectionBefore);
-            o.DrawTextA(vi, "Ab", a, b, 10, ZRDrawBase::ALIGN_START, ZRDrawBase::ALIGN_BASE);
-            glGetDoublev(GL_PROJECTION_MATRIX, projectionAfter);
-        });
+    const auto text = [&](const ZRPoint2D& a, const ZRPoint2D& b)
+    {
+        return Shown(
+            [&](ZRDrawBase& o, ZRViewInfo* vi)
+            {
+                glGetDoublev(GL_PROJECTION_MATRIX, projectionBefore);
+                o.DrawTextA(vi, "Ab", a, b, 10, ZRDrawBase::ALIGN_START, ZRDrawBase::ALIGN_BASE);
+                glGetDoublev(GL_PROJECTION_MATRIX, projectionAfter);
+            });
     };
     zr::SRand(77);
     const int expected = zr::Rand();
@@ -313,7 +328,8 @@ TEST_F(DrawBaseTest, JitteredTextIsEightFaintPassesRepeatedEveryFrame)
     // The unshifted text, drawn straight with the font at the first point.
     ZRModmat at;
     at.Translate(p1.x, p1.y, 0.0, false);
-    const auto plain = Shown([&](ZRDrawBase&, ZRViewInfo*) { f->GLDrawText("Ab", at, 10, 0, 0, 0); });
+    const auto plain =
+        Shown([&](ZRDrawBase&, ZRViewInfo*) { f->GLDrawText("Ab", at, 10, 0, 0, 0); });
     ASSERT_FALSE(plain.empty());
     ASSERT_EQ(once.size(), 8 * plain.size());
     bool shifted = false;

@@ -43,8 +43,7 @@ void CfxDrawPivot(const ZRPoint3D& point, int radius, bool cross, int crossSize)
     if (cross)
     {
         const double c = crossSize;
-        ZRPoint2D lines[4] = {ZRPoint2D(-c, 0), ZRPoint2D(c, 0), ZRPoint2D(0, c),
-                              ZRPoint2D(0, -c)};
+        ZRPoint2D lines[4] = {ZRPoint2D(-c, 0), ZRPoint2D(c, 0), ZRPoint2D(0, c), ZRPoint2D(0, -c)};
         CfxOverlayScreenLines(point, lines, 2);
     }
     const double r = radius;
@@ -99,11 +98,10 @@ void CfxDrawCoordinateSystem(const ZRModmat& transform, int axisLength, int head
     const double labelScale = double(axisLength + labelGap) / axisLength;
     const ZRPoint2D o(origin.x, origin.y);
     // The letters X, Y and Z as line pairs in a 10 x 10 pixel box.
-    ZRPoint2D letterX[4] = {ZRPoint2D(-5, -5), ZRPoint2D(5, 5), ZRPoint2D(-5, 5),
-                            ZRPoint2D(5, -5)};
-    ZRPoint2D letterY[6] = {ZRPoint2D(-5, 5), ZRPoint2D(0, 0), ZRPoint2D(5, 5),
+    ZRPoint2D letterX[4] = {ZRPoint2D(-5, -5), ZRPoint2D(5, 5), ZRPoint2D(-5, 5), ZRPoint2D(5, -5)};
+    ZRPoint2D letterY[6] = {ZRPoint2D(-5, 5), ZRPoint2D(0, 0),  ZRPoint2D(5, 5),
                             ZRPoint2D(0, 0),  ZRPoint2D(0, -5), ZRPoint2D(0, 0)};
-    ZRPoint2D letterZ[6] = {ZRPoint2D(-5, 5), ZRPoint2D(5, 5),   ZRPoint2D(5, 5),
+    ZRPoint2D letterZ[6] = {ZRPoint2D(-5, 5),  ZRPoint2D(5, 5),   ZRPoint2D(5, 5),
                             ZRPoint2D(-5, -5), ZRPoint2D(-5, -5), ZRPoint2D(5, -5)};
     ZRPoint2D* letters[3] = {letterX, letterY, letterZ};
     const int segments[3] = {2, 3, 3};

@@ -42,8 +42,8 @@ void DrawBaseVertex(const ZRPoint3D& p)
 
 // The shorter arc from the direction c->p1 to the direction c->p2, in degrees: start <= end,
 // end - start <= 180.
-void DrawBaseShorterArc(const ZRPoint2D& c, const ZRPoint2D& p1, const ZRPoint2D& p2,
-                        double& start, double& end)
+void DrawBaseShorterArc(const ZRPoint2D& c, const ZRPoint2D& p1, const ZRPoint2D& p2, double& start,
+                        double& end)
 {
     ZRAngle a;
     double a1 = a.GetAng(ZRLine2D(c, p1).UnitVec()).Deg();
@@ -73,7 +73,8 @@ void DrawBaseArcVertices(const ZRPoint2D& c, double r, double start, double end,
 
 ZRPoint2D DrawBaseArcPoint(const ZRPoint2D& c, double r, double deg)
 {
-    return ZRPoint2D(c.x + r * std::cos(deg * M_PI / 180.0), c.y + r * std::sin(deg * M_PI / 180.0));
+    return ZRPoint2D(c.x + r * std::cos(deg * M_PI / 180.0),
+                     c.y + r * std::sin(deg * M_PI / 180.0));
 }
 
 // The text's box (W, H) at height h in the current font; zero without a font or text.
@@ -403,7 +404,8 @@ void ZRDrawBase::DrawLineArrow(const ZRPoint2D& p1, const ZRPoint2D& p2, EArrowT
     const double l = m_dArrowSizeView;
     const double w = 0.35 * l;
     DrawLine(start == ARROW_NONE ? p1 : p1 + u * l, end == ARROW_NONE ? p2 : p2 - u * l);
-    const auto head = [&](EArrowType type, const ZRPoint2D& tip, const ZRPoint2D& back) {
+    const auto head = [&](EArrowType type, const ZRPoint2D& tip, const ZRPoint2D& back)
+    {
         if (type != ARROW_OPEN && type != ARROW_FILLED)
             return;
         glBegin(type == ARROW_OPEN ? GL_LINE_STRIP : GL_TRIANGLES);
@@ -425,7 +427,8 @@ void ZRDrawBase::DrawArcArrow(const ZRPoint2D& c, double r, const ZRPoint2D& p1,
     DrawBaseShorterArc(c, p1, p2, a1, a2);
     const double l = m_dArrowSizeView;
     const double w = 0.35 * l;
-    const auto head = [&](EArrowType type, double deg, double along) {
+    const auto head = [&](EArrowType type, double deg, double along)
+    {
         if (type != ARROW_OPEN && type != ARROW_FILLED)
             return;
         const ZRPoint2D tip = DrawBaseArcPoint(c, r, deg);
@@ -480,8 +483,8 @@ void ZRDrawBase::DrawChoiceArrow(ZRViewInfo* vi, const ZRPoint2D& o, const ZRPoi
 }
 
 void ZRDrawBase::DrawLengthDimension(ZRViewInfo* vi, const ZRPoint2D& p1, const ZRPoint2D& p2,
-                                     ELengthDimensionType type, double pixels,
-                                     const ZRString& text, bool textAtStart)
+                                     ELengthDimensionType type, double pixels, const ZRString& text,
+                                     bool textAtStart)
 {
     if (vi == nullptr || !ZRDisplayInterface::m_bDragDimDisplay)
         return;
@@ -535,16 +538,15 @@ void ZRDrawBase::DrawLengthDimension(ZRViewInfo* vi, const ZRPoint2D& p1, const 
     DrawLineArrow(q1, q1 - u * (textAtSecond ? shortShaft : longShaft), ARROW_FILLED, ARROW_NONE);
     DrawLineArrow(q2, q2 + u * (textAtSecond ? longShaft : shortShaft), ARROW_FILLED, ARROW_NONE);
     if (textAtSecond)
-        DrawTextA(vi, label, p2 + across + u * shortShaft, p2 + across + u * longShaft,
-                  m_dTextSize, ALIGN_CENTRE, ALIGN_HALF);
+        DrawTextA(vi, label, p2 + across + u * shortShaft, p2 + across + u * longShaft, m_dTextSize,
+                  ALIGN_CENTRE, ALIGN_HALF);
     else
-        DrawTextA(vi, label, p1 + across - u * longShaft, p1 + across - u * shortShaft,
-                  m_dTextSize, ALIGN_CENTRE, ALIGN_HALF);
+        DrawTextA(vi, label, p1 + across - u * longShaft, p1 + across - u * shortShaft, m_dTextSize,
+                  ALIGN_CENTRE, ALIGN_HALF);
 }
 
 void ZRDrawBase::DrawAngleDimension(ZRViewInfo* vi, const ZRPoint2D& c, const ZRPoint2D& p1,
-                                    const ZRPoint2D& p2, double radiusPixels,
-                                    const ZRString& text)
+                                    const ZRPoint2D& p2, double radiusPixels, const ZRString& text)
 {
     if (vi == nullptr || !ZRDisplayInterface::m_bDragDimDisplay)
         return;
@@ -601,7 +603,8 @@ void ZRDrawBase::DrawAngleDimension(ZRViewInfo* vi, const ZRPoint2D& c, const ZR
     const ZRPoint2D e1 = DrawBaseArcPoint(c, r, deg1);
     const ZRPoint2D e2 = DrawBaseArcPoint(c, r, deg2);
     // Outward tangents: away from the other end of the arc.
-    const auto outward = [&](double deg, const ZRPoint2D& other, const ZRPoint2D& at) {
+    const auto outward = [&](double deg, const ZRPoint2D& other, const ZRPoint2D& at)
+    {
         const double rad = deg * M_PI / 180.0;
         ZRPoint2D t(-std::sin(rad), std::cos(rad));
         if (t * (other - at) > 0.0)
@@ -616,8 +619,7 @@ void ZRDrawBase::DrawAngleDimension(ZRViewInfo* vi, const ZRPoint2D& c, const ZR
     if (across * (e2 - c) < 0.0)
         across = -across;
     DrawTextA(vi, label, e2 + t2 * (2.0 * a) + across * (0.8 * h),
-              e2 + t2 * (2.0 * a + w) + across * (0.8 * h), m_dTextSize, ALIGN_CENTRE,
-              ALIGN_HALF);
+              e2 + t2 * (2.0 * a + w) + across * (0.8 * h), m_dTextSize, ALIGN_CENTRE, ALIGN_HALF);
 }
 
 void ZRDrawBase::DrawRadiusDimension(ZRViewInfo* vi, const ZRPoint2D& c, const ZRPoint2D& p,
