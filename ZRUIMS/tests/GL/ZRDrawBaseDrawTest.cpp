@@ -352,4 +352,52 @@ TEST_F(DrawBaseTest, JitteredTextIsEightFaintPassesRepeatedEveryFrame)
     EXPECT_TRUE(shifted);
 }
 
+TEST_F(DrawBaseTest, InfiniteLineSpansTheViewAndAngleTextDefaultsToTheSignedAngle)
+{
+    const auto line = Shown([](ZRDrawBase& o, ZRViewInfo* vi)
+                            { o.DrawInfiniteLine(vi, ZRPoint2D(90, 50), ZRPoint2D(110, 50)); });
+    ASSERT_EQ(line.size(), 1u);
+    EXPECT_NEAR(std::min(line[0].vertices[0][0], line[0].vertices[1][0]), 0.0, 1e-3);
+    EXPECT_NEAR(std::max(line[0].vertices[0][0], line[0].vertices[1][0]), kWidth, 1e-3);
+
+    UseFont();
+    const ZRPoint2D c(100, 20);
+    const ZRPoint2D east = c + ZRPoint2D(50, 0);
+    const ZRPoint2D north = c + ZRPoint2D(0, 50);
+    struct Case
+    {
+        ZRPoint2D p1, p2;
+        double degrees;
+    };
+    const Case cases[] = {{east, north, 90.0}, {north, east, -90.0}};
+    for (const Case& k : cases)
+    {
+        const ZRString own(ZRConvertToAngle(k.degrees, true));
+        const auto plain = Shown([&](ZRDrawBase& o, ZRViewInfo* vi)
+                                 { o.DrawAngleDimension(vi, c, k.p1, k.p2, 60, ""); });
+        const auto given = Shown([&](ZRDrawBase& o, ZRViewInfo* vi)
+                                 { o.DrawAngleDimension(vi, c, k.p1, k.p2, 60, own); });
+        ASSERT_EQ(plain.size(), given.size()) << k.degrees;
+        for (size_t i = 0; i < plain.size(); ++i)
+            EXPECT_EQ(plain[i].vertices, given[i].vertices);
+        // The text fits on the quarter arc: both heads stand on the arc, pointing along it.
+        int heads = 0;
+        for (const FeedbackPrimitive& p : plain)
+        {
+            if (p.token != GL_POLYGON_TOKEN || p.vertices.size() != 3 || p.vertices[0][6] < 0.5f)
+                continue;
+            ++heads;
+            int tips = 0;
+            for (const auto& v : p.vertices)
+            {
+                const double r = std::hypot(v[0] - c.x, v[1] - c.y);
+                EXPECT_NEAR(r, 60.0, 5.0);
+                tips += std::fabs(r - 60.0) < 1e-2 ? 1 : 0;
+            }
+            EXPECT_EQ(tips, 1);
+        }
+        EXPECT_EQ(heads, 2);
+    }
+}
+
 } // namespace
