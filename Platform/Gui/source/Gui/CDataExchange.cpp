@@ -77,3 +77,11 @@ void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
     else
         box->SetValue(value == BST_CHECKED);
 }
+
+void DDX_CheckBool(CDataExchange* pDX, UINT nIDC, bool& value)
+{
+    int state = value ? BST_CHECKED : BST_UNCHECKED;
+    DDX_Check(pDX, static_cast<int>(nIDC), state);
+    if (pDX->m_bSaveAndValidate)
+        value = state != BST_UNCHECKED;
+}

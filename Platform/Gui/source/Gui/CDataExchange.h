@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CException.h"
+#include "ControlTypes.h"
 #include "GuiTypes.h"
 
 // Thrown by CDataExchange::Fail after the user was told what is wrong; UpdateData catches it.
@@ -36,12 +37,10 @@ public:
     [[noreturn]] void Fail();
 };
 
-#ifndef BST_UNCHECKED
-#define BST_UNCHECKED 0
-#define BST_CHECKED 1
-#define BST_INDETERMINATE 2
-#endif
 
 // A check box's state (BST_UNCHECKED, BST_CHECKED, BST_INDETERMINATE) and the member. A missing
 // control leaves the member and the dialog unchanged.
 PLATFORM_GUI_API void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
+
+// A bool through the check-box exchange (unchecked 0, checked 1).
+PLATFORM_GUI_API void DDX_CheckBool(CDataExchange* pDX, UINT nIDC, bool& value);
