@@ -374,6 +374,9 @@ protected:
     void InvalidateWindow();
     void KillViewTimer();
     bool SetViewTimer(unsigned interval);
+    // The number of bands of width band, overlapping by overlap on inner edges, that cover
+    // total; defined for band > 2 * overlap.
+    static int GetNoBands(int total, int band, int overlap);
 
 private:
     // (x, y, z, 1) x m divided by its w.

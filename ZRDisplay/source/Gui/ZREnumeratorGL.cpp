@@ -6,6 +6,7 @@
 #include "ZRDisplayInterface.h"
 #include "ZRModmat.h"
 #include "ZRNodeList.h"
+#include "ZRPoint2D.h"
 #include "ZRRandom.h"
 #include "ZRViewInfo.h"
 
@@ -33,10 +34,9 @@ void ZREnumerator::InitEnumeration(ZR_GLDRAW_MODE mode)
     glClearDepth(1.0);
     if (mode == 1 || mode == 3)
     {
-        // The frame starts with the background under everything.
-        const ZRColor bg = GetBackgroundColor();
-        glClearColor(bg.r, bg.g, bg.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // The frame starts with the view's background under everything.
+        m_pViewInfo->GetViewBackground().Draw(m_pViewInfo, GL_DEPTH_BUFFER_BIT, this,
+                                              ZRPoint2D(0.0, 0.0));
     }
     else
         glClear(GL_DEPTH_BUFFER_BIT);
