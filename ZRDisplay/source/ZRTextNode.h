@@ -65,7 +65,7 @@ private:
     // The local box as given and the world box placed by the matrix.
     void SetBoxes(const ZRCube& local);
     // The text in the colour; measures it first drawing when its box is still empty.
-    void DrawText(const ZRColor& color);
+    void DrawWithFont(const ZRColor& color);
     double Distance(const ZRPlane& plane, ZRPoint3D& point, bool absolute, bool largest) const;
 
     unsigned m_nKey;

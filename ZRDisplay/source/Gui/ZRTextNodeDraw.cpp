@@ -6,7 +6,7 @@
 
 #include <epoxy/gl.h>
 
-void ZRTextNode::DrawText(const ZRColor& color)
+void ZRTextNode::DrawWithFont(const ZRColor& color)
 {
     const ZRGLFont* font =
         ZRDisplayInterface::m_cFontMap.FindGLFont(static_cast<const char*>(m_strFont));
@@ -25,10 +25,10 @@ void ZRTextNode::DrawText(const ZRColor& color)
 
 void ZRTextNode::DrawFace(unsigned, ZRViewInfo*, ZRTransformNode*, ZREnumerator*)
 {
-    DrawText(m_cColor);
+    DrawWithFont(m_cColor);
 }
 
 void ZRTextNode::DrawEdge(unsigned, ZRViewInfo*, ZRTransformNode*, ZREnumerator*)
 {
-    DrawText(ZRDisplayInterface::m_bHiLight ? ZRColorValues::m_ObjectSelected : m_cColor);
+    DrawWithFont(ZRDisplayInterface::m_bHiLight ? ZRColorValues::m_ObjectSelected : m_cColor);
 }
