@@ -3,7 +3,9 @@
 
 #include "ZRDisplayInterface.h"
 #include "ZRNodeInfo.h"
+#include "ZRGLFont.h"
 #include "ZRPlane.h"
+#include "ZRRect.h"
 
 #include <cmath>
 
@@ -26,14 +28,29 @@ void ZRTextNode::Measure(const ZRCube& fallback)
     m_cTextExtents = ZRCube();
     const ZRGLFont* font =
         ZRDisplayInterface::m_cFontMap.FindGLFont(static_cast<const char*>(m_strFont));
-    if (font != nullptr)
+    if (font == nullptr)
     {
-        // The display's fonts do not measure text yet: the boxes stay empty, as for a font
-        // that cannot measure.
+        SetBoxes(fallback);
         return;
     }
-    m_cTextExtents = fallback;
-    m_cExtents = fallback;
+    MeasureWith(*font);
+}
+
+bool ZRTextNode::MeasureWith(const ZRGLFont& font)
+{
+    // The font takes the text as UTF-8 and turns it into its glyph codes itself.
+    ZRRect rect;
+    if (!font.GLGetTextRect(rect, static_cast<const char*>(m_strText), m_dHeight, m_dSecond,
+                            m_dLineGap, m_dTabWidth))
+        return false;
+    SetBoxes(ZRCube(ZRPoint3D(rect.min.x, rect.min.y, 0.0), ZRPoint3D(rect.max.x, rect.max.y, 0.0)));
+    return true;
+}
+
+void ZRTextNode::SetBoxes(const ZRCube& local)
+{
+    m_cTextExtents = local;
+    m_cExtents = local;
     // An empty box has no corners to place.
     if (m_cExtents.IsSet())
         m_cExtents.XForm(m_cMatrix);
@@ -45,13 +62,6 @@ unsigned ZRTextNode::SetKey(unsigned key)
     m_nKey = key;
     return previous;
 }
-
-void ZRTextNode::DrawFace(unsigned, ZRViewInfo*, ZRTransformNode*, ZREnumerator*)
-{
-    // Without its font a text draws nothing; the fonts of the display draw no text yet.
-}
-
-void ZRTextNode::DrawEdge(unsigned, ZRViewInfo*, ZRTransformNode*, ZREnumerator*) {}
 
 void ZRTextNode::DrawPoint(unsigned, ZRViewInfo*, ZRTransformNode*, ZREnumerator*) {}
 

@@ -7,6 +7,7 @@
 #include "ZRModmat.h"
 #include "ZRString.h"
 
+class ZRGLFont;
 struct ZRNodeInfo;
 
 // The text lies in the x-y plane of its matrix. Its box comes from the font's measure of the
@@ -59,6 +60,12 @@ public:
 private:
     // The text box from the font, or the fallback box without a font.
     void Measure(const ZRCube& fallback);
+    // Both boxes from the font's rectangle; false (boxes unchanged) when it cannot measure.
+    bool MeasureWith(const ZRGLFont& font);
+    // The local box as given and the world box placed by the matrix.
+    void SetBoxes(const ZRCube& local);
+    // The text in the colour; measures it first drawing when its box is still empty.
+    void DrawWithFont(const ZRColor& color);
     double Distance(const ZRPlane& plane, ZRPoint3D& point, bool absolute, bool largest) const;
 
     unsigned m_nKey;

@@ -62,3 +62,12 @@ TEST(ZRTextNode, DistancesOverTheCornersOfTheBox)
 }
 
 } // namespace
+
+TEST(ZRTextNode, WithFlag3TheMinimumIsTheLargestDoubleAndThePointStays)
+{
+    ZRTextNode text = MakeText(ZRCube(ZRPoint3D(0, -5, 0), ZRPoint3D(4, 0, 0)));
+    text.SetFlag(3, true);
+    ZRPoint3D at(1, 2, 3);
+    EXPECT_EQ(text.GetMinDist(ZRPlane(1, 0, 0, 0), at, true), 1.7976931348623157e308);
+    EXPECT_EQ(at, ZRPoint3D(1, 2, 3));
+}
