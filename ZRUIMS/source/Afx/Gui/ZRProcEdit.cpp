@@ -252,8 +252,13 @@ void ZRProcEdit::Fail()
         low.Format("%5.2g", m_dMin);
         high.Format("%5.2g", m_dMax);
     }
+    zr::ShowRangeWarning(3679, low, high);
+}
+
+void zr::ShowRangeWarning(UINT textId, const CString& low, const CString& high)
+{
     CString format;
-    format.LoadString(3679);
+    format.LoadString(textId);
     std::string text = format.GetString();
     for (const auto& [mark, value] : {std::pair<std::string, CString>{"%1", low}, {"%2", high}})
     {

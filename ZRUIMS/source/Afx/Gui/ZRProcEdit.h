@@ -16,6 +16,12 @@
 
 #include <vector>
 
+namespace zr
+{
+// The text textId with %1 and %2 replaced by the bounds, shown as a warning message.
+void ShowRangeWarning(UINT textId, const CString& low, const CString& high);
+} // namespace zr
+
 class ZRUIMS_API ZRProcEdit : public CBCGPEdit, public ZRProcControlBase
 {
 public:

@@ -20,16 +20,7 @@ ZRProcEdit* ExchangeProcEdit(CDataExchange* pDX)
 // The framework's range message (string 61715) with both bounds, as a warning.
 void ExchangeRangeWarning(const CString& low, const CString& high)
 {
-    CString format;
-    format.LoadString(61715);
-    std::string text = format.GetString();
-    for (const auto& [mark, value] : {std::pair<std::string, CString>{"%1", low}, {"%2", high}})
-    {
-        const auto at = text.find(mark);
-        if (at != std::string::npos)
-            text.replace(at, 2, value.GetString());
-    }
-    AfxMessageBox(text.c_str(), MB_OK | MB_ICONWARNING);
+    zr::ShowRangeWarning(61715, low, high);
 }
 } // namespace
 
