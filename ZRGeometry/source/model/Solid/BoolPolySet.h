@@ -19,6 +19,7 @@
 
 #include <vector>
 
+class ZRFace;
 class ZRGeoBody;
 class ZRShel;
 enum BOOLEANOP : int;
@@ -66,4 +67,9 @@ namespace zr::boolpoly
 bool ClipInPlane(const std::vector<std::vector<ZRPoint3D>>& subject,
                  const std::vector<std::vector<ZRPoint3D>>& clip, BOOLEANOP op,
                  bool needContact, std::vector<ZRPolygon>& out, bool& disjoint);
+
+// The point loops of a face, loops of fewer than three points left out.
+std::vector<std::vector<ZRPoint3D>> FaceLoops(ZRFace* f);
+// The first face of the body's first shell that has one; null for a body without faces.
+ZRFace* FirstFace(const ZRGeoBody* body);
 } // namespace zr::boolpoly

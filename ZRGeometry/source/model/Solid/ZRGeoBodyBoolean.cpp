@@ -35,28 +35,6 @@ bool BooleanScanClean(const ZRGeoBody& body)
     return scan.totalErrors == 0;
 }
 
-std::vector<std::vector<ZRPoint3D>> BooleanFaceLoops(ZRFace* f)
-{
-    std::vector<std::vector<ZRPoint3D>> loops;
-    for (ZRLoop* l = f->loops.first; l; l = l->next)
-    {
-        std::vector<ZRPoint3D> pts;
-        for (ZRHalf* h : l->Halves())
-            pts.push_back(h->vert->point);
-        if (pts.size() >= 3)
-            loops.push_back(pts);
-    }
-    return loops;
-}
-
-ZRFace* BooleanFirstFace(const ZRGeoBody* body)
-{
-    for (ZRShel* s = body->shels.first; s; s = s->next)
-        if (s->faces.first)
-            return s->faces.first;
-    return nullptr;
-}
-
 std::unique_ptr<ZRGeoBody> BooleanCopy(const ZRGeoBody* body, const ZRModmat& m)
 {
     std::unique_ptr<ZRGeoBody> copy(static_cast<ZRGeoBody*>(body->Duplicate(nullptr, true)));
@@ -113,8 +91,8 @@ bool ZRGeoBody::BooleanBody(ZRGeoBody* other, BOOLEANOP op, int& result, const Z
         // Planar road: two single-face bodies clipped in the plane of this body's face.
         if (IsSingleFaceBody() && other->IsSingleFaceBody())
         {
-            ZRFace* fa = BooleanFirstFace(a.get());
-            ZRFace* fb = BooleanFirstFace(b.get());
+            ZRFace* fa = zr::boolpoly::FirstFace(a.get());
+            ZRFace* fb = zr::boolpoly::FirstFace(b.get());
             for (ZRShel* s = b->shels.first; s; s = s->next)
                 for (ZRVert* v = s->verts.first; v; v = v->next)
                     fa->plane.Project(v->point, v->point, ZRPoint3D(0, 0, 1));
@@ -124,7 +102,7 @@ bool ZRGeoBody::BooleanBody(ZRGeoBody* other, BOOLEANOP op, int& result, const Z
             b->Update();
             std::vector<ZRPolygon> polygons;
             bool disjoint = false;
-            if (!zr::boolpoly::ClipInPlane(BooleanFaceLoops(fa), BooleanFaceLoops(fb), op, false,
+            if (!zr::boolpoly::ClipInPlane(zr::boolpoly::FaceLoops(fa), zr::boolpoly::FaceLoops(fb), op, false,
                                            polygons, disjoint))
                 return false;
             DelChildren();

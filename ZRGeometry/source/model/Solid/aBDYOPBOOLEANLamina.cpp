@@ -158,11 +158,7 @@ bool ClipInPlane(const std::vector<std::vector<ZRPoint3D>>& subject,
     }
     return true;
 }
-} // namespace zr::boolpoly
-
-namespace
-{
-std::vector<std::vector<ZRPoint3D>> LaminaLoopsOf(ZRFace* f)
+std::vector<std::vector<ZRPoint3D>> FaceLoops(ZRFace* f)
 {
     std::vector<std::vector<ZRPoint3D>> loops;
     for (ZRLoop* l = f->loops.first; l; l = l->next)
@@ -176,22 +172,23 @@ std::vector<std::vector<ZRPoint3D>> LaminaLoopsOf(ZRFace* f)
     return loops;
 }
 
-ZRFace* LaminaFirstFace(ZRGeoBody* body)
+ZRFace* FirstFace(const ZRGeoBody* body)
 {
     for (ZRShel* s = body->shels.first; s; s = s->next)
         if (s->faces.first)
             return s->faces.first;
     return nullptr;
 }
-} // namespace
+} // namespace zr::boolpoly
+
 
 bool aBDYOPBOOLEAN::laminaBoolean(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r, BOOLEANOP op)
 {
     ZREdge::Attribs attribs;
     if (ZRShel* last = a->shels.last; last && last->edges.last)
         attribs = last->edges.last->EdgeAttrib();
-    ZRFace* fa = LaminaFirstFace(a);
-    if (!fa || !LaminaFirstFace(b) || (!b->IsLamina() && op == BOOLEANOP_UNION))
+    ZRFace* fa = zr::boolpoly::FirstFace(a);
+    if (!fa || !zr::boolpoly::FirstFace(b) || (!b->IsLamina() && op == BOOLEANOP_UNION))
         return false;
     a->Update();
     std::unique_ptr<ZRGeoBody> s(sectionLamina(b, fa->plane));
@@ -203,12 +200,12 @@ bool aBDYOPBOOLEAN::laminaBoolean(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r, BOOL
     for (ZRShel* sh = s->shels.first; sh; sh = sh->next)
         if (sh->faces.first)
         {
-            auto loops = LaminaLoopsOf(sh->faces.first);
+            auto loops = zr::boolpoly::FaceLoops(sh->faces.first);
             clip.insert(clip.end(), loops.begin(), loops.end());
         }
     std::vector<ZRPolygon> polygons;
     bool disjoint = false;
-    if (!zr::boolpoly::ClipInPlane(LaminaLoopsOf(fa), clip, op, true, polygons, disjoint))
+    if (!zr::boolpoly::ClipInPlane(zr::boolpoly::FaceLoops(fa), clip, op, true, polygons, disjoint))
         return false;
     r->DelChildren();
     std::vector<const ZRPolygon*> ptrs;
