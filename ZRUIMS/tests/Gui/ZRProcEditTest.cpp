@@ -10,9 +10,11 @@
 #include "WxTestEnvironment.h"
 #include "ZRResourceTable.h"
 #include "ZRUnits.h"
+#include "Gui/ZRProcDrawing.h"
 #include "Gui/ZRProcEdit.h"
 
 #include <wx/checkbox.h>
+#include <wx/tooltip.h>
 
 #include <algorithm>
 #include <memory>
@@ -334,5 +336,129 @@ TEST_F(ZRProcEditTest, DialogDataExchange)
     }
     EXPECT_FALSE(checked);
     zr::test::Settle(5);
+}
+} // namespace zr_procedit_test
+
+namespace zr_procedit_test
+{
+int g_pickCalls = 0;
+BOOL CountedPick(double& distance)
+{
+    ++g_pickCalls;
+    distance = 42.0;
+    return TRUE;
+}
+
+// The button width has no setter of its own: reached here as a derived class does.
+struct ProcEditWidth : ZRProcEdit
+{
+    static void Set(ZRProcEdit* edit, int width) { static_cast<ProcEditWidth*>(edit)->m_nButtonWidth = width; }
+};
+
+void SendMouse(wxWindow* window, wxEventType type, int x, int y)
+{
+    wxMouseEvent event(type);
+    event.SetEventObject(window);
+    event.SetPosition(wxPoint(x, y));
+    event.m_leftDown = type == wxEVT_LEFT_DOWN || type == wxEVT_MOTION;
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+TEST_F(ZRProcEditTest, EscapeLetsTheFieldBeLeftWithoutValidation)
+{
+    auto* edit = Field(101, 2, 0, 0, 0);
+    CWnd* next = tool->GetDlgItem(108);
+    edit->SetWindowText("4");
+    edit->SendMessage(WM_SETFOCUS, 0, 0);
+    edit->SetWindowText("2*");
+    edit->SendMessage(WM_KEYDOWN, VK_ESCAPE, MAKELPARAM(1, 0));
+    EXPECT_EQ(edit->GetErrorId(), -2);
+    edit->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(next->GetSafeHwnd()), 0);
+    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_EQ(edit->GetErrorId(), -1);
+    // Escape reaches the tool as a character and is not typed.
+    edit->SendMessage(WM_CHAR, 27, MAKELPARAM(1, 0));
+    EXPECT_EQ(Text(edit), "2*");
+    EXPECT_EQ(tool->events, (std::vector<std::string>{"char 27"}));
+}
+
+TEST_F(ZRProcEditTest, PickButtonSitsAtTheRightEndAndPicksOnARelease)
+{
+    ZRProcEdit::SetPickHooks(&CountedPick, &PickAngle);
+    g_pickCalls = 0;
+    auto* edit = Field(101, 2, 0, 0, 0);
+    edit->EnableButton(ZRProcEdit::eDistance, 0);
+    zr::test::Settle(5);
+    const wxSize size = edit->m_pWxWindow->GetSize();
+    const CRect button = edit->GetButtonRect();
+    EXPECT_EQ(button.Width(), 18);
+    EXPECT_EQ(button.right, size.x - 1);
+    wxWindow* window = edit->GetButtonWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetPosition(),
+              edit->m_pWxWindow->GetPosition() + wxPoint(button.left, button.top));
+    CString tip;
+    tip.LoadString(3255);
+    ASSERT_NE(window->GetToolTip(), nullptr);
+    EXPECT_EQ(window->GetToolTip()->GetTip(), wxString::FromUTF8(tip.GetString()));
+
+    // Pressed while on the button, normal when dragged off; released off: no pick.
+    SendMouse(window, wxEVT_LEFT_DOWN, 3, 3);
+    EXPECT_TRUE(edit->IsButtonPressed());
+    EXPECT_EQ(edit->GetButtonState(), 2 | 8);
+    SendMouse(window, wxEVT_MOTION, -20, 3);
+    EXPECT_EQ(edit->GetButtonState(), 1 | 8);
+    SendMouse(window, wxEVT_LEFT_UP, -20, 3);
+    EXPECT_FALSE(edit->IsButtonPressed());
+    EXPECT_EQ(g_pickCalls, 0);
+    // Released on the button: one pick, and the value shows.
+    SendMouse(window, wxEVT_LEFT_DOWN, 3, 3);
+    SendMouse(window, wxEVT_LEFT_UP, 4, 4);
+    EXPECT_EQ(g_pickCalls, 1);
+    EXPECT_EQ(Text(edit), "42.00");
+    EXPECT_EQ(tool->events, (std::vector<std::string>{"notify 21 101"}));
+
+    // A disabled field's button does not press.
+    edit->EnableWindow(FALSE);
+    edit->DrawButton(1);
+    EXPECT_EQ(edit->GetButtonState(), 4 | 8);
+    SendMouse(window, wxEVT_LEFT_DOWN, 3, 3);
+    EXPECT_FALSE(edit->IsButtonPressed());
+    edit->EnableWindow(TRUE);
+
+    // Width -1 is 8/10 of the field's height.
+    ProcEditWidth::Set(edit, -1);
+    edit->EnableButton(ZRProcEdit::eDistance, 0);
+    EXPECT_EQ(edit->GetButtonRect().Width(), size.y * 8 / 10);
+    zr::test::Settle(5);
+}
+
+TEST_F(ZRProcEditTest, PickButtonLooks)
+{
+    using zr::procdraw::ThemePixel;
+    // A 3 x 3 picture: grey (transparent) but for a black centre.
+    HBITMAP picture = CreateBitmap32(3, 3, 0xC0C0C0);
+    picture->At(1, 1) = 0;
+    const DWORD face = ThemePixel(wxSYS_COLOUR_BTNFACE) & 0xFFFFFF;
+    const DWORD window = ThemePixel(wxSYS_COLOUR_WINDOW) & 0xFFFFFF;
+    const DWORD shadow = ThemePixel(wxSYS_COLOUR_BTNSHADOW) & 0xFFFFFF;
+    auto at = [](HBITMAP b, int x, int y) { return b->At(x, y) & 0xFFFFFF; };
+
+    HBITMAP pressed = ZRProcEdit::ButtonPicture(2 | 8, 10, 10, picture, false);
+    EXPECT_EQ(at(pressed, 0, 0), shadow);
+    EXPECT_EQ(at(pressed, 3, 3), 0u); // the picture at (2, 2)
+    EXPECT_EQ(at(pressed, 2, 2), face);
+    HBITMAP flat = ZRProcEdit::ButtonPicture(1 | 8, 10, 10, picture, false);
+    EXPECT_EQ(at(flat, 0, 5), window);
+    EXPECT_EQ(at(flat, 9, 5), face);
+    EXPECT_EQ(at(flat, 2, 2), 0u); // the picture at (1, 1)
+    HBITMAP flatLeft = ZRProcEdit::ButtonPicture(1 | 8, 10, 10, picture, true);
+    EXPECT_EQ(at(flatLeft, 9, 5), window);
+    EXPECT_EQ(at(flatLeft, 0, 5), face);
+    HBITMAP raised = ZRProcEdit::ButtonPicture(1, 10, 10, picture, false);
+    EXPECT_EQ(at(raised, 0, 0), ThemePixel(wxSYS_COLOUR_BTNHIGHLIGHT) & 0xFFFFFF);
+    EXPECT_EQ(at(raised, 9, 9), ThemePixel(wxSYS_COLOUR_3DDKSHADOW) & 0xFFFFFF);
+    for (HBITMAP b : {picture, pressed, flat, flatLeft, raised})
+        DeleteObject(b);
 }
 } // namespace zr_procedit_test

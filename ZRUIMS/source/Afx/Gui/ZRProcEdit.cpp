@@ -2,6 +2,7 @@
 #include "ZRProcEdit.h"
 
 #include "AfxMessageBox.h"
+#include "ZRBitmapLoading.h"
 #include "CString.h"
 #include "CWinThread.h"
 #include "ZREvent.h"
@@ -14,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include <wx/window.h>
 
 namespace
 {
@@ -46,6 +49,7 @@ double ProcEditReadReal(const char* text)
 
 BEGIN_MESSAGE_MAP(ZRProcEdit, CBCGPEdit)
 ZR_PROC_CONTROL_MESSAGES()
+ON_MESSAGE(WM_CREATE, &ThisClass::OnCreateMessage)
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 ON_MESSAGE(WM_MOUSEWHEEL, &ThisClass::OnMouseWheelMessage)
@@ -89,7 +93,15 @@ ZRProcEdit::ZRProcEdit(int supportUnit, int disallowEmpty, int maxPrecision)
     m_nDlgCode = 0;
 }
 
-ZRProcEdit::~ZRProcEdit() = default;
+ZRProcEdit::~ZRProcEdit()
+{
+    if (m_pButtonWnd != nullptr)
+    {
+        wxWindow* button = m_pButtonWnd;
+        m_pButtonWnd = nullptr;
+        button->Destroy();
+    }
+}
 
 void ZRProcEdit::SetMinValue(double value)
 {
@@ -382,6 +394,8 @@ void ZRProcEdit::OnSetFocus(CWnd* pOldWnd)
 
 void ZRProcEdit::OnKillFocus(CWnd* pNewWnd)
 {
+    if (m_bButtonPressed)
+        ReleaseButton();
     const int newId = pNewWnd != nullptr ? pNewWnd->GetDlgCtrlID() : 0;
     if (m_nErrorId == -2 || newId == 2)
     {
@@ -454,6 +468,13 @@ void ZRProcEdit::EnableButton(EButtonType type, int hideParentWhilePicking)
 {
     m_eButtonType = type;
     m_bHideParentWhilePicking = hideParentWhilePicking;
+    LayoutButton();
+    if (m_bmButton.GetSafeHandle() == nullptr)
+    {
+        int width = 0;
+        int height = 0;
+        m_bmButton.Attach(ZRLoadBitmap(1340u, width, height));
+    }
 }
 
 void ZRProcEdit::NotifyParent(int phase)
