@@ -462,3 +462,29 @@ TEST_F(ZRProcEditTest, PickButtonLooks)
         DeleteObject(b);
 }
 } // namespace zr_procedit_test
+
+namespace zr_procedit_test
+{
+TEST_F(ZRProcEditTest, ToolValuesOfAUnitFieldAreCentimetres)
+{
+    // The display units are millimetre, centimetre and inch: millimetres stand for any unit
+    // other than the scene's own.
+    ZRSetCurrUnit(ZRUnitMM);
+    auto* edit = Field(101, 2, 0, 0, 1);
+    edit->SetWindowText("20");
+    int whole = 0;
+    ASSERT_TRUE(tool->GetValues(101, &whole, PROC_INT));
+    EXPECT_EQ(whole, 2);
+    edit->SetWindowText("2*10");
+    double real = 0;
+    ASSERT_TRUE(tool->GetValues(101, &real, PROC_DOUBLE));
+    EXPECT_DOUBLE_EQ(real, 2.0);
+
+    const double shown = 12.5;
+    ASSERT_TRUE(tool->SetValues(101, &shown, PROC_DOUBLE));
+    EXPECT_EQ(Text(edit), "125.00");
+    EXPECT_EQ(std::string(edit->GetAcceptedText().GetString()), "125.00");
+    ASSERT_TRUE(tool->GetValues(101, &real, PROC_DOUBLE));
+    EXPECT_EQ(real, 12.5);
+}
+} // namespace zr_procedit_test

@@ -14,6 +14,7 @@
 #include "ZRProcBase.h"
 #include "ZRProcControlBase.h"
 #include "ZRProcDialogBar.h"
+#include "ZRProcEdit.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -331,6 +332,25 @@ bool ZRProcBase::GetValues(int id, void* out, PROC_DATA_TYPE type)
         if (text.empty())
             return false;
     }
+    // The numeric field evaluates its formula and converts lengths to centimetres itself.
+    if (auto* edit = dynamic_cast<ZRProcEdit*>(child))
+    {
+        if (type == PROC_DOUBLE)
+        {
+            double value = 0.0;
+            if (!edit->GetValue(value))
+                return false;
+            *static_cast<double*>(out) = value;
+            return true;
+        }
+        if (type == PROC_INT)
+        {
+            ZRProcTextToValue(text.c_str(), out, type);
+            int& value = *static_cast<int*>(out);
+            value = edit->ZRConvertCurrUnitToCM(value);
+            return true;
+        }
+    }
     ZRProcTextToValue(text.c_str(), out, type);
     return true;
 }
@@ -417,6 +437,16 @@ bool ZRProcBase::SetValues(int id, const void* in, PROC_DATA_TYPE type)
         if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(child); spin != nullptr && in != nullptr &&
                                                                  type == PROC_INT)
             spin->SetPos(*static_cast<const int*>(in));
+    }
+    else if (auto* edit = dynamic_cast<ZRProcEdit*>(child);
+             edit != nullptr && in != nullptr && (type == PROC_INT || type == PROC_DOUBLE))
+    {
+        // Shown in the displayed unit, stored in centimetres and accepted as the field's text.
+        if (type == PROC_INT)
+            edit->ShowExchanged(*static_cast<const int*>(in));
+        else
+            edit->ShowExchanged(*static_cast<const double*>(in));
+        edit->SetSel(0, -1);
     }
     else
     {
