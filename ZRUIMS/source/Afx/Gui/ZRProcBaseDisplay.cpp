@@ -15,7 +15,9 @@
 #include "ZRProcControlBase.h"
 #include "ZRProcDialogBar.h"
 #include "ZRProcEdit.h"
+#include "ZRProcNaviControl.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -257,7 +259,12 @@ bool ZRProcBase::GetValues(int id, void* out, PROC_DATA_TYPE type)
     const std::string kind = ClassOf(child, 19);
     std::string text;
     char number[32] = {};
-    if (ClassIs(kind, "msctls_trackbar32"))
+    if (auto* navi = dynamic_cast<ZRProcNaviControl*>(child))
+    {
+        std::snprintf(number, sizeof number, "%lf", navi->GetAngle().Rad() * 180.0 / M_PI);
+        text = number;
+    }
+    else if (ClassIs(kind, "msctls_trackbar32"))
     {
         auto* slider = dynamic_cast<CSliderCtrl*>(child);
         std::snprintf(number, sizeof number, "%d", slider != nullptr ? slider->GetPos() : 0);
@@ -367,7 +374,18 @@ bool ZRProcBase::SetValues(int id, const void* in, PROC_DATA_TYPE type)
     const std::string text =
         in != nullptr ? std::string(ZRProcValueToText(in, type, precision).GetString()) : "";
     const int value = std::atoi(text.c_str());
-    if (ClassIs(kind, "SCROLLBAR"))
+    if (auto* navi = dynamic_cast<ZRProcNaviControl*>(child))
+    {
+        // Degrees, taken modulo 360.
+        if (type == PROC_DOUBLE && in != nullptr)
+        {
+            double degrees = std::fmod(*static_cast<const double*>(in), 360.0);
+            if (degrees < 0)
+                degrees += 360.0;
+            navi->SetAngle(ZRAngle(degrees * M_PI / 180.0));
+        }
+    }
+    else if (ClassIs(kind, "SCROLLBAR"))
     {
         if (auto* bar = dynamic_cast<CScrollBar*>(child); bar != nullptr && in != nullptr)
             bar->SetScrollPos(value, TRUE);
