@@ -17,6 +17,7 @@
 #include "WxTestEnvironment.h"
 #include "ZRResourceTable.h"
 #include "Gui/ZRProcBitmapButton.h"
+#include "Gui/ZRProcDrawing.h"
 #include "Gui/ZRProcButton.h"
 #include "Gui/ZRProcComboCtrl.h"
 #include "Gui/ZRProcComboCtrlEx.h"
@@ -25,6 +26,7 @@
 #include "Gui/ZRProcSpinButtonCtrl.h"
 #include "Gui/ZRProcTextEdit.h"
 
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/slider.h>
 #include <wx/spinbutt.h>
@@ -505,6 +507,50 @@ TEST_F(ZRProcDialogBarTest, BitmapButtonNeedsItsNormalBitmap)
     EXPECT_EQ(button->m_bitmapDisabled.GetSafeHandle()->At(0, 0), 0x00123456u);
     // Without a transparent colour and a disabled picture there is nothing to show disabled.
     EXPECT_FALSE(button->LoadBitmaps(CreateBitmap32(2, 2), HBITMAP(nullptr), 0));
+}
+
+TEST_F(ZRProcDialogBarTest, BitmapButtonDrawsItself)
+{
+    using zr::procdraw::ThemePixel;
+    auto* button = Attach(111, new ZRProcBitmapButton(41, ZRProcControlBase::kNone, 1, 0, 1, 0));
+    // Owner-drawn in the layout button's place.
+    ASSERT_NE(button->m_pWxWindow, nullptr);
+    EXPECT_EQ(dynamic_cast<wxButton*>(button->m_pWxWindow), nullptr);
+    EXPECT_EQ(button->GetDlgCtrlID(), 111);
+    EXPECT_EQ(tool->GetDlgItem(111), button);
+
+    HBITMAP picture = CreateBitmap32(4, 4, 0x00123456);
+    HBITMAP disabled = CreateBitmap32(4, 4, 0x00654321);
+    ASSERT_TRUE(button->LoadBitmaps(picture, disabled, 0));
+    const DWORD face = ThemePixel(wxSYS_COLOUR_BTNFACE) & 0xFFFFFF;
+    auto at = [](HBITMAP b, int x, int y) { return b->At(x, y) & 0xFFFFFF; };
+
+    // Centred, raised; pushed: one pixel right and down in a sunken frame.
+    HBITMAP normal = button->DrawItemPicture(0, 20, 20);
+    EXPECT_EQ(at(normal, 8, 8), 0x123456u);
+    EXPECT_EQ(at(normal, 0, 0), ThemePixel(wxSYS_COLOUR_BTNHIGHLIGHT) & 0xFFFFFF);
+    HBITMAP pushed = button->DrawItemPicture(ODS_SELECTED, 20, 20);
+    EXPECT_EQ(at(pushed, 8, 8), face);
+    EXPECT_EQ(at(pushed, 9, 9), 0x123456u);
+    EXPECT_EQ(at(pushed, 0, 0), ThemePixel(wxSYS_COLOUR_BTNSHADOW) & 0xFFFFFF);
+    // Disabled: the disabled picture, and no focus rectangle.
+    HBITMAP off = button->DrawItemPicture(ODS_DISABLED | ODS_FOCUS, 20, 20);
+    EXPECT_EQ(at(off, 8, 8), 0x654321u);
+    EXPECT_EQ(at(off, 3, 3), face);
+    // The focus rectangle 3 pixels in, or a quarter of a side below 16 pixels.
+    HBITMAP focused = button->DrawItemPicture(ODS_FOCUS, 20, 20);
+    EXPECT_NE(at(focused, 3, 3), face);
+    EXPECT_EQ(at(focused, 4, 4), face);
+    HBITMAP small = button->DrawItemPicture(ODS_FOCUS, 14, 10);
+    EXPECT_NE(at(small, 2, 2), face);
+    EXPECT_EQ(at(small, 3, 3), face);
+    for (HBITMAP b : {normal, pushed, off, focused, small})
+        DeleteObject(b);
+
+    // A paint goes through the button's own drawing.
+    button->m_pWxWindow->Refresh();
+    button->m_pWxWindow->Update();
+    zr::test::Settle(10);
 }
 
 TEST_F(ZRProcDialogBarTest, SliderSpinAndComboEvents)
