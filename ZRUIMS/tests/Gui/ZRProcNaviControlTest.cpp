@@ -7,6 +7,7 @@
 #include "UimsTestFixture.h"
 #include "WxTestEnvironment.h"
 #include "ZRResourceTable.h"
+#include "Gui/ZRProcDrawing.h"
 #include "Gui/ZRProcEdit.h"
 #include "Gui/ZRProcNaviControl.h"
 
@@ -223,6 +224,35 @@ TEST_F(ZRProcNaviControlTest, DialTurnsOneStepPerMoveBeyondHalfAStep)
     EXPECT_EQ(tool->events, (std::vector<std::string>{"notify 53261 0"}));
     Mouse(wxEVT_LEFT_UP, Centre(-30, 30));
     EXPECT_FALSE(navi->GetDial().IsDragging());
+}
+
+TEST_F(ZRProcNaviControlTest, DialPictureHasItsScaleAndASunkenFrame)
+{
+    ZRDialerControl& dial = navi->GetDial();
+    HBITMAP picture = dial.StatePicture(0);
+    ASSERT_NE(picture, nullptr);
+    const CPoint c = dial.GetRegionCenter();
+    const RECT box = dial.GetRegion()->box;
+    // 24 dots of 15 degrees at radius 100 / 2 - 5 = 45: the one at angle 0 right of the centre,
+    // the one at 90 degrees above it.
+    EXPECT_EQ(picture->At(c.x + 45, c.y) & 0xFFFFFF, 0u);
+    EXPECT_EQ(picture->At(c.x, c.y - 45) & 0xFFFFFF, 0u);
+    // In a column clear of the arrows: the ring's top pixel dark (upper-left band), its bottom
+    // pixel light, the inside in the dial's colour (hover: its hover colour).
+    const HRGN region = dial.GetRegion();
+    const LONG x = c.x + 30;
+    LONG top = box.top;
+    while (!region->Has(x, top))
+        ++top;
+    LONG bottom = box.bottom - 1;
+    while (!region->Has(x, bottom))
+        --bottom;
+    EXPECT_EQ(picture->At(x, top) & 0xFFFFFF,
+              zr::procdraw::ThemePixel(wxSYS_COLOUR_3DDKSHADOW) & 0xFFFFFF);
+    EXPECT_EQ(picture->At(x, bottom) & 0xFFFFFF,
+              zr::procdraw::ThemePixel(wxSYS_COLOUR_BTNHIGHLIGHT) & 0xFFFFFF);
+    EXPECT_EQ(picture->At(x, top + 2), ColorRefToPixel(0xB6B6B6));
+    EXPECT_EQ(dial.StatePicture(1)->At(x, top + 2), ColorRefToPixel(0xC0C0C0));
 }
 
 TEST_F(ZRProcNaviControlTest, KeysTypedOnTheKeypad)
