@@ -15,6 +15,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/tooltip.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <memory>
@@ -486,5 +487,37 @@ TEST_F(ZRProcEditTest, ToolValuesOfAUnitFieldAreCentimetres)
     EXPECT_EQ(std::string(edit->GetAcceptedText().GetString()), "125.00");
     ASSERT_TRUE(tool->GetValues(101, &real, PROC_DOUBLE));
     EXPECT_EQ(real, 12.5);
+}
+} // namespace zr_procedit_test
+
+namespace zr_procedit_test
+{
+TEST_F(ZRProcEditTest, PickButtonTakesARealClickOverTheField)
+{
+    ZRProcEdit::SetPickHooks(&CountedPick, &PickAngle);
+    g_pickCalls = 0;
+    auto* edit = Field(101, 2, 0, 0, 0);
+    edit->EnableButton(ZRProcEdit::eDistance, 0);
+    frame->m_pWxWindow->Raise();
+    zr::test::Settle(200);
+    wxWindow* button = edit->GetButtonWindow();
+    ASSERT_NE(button, nullptr);
+    if (!button->IsShownOnScreen())
+        GTEST_SKIP() << "the bar is not on screen";
+    const wxPoint centre = button->ClientToScreen(wxPoint(button->GetClientSize().x / 2,
+                                                          button->GetClientSize().y / 2));
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(centre);
+    zr::test::Settle(50);
+    mouse.MouseClick();
+    zr::test::Settle(200);
+    EXPECT_EQ(g_pickCalls, 1);
+    EXPECT_FALSE(edit->IsButtonPressed());
+
+    // Hidden with the field.
+    edit->ShowWindow(SW_HIDE);
+    EXPECT_FALSE(button->IsShown());
+    edit->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(button->IsShown());
 }
 } // namespace zr_procedit_test

@@ -74,6 +74,13 @@ void ZRProcEdit::LayoutButton()
                         if (zr::WndFromWx(field) == this)
                             LayoutButton();
                     });
+        field->Bind(wxEVT_SHOW,
+                    [this, field](wxShowEvent& event)
+                    {
+                        event.Skip();
+                        if (zr::WndFromWx(field) == this && m_pButtonWnd != nullptr)
+                            m_pButtonWnd->Show(event.IsShown() && m_eButtonType != eNoButton);
+                    });
         field->Bind(wxEVT_MOVE,
                     [this, field](wxMoveEvent& event)
                     {
