@@ -11,6 +11,7 @@
 #include "Gui/ZRProcEdit.h"
 #include "Gui/ZRProcNaviControl.h"
 
+#include <wx/uiaction.h>
 #include <wx/window.h>
 
 #include <cmath>
@@ -301,5 +302,25 @@ TEST_F(ZRProcNaviControlTest, RegionButtonDrawsItsCaptionOnlyWithAParentFont)
     button.Modify(button.GetRegion());
     EXPECT_GT(nonWhite(button.StatePicture(ZRUniButton::eNormal)), 0);
     navi->SetFont(nullptr, FALSE);
+}
+} // namespace zr_navi_test
+
+namespace zr_navi_test
+{
+TEST_F(ZRProcNaviControlTest, RealClickOnAnArrow)
+{
+    frame->m_pWxWindow->Raise();
+    zr::test::Settle(200);
+    wxWindow* keypad = navi->m_pWxWindow;
+    if (!keypad->IsShownOnScreen())
+        GTEST_SKIP() << "the bar is not on screen";
+    const POINT top = Centre(0, -40);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(keypad->ClientToScreen(wxPoint(top.x, top.y)));
+    zr::test::Settle(50);
+    EXPECT_EQ(navi->GetButton(1200)->GetDrawState(), ZRUniButton::eHover);
+    mouse.MouseClick();
+    zr::test::Settle(200);
+    EXPECT_EQ(tool->events, (std::vector<std::string>{"keydown 38"}));
 }
 } // namespace zr_navi_test
