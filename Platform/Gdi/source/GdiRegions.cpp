@@ -147,7 +147,8 @@ HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode)
                             const POINT& b = points[(i + 1) % count];
                             if ((a.y <= y) == (b.y <= y))
                                 continue;
-                            const double at = a.x + (y - a.y) * double(b.x - a.x) / double(b.y - a.y);
+                            const double at =
+                                a.x + (y - a.y) * double(b.x - a.x) / double(b.y - a.y);
                             if (at > x)
                             {
                                 ++crossings;

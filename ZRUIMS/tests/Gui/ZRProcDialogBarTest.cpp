@@ -74,9 +74,8 @@ const zr::BinaryResource kLayoutResource{
     "DIALOG", kBarLayout, reinterpret_cast<const unsigned char*>(kLayout), sizeof kLayout - 1};
 const zr::BinaryResourceRegistration g_layouts("ZRUIMSWindowTests", &kLayoutResource, 1);
 
-const zr::StringResource kStrings[] = {{64100, "Werte eingeben\nEingabe"},
-                                       {64101, "Ohne Kurzname"},
-                                       {64102, "A:0;B;C:2"}};
+const zr::StringResource kStrings[] = {
+    {64100, "Werte eingeben\nEingabe"}, {64101, "Ohne Kurzname"}, {64102, "A:0;B;C:2"}};
 const zr::StringTableRegistration g_strings("ZRUIMSWindowTests", kStrings, 3);
 
 // Writes each event down with its fields and consumes it.
@@ -151,9 +150,9 @@ protected:
 TEST_F(ZRProcDialogBarTest, ControlsAnswerTheirWindowClassNames)
 {
     const std::pair<int, const char*> cases[] = {
-        {101, "EDIT"},          {103, "COMBOBOX"},          {104, "LISTBOX"},
-        {105, "BUTTON"},        {106, "msctls_trackbar32"}, {107, "msctls_updown32"},
-        {108, "BUTTON"},        {112, "SCROLLBAR"},         {113, "ComboBoxEx32"},
+        {101, "EDIT"},   {103, "COMBOBOX"},          {104, "LISTBOX"},
+        {105, "BUTTON"}, {106, "msctls_trackbar32"}, {107, "msctls_updown32"},
+        {108, "BUTTON"}, {112, "SCROLLBAR"},         {113, "ComboBoxEx32"},
         {114, "BUTTON"}};
     for (const auto& [id, expected] : cases)
     {
@@ -241,8 +240,8 @@ TEST_F(ZRProcDialogBarTest, ReturnAndTabWithoutNotifyCodeOnlyMoveTheFocus)
 
 TEST_F(ZRProcDialogBarTest, EscapeGoesToTheToolAndTypedCharactersToBoth)
 {
-    auto* edit = Attach(101, new ZRProcTextEdit(ZRProcControlBase::kNone,
-                                                ZRProcControlBase::kNone, 1, 1, 1, 0));
+    auto* edit = Attach(
+        101, new ZRProcTextEdit(ZRProcControlBase::kNone, ZRProcControlBase::kNone, 1, 1, 1, 0));
     edit->SendMessage(WM_CHAR, 27, MAKELPARAM(1, 0));
     edit->SendMessage(WM_CHAR, 'a', MAKELPARAM(1, 0));
     EXPECT_EQ(tool->events, (std::vector<std::string>{"char 27", "char 97"}));
@@ -272,8 +271,8 @@ TEST_F(ZRProcDialogBarTest, DialogCodeZeroForwardsNothing)
 
 TEST_F(ZRProcDialogBarTest, AutoRepeatsOfShiftAndControlAreNotForwarded)
 {
-    auto* edit = Attach(101, new ZRProcTextEdit(ZRProcControlBase::kNone,
-                                                ZRProcControlBase::kNone, 1, 1, 1, 0));
+    auto* edit = Attach(
+        101, new ZRProcTextEdit(ZRProcControlBase::kNone, ZRProcControlBase::kNone, 1, 1, 1, 0));
     const LPARAM first = MAKELPARAM(1, 0);
     const LPARAM repeat = MAKELPARAM(1, 0x4000);
     edit->SendMessage(WM_KEYDOWN, VK_SHIFT, first);
@@ -285,16 +284,16 @@ TEST_F(ZRProcDialogBarTest, AutoRepeatsOfShiftAndControlAreNotForwarded)
     edit->SendMessage(WM_KEYDOWN, '5', first);
     // The numeric keypad's keys are not letters, whatever the locale's test says of 0x61.
     edit->SendMessage(WM_KEYDOWN, VK_NUMPAD0 + 1, first);
-    EXPECT_EQ(tool->events,
-              (std::vector<std::string>{"keydown 16", "keydown 37", "keydown 97"}));
+    EXPECT_EQ(tool->events, (std::vector<std::string>{"keydown 16", "keydown 37", "keydown 97"}));
 }
 
 TEST_F(ZRProcDialogBarTest, AlertsColourTheBackground)
 {
     auto* edit = Attach(101, new ZRProcTextEdit);
-    const std::pair<EControlAlert, COLORREF> cases[] = {
-        {ControlAlertWarning, 0x00FFFF}, {ControlAlertError, 0x0000FF},
-        {ControlAlertNormal, 0xFFFFFF}, {EControlAlert(7), 0xFFFFFF}};
+    const std::pair<EControlAlert, COLORREF> cases[] = {{ControlAlertWarning, 0x00FFFF},
+                                                        {ControlAlertError, 0x0000FF},
+                                                        {ControlAlertNormal, 0xFFFFFF},
+                                                        {EControlAlert(7), 0xFFFFFF}};
     for (const auto& [alert, colour] : cases)
     {
         ZRSetControlAlert(tool->GetDisplay(), 101, alert);
@@ -413,8 +412,7 @@ TEST_F(ZRProcDialogBarTest, FixedButtonsSendTheirCodesOncePerClick)
         button->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
         tool->GetDisplay()->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
     }
-    EXPECT_EQ(tool->events,
-              (std::vector<std::string>{"notify 66 0", "notify 67 0", "notify 9 0"}));
+    EXPECT_EQ(tool->events, (std::vector<std::string>{"notify 66 0", "notify 67 0", "notify 9 0"}));
 
     // Released outside: nothing from the button-up; a click alone (Space) sends once.
     tool->events.clear();

@@ -47,8 +47,8 @@ const char kProcEditLayoutText[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 const zr::BinaryResource kProcEditLayoutResource{
     "DIALOG", kProcEditLayout, reinterpret_cast<const unsigned char*>(kProcEditLayoutText),
     sizeof kProcEditLayoutText - 1};
-const zr::BinaryResourceRegistration g_procEditLayouts("ZRProcEditTests",
-                                                       &kProcEditLayoutResource, 1);
+const zr::BinaryResourceRegistration g_procEditLayouts("ZRProcEditTests", &kProcEditLayoutResource,
+                                                       1);
 
 std::vector<std::string> g_boxes;
 int RecordBox(const char* text, UINT)
@@ -123,8 +123,8 @@ protected:
     // A real field on the bar (notify code 21, range min..max when not both 0).
     ZRProcEdit* Field(UINT id, UINT dataType, double min, double max, int supportUnit)
     {
-        auto* edit = new ZRProcEdit(21, min, max, ZRProcControlBase::kNone, 1, 0, 1, 1, dataType,
-                                    0, nullptr, supportUnit);
+        auto* edit = new ZRProcEdit(21, min, max, ZRProcControlBase::kNone, 1, 0, 1, 1, dataType, 0,
+                                    nullptr, supportUnit);
         EXPECT_TRUE(tool->SubClass(id, edit));
         return edit;
     }
@@ -353,7 +353,10 @@ BOOL CountedPick(double& distance)
 // The button width has no setter of its own: reached here as a derived class does.
 struct ProcEditWidth : ZRProcEdit
 {
-    static void Set(ZRProcEdit* edit, int width) { static_cast<ProcEditWidth*>(edit)->m_nButtonWidth = width; }
+    static void Set(ZRProcEdit* edit, int width)
+    {
+        static_cast<ProcEditWidth*>(edit)->m_nButtonWidth = width;
+    }
 };
 
 void SendMouse(wxWindow* window, wxEventType type, int x, int y)
@@ -504,8 +507,8 @@ TEST_F(ZRProcEditTest, PickButtonTakesARealClickOverTheField)
     ASSERT_NE(button, nullptr);
     if (!button->IsShownOnScreen())
         GTEST_SKIP() << "the bar is not on screen";
-    const wxPoint centre = button->ClientToScreen(wxPoint(button->GetClientSize().x / 2,
-                                                          button->GetClientSize().y / 2));
+    const wxPoint centre = button->ClientToScreen(
+        wxPoint(button->GetClientSize().x / 2, button->GetClientSize().y / 2));
     wxUIActionSimulator mouse;
     mouse.MouseMove(centre);
     zr::test::Settle(50);

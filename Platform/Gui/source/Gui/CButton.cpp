@@ -117,9 +117,7 @@ void CButton::SetButtonStyle(UINT nStyle, BOOL bRedraw)
         Invalidate(TRUE);
 }
 
-void CButton::DrawItem(LPDRAWITEMSTRUCT)
-{
-}
+void CButton::DrawItem(LPDRAWITEMSTRUCT) {}
 
 BOOL CButton::OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* pResult)
 {

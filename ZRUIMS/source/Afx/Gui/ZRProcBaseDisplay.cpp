@@ -452,8 +452,8 @@ bool ZRProcBase::SetValues(int id, const void* in, PROC_DATA_TYPE type)
     }
     else if (ClassIs(kind, "msctls_updown32"))
     {
-        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(child); spin != nullptr && in != nullptr &&
-                                                                 type == PROC_INT)
+        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(child);
+            spin != nullptr && in != nullptr && type == PROC_INT)
             spin->SetPos(*static_cast<const int*>(in));
     }
     else if (auto* edit = dynamic_cast<ZRProcEdit*>(child);

@@ -41,8 +41,8 @@ END_MESSAGE_MAP()
 
 ZRProcBitmapButton::ZRProcBitmapButton() = default;
 
-ZRProcBitmapButton::ZRProcBitmapButton(UINT notifyCode, UINT nextCtrlId, int wantChar,
-                                       int wantKey, int wantReturn, int arrowNavigation)
+ZRProcBitmapButton::ZRProcBitmapButton(UINT notifyCode, UINT nextCtrlId, int wantChar, int wantKey,
+                                       int wantReturn, int arrowNavigation)
     : ZRProcButton(notifyCode, nextCtrlId, wantChar, wantKey, wantReturn, arrowNavigation)
 {
 }
@@ -149,8 +149,7 @@ LRESULT ZRProcBitmapButton::OnCreateMessage(WPARAM, LPARAM)
     return 0;
 }
 
-BOOL ZRProcBitmapButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
-                                       LRESULT* pResult)
+BOOL ZRProcBitmapButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     if (message == WM_DRAWITEM && lParam != 0)
     {

@@ -27,16 +27,19 @@ inline const CWnd*& ProcControlPreTranslating()
 // Offers a key or character message to the control's pre-translation; true when it took it
 // (and dispatched it to the control itself).
 template <class Control>
-bool ProcControlPreTranslated(Control* control, UINT message, UINT nChar, UINT nRepCnt,
-                              UINT nFlags)
+bool ProcControlPreTranslated(Control* control, UINT message, UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     const CWnd*& inside = ProcControlPreTranslating();
     if (inside == control)
         return false;
     const CWnd* outer = inside;
     inside = control;
-    MSG msg{control->GetSafeHwnd(), message, WPARAM(nChar),
-            LPARAM(MAKELPARAM(nRepCnt, nFlags)), 0, POINT{0, 0}};
+    MSG msg{control->GetSafeHwnd(),
+            message,
+            WPARAM(nChar),
+            LPARAM(MAKELPARAM(nRepCnt, nFlags)),
+            0,
+            POINT{0, 0}};
     const BOOL taken = control->PreTranslateMessage(&msg);
     inside = outer;
     return taken != FALSE;
@@ -46,7 +49,10 @@ bool ProcControlPreTranslated(Control* control, UINT message, UINT nChar, UINT n
 // In the class declaration (leaves the access protected).
 #define ZR_DECLARE_PROC_CONTROL_WIRING()                                                           \
 public:                                                                                            \
-    BOOL PreTranslateMessage(MSG* msg) { return BasePreTranslateMessage(msg); }                    \
+    BOOL PreTranslateMessage(MSG* msg)                                                             \
+    {                                                                                              \
+        return BasePreTranslateMessage(msg);                                                       \
+    }                                                                                              \
     ZR_DECLARE_PROC_CONTROL_HANDLERS()
 
 // The handlers alone, for a control with a pre-translation of its own (which ends with the
@@ -66,12 +72,18 @@ protected:                                                                      
         if (!zr::ProcControlPreTranslated(this, WM_SYSKEYUP, nChar, nRepCnt, nFlags))              \
             BaseOnSysKeyUp(nChar, nRepCnt, nFlags);                                                \
     }                                                                                              \
-    HBRUSH CtlColor(CDC* pDC, UINT nCtlColor) { return BaseCtlColor(pDC, nCtlColor); }             \
+    HBRUSH CtlColor(CDC* pDC, UINT nCtlColor)                                                      \
+    {                                                                                              \
+        return BaseCtlColor(pDC, nCtlColor);                                                       \
+    }                                                                                              \
     LRESULT OnSetControlAlert(WPARAM wParam, LPARAM lParam)                                        \
     {                                                                                              \
         return BaseOnSetControlAlert(static_cast<unsigned long>(wParam), long(lParam));            \
     }                                                                                              \
-    UINT OnGetDlgCode() { return GetDlgCode(); }                                                   \
+    UINT OnGetDlgCode()                                                                            \
+    {                                                                                              \
+        return GetDlgCode();                                                                       \
+    }                                                                                              \
     void PostNcDestroy() override;
 
 // In the class's source: the handlers that call the framework control's own (baseClass).

@@ -57,24 +57,21 @@ ON_MESSAGE(WM_MOUSEWHEEL, &ThisClass::OnMouseWheelMessage)
 {WM_REFLECT_BASE + 0x0111, EN_CHANGE, 0, 0xFFFF,
  [](CCmdTarget* target, WPARAM wParam, LPARAM lParam) -> LRESULT
  { return static_cast<ZRProcEdit*>(target)->OnChangeReflect(wParam, lParam); }},
-END_MESSAGE_MAP()
+    END_MESSAGE_MAP()
 
-ZR_IMPLEMENT_PROC_CONTROL_WIRING(ZRProcEdit, CBCGPEdit)
+        ZR_IMPLEMENT_PROC_CONTROL_WIRING(ZRProcEdit, CBCGPEdit)
 
-void ZRProcEdit::SetPickHooks(GetDistanceHook distance, GetAngleHook angle)
+            void ZRProcEdit::SetPickHooks(GetDistanceHook distance, GetAngleHook angle)
 {
     g_procEditDistanceHook = distance;
     g_procEditAngleHook = angle;
 }
 
-ZRProcEdit::ZRProcEdit()
-    : ZRProcEdit(kNone, 0.0, 0.0, kNone, 0, 0, 0, 0, 2, 0, nullptr, 1)
-{
-}
+ZRProcEdit::ZRProcEdit() : ZRProcEdit(kNone, 0.0, 0.0, kNone, 0, 0, 0, 0, 2, 0, nullptr, 1) {}
 
 ZRProcEdit::ZRProcEdit(UINT notifyCode, double min, double max, UINT nextCtrlId, int wantChar,
-                       int wantKey, int wantTab, int wantReturn, UINT dataType,
-                       int ignoredIdCount, const UINT* ignoredIds, int supportUnit)
+                       int wantKey, int wantTab, int wantReturn, UINT dataType, int ignoredIdCount,
+                       const UINT* ignoredIds, int supportUnit)
     : ZRProcControlBase(this, notifyCode, nextCtrlId, wantChar, wantKey, 0, wantTab, wantReturn),
       m_nDataType(dataType == 1 ? 1 : 2), m_dMin(min), m_dMax(max),
       m_bRangeSet(min != 0.0 || max != 0.0), m_bSupportUnit(supportUnit)
@@ -287,8 +284,8 @@ BOOL ZRProcEdit::IsInRange()
     GetWindowText(text);
     if (text.IsEmpty())
         return FALSE;
-    double value = m_nDataType == 1 ? double(std::atoi(text.GetString()))
-                                    : ProcEditReadReal(text.GetString());
+    double value =
+        m_nDataType == 1 ? double(std::atoi(text.GetString())) : ProcEditReadReal(text.GetString());
     value = ZRConvertCurrUnitToCM(value);
     if (value < m_dMin || value > m_dMax)
     {

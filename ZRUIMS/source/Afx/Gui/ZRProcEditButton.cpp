@@ -36,13 +36,12 @@ void ZRProcEdit::LayoutButton()
     }
     if (m_pButtonWnd == nullptr)
     {
-        m_pButtonWnd = new wxWindow(field->GetParent(), wxID_ANY, wxDefaultPosition,
-                                    wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
+        m_pButtonWnd = new wxWindow(field->GetParent(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                    wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
         CString tip;
         tip.LoadString(3255);
         m_pButtonWnd->SetToolTip(wxString::FromUTF8(tip.GetString()));
-        auto at = [this](const wxMouseEvent& event)
-        {
+        auto at = [this](const wxMouseEvent& event) {
             return POINT{event.GetX() + m_rcButton.left, event.GetY() + m_rcButton.top};
         };
         m_pButtonWnd->Bind(wxEVT_PAINT,
@@ -52,8 +51,7 @@ void ZRProcEdit::LayoutButton()
                                DrawButton(m_bButtonPressed ? 2 : 1);
                            });
         m_pButtonWnd->Bind(wxEVT_LEFT_DOWN, [this, at](wxMouseEvent& e) { OnButtonDown(at(e)); });
-        m_pButtonWnd->Bind(wxEVT_LEFT_DCLICK,
-                           [this, at](wxMouseEvent& e) { OnButtonDown(at(e)); });
+        m_pButtonWnd->Bind(wxEVT_LEFT_DCLICK, [this, at](wxMouseEvent& e) { OnButtonDown(at(e)); });
         m_pButtonWnd->Bind(wxEVT_MOTION, [this, at](wxMouseEvent& e) { OnButtonMove(at(e)); });
         m_pButtonWnd->Bind(wxEVT_LEFT_UP, [this, at](wxMouseEvent& e) { OnButtonUp(at(e)); });
         m_pButtonWnd->Bind(wxEVT_MOUSE_CAPTURE_LOST,
@@ -95,8 +93,8 @@ void ZRProcEdit::LayoutButton()
     m_rcButton.SetRect(size.x - kProcEditButtonInset - width, kProcEditButtonInset,
                        size.x - kProcEditButtonInset, kProcEditButtonInset + height);
     const wxPoint origin = field->GetPosition();
-    m_pButtonWnd->SetSize(origin.x + m_rcButton.left, origin.y + m_rcButton.top,
-                          m_rcButton.Width(), m_rcButton.Height());
+    m_pButtonWnd->SetSize(origin.x + m_rcButton.left, origin.y + m_rcButton.top, m_rcButton.Width(),
+                          m_rcButton.Height());
     m_pButtonWnd->Show(field->IsShown());
     m_pButtonWnd->Raise();
     m_pButtonWnd->Refresh();
@@ -121,8 +119,8 @@ HBITMAP ZRProcEdit::ButtonPicture(int look, int width, int height, HBITMAP pictu
     {
         // One pixel larger than the button upwards, downwards and away from the text: only the
         // line towards the text remains inside, in the field's own colour.
-        const CRect flat = nearLeftEdge ? CRect(-1, -1, width, height + 1)
-                                        : CRect(0, -1, width + 1, height + 1);
+        const CRect flat =
+            nearLeftEdge ? CRect(-1, -1, width, height + 1) : CRect(0, -1, width + 1, height + 1);
         FramePixels(bitmap, flat, ThemePixel(wxSYS_COLOUR_WINDOW));
     }
     else

@@ -23,8 +23,8 @@ ZR_IMPLEMENT_PROC_CONTROL_WIRING(ZRProcNaviControl, CWnd)
 
 ZRProcNaviControl::ZRProcNaviControl() : ZRProcNaviControl(kNone, true, true, true) {}
 
-ZRProcNaviControl::ZRProcNaviControl(UINT numericInputCtrlId, bool highlightTop,
-                                     bool showConfirm, bool showDial)
+ZRProcNaviControl::ZRProcNaviControl(UINT numericInputCtrlId, bool highlightTop, bool showConfirm,
+                                     bool showDial)
     : ZRProcControlBase(this, kNone, kNone, 1, 1, 1, 1, 1), m_bShowConfirm(showConfirm),
       m_bShowDial(showDial), m_nNumericCtrl(numericInputCtrlId)
 {
@@ -52,9 +52,8 @@ HRGN ZRProcNaviControl::GetDirectionBtnRegion(double angle) const
 {
     zr::navi::GridPoint corners[3];
     zr::navi::ArrowTriangle(m_nDiameter, angle, m_nCenterX, m_nCenterY, corners);
-    const POINT points[3] = {{corners[0].x, corners[0].y},
-                             {corners[1].x, corners[1].y},
-                             {corners[2].x, corners[2].y}};
+    const POINT points[3] = {
+        {corners[0].x, corners[0].y}, {corners[1].x, corners[1].y}, {corners[2].x, corners[2].y}};
     HRGN arrow = CreatePolygonRgn(points, 3, ALTERNATE);
     const int r = zr::navi::PercentOf(m_nDiameter, m_nCenterCut);
     HRGN cut = CreateEllipticRgn(m_nCenterX - r, m_nCenterY - r, m_nCenterX + r, m_nCenterY + r);
@@ -107,8 +106,8 @@ BOOL ZRProcNaviControl::CreateButtons()
                    m_crArrowHover);
     m_confirm.Create("", m_bShowConfirm ? shown : DWORD(WS_CHILD), origin, confirm, this,
                      eConfirmId, client, m_crConfirm, m_crConfirm, m_crConfirmHover);
-    m_dial.Create(m_bShowDial ? shown : DWORD(WS_CHILD), origin, m_nDiameter, 15.0, 0, dial,
-                  this, eDialId, client, m_crDial, m_crDialHover);
+    m_dial.Create(m_bShowDial ? shown : DWORD(WS_CHILD), origin, m_nDiameter, 15.0, 0, dial, this,
+                  eDialId, client, m_crDial, m_crDialHover);
     for (HRGN region : {top, left, bottom, right, confirm, dial})
         DeleteObject(region);
     m_bButtonsMade = true;
@@ -196,7 +195,7 @@ void ZRProcNaviControl::BindInput()
     auto controls = [this]()
     {
         return std::array<ZRRegionControl*, 6>{&m_confirm, &m_top,   &m_left,
-                                                  &m_bottom,  &m_right, &m_dial};
+                                               &m_bottom,  &m_right, &m_dial};
     };
     window->Bind(wxEVT_PAINT,
                  [this, window, mine](wxPaintEvent& event)

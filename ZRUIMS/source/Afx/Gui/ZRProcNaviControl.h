@@ -31,8 +31,7 @@ public:
 
     // Dynamic creation: no numeric field, the top arrow highlighted, confirm and dial shown.
     ZRProcNaviControl();
-    ZRProcNaviControl(UINT numericInputCtrlId, bool highlightTop, bool showConfirm,
-                      bool showDial);
+    ZRProcNaviControl(UINT numericInputCtrlId, bool highlightTop, bool showConfirm, bool showDial);
     ~ZRProcNaviControl() override;
 
     BOOL SetAngle(const ZRAngle& angle);

@@ -39,8 +39,8 @@ void ZRRegionControl::SetRegionCopy(HRGN region)
     m_bBitmapsStale = 1;
 }
 
-BOOL ZRRegionControl::CreateRegionControl(LPCSTR caption, DWORD style, CPoint position,
-                                          HRGN region, CWnd* parent, UINT id, const CRect& rect)
+BOOL ZRRegionControl::CreateRegionControl(LPCSTR caption, DWORD style, CPoint position, HRGN region,
+                                          CWnd* parent, UINT id, const CRect& rect)
 {
     if (region == nullptr || parent == nullptr || GetSafeHwnd() != nullptr)
         return FALSE;
@@ -235,8 +235,7 @@ void ZRUniButton::PrepareBitmaps()
     const COLORREF colours[4] = {m_crNormal, m_crSelected, m_crHover, m_crDisabled};
     CFont* font = m_pParentWnd != nullptr ? m_pParentWnd->GetFont() : nullptr;
     LOGFONTA lf{};
-    const bool caption =
-        !m_strCaption.empty() && font != nullptr && font->GetLogFont(&lf) != 0;
+    const bool caption = !m_strCaption.empty() && font != nullptr && font->GetLogFont(&lf) != 0;
     for (int state = 0; state < 4; ++state)
     {
         m_bitmaps[state].DeleteObject();
@@ -247,9 +246,8 @@ void ZRUniButton::PrepareBitmaps()
         const RECT& box = m_hRegion->box;
         for (LONG y = box.top; y < box.bottom; ++y)
             for (LONG x = box.left; x < box.right; ++x)
-                if (m_hRegion->Has(x, y) && x - m_rcWindow.left >= 0 &&
-                    y - m_rcWindow.top >= 0 && x - m_rcWindow.left < bitmap->Width() &&
-                    y - m_rcWindow.top < bitmap->Height())
+                if (m_hRegion->Has(x, y) && x - m_rcWindow.left >= 0 && y - m_rcWindow.top >= 0 &&
+                    x - m_rcWindow.left < bitmap->Width() && y - m_rcWindow.top < bitmap->Height())
                     bitmap->At(x - m_rcWindow.left, y - m_rcWindow.top) = fill;
         if (caption)
         {

@@ -97,8 +97,8 @@ public:
                 COLORREF disabled);
     // The extra value is kept and has no effect.
     BOOL Create(LPCSTR caption, DWORD style, CPoint position, HRGN region, CWnd* parent, UINT id,
-                UINT pressedOffset, long extra, COLORREF normal, COLORREF selected,
-                COLORREF hover, COLORREF disabled);
+                UINT pressedOffset, long extra, COLORREF normal, COLORREF selected, COLORREF hover,
+                COLORREF disabled);
 
     // Draws the button at once as selected or not.
     void SetPressed(BOOL pressed);
