@@ -5,6 +5,7 @@
 #include "AfxMessageBox.h"
 #include "CDataExchange.h"
 #include "CString.h"
+#include "ControlTypes.h"
 #include "ProcTestFakes.h"
 #include "UimsTestFixture.h"
 #include "WxTestEnvironment.h"
@@ -405,6 +406,10 @@ TEST_F(ZRProcEditTest, PickButtonSitsAtTheRightEndAndPicksOnARelease)
     tip.LoadString(3255);
     ASSERT_NE(window->GetToolTip(), nullptr);
     EXPECT_EQ(window->GetToolTip()->GetTip(), wxString::FromUTF8(tip.GetString()));
+    // Not a Tab stop of its own: from the last control Tab wraps to the field.
+    CWnd* last = tool->GetDlgItem(108);
+    ASSERT_NE(zr::GetNextDlgTabItem(last, false), nullptr);
+    EXPECT_EQ(zr::GetNextDlgTabItem(last, false)->GetDlgCtrlID(), 101);
 
     // Pressed while on the button, normal when dragged off; released off: no pick.
     SendMouse(window, wxEVT_LEFT_DOWN, 3, 3);

@@ -16,6 +16,19 @@ namespace
 {
 // Pixels between the field's outer edge and the button.
 constexpr int kProcEditButtonInset = 1;
+
+// The button's window: part of the field, so never a stop of the Tab order of its own.
+class ProcEditButtonWindow : public wxWindow
+{
+public:
+    explicit ProcEditButtonWindow(wxWindow* parent)
+        : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                   wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE)
+    {
+    }
+    bool AcceptsFocus() const override { return false; }
+    bool AcceptsFocusFromKeyboard() const override { return false; }
+};
 } // namespace
 
 LRESULT ZRProcEdit::OnCreateMessage(WPARAM, LPARAM)
@@ -36,8 +49,7 @@ void ZRProcEdit::LayoutButton()
     }
     if (m_pButtonWnd == nullptr)
     {
-        m_pButtonWnd = new wxWindow(field->GetParent(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                    wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
+        m_pButtonWnd = new ProcEditButtonWindow(field->GetParent());
         CString tip;
         tip.LoadString(3255);
         m_pButtonWnd->SetToolTip(wxString::FromUTF8(tip.GetString()));
