@@ -1,6 +1,7 @@
 // Fonts of the GDI stand-ins: creation by name, the screen device context they are selected
 // into, metrics, kerning pairs and native glyph outlines.
 #include "GdiFonts.h"
+#include "GdiRegions.h"
 
 #include "GdiBitmaps.h"
 
@@ -354,7 +355,7 @@ HFONT CreateFontIndirectA(const LOGFONTA* lf)
 
 BOOL DeleteObject(HGDIOBJ object)
 {
-    if (DeleteBitmapObject(object))
+    if (DeleteBitmapObject(object) || DeleteRegionObject(object))
         return TRUE;
     std::lock_guard<std::mutex> guard(Lock());
     auto font = static_cast<HFONT>(object);

@@ -205,9 +205,12 @@
 #define DT_END_ELLIPSIS 0x00008000u
 #endif
 
-// Owner-draw item states.
+// Owner-draw item states, control types and actions.
 #define ODS_SELECTED 0x0001u
+#define ODS_DISABLED 0x0004u
 #define ODS_FOCUS 0x0010u
+#define ODT_BUTTON 4u
+#define ODA_DRAWENTIRE 0x0001u
 
 typedef struct _IMAGELIST* HIMAGELIST;
 typedef struct HBITMAP__* HBITMAP;

@@ -17,6 +17,7 @@
 #include "WxTestEnvironment.h"
 #include "ZRResourceTable.h"
 #include "Gui/ZRProcBitmapButton.h"
+#include "Gui/ZRProcDrawing.h"
 #include "Gui/ZRProcButton.h"
 #include "Gui/ZRProcComboCtrl.h"
 #include "Gui/ZRProcComboCtrlEx.h"
@@ -25,6 +26,7 @@
 #include "Gui/ZRProcSpinButtonCtrl.h"
 #include "Gui/ZRProcTextEdit.h"
 
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/slider.h>
 #include <wx/spinbutt.h>
@@ -72,9 +74,8 @@ const zr::BinaryResource kLayoutResource{
     "DIALOG", kBarLayout, reinterpret_cast<const unsigned char*>(kLayout), sizeof kLayout - 1};
 const zr::BinaryResourceRegistration g_layouts("ZRUIMSWindowTests", &kLayoutResource, 1);
 
-const zr::StringResource kStrings[] = {{64100, "Werte eingeben\nEingabe"},
-                                       {64101, "Ohne Kurzname"},
-                                       {64102, "A:0;B;C:2"}};
+const zr::StringResource kStrings[] = {
+    {64100, "Werte eingeben\nEingabe"}, {64101, "Ohne Kurzname"}, {64102, "A:0;B;C:2"}};
 const zr::StringTableRegistration g_strings("ZRUIMSWindowTests", kStrings, 3);
 
 // Writes each event down with its fields and consumes it.
@@ -149,9 +150,9 @@ protected:
 TEST_F(ZRProcDialogBarTest, ControlsAnswerTheirWindowClassNames)
 {
     const std::pair<int, const char*> cases[] = {
-        {101, "EDIT"},          {103, "COMBOBOX"},          {104, "LISTBOX"},
-        {105, "BUTTON"},        {106, "msctls_trackbar32"}, {107, "msctls_updown32"},
-        {108, "BUTTON"},        {112, "SCROLLBAR"},         {113, "ComboBoxEx32"},
+        {101, "EDIT"},   {103, "COMBOBOX"},          {104, "LISTBOX"},
+        {105, "BUTTON"}, {106, "msctls_trackbar32"}, {107, "msctls_updown32"},
+        {108, "BUTTON"}, {112, "SCROLLBAR"},         {113, "ComboBoxEx32"},
         {114, "BUTTON"}};
     for (const auto& [id, expected] : cases)
     {
@@ -239,8 +240,8 @@ TEST_F(ZRProcDialogBarTest, ReturnAndTabWithoutNotifyCodeOnlyMoveTheFocus)
 
 TEST_F(ZRProcDialogBarTest, EscapeGoesToTheToolAndTypedCharactersToBoth)
 {
-    auto* edit = Attach(101, new ZRProcTextEdit(ZRProcControlBase::kNone,
-                                                ZRProcControlBase::kNone, 1, 1, 1, 0));
+    auto* edit = Attach(
+        101, new ZRProcTextEdit(ZRProcControlBase::kNone, ZRProcControlBase::kNone, 1, 1, 1, 0));
     edit->SendMessage(WM_CHAR, 27, MAKELPARAM(1, 0));
     edit->SendMessage(WM_CHAR, 'a', MAKELPARAM(1, 0));
     EXPECT_EQ(tool->events, (std::vector<std::string>{"char 27", "char 97"}));
@@ -270,8 +271,8 @@ TEST_F(ZRProcDialogBarTest, DialogCodeZeroForwardsNothing)
 
 TEST_F(ZRProcDialogBarTest, AutoRepeatsOfShiftAndControlAreNotForwarded)
 {
-    auto* edit = Attach(101, new ZRProcTextEdit(ZRProcControlBase::kNone,
-                                                ZRProcControlBase::kNone, 1, 1, 1, 0));
+    auto* edit = Attach(
+        101, new ZRProcTextEdit(ZRProcControlBase::kNone, ZRProcControlBase::kNone, 1, 1, 1, 0));
     const LPARAM first = MAKELPARAM(1, 0);
     const LPARAM repeat = MAKELPARAM(1, 0x4000);
     edit->SendMessage(WM_KEYDOWN, VK_SHIFT, first);
@@ -283,16 +284,16 @@ TEST_F(ZRProcDialogBarTest, AutoRepeatsOfShiftAndControlAreNotForwarded)
     edit->SendMessage(WM_KEYDOWN, '5', first);
     // The numeric keypad's keys are not letters, whatever the locale's test says of 0x61.
     edit->SendMessage(WM_KEYDOWN, VK_NUMPAD0 + 1, first);
-    EXPECT_EQ(tool->events,
-              (std::vector<std::string>{"keydown 16", "keydown 37", "keydown 97"}));
+    EXPECT_EQ(tool->events, (std::vector<std::string>{"keydown 16", "keydown 37", "keydown 97"}));
 }
 
 TEST_F(ZRProcDialogBarTest, AlertsColourTheBackground)
 {
     auto* edit = Attach(101, new ZRProcTextEdit);
-    const std::pair<EControlAlert, COLORREF> cases[] = {
-        {ControlAlertWarning, 0x00FFFF}, {ControlAlertError, 0x0000FF},
-        {ControlAlertNormal, 0xFFFFFF}, {EControlAlert(7), 0xFFFFFF}};
+    const std::pair<EControlAlert, COLORREF> cases[] = {{ControlAlertWarning, 0x00FFFF},
+                                                        {ControlAlertError, 0x0000FF},
+                                                        {ControlAlertNormal, 0xFFFFFF},
+                                                        {EControlAlert(7), 0xFFFFFF}};
     for (const auto& [alert, colour] : cases)
     {
         ZRSetControlAlert(tool->GetDisplay(), 101, alert);
@@ -411,8 +412,7 @@ TEST_F(ZRProcDialogBarTest, FixedButtonsSendTheirCodesOncePerClick)
         button->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
         tool->GetDisplay()->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
     }
-    EXPECT_EQ(tool->events,
-              (std::vector<std::string>{"notify 66 0", "notify 67 0", "notify 9 0"}));
+    EXPECT_EQ(tool->events, (std::vector<std::string>{"notify 66 0", "notify 67 0", "notify 9 0"}));
 
     // Released outside: nothing from the button-up; a click alone (Space) sends once.
     tool->events.clear();
@@ -505,6 +505,50 @@ TEST_F(ZRProcDialogBarTest, BitmapButtonNeedsItsNormalBitmap)
     EXPECT_EQ(button->m_bitmapDisabled.GetSafeHandle()->At(0, 0), 0x00123456u);
     // Without a transparent colour and a disabled picture there is nothing to show disabled.
     EXPECT_FALSE(button->LoadBitmaps(CreateBitmap32(2, 2), HBITMAP(nullptr), 0));
+}
+
+TEST_F(ZRProcDialogBarTest, BitmapButtonDrawsItself)
+{
+    using zr::procdraw::ThemePixel;
+    auto* button = Attach(111, new ZRProcBitmapButton(41, ZRProcControlBase::kNone, 1, 0, 1, 0));
+    // Owner-drawn in the layout button's place.
+    ASSERT_NE(button->m_pWxWindow, nullptr);
+    EXPECT_EQ(dynamic_cast<wxButton*>(button->m_pWxWindow), nullptr);
+    EXPECT_EQ(button->GetDlgCtrlID(), 111);
+    EXPECT_EQ(tool->GetDlgItem(111), button);
+
+    HBITMAP picture = CreateBitmap32(4, 4, 0x00123456);
+    HBITMAP disabled = CreateBitmap32(4, 4, 0x00654321);
+    ASSERT_TRUE(button->LoadBitmaps(picture, disabled, 0));
+    const DWORD face = ThemePixel(wxSYS_COLOUR_BTNFACE) & 0xFFFFFF;
+    auto at = [](HBITMAP b, int x, int y) { return b->At(x, y) & 0xFFFFFF; };
+
+    // Centred, raised; pushed: one pixel right and down in a sunken frame.
+    HBITMAP normal = button->DrawItemPicture(0, 20, 20);
+    EXPECT_EQ(at(normal, 8, 8), 0x123456u);
+    EXPECT_EQ(at(normal, 0, 0), ThemePixel(wxSYS_COLOUR_BTNHIGHLIGHT) & 0xFFFFFF);
+    HBITMAP pushed = button->DrawItemPicture(ODS_SELECTED, 20, 20);
+    EXPECT_EQ(at(pushed, 8, 8), face);
+    EXPECT_EQ(at(pushed, 9, 9), 0x123456u);
+    EXPECT_EQ(at(pushed, 0, 0), ThemePixel(wxSYS_COLOUR_BTNSHADOW) & 0xFFFFFF);
+    // Disabled: the disabled picture, and no focus rectangle.
+    HBITMAP off = button->DrawItemPicture(ODS_DISABLED | ODS_FOCUS, 20, 20);
+    EXPECT_EQ(at(off, 8, 8), 0x654321u);
+    EXPECT_EQ(at(off, 3, 3), face);
+    // The focus rectangle 3 pixels in, or a quarter of a side below 16 pixels.
+    HBITMAP focused = button->DrawItemPicture(ODS_FOCUS, 20, 20);
+    EXPECT_NE(at(focused, 3, 3), face);
+    EXPECT_EQ(at(focused, 4, 4), face);
+    HBITMAP small = button->DrawItemPicture(ODS_FOCUS, 14, 10);
+    EXPECT_NE(at(small, 2, 2), face);
+    EXPECT_EQ(at(small, 3, 3), face);
+    for (HBITMAP b : {normal, pushed, off, focused, small})
+        DeleteObject(b);
+
+    // A paint goes through the button's own drawing.
+    button->m_pWxWindow->Refresh();
+    button->m_pWxWindow->Update();
+    zr::test::Settle(10);
 }
 
 TEST_F(ZRProcDialogBarTest, SliderSpinAndComboEvents)

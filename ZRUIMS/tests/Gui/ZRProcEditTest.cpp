@@ -5,14 +5,18 @@
 #include "AfxMessageBox.h"
 #include "CDataExchange.h"
 #include "CString.h"
+#include "ControlTypes.h"
 #include "ProcTestFakes.h"
 #include "UimsTestFixture.h"
 #include "WxTestEnvironment.h"
 #include "ZRResourceTable.h"
 #include "ZRUnits.h"
+#include "Gui/ZRProcDrawing.h"
 #include "Gui/ZRProcEdit.h"
 
 #include <wx/checkbox.h>
+#include <wx/tooltip.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <memory>
@@ -44,8 +48,8 @@ const char kProcEditLayoutText[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 const zr::BinaryResource kProcEditLayoutResource{
     "DIALOG", kProcEditLayout, reinterpret_cast<const unsigned char*>(kProcEditLayoutText),
     sizeof kProcEditLayoutText - 1};
-const zr::BinaryResourceRegistration g_procEditLayouts("ZRProcEditTests",
-                                                       &kProcEditLayoutResource, 1);
+const zr::BinaryResourceRegistration g_procEditLayouts("ZRProcEditTests", &kProcEditLayoutResource,
+                                                       1);
 
 std::vector<std::string> g_boxes;
 int RecordBox(const char* text, UINT)
@@ -120,8 +124,8 @@ protected:
     // A real field on the bar (notify code 21, range min..max when not both 0).
     ZRProcEdit* Field(UINT id, UINT dataType, double min, double max, int supportUnit)
     {
-        auto* edit = new ZRProcEdit(21, min, max, ZRProcControlBase::kNone, 1, 0, 1, 1, dataType,
-                                    0, nullptr, supportUnit);
+        auto* edit = new ZRProcEdit(21, min, max, ZRProcControlBase::kNone, 1, 0, 1, 1, dataType, 0,
+                                    nullptr, supportUnit);
         EXPECT_TRUE(tool->SubClass(id, edit));
         return edit;
     }
@@ -334,5 +338,194 @@ TEST_F(ZRProcEditTest, DialogDataExchange)
     }
     EXPECT_FALSE(checked);
     zr::test::Settle(5);
+}
+} // namespace zr_procedit_test
+
+namespace zr_procedit_test
+{
+int g_pickCalls = 0;
+BOOL CountedPick(double& distance)
+{
+    ++g_pickCalls;
+    distance = 42.0;
+    return TRUE;
+}
+
+// The button width has no setter of its own: reached here as a derived class does.
+struct ProcEditWidth : ZRProcEdit
+{
+    static void Set(ZRProcEdit* edit, int width)
+    {
+        static_cast<ProcEditWidth*>(edit)->m_nButtonWidth = width;
+    }
+};
+
+void SendMouse(wxWindow* window, wxEventType type, int x, int y)
+{
+    wxMouseEvent event(type);
+    event.SetEventObject(window);
+    event.SetPosition(wxPoint(x, y));
+    event.m_leftDown = type == wxEVT_LEFT_DOWN || type == wxEVT_MOTION;
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+TEST_F(ZRProcEditTest, EscapeLetsTheFieldBeLeftWithoutValidation)
+{
+    auto* edit = Field(101, 2, 0, 0, 0);
+    CWnd* next = tool->GetDlgItem(108);
+    edit->SetWindowText("4");
+    edit->SendMessage(WM_SETFOCUS, 0, 0);
+    edit->SetWindowText("2*");
+    edit->SendMessage(WM_KEYDOWN, VK_ESCAPE, MAKELPARAM(1, 0));
+    EXPECT_EQ(edit->GetErrorId(), -2);
+    edit->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(next->GetSafeHwnd()), 0);
+    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_EQ(edit->GetErrorId(), -1);
+    // Escape reaches the tool as a character and is not typed.
+    edit->SendMessage(WM_CHAR, 27, MAKELPARAM(1, 0));
+    EXPECT_EQ(Text(edit), "2*");
+    EXPECT_EQ(tool->events, (std::vector<std::string>{"char 27"}));
+}
+
+TEST_F(ZRProcEditTest, PickButtonSitsAtTheRightEndAndPicksOnARelease)
+{
+    ZRProcEdit::SetPickHooks(&CountedPick, &PickAngle);
+    g_pickCalls = 0;
+    auto* edit = Field(101, 2, 0, 0, 0);
+    edit->EnableButton(ZRProcEdit::eDistance, 0);
+    zr::test::Settle(5);
+    const wxSize size = edit->m_pWxWindow->GetSize();
+    const CRect button = edit->GetButtonRect();
+    EXPECT_EQ(button.Width(), 18);
+    EXPECT_EQ(button.right, size.x - 1);
+    wxWindow* window = edit->GetButtonWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetPosition(),
+              edit->m_pWxWindow->GetPosition() + wxPoint(button.left, button.top));
+    CString tip;
+    tip.LoadString(3255);
+    ASSERT_NE(window->GetToolTip(), nullptr);
+    EXPECT_EQ(window->GetToolTip()->GetTip(), wxString::FromUTF8(tip.GetString()));
+    // Not a Tab stop of its own: from the last control Tab wraps to the field.
+    CWnd* last = tool->GetDlgItem(108);
+    ASSERT_NE(zr::GetNextDlgTabItem(last, false), nullptr);
+    EXPECT_EQ(zr::GetNextDlgTabItem(last, false)->GetDlgCtrlID(), 101);
+
+    // Pressed while on the button, normal when dragged off; released off: no pick.
+    SendMouse(window, wxEVT_LEFT_DOWN, 3, 3);
+    EXPECT_TRUE(edit->IsButtonPressed());
+    EXPECT_EQ(edit->GetButtonState(), 2 | 8);
+    SendMouse(window, wxEVT_MOTION, -20, 3);
+    EXPECT_EQ(edit->GetButtonState(), 1 | 8);
+    SendMouse(window, wxEVT_LEFT_UP, -20, 3);
+    EXPECT_FALSE(edit->IsButtonPressed());
+    EXPECT_EQ(g_pickCalls, 0);
+    // Released on the button: one pick, and the value shows.
+    SendMouse(window, wxEVT_LEFT_DOWN, 3, 3);
+    SendMouse(window, wxEVT_LEFT_UP, 4, 4);
+    EXPECT_EQ(g_pickCalls, 1);
+    EXPECT_EQ(Text(edit), "42.00");
+    EXPECT_EQ(tool->events, (std::vector<std::string>{"notify 21 101"}));
+
+    // A disabled field's button does not press.
+    edit->EnableWindow(FALSE);
+    edit->DrawButton(1);
+    EXPECT_EQ(edit->GetButtonState(), 4 | 8);
+    SendMouse(window, wxEVT_LEFT_DOWN, 3, 3);
+    EXPECT_FALSE(edit->IsButtonPressed());
+    edit->EnableWindow(TRUE);
+
+    // Width -1 is 8/10 of the field's height.
+    ProcEditWidth::Set(edit, -1);
+    edit->EnableButton(ZRProcEdit::eDistance, 0);
+    EXPECT_EQ(edit->GetButtonRect().Width(), size.y * 8 / 10);
+    zr::test::Settle(5);
+}
+
+TEST_F(ZRProcEditTest, PickButtonLooks)
+{
+    using zr::procdraw::ThemePixel;
+    // A 3 x 3 picture: grey (transparent) but for a black centre.
+    HBITMAP picture = CreateBitmap32(3, 3, 0xC0C0C0);
+    picture->At(1, 1) = 0;
+    const DWORD face = ThemePixel(wxSYS_COLOUR_BTNFACE) & 0xFFFFFF;
+    const DWORD window = ThemePixel(wxSYS_COLOUR_WINDOW) & 0xFFFFFF;
+    const DWORD shadow = ThemePixel(wxSYS_COLOUR_BTNSHADOW) & 0xFFFFFF;
+    auto at = [](HBITMAP b, int x, int y) { return b->At(x, y) & 0xFFFFFF; };
+
+    HBITMAP pressed = ZRProcEdit::ButtonPicture(2 | 8, 10, 10, picture, false);
+    EXPECT_EQ(at(pressed, 0, 0), shadow);
+    EXPECT_EQ(at(pressed, 3, 3), 0u); // the picture at (2, 2)
+    EXPECT_EQ(at(pressed, 2, 2), face);
+    HBITMAP flat = ZRProcEdit::ButtonPicture(1 | 8, 10, 10, picture, false);
+    EXPECT_EQ(at(flat, 0, 5), window);
+    EXPECT_EQ(at(flat, 9, 5), face);
+    EXPECT_EQ(at(flat, 2, 2), 0u); // the picture at (1, 1)
+    HBITMAP flatLeft = ZRProcEdit::ButtonPicture(1 | 8, 10, 10, picture, true);
+    EXPECT_EQ(at(flatLeft, 9, 5), window);
+    EXPECT_EQ(at(flatLeft, 0, 5), face);
+    HBITMAP raised = ZRProcEdit::ButtonPicture(1, 10, 10, picture, false);
+    EXPECT_EQ(at(raised, 0, 0), ThemePixel(wxSYS_COLOUR_BTNHIGHLIGHT) & 0xFFFFFF);
+    EXPECT_EQ(at(raised, 9, 9), ThemePixel(wxSYS_COLOUR_3DDKSHADOW) & 0xFFFFFF);
+    for (HBITMAP b : {picture, pressed, flat, flatLeft, raised})
+        DeleteObject(b);
+}
+} // namespace zr_procedit_test
+
+namespace zr_procedit_test
+{
+TEST_F(ZRProcEditTest, ToolValuesOfAUnitFieldAreCentimetres)
+{
+    // The display units are millimetre, centimetre and inch: millimetres stand for any unit
+    // other than the scene's own.
+    ZRSetCurrUnit(ZRUnitMM);
+    auto* edit = Field(101, 2, 0, 0, 1);
+    edit->SetWindowText("20");
+    int whole = 0;
+    ASSERT_TRUE(tool->GetValues(101, &whole, PROC_INT));
+    EXPECT_EQ(whole, 2);
+    edit->SetWindowText("2*10");
+    double real = 0;
+    ASSERT_TRUE(tool->GetValues(101, &real, PROC_DOUBLE));
+    EXPECT_DOUBLE_EQ(real, 2.0);
+
+    const double shown = 12.5;
+    ASSERT_TRUE(tool->SetValues(101, &shown, PROC_DOUBLE));
+    EXPECT_EQ(Text(edit), "125.00");
+    EXPECT_EQ(std::string(edit->GetAcceptedText().GetString()), "125.00");
+    ASSERT_TRUE(tool->GetValues(101, &real, PROC_DOUBLE));
+    EXPECT_EQ(real, 12.5);
+}
+} // namespace zr_procedit_test
+
+namespace zr_procedit_test
+{
+TEST_F(ZRProcEditTest, PickButtonTakesARealClickOverTheField)
+{
+    ZRProcEdit::SetPickHooks(&CountedPick, &PickAngle);
+    g_pickCalls = 0;
+    auto* edit = Field(101, 2, 0, 0, 0);
+    edit->EnableButton(ZRProcEdit::eDistance, 0);
+    frame->m_pWxWindow->Raise();
+    zr::test::Settle(200);
+    wxWindow* button = edit->GetButtonWindow();
+    ASSERT_NE(button, nullptr);
+    if (!button->IsShownOnScreen())
+        GTEST_SKIP() << "the bar is not on screen";
+    const wxPoint centre = button->ClientToScreen(
+        wxPoint(button->GetClientSize().x / 2, button->GetClientSize().y / 2));
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(centre);
+    zr::test::Settle(50);
+    mouse.MouseClick();
+    zr::test::Settle(200);
+    EXPECT_EQ(g_pickCalls, 1);
+    EXPECT_FALSE(edit->IsButtonPressed());
+
+    // Hidden with the field.
+    edit->ShowWindow(SW_HIDE);
+    EXPECT_FALSE(button->IsShown());
+    edit->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(button->IsShown());
 }
 } // namespace zr_procedit_test

@@ -1,6 +1,7 @@
 // Push buttons, check boxes and radio buttons on wx.
 #include "CButton.h"
 
+#include "WxOwnerDrawButton.h"
 #include "WxWindowLink.h"
 
 #include <wx/button.h>
@@ -41,6 +42,9 @@ BOOL CButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd*
     case BS_RADIOBUTTON:
     case BS_AUTORADIOBUTTON:
         button = new wxRadioButton(parent, int(nID), caption, at, size);
+        break;
+    case BS_OWNERDRAW:
+        button = new zr::WxOwnerDrawButton(parent, int(nID), caption, at, size);
         break;
     default:
         button = new wxButton(parent, int(nID), caption, at, size);
@@ -107,6 +111,20 @@ void CButton::SetState(BOOL bHighlight)
 void CButton::SetButtonStyle(UINT nStyle, BOOL bRedraw)
 {
     m_dwStyle = (m_dwStyle & 0xFFFF0000u) | (nStyle & 0xFFFFu);
+    if ((nStyle & BS_TYPEMASK) == BS_OWNERDRAW)
+        zr::MakeButtonOwnerDrawn(this);
     if (bRedraw)
         Invalidate(TRUE);
+}
+
+void CButton::DrawItem(LPDRAWITEMSTRUCT) {}
+
+BOOL CButton::OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* pResult)
+{
+    if (message != WM_DRAWITEM || lParam == 0)
+        return FALSE;
+    DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    if (pResult != nullptr)
+        *pResult = TRUE;
+    return TRUE;
 }

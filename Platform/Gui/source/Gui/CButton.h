@@ -7,6 +7,11 @@
 // BS_AUTO3STATE) or a wxRadioButton (BS_RADIOBUTTON, BS_AUTORADIOBUTTON); window class
 // "BUTTON", the kind in the low four style bits. A click reaches the parent as WM_COMMAND with
 // BN_CLICKED.
+//
+// An owner-drawn button (BS_OWNERDRAW) is a plain toolkit window that draws nothing itself:
+// each paint comes to OnChildNotify as a reflected WM_DRAWITEM with a DRAWITEMSTRUCT (control
+// type ODT_BUTTON, ODS_SELECTED while pushed, ODS_FOCUS, ODS_DISABLED, a CDC as hDC) that it
+// hands to DrawItem.
 class PLATFORM_GUI_API CButton : public CWnd
 {
     DECLARE_DYNAMIC(CButton)
@@ -26,7 +31,15 @@ public:
     // Shows the button pushed or released.
     void SetState(BOOL bHighlight);
     UINT GetButtonStyle() const { return m_dwStyle & 0xFFFFu; }
+    // Setting the kind BS_OWNERDRAW on a button from a layout puts an owner-drawn window in
+    // the place of its toolkit button (same parent, id, place, size and label).
     void SetButtonStyle(UINT nStyle, BOOL bRedraw = TRUE);
+
+    // Draws an owner-drawn button; the base draws nothing.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+    // A message the parent reflects to the button: WM_DRAWITEM (lParam the DRAWITEMSTRUCT)
+    // goes to DrawItem and answers TRUE; anything else FALSE.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
 private:
     bool m_bPushed = false;

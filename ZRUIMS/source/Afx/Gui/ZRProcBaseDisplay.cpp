@@ -14,7 +14,10 @@
 #include "ZRProcBase.h"
 #include "ZRProcControlBase.h"
 #include "ZRProcDialogBar.h"
+#include "ZRProcEdit.h"
+#include "ZRProcNaviControl.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -256,7 +259,12 @@ bool ZRProcBase::GetValues(int id, void* out, PROC_DATA_TYPE type)
     const std::string kind = ClassOf(child, 19);
     std::string text;
     char number[32] = {};
-    if (ClassIs(kind, "msctls_trackbar32"))
+    if (auto* navi = dynamic_cast<ZRProcNaviControl*>(child))
+    {
+        std::snprintf(number, sizeof number, "%lf", navi->GetAngle().Rad() * 180.0 / M_PI);
+        text = number;
+    }
+    else if (ClassIs(kind, "msctls_trackbar32"))
     {
         auto* slider = dynamic_cast<CSliderCtrl*>(child);
         std::snprintf(number, sizeof number, "%d", slider != nullptr ? slider->GetPos() : 0);
@@ -331,6 +339,25 @@ bool ZRProcBase::GetValues(int id, void* out, PROC_DATA_TYPE type)
         if (text.empty())
             return false;
     }
+    // The numeric field evaluates its formula and converts lengths to centimetres itself.
+    if (auto* edit = dynamic_cast<ZRProcEdit*>(child))
+    {
+        if (type == PROC_DOUBLE)
+        {
+            double value = 0.0;
+            if (!edit->GetValue(value))
+                return false;
+            *static_cast<double*>(out) = value;
+            return true;
+        }
+        if (type == PROC_INT)
+        {
+            ZRProcTextToValue(text.c_str(), out, type);
+            int& value = *static_cast<int*>(out);
+            value = edit->ZRConvertCurrUnitToCM(value);
+            return true;
+        }
+    }
     ZRProcTextToValue(text.c_str(), out, type);
     return true;
 }
@@ -347,7 +374,18 @@ bool ZRProcBase::SetValues(int id, const void* in, PROC_DATA_TYPE type)
     const std::string text =
         in != nullptr ? std::string(ZRProcValueToText(in, type, precision).GetString()) : "";
     const int value = std::atoi(text.c_str());
-    if (ClassIs(kind, "SCROLLBAR"))
+    if (auto* navi = dynamic_cast<ZRProcNaviControl*>(child))
+    {
+        // Degrees, taken modulo 360.
+        if (type == PROC_DOUBLE && in != nullptr)
+        {
+            double degrees = std::fmod(*static_cast<const double*>(in), 360.0);
+            if (degrees < 0)
+                degrees += 360.0;
+            navi->SetAngle(ZRAngle(degrees * M_PI / 180.0));
+        }
+    }
+    else if (ClassIs(kind, "SCROLLBAR"))
     {
         if (auto* bar = dynamic_cast<CScrollBar*>(child); bar != nullptr && in != nullptr)
             bar->SetScrollPos(value, TRUE);
@@ -414,9 +452,19 @@ bool ZRProcBase::SetValues(int id, const void* in, PROC_DATA_TYPE type)
     }
     else if (ClassIs(kind, "msctls_updown32"))
     {
-        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(child); spin != nullptr && in != nullptr &&
-                                                                 type == PROC_INT)
+        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(child);
+            spin != nullptr && in != nullptr && type == PROC_INT)
             spin->SetPos(*static_cast<const int*>(in));
+    }
+    else if (auto* edit = dynamic_cast<ZRProcEdit*>(child);
+             edit != nullptr && in != nullptr && (type == PROC_INT || type == PROC_DOUBLE))
+    {
+        // Shown in the displayed unit, stored in centimetres and accepted as the field's text.
+        if (type == PROC_INT)
+            edit->ShowExchanged(*static_cast<const int*>(in));
+        else
+            edit->ShowExchanged(*static_cast<const double*>(in));
+        edit->SetSel(0, -1);
     }
     else
     {

@@ -1,28 +1,27 @@
 // Dialog-bar buttons with pictures.
 #include "ZRProcBitmapButton.h"
 
+#include "CDC.h"
 #include "ZRBitmapLoading.h"
+#include "ZRProcDrawing.h"
 #include "ZRResourceTable.h"
 
 #include <wx/button.h>
 #include <wx/image.h>
 
+#include <algorithm>
+
 namespace
 {
-wxBitmap WxBitmapOfSection(HBITMAP bitmap)
+// A picture as it looks disabled: each pixel's brightness lifted halfway to white, in grey.
+DWORD BitmapButtonGreyed(DWORD pixel)
 {
-    if (bitmap == nullptr || bitmap->Width() <= 0 || bitmap->Height() <= 0)
-        return wxBitmap();
-    wxImage image(bitmap->Width(), bitmap->Height());
-    for (LONG y = 0; y < bitmap->Height(); ++y)
-    {
-        for (LONG x = 0; x < bitmap->Width(); ++x)
-        {
-            const DWORD p = bitmap->At(x, y);
-            image.SetRGB(int(x), int(y), (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-        }
-    }
-    return wxBitmap(image);
+    const DWORD r = (pixel >> 16) & 0xFF;
+    const DWORD g = (pixel >> 8) & 0xFF;
+    const DWORD b = pixel & 0xFF;
+    const DWORD grey = (r * 30 + g * 59 + b * 11) / 100;
+    const DWORD light = (grey + 255) / 2;
+    return (pixel & 0xFF000000u) | (light << 16) | (light << 8) | light;
 }
 
 HBITMAP LoadNamedBitmapResource(LPCSTR name)
@@ -36,10 +35,14 @@ HBITMAP LoadNamedBitmapResource(LPCSTR name)
 }
 } // namespace
 
+BEGIN_MESSAGE_MAP(ZRProcBitmapButton, ZRProcButton)
+ON_MESSAGE(WM_CREATE, &ThisClass::OnCreateMessage)
+END_MESSAGE_MAP()
+
 ZRProcBitmapButton::ZRProcBitmapButton() = default;
 
-ZRProcBitmapButton::ZRProcBitmapButton(UINT notifyCode, UINT nextCtrlId, int wantChar,
-                                       int wantKey, int wantReturn, int arrowNavigation)
+ZRProcBitmapButton::ZRProcBitmapButton(UINT notifyCode, UINT nextCtrlId, int wantChar, int wantKey,
+                                       int wantReturn, int arrowNavigation)
     : ZRProcButton(notifyCode, nextCtrlId, wantChar, wantKey, wantReturn, arrowNavigation)
 {
 }
@@ -136,10 +139,79 @@ BOOL ZRProcBitmapButton::PrepareBitmaps(DWORD transparent)
 
 void ZRProcBitmapButton::ShowBitmaps()
 {
-    auto* button = dynamic_cast<wxButton*>(m_pWxWindow);
-    if (button == nullptr || m_bitmap.GetSafeHandle() == nullptr)
+    Invalidate(FALSE);
+}
+
+LRESULT ZRProcBitmapButton::OnCreateMessage(WPARAM, LPARAM)
+{
+    // The button draws itself from now on.
+    SetButtonStyle(BS_OWNERDRAW, FALSE);
+    return 0;
+}
+
+BOOL ZRProcBitmapButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_DRAWITEM && lParam != 0)
+    {
+        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+        return TRUE;
+    }
+    return ZRProcButton::OnChildNotify(message, wParam, lParam, pResult);
+}
+
+HBITMAP ZRProcBitmapButton::DrawItemPicture(UINT itemState, int width, int height) const
+{
+    using namespace zr::procdraw;
+    HBITMAP canvas =
+        CreateBitmap32(std::max(width, 1), std::max(height, 1), ThemePixel(wxSYS_COLOUR_BTNFACE));
+    if (canvas == nullptr)
+        return nullptr;
+    const bool pushed = (itemState & ODS_SELECTED) != 0;
+    const bool disabled = (itemState & ODS_DISABLED) != 0;
+    const CRect all(0, 0, width, height);
+    EdgePixels(canvas, all, !pushed);
+    HBITMAP picture = disabled && m_bitmapDisabled.GetSafeHandle() != nullptr
+                          ? m_bitmapDisabled.GetSafeHandle()
+                          : m_bitmap.GetSafeHandle();
+    if (picture != nullptr)
+    {
+        const bool greyed = disabled && m_bitmapDisabled.GetSafeHandle() == nullptr;
+        const int x0 = (width - int(picture->Width())) / 2 + (pushed ? 1 : 0);
+        const int y0 = (height - int(picture->Height())) / 2 + (pushed ? 1 : 0);
+        for (LONG y = 0; y < picture->Height(); ++y)
+        {
+            for (LONG x = 0; x < picture->Width(); ++x)
+            {
+                const LONG tx = x0 + x;
+                const LONG ty = y0 + y;
+                if (tx < 0 || ty < 0 || tx >= canvas->Width() || ty >= canvas->Height())
+                    continue;
+                const DWORD p = picture->At(x, y);
+                canvas->At(tx, ty) = greyed ? BitmapButtonGreyed(p) : p;
+            }
+        }
+    }
+    if ((itemState & ODS_FOCUS) != 0 && !disabled)
+    {
+        const int side = std::min(width, height);
+        const int inset = side < 16 ? side / 4 : 3;
+        FocusRectPixels(canvas, CRect(inset, inset, width - inset, height - inset));
+    }
+    return canvas;
+}
+
+void ZRProcBitmapButton::DrawItem(LPDRAWITEMSTRUCT draw)
+{
+    if (draw == nullptr || draw->hDC == nullptr)
         return;
-    button->SetBitmap(WxBitmapOfSection(m_bitmap.GetSafeHandle()));
-    if (m_bitmapDisabled.GetSafeHandle() != nullptr)
-        button->SetBitmapDisabled(WxBitmapOfSection(m_bitmapDisabled.GetSafeHandle()));
+    const CRect item(draw->rcItem);
+    HBITMAP picture = DrawItemPicture(draw->itemState, item.Width(), item.Height());
+    if (picture == nullptr)
+        return;
+    auto* dc = reinterpret_cast<CDC*>(draw->hDC);
+    dc->StretchDIBits(item.left, item.top, item.Width(), item.Height(), 0, 0, item.Width(),
+                      item.Height(), picture->pixels.data(),
+                      reinterpret_cast<const BITMAPINFO*>(&picture->header), DIB_RGB_COLORS,
+                      SRCCOPY);
+    DeleteObject(picture);
 }

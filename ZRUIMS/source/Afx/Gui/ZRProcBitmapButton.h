@@ -7,7 +7,9 @@
 // A ZRProcButton with a normal and a disabled picture. Loading deletes both pictures first and
 // fails without a normal picture; a transparent colour (0: none) is shown in the button face
 // colour, and the disabled picture, when none is given, is the normal one with that colour
-// white. The toolkit button shows the pictures (the disabled one while disabled), centred.
+// white. The button draws itself (it becomes owner-drawn when it gets its window): a push-button
+// frame, the picture centred (the disabled one, or the normal one greyed, while disabled) and
+// moved one pixel right and down while pushed, and a focus rectangle while focused.
 class ZRUIMS_API ZRProcBitmapButton : public ZRProcButton
 {
 public:
@@ -24,11 +26,21 @@ public:
     BOOL LoadBitmaps(UINT normalId, UINT disabledId, DWORD transparent = 0);
     BOOL PrepareBitmaps(DWORD transparent);
 
-    // Puts the pictures on the toolkit button (done by loading when the window exists).
+    // Redraws the button with its pictures.
     void ShowBitmaps();
+
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // The button as drawn for an item state (ODS_SELECTED, ODS_FOCUS, ODS_DISABLED) at a size;
+    // the caller deletes it.
+    HBITMAP DrawItemPicture(UINT itemState, int width, int height) const;
+
+    LRESULT OnCreateMessage(WPARAM wParam, LPARAM lParam);
 
     CBitmap m_bitmap;
     CBitmap m_bitmapDisabled;
     int m_nBitmapWidth = 0;
     int m_nBitmapHeight = 0;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -2,6 +2,7 @@
 #include "ZRProcEdit.h"
 
 #include "AfxMessageBox.h"
+#include "ZRBitmapLoading.h"
 #include "CString.h"
 #include "CWinThread.h"
 #include "ZREvent.h"
@@ -14,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include <wx/window.h>
 
 namespace
 {
@@ -46,6 +49,7 @@ double ProcEditReadReal(const char* text)
 
 BEGIN_MESSAGE_MAP(ZRProcEdit, CBCGPEdit)
 ZR_PROC_CONTROL_MESSAGES()
+ON_MESSAGE(WM_CREATE, &ThisClass::OnCreateMessage)
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 ON_MESSAGE(WM_MOUSEWHEEL, &ThisClass::OnMouseWheelMessage)
@@ -53,24 +57,21 @@ ON_MESSAGE(WM_MOUSEWHEEL, &ThisClass::OnMouseWheelMessage)
 {WM_REFLECT_BASE + 0x0111, EN_CHANGE, 0, 0xFFFF,
  [](CCmdTarget* target, WPARAM wParam, LPARAM lParam) -> LRESULT
  { return static_cast<ZRProcEdit*>(target)->OnChangeReflect(wParam, lParam); }},
-END_MESSAGE_MAP()
+    END_MESSAGE_MAP()
 
-ZR_IMPLEMENT_PROC_CONTROL_WIRING(ZRProcEdit, CBCGPEdit)
+        ZR_IMPLEMENT_PROC_CONTROL_WIRING(ZRProcEdit, CBCGPEdit)
 
-void ZRProcEdit::SetPickHooks(GetDistanceHook distance, GetAngleHook angle)
+            void ZRProcEdit::SetPickHooks(GetDistanceHook distance, GetAngleHook angle)
 {
     g_procEditDistanceHook = distance;
     g_procEditAngleHook = angle;
 }
 
-ZRProcEdit::ZRProcEdit()
-    : ZRProcEdit(kNone, 0.0, 0.0, kNone, 0, 0, 0, 0, 2, 0, nullptr, 1)
-{
-}
+ZRProcEdit::ZRProcEdit() : ZRProcEdit(kNone, 0.0, 0.0, kNone, 0, 0, 0, 0, 2, 0, nullptr, 1) {}
 
 ZRProcEdit::ZRProcEdit(UINT notifyCode, double min, double max, UINT nextCtrlId, int wantChar,
-                       int wantKey, int wantTab, int wantReturn, UINT dataType,
-                       int ignoredIdCount, const UINT* ignoredIds, int supportUnit)
+                       int wantKey, int wantTab, int wantReturn, UINT dataType, int ignoredIdCount,
+                       const UINT* ignoredIds, int supportUnit)
     : ZRProcControlBase(this, notifyCode, nextCtrlId, wantChar, wantKey, 0, wantTab, wantReturn),
       m_nDataType(dataType == 1 ? 1 : 2), m_dMin(min), m_dMax(max),
       m_bRangeSet(min != 0.0 || max != 0.0), m_bSupportUnit(supportUnit)
@@ -89,7 +90,15 @@ ZRProcEdit::ZRProcEdit(int supportUnit, int disallowEmpty, int maxPrecision)
     m_nDlgCode = 0;
 }
 
-ZRProcEdit::~ZRProcEdit() = default;
+ZRProcEdit::~ZRProcEdit()
+{
+    if (m_pButtonWnd != nullptr)
+    {
+        wxWindow* button = m_pButtonWnd;
+        m_pButtonWnd = nullptr;
+        button->Destroy();
+    }
+}
 
 void ZRProcEdit::SetMinValue(double value)
 {
@@ -275,8 +284,8 @@ BOOL ZRProcEdit::IsInRange()
     GetWindowText(text);
     if (text.IsEmpty())
         return FALSE;
-    double value = m_nDataType == 1 ? double(std::atoi(text.GetString()))
-                                    : ProcEditReadReal(text.GetString());
+    double value =
+        m_nDataType == 1 ? double(std::atoi(text.GetString())) : ProcEditReadReal(text.GetString());
     value = ZRConvertCurrUnitToCM(value);
     if (value < m_dMin || value > m_dMax)
     {
@@ -382,6 +391,8 @@ void ZRProcEdit::OnSetFocus(CWnd* pOldWnd)
 
 void ZRProcEdit::OnKillFocus(CWnd* pNewWnd)
 {
+    if (m_bButtonPressed)
+        ReleaseButton();
     const int newId = pNewWnd != nullptr ? pNewWnd->GetDlgCtrlID() : 0;
     if (m_nErrorId == -2 || newId == 2)
     {
@@ -454,6 +465,13 @@ void ZRProcEdit::EnableButton(EButtonType type, int hideParentWhilePicking)
 {
     m_eButtonType = type;
     m_bHideParentWhilePicking = hideParentWhilePicking;
+    LayoutButton();
+    if (m_bmButton.GetSafeHandle() == nullptr)
+    {
+        int width = 0;
+        int height = 0;
+        m_bmButton.Attach(ZRLoadBitmap(1340u, width, height));
+    }
 }
 
 void ZRProcEdit::NotifyParent(int phase)

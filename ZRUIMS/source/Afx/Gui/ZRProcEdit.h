@@ -6,15 +6,24 @@
 // A value set by the program comes back unchanged from GetValue until the user edits the text.
 // The error id runs through -1 (clear), a message id (pending: shown when the field takes the
 // focus) and -2 (reported, or Escape pressed: the next kill focus is not validated).
+//
+// The pick button: a text control has no frame area of its own to draw in, so the button is a
+// small window of its own laid over the right end of the field (the button rectangle, kept in
+// step with the field's size and place). It draws its looks from pictures composed in a
+// section (ButtonPicture) and turns press, drag and release into the pick.
 #pragma once
 
 #include "CBCGPEdit.h"
 #include "CDataExchange.h"
+#include "CRect.h"
+#include "GdiBitmaps.h"
 #include "ZRProcControlWiring.h"
 #include "ZRString.h"
 #include "ZRUIMSExport.h"
 
 #include <vector>
+
+class wxWindow;
 
 namespace zr
 {
@@ -89,6 +98,27 @@ public:
     // Runs the button's pick (as a click on the embedded button does).
     void ButtonClicked();
 
+    // The button rectangle relative to the field's top-left corner (empty without a button or
+    // before the field has a window), its last look (1 normal, 2 pressed, 4 disabled, plus 8
+    // for the flat frame) and its window.
+    const CRect& GetButtonRect() const { return m_rcButton; }
+    int GetButtonState() const { return m_nButtonState; }
+    int IsButtonPressed() const { return m_bButtonPressed; }
+    wxWindow* GetButtonWindow() const { return m_pButtonWnd; }
+    // Draws the button in the state (1 normal, 2 pressed); a disabled field draws look 4. The
+    // flat-frame bit of the previous look is kept.
+    void DrawButton(int state);
+    // The picture of a look of a button of that size, the button picture drawn into it with
+    // light grey (0xC0C0C0) transparent; the caller deletes it. nearLeftEdge: the button starts
+    // within 3 pixels of the field's left edge (the flat frame's line goes to its right side).
+    static HBITMAP ButtonPicture(int look, int width, int height, HBITMAP picture,
+                                 bool nearLeftEdge);
+    // Press, drag and release on the button, at points relative to the field's top-left corner
+    // (a double click is a press).
+    void OnButtonDown(POINT point);
+    void OnButtonMove(POINT point);
+    void OnButtonUp(POINT point);
+
     const ZRString& GetAcceptedText() const { return m_strAccepted; }
     // The values last set or exchanged (centimetres when units are supported).
     double GetStoredReal() const { return m_dValue; }
@@ -99,12 +129,16 @@ public:
     void ShowExchanged(int value);
     int GetErrorId() const { return m_nErrorId; }
 
-    ZR_DECLARE_PROC_CONTROL_WIRING()
+    // Escape seen here sets the error id to -2 (leaving afterwards is not validated); then the
+    // control base's pre-translation.
+    BOOL PreTranslateMessage(MSG* msg);
+    ZR_DECLARE_PROC_CONTROL_HANDLERS()
 
     int Numeric(unsigned nChar, unsigned nRepCnt, unsigned nFlags) override;
     int Literal(unsigned nChar, unsigned nRepCnt, unsigned nFlags) override;
     int SpecialChar(unsigned nChar, unsigned nRepCnt, unsigned nFlags) override;
 
+    LRESULT OnCreateMessage(WPARAM wParam, LPARAM lParam);
     void OnSetFocus(CWnd* pOldWnd);
     void OnKillFocus(CWnd* pNewWnd);
     LRESULT OnMouseWheelMessage(WPARAM wParam, LPARAM lParam);
@@ -117,7 +151,10 @@ public:
     void Fail();
     BOOL IsInRange();
     void NotifyParent(int phase);
-
+    // Makes the button window when a button type is set and the field has a window, and lays
+    // the button over the right end of the field.
+    void LayoutButton();
+    void ReleaseButton();
 
     UINT m_nDataType = 2;
     ZRString m_strAccepted;
@@ -140,6 +177,13 @@ public:
     int m_bWantWheelEvent = 0;
     int m_bWantWheelNotify = 0;
     int m_bValueChanged = 1;
+    int m_bButtonPressed = 0;
+    int m_nButtonState = 9;
+    // Pixels; -1: 8/10 of the field's height.
+    int m_nButtonWidth = 18;
+    CRect m_rcButton;
+    CBitmap m_bmButton;
+    wxWindow* m_pButtonWnd = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };
