@@ -197,8 +197,7 @@ bool ZRSnapManager::GetSnappedPoint(const ZRPoint2D& screen, ZRPoint2D& view, ZR
         if (haveEdge && (m_dwSnapModes & SNAP_MIDPOINT))
             best.Offer(p, edge2D.Mean(), (edge3D.start + edge3D.end) * 0.5, SNAP_CURSOR_MIDPOINT,
                        SNAP_FLAG_3D | SNAP_MIDPOINT);
-        if (haveEdge && (m_dwSnapModes & SNAP_EDGE) &&
-            zr::snap::FootWithinSegment(edge2D, foot))
+        if (haveEdge && (m_dwSnapModes & SNAP_EDGE) && zr::snap::FootWithinSegment(edge2D, foot))
             best.Offer(p, foot, foot3D, SNAP_CURSOR_EDGE, SNAP_FLAG_3D | SNAP_EDGE);
     }
     if ((m_dwSnapModes & SNAP_INTERSECTION) &&

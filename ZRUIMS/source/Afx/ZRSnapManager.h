@@ -126,8 +126,7 @@ public:
     // snapped view and world point and the kind's cursor; false with a null cursor when
     // nothing snapped. With modes 0, without a top tool with a view, or in a perspective view
     // the answer is false at once and the snapped state stays as it was.
-    bool GetSnappedPoint(const ZRPoint2D& screen, ZRPoint2D& view, ZRPoint3D& world,
-                         HICON& cursor);
+    bool GetSnappedPoint(const ZRPoint2D& screen, ZRPoint2D& view, ZRPoint3D& world, HICON& cursor);
     // Forgets the snapped point and gives the current view the saved cursor (the arrow when
     // none); nothing when nothing is snapped.
     void ClearSnappedPoint();

@@ -270,8 +270,8 @@ bool ZRSnapManager::GetNearLine(ZRViewInfo* vi, const ZRPoint2D& screen, const c
     return found;
 }
 
-bool ZRSnapManager::GetNearIntersection(ZRViewInfo* vi, const ZRPoint2D& screen,
-                                        const char* layer, ZRPoint2D& view, ZRPoint3D& world)
+bool ZRSnapManager::GetNearIntersection(ZRViewInfo* vi, const ZRPoint2D& screen, const char* layer,
+                                        ZRPoint2D& view, ZRPoint3D& world)
 {
     if (vi == nullptr)
         return false;
@@ -355,7 +355,7 @@ bool ZRSnapManager::GetNearObject(ZRViewInfo* vi, const ZRPoint2D& screen, const
         {
             ZRPoint3D hit;
             points->push_back(GMath::Intersect(plane, ray, hit, GMath::Tight) ? hit
-                                                                               : GMath::Infinity3D);
+                                                                              : GMath::Infinity3D);
         }
     }
     m_pEntities = nullptr;
