@@ -126,8 +126,7 @@ public:
     // snapped view and world point and the kind's cursor; false with a null cursor when
     // nothing snapped. With modes 0, without a top tool with a view, or in a perspective view
     // the answer is false at once and the snapped state stays as it was.
-    bool GetSnappedPoint(const ZRPoint2D& screen, ZRPoint2D& view, ZRPoint3D& world,
-                         HICON& cursor);
+    bool GetSnappedPoint(const ZRPoint2D& screen, ZRPoint2D& view, ZRPoint3D& world, HICON& cursor);
     // Forgets the snapped point and gives the current view the saved cursor (the arrow when
     // none); nothing when nothing is snapped.
     void ClearSnappedPoint();
@@ -143,12 +142,13 @@ public:
                              ZRPoint2D& view, ZRPoint3D& world);
     // The nearest grid point within the aperture of the cursor, inside the workspace.
     bool GetNearGrid(ZRViewInfo* vi, const ZRPoint2D& screen, ZRPoint2D& view, ZRPoint3D& world);
-    // Entities of the objects under the cursor (at most max) picked in the selection mode;
-    // the named layer is picked as well.
+    // Entities of the objects under the cursor (at most max), picked on "DefaultLayer" in the
+    // selection mode.
     bool GetNearObject(ZRViewInfo* vi, const ZRPoint2D& screen, const char* layer,
                        ZREntity** entities, int max, int& count, SELECTION_MODE mode);
-    // Entities of the faces under the cursor, with the faces' planes and where the cursor's
-    // view line meets each plane (GMath::Infinity3D for a parallel plane).
+    // Entities of the faces under the cursor (picked on "DefaultLayer"), with the faces'
+    // planes and where the cursor's view line meets each plane (GMath::Infinity3D for a
+    // parallel plane); false for a null entity vector.
     bool GetNearObject(ZRViewInfo* vi, const ZRPoint2D& screen, const char* layer,
                        std::vector<ZREntity*>* entities, std::vector<ZRPlane>* planes,
                        std::vector<ZRPoint3D>* points, bool several);
@@ -169,10 +169,15 @@ public:
     HICON GetSavedCursor() const { return m_hSavedCursor; }
 
 private:
+    // Starts a query in the view: the cursor's view and world points that the callbacks
+    // measure against.
+    void BeginQuery(ZRViewInfo* vi, const ZRPoint2D& screen);
     // Runs the pick of the layer in the selection mode, then asks the tools for their points
     // (mode 7) or edges.
-    void PickCandidates(ZRViewInfo* vi, const ZRPoint2D& screen, const ZRPoint2D& view,
-                        const char* layer, SELECTION_MODE mode);
+    void PickCandidates(ZRViewInfo* vi, const ZRPoint2D& screen, const char* layer,
+                        SELECTION_MODE mode);
+    // The view in which edges get their view lines: the running query's, else the top tool's.
+    ZRViewInfo* EdgeView() const;
     // The edge callback's two ways of keeping candidates.
     void KeepNearestEdge(const ZRLine2D& line2D, const ZRLine3D& line3D);
     void KeepTwoNearestEdges(const ZRLine2D& line2D, const ZRLine3D& line3D);
@@ -199,4 +204,8 @@ private:
     DWORD m_dwSnapToolbarModes = 0xFFFF;
     CBCGPRibbonCategory* m_pSavedCategory = nullptr;
     HICON m_hSavedCursor = nullptr;
+    // The running query's view and cursor (view and working-plane world point).
+    ZRViewInfo* m_pQueryView = nullptr;
+    ZRPoint2D m_ptCursorView;
+    ZRPoint3D m_ptCursorWorld;
 };
