@@ -11,7 +11,9 @@
 #include "ZRDrawCrossCursor.h"
 #include "ZRDrawDisableView.h"
 #include "ZRProcInputBase.h"
+#include "ZRDrawGrid.h"
 #include "ZRProcZoomBase.h"
+#include "ZRSnapManager.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,7 @@ public:
     HICON BeginCameraPan() override { return Record("begin pan"); }
     HICON CameraPan(ZRPoint2D d, bool) override { return Record("pan", d); }
     void EndCameraPan() override { Record("end pan"); }
+    void ZoomToExtents() override { Record("extents"); }
 
 private:
     HICON Record(const char* what, ZRPoint2D d = ZRPoint2D())
@@ -98,6 +101,38 @@ public:
         ++ups;
         ZRModifierBase::OnMouseLBUp(v, w);
     }
+    bool GetMessageString(CString& text, int index) override
+    {
+        if (index != 4)
+            return false;
+        text = "Griff ziehen";
+        return true;
+    }
+};
+
+// An input tool that offers one point of its own for snapping.
+struct PointOfferingTool : InputTool
+{
+    ZRPoint2D offered{5, 5};
+    bool GetProcessSnap(ZRViewInfo* vi, const ZRPoint2D&, ZRPoint2D& view,
+                        ZRPoint3D& world) override
+    {
+        view = offered;
+        vi->XFormPointView2World(view, world, ZRViewInfo::PROJECT_CPLANE);
+        return true;
+    }
+};
+
+// A document with views of its own and a grid overlay.
+class ViewsDocument : public zr::test::TestDocument
+{
+public:
+    ZRBaseView* plan = nullptr;
+    ZRBaseView* front = nullptr;
+    ZRDrawGrid grid;
+    ZRBaseView* PlanView() override { return plan; }
+    ZRBaseView* FrontView() override { return front; }
+    ZRDrawGrid* GetDrawGrid() override { return &grid; }
 };
 
 std::vector<std::string>& ShownBoxes()
@@ -138,12 +173,13 @@ protected:
 
     // A view of the frame at the desktop rectangle showing the view area.
     template <class View = TestView>
-    View* AddView(ZRViewInfo::EViewType type, const RECT& screen, const ZRRect& area)
+    View* AddView(ZRViewInfo::EViewType type, const RECT& screen, const ZRRect& area,
+                  CDocument* doc = nullptr)
     {
         auto view = std::make_unique<View>(
             type, ZRRect(0, 0, double(screen.right - screen.left), double(screen.bottom - screen.top)),
             area);
-        view->Make(frame.get(), nullptr);
+        view->Make(frame.get(), doc);
         input->Place(view->GetSafeHwnd(), screen, frame->GetSafeHwnd());
         View* raw = view.get();
         views.push_back(std::move(view));
@@ -473,5 +509,136 @@ TEST_F(InputBaseTest, StepAngleAndChoiceSurviveBetweenRuns)
     next.GetAngleLockPoint(ZRPoint2D(std::cos(at), std::sin(at)), locked);
     EXPECT_NEAR(next.m_dLockAngle, 25.0, 1e-9);
     next.Terminate();
+}
+} // namespace
+
+namespace
+{
+TEST_F(InputBaseTest, PerspectiveViewsMoveTheCameraWithTheLeftButtonAndDoubleClickZoomsToExtents)
+{
+    CameraView* view =
+        AddView<CameraView>(ZRViewInfo::VIEW_PERSP, RECT{0, 0, 200, 100}, ZRRect(0, 0, 20, 10));
+    InputTool tool;
+    tool.SetProcAllowedViews(PROC_VIEW_ALL);
+    tool.Create();
+    Mouse(view, WM_LBUTTONDOWN, 50, 50, MK_LBUTTON);
+    Mouse(view, WM_MOUSEMOVE, 55, 70, MK_LBUTTON);
+    Mouse(view, WM_LBUTTONUP, 55, 70);
+    Send(view, WM_MBUTTONDBLCLK, MK_MBUTTON, MAKELPARAM(5, 5));
+    EXPECT_EQ(view->calls,
+              (std::vector<std::string>{"begin move", "move", "end move", "extents"}));
+    EXPECT_EQ(view->offsets[1], ZRPoint2D(5, 20));
+    // No lock origin is taken in a perspective view.
+    EXPECT_FALSE(tool.m_bLockOriginSet);
+    tool.Terminate();
+}
+
+TEST_F(InputBaseTest, ToolPointsSnapOutsidePerspectiveViewsAndTheAngleLockLeavesThem)
+{
+    TestView* plan = AddView(ZRViewInfo::VIEW_PLAN, RECT{0, 0, 200, 100}, ZRRect(0, 0, 20, 10));
+    TestView* persp =
+        AddView(ZRViewInfo::VIEW_PERSP, RECT{0, 200, 200, 300}, ZRRect(0, 0, 20, 10));
+    ZRSnapManager* snap = Manager().SnapManager();
+    PointOfferingTool tool;
+    tool.SetProcAllowedViews(PROC_VIEW_ALL);
+    tool.Create();
+
+    // Modes 0: nothing snaps.
+    snap->SetSnapModes(0);
+    Mouse(plan, WM_LBUTTONDOWN, 0, 0, MK_LBUTTON);
+    Mouse(plan, WM_LBUTTONUP, 0, 0);
+    Mouse(plan, WM_MOUSEMOVE, 140, 26);
+    EXPECT_EQ(tool.m_ptCurView, ZRPoint2D(14, 7.4));
+
+    snap->SetSnapModes(SNAP_PROCESS);
+    tool.m_bLockOriginSet = true;
+    tool.m_ptLockOrigin = ZRPoint2D(0, 0);
+    input->SetKeyDown(VK_MENU, true);
+    Mouse(plan, WM_MOUSEMOVE, 140, 26);
+    EXPECT_EQ(tool.m_ptCurView, ZRPoint2D(5, 5));
+    EXPECT_EQ(tool.m_ptCurScreen, ZRPoint2D(50, 50));
+    EXPECT_FALSE(tool.IsAngleLocked());
+    EXPECT_EQ(plan->GetCurrentCursor(),
+              ::LoadCursor(nullptr, MAKEINTRESOURCE(SNAP_CURSOR_PROCESS_PLANAR)));
+    input->SetKeyDown(VK_MENU, false);
+
+    Mouse(persp, WM_LBUTTONDOWN, 0, 0, MK_LBUTTON);
+    Mouse(persp, WM_LBUTTONUP, 0, 0);
+    Mouse(persp, WM_MOUSEMOVE, 140, 26);
+    EXPECT_EQ(tool.m_ptCurView, ZRPoint2D(14, 7.4));
+    snap->SetSnapModes(0);
+    tool.Terminate();
+}
+
+TEST_F(InputBaseTest, RestrictViewOptionKeepsTheClickedViewTypeAndVeilsTheOthers)
+{
+    TestView* front =
+        AddView(ZRViewInfo::VIEW_FRONT, RECT{0, 0, 200, 100}, ZRRect(0, 0, 20, 10));
+    InputTool tool;
+    tool.EnableMaskState(PROC_MASK_RESTRICT_VIEW);
+    tool.Create();
+    EXPECT_EQ(tool.GetDisableView()->GetDrawAllowedViews(), 0u);
+    Mouse(front, WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
+    Mouse(front, WM_LBUTTONUP, 10, 10);
+    EXPECT_EQ(tool.GetProcAllowedViews(), UINT(PROC_VIEW_FRONT));
+    EXPECT_FALSE(tool.GetMaskState(PROC_MASK_RESTRICT_VIEW));
+    EXPECT_EQ(tool.GetDisableView()->GetDrawAllowedViews(), 0x16000u);
+    tool.Terminate();
+}
+
+TEST_F(InputBaseTest, StartActivatesTheFirstAllowedViewFadesTheGridAndShowsTheSnapTab)
+{
+    ViewsDocument doc;
+    TestView* plan =
+        AddView(ZRViewInfo::VIEW_PLAN, RECT{0, 0, 200, 100}, ZRRect(0, 0, 20, 10), &doc);
+    TestView* front =
+        AddView(ZRViewInfo::VIEW_FRONT, RECT{0, 200, 200, 300}, ZRRect(0, 0, 20, 10), &doc);
+    doc.plan = plan;
+    doc.front = front;
+    frame->SetActiveView(plan, FALSE);
+    ZRSnapManager* snap = Manager().SnapManager();
+    snap->SetSnapModes(SNAP_GRID);
+
+    InputTool tool;
+    tool.SetProcAllowedViews(PROC_VIEW_FRONT);
+    tool.EnableMaskState(PROC_MASK_SNAP_TOOLBAR);
+    tool.Create();
+    EXPECT_EQ(app->GetActiveView(), front);
+    EXPECT_EQ(tool.GetView(), front);
+    EXPECT_EQ(snap->GetSnapToolbarLevel(), 1);
+    tool.Terminate();
+    EXPECT_EQ(snap->GetSnapToolbarLevel(), 0);
+    EXPECT_EQ(snap->GetSnapModes(), SNAP_GRID);
+
+    // Grid snapping on at the start fades the grid in; off at the end fades it out.
+    InputTool gridTool;
+    gridTool.Create();
+    EXPECT_DOUBLE_EQ(doc.grid.GetAlpha(), 1.0);
+    gridTool.Terminate();
+    EXPECT_DOUBLE_EQ(doc.grid.GetAlpha(), 1.0);
+    InputTool next;
+    next.Create();
+    snap->SetSnapModes(0);
+    next.Terminate();
+    EXPECT_DOUBLE_EQ(doc.grid.GetAlpha(), 0.0);
+    frame->SetActiveView(nullptr, FALSE);
+}
+
+TEST_F(InputBaseTest, PromptsComeFromTheToolThenFromItsManipulators)
+{
+    UINT ids[] = {3859};
+    struct PromptTool : InputTool
+    {
+        explicit PromptTool(UINT* ids) { SetMessageList(1, ids, false); }
+    } tool(ids);
+    Grip grip;
+    tool.AddDrawObject(&grip);
+    CString text;
+    EXPECT_TRUE(tool.GetMessageString(text, 0));
+    EXPECT_FALSE(text.IsEmpty());
+    EXPECT_TRUE(tool.GetMessageString(text, 4));
+    EXPECT_EQ(std::string(text), "Griff ziehen");
+    EXPECT_FALSE(tool.GetMessageString(text, 5));
+    tool.RemoveDrawObject(static_cast<ZRDrawBase* const&>(&grip));
 }
 } // namespace

@@ -62,7 +62,7 @@ bool ZRProcInputBase::GetMessageString(CString& text, int index)
 {
     if (ZRProcBase::GetMessageString(text, index))
         return true;
-    for (ZRModifierBase* modifier : Modifiers())
+    for (ZRModifierBase* modifier : Modifiers(false))
     {
         if (modifier->GetMessageString(text, index))
             return true;

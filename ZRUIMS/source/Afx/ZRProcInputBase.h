@@ -90,9 +90,9 @@ protected:
     // The current points from a pixel point (world on the working plane).
     void SetCurrentFromScreen(const ZRPoint2D& screen);
     void SetCurrentFromView(const ZRPoint2D& view);
-    // The manipulators of the tool and then of the active document that are shown in the
-    // tool's view, in list order.
-    std::vector<ZRModifierBase*> Modifiers() const;
+    // The manipulators of the tool and then of the active document, in list order; with
+    // inView only those shown in the tool's view.
+    std::vector<ZRModifierBase*> Modifiers(bool inView = true) const;
     ZRBaseDocument* Document() const;
     // Applies the step and angle to their controls and ends a handled notification.
     bool FinishNotify();

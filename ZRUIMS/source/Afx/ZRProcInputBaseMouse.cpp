@@ -50,7 +50,7 @@ ZRPoint2D InputBasePixel(const CPoint& p)
 }
 } // namespace
 
-std::vector<ZRModifierBase*> ZRProcInputBase::Modifiers() const
+std::vector<ZRModifierBase*> ZRProcInputBase::Modifiers(bool inView) const
 {
     std::vector<ZRModifierBase*> out;
     const auto collect = [&](const std::list<ZRDrawBase*>& list)
@@ -58,7 +58,7 @@ std::vector<ZRModifierBase*> ZRProcInputBase::Modifiers() const
         for (ZRDrawBase* draw : list)
         {
             auto* modifier = dynamic_cast<ZRModifierBase*>(draw);
-            if (modifier != nullptr && modifier->IsDrawViewAllowed(m_pView))
+            if (modifier != nullptr && (!inView || modifier->IsDrawViewAllowed(m_pView)))
                 out.push_back(modifier);
         }
     };
