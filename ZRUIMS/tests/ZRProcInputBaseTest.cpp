@@ -177,7 +177,8 @@ protected:
                   CDocument* doc = nullptr)
     {
         auto view = std::make_unique<View>(
-            type, ZRRect(0, 0, double(screen.right - screen.left), double(screen.bottom - screen.top)),
+            type,
+            ZRRect(0, 0, double(screen.right - screen.left), double(screen.bottom - screen.top)),
             area);
         view->Make(frame.get(), doc);
         input->Place(view->GetSafeHwnd(), screen, frame->GetSafeHwnd());
@@ -224,8 +225,8 @@ TEST_F(InputBaseTest, WheelScalesTheAreaAboutTheCursorPointAndIgnoresPointsOutsi
         short delta;
         double f;
     };
-    for (const Case& c : {Case{120, 110.0 / 120.0}, Case{-120, 120.0 / 110.0},
-                          Case{40, 1.0 / 1.1}, Case{-40, 1.1}, Case{240, 110.0 / 240.0}})
+    for (const Case& c : {Case{120, 110.0 / 120.0}, Case{-120, 120.0 / 110.0}, Case{40, 1.0 / 1.1},
+                          Case{-40, 1.1}, Case{240, 110.0 / 240.0}})
     {
         view->ViewInfo()->SetViewArea(start, false);
         Send(view, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(c.delta)), MAKELPARAM(150, 150));
@@ -240,6 +241,16 @@ TEST_F(InputBaseTest, WheelScalesTheAreaAboutTheCursorPointAndIgnoresPointsOutsi
     Send(view, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), MAKELPARAM(500, 150));
     ExpectArea(view->ViewInfo()->GetViewArea(), 0, 0, 2000, 1000);
     EXPECT_EQ(below.events, std::vector<std::string>{"wheel"});
+
+    // A notch during a running zoom continues from the area that zoom is heading for.
+    ZRViewInfo::s_eAnimationMode = ZRViewInfo::ANIMATION_ALWAYS;
+    Send(view, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), MAKELPARAM(100, 100));
+    Send(view, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), MAKELPARAM(100, 100));
+    ExpectArea(view->ViewInfo()->GetViewArea(), 0, 0, 2000, 1000);
+    const double f = (110.0 / 120.0) * (110.0 / 120.0);
+    ExpectArea(view->ViewInfo()->GetViewAreaAnimation().GetFinalViewArea(), 0, 1000 - 1000 * f,
+               2000 * f, 1000);
+    ZRViewInfo::s_eAnimationMode = ZRViewInfo::ANIMATION_OFF;
     zoom.Terminate();
     below.Terminate();
 }
@@ -390,9 +401,9 @@ TEST_F(InputBaseTest, StepAndAngleNotificationsStopAtZero)
         double step, angle;
         double stepAfter, angleAfter;
     };
-    const Case cases[] = {{53258, 100, 0, 100, 0},  {53257, 0, 5, 0, 5},
-                          {53258, 100, 5, 100, 4},  {53257, 100, 5, 50, 5},
-                          {53255, 100, 5, 200, 5},  {53256, 100, 5, 100, 6}};
+    const Case cases[] = {{53258, 100, 0, 100, 0}, {53257, 0, 5, 0, 5},
+                          {53258, 100, 5, 100, 4}, {53257, 100, 5, 50, 5},
+                          {53255, 100, 5, 200, 5}, {53256, 100, 5, 100, 6}};
     for (const Case& c : cases)
     {
         tool.m_dStep = c.step;
@@ -413,8 +424,7 @@ TEST_F(InputBaseTest, NewInputToolHasItsMaskAndMovingIntoAViewItDoesNotAllowCanc
     EXPECT_EQ(fresh.Mask(), 0x2F1C000u);
 
     TestView* plan = AddView(ZRViewInfo::VIEW_PLAN, RECT{0, 0, 200, 100}, ZRRect(0, 0, 20, 10));
-    TestView* front =
-        AddView(ZRViewInfo::VIEW_FRONT, RECT{0, 200, 200, 300}, ZRRect(0, 0, 20, 10));
+    TestView* front = AddView(ZRViewInfo::VIEW_FRONT, RECT{0, 200, 200, 300}, ZRRect(0, 0, 20, 10));
     InputTool tool;
     tool.SetProcAllowedViews(PROC_VIEW_PLAN);
     tool.Create();
@@ -495,8 +505,8 @@ TEST_F(InputBaseTest, StepAngleAndChoiceSurviveBetweenRuns)
     EXPECT_DOUBLE_EQ(step, 200.0);
     EXPECT_TRUE(registry.GetValue("Velmora\\Temp\\GetPoint", "PCS", pcs, false, false));
     EXPECT_TRUE(pcs);
-    EXPECT_TRUE(registry.GetValue("Velmora\\Settings\\Snap", "MouseThreshold", threshold, 0.0,
-                                  false));
+    EXPECT_TRUE(
+        registry.GetValue("Velmora\\Settings\\Snap", "MouseThreshold", threshold, 0.0, false));
     EXPECT_DOUBLE_EQ(threshold, 2.0);
 
     InputTool next;
@@ -525,8 +535,7 @@ TEST_F(InputBaseTest, PerspectiveViewsMoveTheCameraWithTheLeftButtonAndDoubleCli
     Mouse(view, WM_MOUSEMOVE, 55, 70, MK_LBUTTON);
     Mouse(view, WM_LBUTTONUP, 55, 70);
     Send(view, WM_MBUTTONDBLCLK, MK_MBUTTON, MAKELPARAM(5, 5));
-    EXPECT_EQ(view->calls,
-              (std::vector<std::string>{"begin move", "move", "end move", "extents"}));
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"begin move", "move", "end move", "extents"}));
     EXPECT_EQ(view->offsets[1], ZRPoint2D(5, 20));
     // No lock origin is taken in a perspective view.
     EXPECT_FALSE(tool.m_bLockOriginSet);
@@ -536,8 +545,7 @@ TEST_F(InputBaseTest, PerspectiveViewsMoveTheCameraWithTheLeftButtonAndDoubleCli
 TEST_F(InputBaseTest, ToolPointsSnapOutsidePerspectiveViewsAndTheAngleLockLeavesThem)
 {
     TestView* plan = AddView(ZRViewInfo::VIEW_PLAN, RECT{0, 0, 200, 100}, ZRRect(0, 0, 20, 10));
-    TestView* persp =
-        AddView(ZRViewInfo::VIEW_PERSP, RECT{0, 200, 200, 300}, ZRRect(0, 0, 20, 10));
+    TestView* persp = AddView(ZRViewInfo::VIEW_PERSP, RECT{0, 200, 200, 300}, ZRRect(0, 0, 20, 10));
     ZRSnapManager* snap = Manager().SnapManager();
     PointOfferingTool tool;
     tool.SetProcAllowedViews(PROC_VIEW_ALL);
@@ -572,8 +580,7 @@ TEST_F(InputBaseTest, ToolPointsSnapOutsidePerspectiveViewsAndTheAngleLockLeaves
 
 TEST_F(InputBaseTest, RestrictViewOptionKeepsTheClickedViewTypeAndVeilsTheOthers)
 {
-    TestView* front =
-        AddView(ZRViewInfo::VIEW_FRONT, RECT{0, 0, 200, 100}, ZRRect(0, 0, 20, 10));
+    TestView* front = AddView(ZRViewInfo::VIEW_FRONT, RECT{0, 0, 200, 100}, ZRRect(0, 0, 20, 10));
     InputTool tool;
     tool.EnableMaskState(PROC_MASK_RESTRICT_VIEW);
     tool.Create();

@@ -151,8 +151,7 @@ void ZRProcInputBase::LoadProcessState()
     registry.GetValue(kInputBaseInteractionKey, "AngleLockStep", m_dAngleLockStep, lockStep, true);
     registry.GetValue(kInputBaseInteractionKey, "AngleLockDistance", m_dAngleLockDistance,
                       lockDistance, true);
-    registry.GetValue(kInputBaseInteractionKey, "AngleLockShow", m_bAngleLockShow, lockShow,
-                      true);
+    registry.GetValue(kInputBaseInteractionKey, "AngleLockShow", m_bAngleLockShow, lockShow, true);
     registry.GetValue(kInputBaseSnapKey, "MouseThreshold", m_dMouseThreshold, 2.0, true);
 }
 

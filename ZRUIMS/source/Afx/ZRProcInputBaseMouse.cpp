@@ -212,8 +212,8 @@ bool ZRProcInputBase::OnEventMouseMove(const ZREventMouseMove& e)
     if (m_bMDblClk)
         m_bPanning = false;
     const ZRPoint2D pixel = InputBasePixel(e.m_point);
-    m_bDragging = (m_bLButtonDown || m_bPanning) &&
-                  (pixel - m_ptDownScreen).Length() > m_dMouseThreshold;
+    m_bDragging =
+        (m_bLButtonDown || m_bPanning) && (pixel - m_ptDownScreen).Length() > m_dMouseThreshold;
     m_bMoved = pixel != m_ptLastMouse;
     m_ptLastMouse = pixel;
     TrackCursor(e.m_point, true);

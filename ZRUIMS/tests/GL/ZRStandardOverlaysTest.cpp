@@ -211,7 +211,7 @@ TEST_F(StandardOverlaysTest, CrossHairSpansTheViewAndFillsItsSquareWhileTheButto
 
 TEST_F(StandardOverlaysTest, AngleLockTextIsTheAngleToTheNearestHorizontal)
 {
-    const std::pair<double, double> cases[] = {{0, 0},   {135, 45}, {-30, 30}, {90, 90},
+    const std::pair<double, double> cases[] = {{0, 0},    {135, 45}, {-30, 30}, {90, 90},
                                                {200, 20}, {350, 10}, {-135, 45}};
     for (const auto& [lock, shown] : cases)
         EXPECT_NEAR(ZRDrawCrossCursor::GuideText(lock) == ZRDrawCrossCursor::GuideText(shown)
@@ -303,9 +303,9 @@ TEST_F(StandardOverlaysTest, GridTakesTheWorkSpaceOfThePlanViewInAxonometricView
 
 TEST_F(StandardOverlaysTest, GridStepCountsDoNotWrapBeyondSixteenBits)
 {
-    const std::pair<double, int64_t> cases[] = {{0.0, 0},        {24.9, 2},      {25.0, 3},
-                                                {-25.0, -3},      {-24.9, -2},    {327670.0, 32767},
-                                                {350000.0, 35000}, {-400000.0, -40000}};
+    const std::pair<double, int64_t> cases[] = {
+        {0.0, 0},    {24.9, 2},         {25.0, 3},         {-25.0, -3},
+        {-24.9, -2}, {327670.0, 32767}, {350000.0, 35000}, {-400000.0, -40000}};
     for (const auto& [distance, steps] : cases)
         EXPECT_EQ(ZRDrawGrid::StepIndex(distance, 10.0), steps) << distance;
     EXPECT_EQ(ZRDrawGrid::StepIndex(1.0, 0.0), 0);
@@ -346,12 +346,12 @@ TEST_F(StandardOverlaysTest, VeilCoversTheViewportAtAFifthOfItsFade)
     ASSERT_EQ(Count(shown, false), 2u);
     ASSERT_EQ(shown.size(), 2u);
     for (const FeedbackPrimitive& p : shown)
-    for (const auto& v : p.vertices)
-    {
-        EXPECT_TRUE(std::fabs(v[0]) < 1e-3 || std::fabs(v[0] - kWidth) < 1e-3);
-        EXPECT_TRUE(std::fabs(v[1]) < 1e-3 || std::fabs(v[1] - kHeight) < 1e-3);
-        EXPECT_NEAR(v[6], 0.1, 1e-6);
-    }
+        for (const auto& v : p.vertices)
+        {
+            EXPECT_TRUE(std::fabs(v[0]) < 1e-3 || std::fabs(v[0] - kWidth) < 1e-3);
+            EXPECT_TRUE(std::fabs(v[1]) < 1e-3 || std::fabs(v[1] - kHeight) < 1e-3);
+            EXPECT_NEAR(v[6], 0.1, 1e-6);
+        }
 }
 
 TEST_F(StandardOverlaysTest, MaterialDragShrinksWithItsDropAndNeedsAMaterial)
@@ -372,13 +372,13 @@ TEST_F(StandardOverlaysTest, MaterialDragShrinksWithItsDropAndNeedsAMaterial)
         ASSERT_EQ(Count(shown, false), 2u);
         ASSERT_EQ(shown.size(), 2u);
         for (const FeedbackPrimitive& p : shown)
-        for (const auto& v : p.vertices)
-        {
-            EXPECT_NEAR(std::fabs(v[0] - 100), c.second, 1e-3);
-            EXPECT_NEAR(std::fabs(v[1] - 50), c.second, 1e-3);
-            EXPECT_NEAR(v[5], 1.0, 1e-6);
-            EXPECT_NEAR(v[6], 0.6, 1e-6);
-        }
+            for (const auto& v : p.vertices)
+            {
+                EXPECT_NEAR(std::fabs(v[0] - 100), c.second, 1e-3);
+                EXPECT_NEAR(std::fabs(v[1] - 50), c.second, 1e-3);
+                EXPECT_NEAR(v[5], 1.0, 1e-6);
+                EXPECT_NEAR(v[6], 0.6, 1e-6);
+            }
     }
 }
 } // namespace
