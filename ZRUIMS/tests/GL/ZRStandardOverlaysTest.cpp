@@ -8,6 +8,7 @@
 #include "RegistryInfo.h"
 #include "SettingsStore.h"
 #include "ZRBaseApplication.h"
+#include "ZRBaseEdge.h"
 #include "ZRBaseDocument.h"
 #include "ZRBaseFrameWnd.h"
 #include "ZRBaseView.h"
@@ -18,7 +19,9 @@
 #include "ZRDrawSelect.h"
 #include "ZRDrawSelectEdge.h"
 #include "ZRMaterial.h"
+#include "ZRNodeInfo.h"
 #include "ZRProcInputBase.h"
+#include "ZRSolidNode.h"
 #include "ZRUnits.h"
 
 #include <cmath>
@@ -169,10 +172,42 @@ TEST_F(StandardOverlaysTest, SelectionOutlinesInOrangeFillsWithThePulseAndShowsI
     EXPECT_EQ(std::string(ZRConvertToUnit(0, false)).substr(0, 1), "0");
 }
 
-TEST_F(StandardOverlaysTest, SelectedEdgeWithoutAnEdgeDrawsNothing)
+TEST_F(StandardOverlaysTest, SelectedEdgeIsFramedAtTheGapAndNothingWithoutAnEdge)
 {
     ZRDrawSelectEdge edge;
     EXPECT_TRUE(Shown(edge).empty());
+
+    ZRSolidNode node;
+    node.BeginNode();
+    node.AddVert(ZRPoint3D(40, 50, 0));
+    node.AddVert(ZRPoint3D(120, 50, 0));
+    node.EndVertList();
+    node.EndNode();
+    ZREdgeInfo info(1, 0, 1, ZRBaseEdge::NoFace, ZRBaseEdge::NoFace, 0);
+    ZRBaseEdge picked(&node, &info);
+    edge.m_pNode = &node;
+    edge.m_pEdge = &picked;
+    const double savedGap = ZRDisplayInterface::m_dBBoxGapSize;
+    ZRDisplayInterface::m_dBBoxGapSize = 3.0;
+    const auto shown = Shown(edge);
+    ZRDisplayInterface::m_dBBoxGapSize = savedGap;
+    ASSERT_EQ(Count(shown, true), 5u);
+    for (size_t i = 0; i < 4; ++i)
+    {
+        for (const auto& v : shown[i].vertices)
+        {
+            EXPECT_TRUE(std::fabs(v[0] - 37) < 1e-3 || std::fabs(v[0] - 123) < 1e-3);
+            EXPECT_TRUE(std::fabs(v[1] - 47) < 1e-3 || std::fabs(v[1] - 53) < 1e-3);
+            EXPECT_NEAR(v[3], ZRColorValues::m_BoundingBox.r, 1e-6);
+            EXPECT_NEAR(v[6], 1.0, 1e-6);
+        }
+    }
+    const auto& line = shown[4].vertices;
+    EXPECT_NEAR(line[0][0], 40, 1e-3);
+    EXPECT_NEAR(line[1][0], 120, 1e-3);
+    EXPECT_NEAR(line[0][1], 50, 1e-3);
+    EXPECT_NEAR(line[0][3], ZRColorValues::m_ObjectSelected.r, 1e-6);
+    EXPECT_NEAR(line[0][4], ZRColorValues::m_ObjectSelected.g, 1e-6);
 }
 
 TEST_F(StandardOverlaysTest, CrossHairSpansTheViewAndFillsItsSquareWhileTheButtonIsHeld)
