@@ -10,6 +10,7 @@
 class ZRBaseView;
 class ZRDisplayInterface;
 class ZRDrawBase;
+class ZRDrawGrid;
 class ZRRect;
 class ZRString;
 class ZRViewInfo;
@@ -41,6 +42,10 @@ public:
     // Draws the overlays that belong in the view (its type's bit, or 0x20000 when it is the
     // application's active view), in list order.
     void DrawSynchronously(ZRBaseView* view);
+    const std::list<ZRDrawBase*>& GetDrawObjects() const { return m_lstDrawObjects; }
+    // The document's grid overlay (one of its overlays), faded in and out per view; the base
+    // has none.
+    virtual ZRDrawGrid* GetDrawGrid() { return nullptr; }
 
 protected:
     std::list<ZRDrawBase*> m_lstDrawObjects;

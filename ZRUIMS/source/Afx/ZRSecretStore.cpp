@@ -77,3 +77,7 @@ SecretStore* SetSecretStore(SecretStore* store)
     return g_installedSecretStore.exchange(store);
 }
 } // namespace zr
+
+// GLib's MIN and MAX macros must not reach sources built after this one in the same unit.
+#undef MIN
+#undef MAX
