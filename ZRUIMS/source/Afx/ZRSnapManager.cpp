@@ -15,8 +15,6 @@
 
 double ZRSnapManager::s_EndpointDistance = 0.0;
 
-zr::RibbonCategoryHost::~RibbonCategoryHost() = default;
-
 namespace
 {
 const char kSnapManagerSettingsKey[] = "Velmora\\Settings\\Snap";

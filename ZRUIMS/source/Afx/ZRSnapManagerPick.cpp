@@ -195,7 +195,8 @@ void ZRSnapManager::BeginQuery(ZRViewInfo* vi, const ZRPoint2D& screen)
 void ZRSnapManager::PickCandidates(ZRViewInfo* vi, const ZRPoint2D& screen, const char* layer,
                                    SELECTION_MODE mode)
 {
-    if (ZRDisplayInterface* di = vi->GetDisplayInterface())
+    ZRDisplayInterface* di = vi->GetDisplayInterface();
+    if (di != nullptr && layer != nullptr)
     {
         const SELECTION_MODE previous = di->SetSelectionMode(mode);
         // Every hit in the aperture is reported: the callbacks keep the nearest.
