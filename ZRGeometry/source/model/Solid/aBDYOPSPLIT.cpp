@@ -569,11 +569,16 @@ ZRFace* aBDYOPSPLIT::insertNullFace(ZRHalf* h1, ZRHalf* h2, double tol)
     ZRFace* nullFace = second->edge->half2->loop->face;
     nullFace->SetUsrFlag(MarkNull);
     if (piece != face)
+    {
+        // The piece is still part of the face the user made: it keeps its id and flags.
+        piece->id = face->id;
+        piece->sysFlags = face->sysFlags;
         SplitMoveInnerLoops(face, piece, splitLoop, tol);
+    }
     return nullFace;
 }
 
-void aBDYOPSPLIT::splitNullFaces(ZRShel* s)
+void aBDYOPSPLIT::splitNullFaces(ZRShel* s, std::vector<FacePair>& out)
 {
     auto pending = [s]()
     {
@@ -613,7 +618,7 @@ void aBDYOPSPLIT::splitNullFaces(ZRShel* s)
                             h->vert->half = h;
                 nf->SetUsrFlag(MarkIn);
                 f1->SetUsrFlag(MarkOut);
-                recff.push_back(FacePair{nf, f1});
+                out.push_back(FacePair{nf, f1});
             }
             // The edge lists changed under the walk: start again from the head.
             break;
