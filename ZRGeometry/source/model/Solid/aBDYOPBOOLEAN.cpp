@@ -189,7 +189,10 @@ bool aBDYOPBOOLEAN::solidBoolean(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r, BOOLE
     if (!generate(sa, sb))
         return false;
     classify();
+    auto dbgf=[&](const char* w){ if (!getenv("ZRDBG")) return; for (ZRGeoBody* x : {a,b}) for (ZRShel* q=x->shels.first;q;q=q->next) for(ZRFace* f=q->faces.first;f;f=f->next) if (!f->SysFlag(5) && !f->SysFlag(6)) fprintf(stderr,"%s NOFLAG null=%d in=%d out=%d n=%g %g %g\n",w,(int)f->UsrFlag(5),(int)f->UsrFlag(0),(int)f->UsrFlag(2),f->plane.Normal().x,f->plane.Normal().y,f->plane.Normal().z);};
+    dbgf("gen");
     connect(sa, sb);
+    dbgf("con");
     finish(a, b, r);
 
     if (op == BOOLEANOP_UNION)

@@ -149,8 +149,12 @@ void aBDYOPBOOLEAN::connect(ZRShel* a, ZRShel* b)
     VVinsertNullEdges();
     aBDYOPSPLIT::deleteWideEdges(a);
     aBDYOPSPLIT::deleteWideEdges(b);
+    auto cnt=[&](const char* w){ if (!getenv("ZRDBG")) return; int n=0; for (ZRShel* q : {a,b}) for(ZRFace* f=q->faces.first;f;f=f->next) if (!f->SysFlag(5) && !f->SysFlag(6) && !f->UsrFlag(5)) ++n; fprintf(stderr,"%s unflagged %d\n",w,n);};
+    cnt("wide");
     joinNullEdges(a, b);
+    cnt("join");
     aBDYOPSPLIT::splitNullFaces(a, ffA);
+    cnt("splitA");
     if (!a->IsOpen())
         aBDYOPSPLIT::splitNullFaces(b, ffB);
 }
@@ -163,6 +167,7 @@ void aBDYOPBOOLEAN::insertVFNullEdges(const std::vector<RECFV>& list, bool first
         const ZRPoint3D p = v->point;
         for (const auto& [h1, h2] : aBDYOPSPLIT::buildInsList(v))
         {
+            if (getenv("ZRDBG")) fprintf(stderr, "STAGE %s\n", "VF");
             ZRHalf* nh = v->shel->mevh(h1, h2, p);
             ZREdge* e = nh->edge;
             e->SetUsrFlag(aBDYOPSPLIT::MarkNull);
@@ -250,6 +255,7 @@ void aBDYOPBOOLEAN::VVinsertNullEdges()
                 BoolConAdjust(hb1, hb2);
             if (ha1 || ha2)
             {
+            if (getenv("ZRDBG")) fprintf(stderr, "STAGE %s\n", "VVA");
                 ZRHalf* nh = sa->mevh(ha1, ha2, (ha1 ? ha1 : ha2)->vert->point);
                 ZREdge* e = nh->edge;
                 e->SetUsrFlag(aBDYOPSPLIT::MarkNull);
@@ -265,6 +271,7 @@ void aBDYOPBOOLEAN::VVinsertNullEdges()
             }
             if (hb1 || hb2)
             {
+            if (getenv("ZRDBG")) fprintf(stderr, "STAGE %s\n", "VVB");
                 ZRHalf* nh = sb->mevh(hb1, hb2, (hb1 ? hb1 : hb2)->vert->point);
                 ZREdge* e = nh->edge;
                 e->SetUsrFlag(aBDYOPSPLIT::MarkNull);
@@ -386,6 +393,25 @@ void aBDYOPBOOLEAN::joinNullEdges(ZRShel* a, ZRShel* b)
         }
     }
 
+    // A null face lies in the face it was made in when it joins null loops of that face, else
+    // in the other solid's face where its null edges' vertices lie: it takes that face's id and
+    // flags, which a cap made of it keeps.
+    auto nullFace = [this](ZRHalf* h1, ZRHalf* h2)
+    {
+        ZRFace* own = h1->loop->face;
+        const ZREdge* e = h1->edge;
+        ZRFace* source = nullptr;
+        if (e && e->half1 && e->half2 && e->half1->loop == e->half2->loop)
+            source = own;
+        else if (auto it = halfFace.find(h1); it != halfFace.end())
+            source = it->second;
+        ZRFace* nf = aBDYOPSPLIT::insertNullFace(h1, h2, GMath::Medium);
+        if (source)
+        {
+            nf->id = source->id;
+            nf->sysFlags = source->sysFlags;
+        }
+    };
     const bool aOpen = a->IsOpen();
     for (size_t k = 0; k < nullA.size(); ++k)
     {
@@ -396,15 +422,15 @@ void aBDYOPBOOLEAN::joinNullEdges(ZRShel* a, ZRShel* b)
         ZRHalf* pB = nullptr;
         if (Scanjoin(eA->half1, eB->half2, &pA, &pB))
         {
-            aBDYOPSPLIT::insertNullFace(eA->half1, pA, GMath::Medium);
+            nullFace(eA->half1, pA);
             if (!aOpen)
-                aBDYOPSPLIT::insertNullFace(eB->half2, pB, GMath::Medium);
+                nullFace(eB->half2, pB);
         }
         if (Scanjoin(eA->half2, eB->half1, &pA, &pB))
         {
-            aBDYOPSPLIT::insertNullFace(eA->half2, pA, GMath::Medium);
+            nullFace(eA->half2, pA);
             if (!aOpen)
-                aBDYOPSPLIT::insertNullFace(eB->half1, pB, GMath::Medium);
+                nullFace(eB->half1, pB);
         }
     }
     joinCursor = 0;
@@ -463,6 +489,26 @@ void aBDYOPBOOLEAN::finish(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r)
     // Both solids' pieces in one shell, then each null face of A glued to its match in B.
     a->Combine(b);
     ZRShel* s = a->Coalesce();
+    if (!s)
+        return;
+    // Gluing rebuilds faces around the seams: the faces it makes take the identity of the
+    // source face their half-edges came from.
+    struct Identity
+    {
+        uint32_t id;
+        ZRPHDBase::Flags flags;
+    };
+    std::unordered_map<const ZRHalf*, Identity> before;
+    std::set<const ZRFace*> existing;
+    for (ZRFace* f = s->faces.first; f; f = f->next)
+    {
+        existing.insert(f);
+        if (f->UsrFlag(aBDYOPSPLIT::MarkNull))
+            continue;
+        for (ZRLoop* l = f->loops.first; l; l = l->next)
+            for (ZRHalf* h : l->Halves())
+                before[h] = Identity{f->id, f->sysFlags};
+    }
     for (const aBDYOPSPLIT::FacePair& pa : ffA)
     {
         size_t match = ffB.size();
@@ -478,6 +524,22 @@ void aBDYOPBOOLEAN::finish(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r)
         ffB.erase(ffB.begin() + static_cast<std::ptrdiff_t>(match));
     }
     ffA.clear();
+    if (getenv("ZRDBG")) { int n=0,m=0; for(ZRFace* f=s->faces.first;f;f=f->next) { if (!f->SysFlag(5) && !f->SysFlag(6)) { ++n; if (!existing.count(f)) ++m; fprintf(stderr, " unfl face null=%d new=%d loops=%d\n", (int)f->UsrFlag(5), (int)!existing.count(f), f->loops.count);} } fprintf(stderr,"glue unflagged %d new %d\n",n,m); }
+    for (ZRFace* f = s->faces.first; f; f = f->next)
+    {
+        if (existing.count(f))
+            continue;
+        bool found = false;
+        for (ZRLoop* l = f->loops.first; l && !found; l = l->next)
+            for (ZRHalf* h : l->Halves())
+                if (auto it = before.find(h); it != before.end())
+                {
+                    f->id = it->second.id;
+                    f->sysFlags = it->second.flags;
+                    found = true;
+                    break;
+                }
+    }
     r->Combine(a);
     r->Coalesce();
     r->DecomposeShels(aBDYOPSPLIT::MarkDecompose);

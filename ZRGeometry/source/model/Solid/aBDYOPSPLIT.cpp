@@ -320,6 +320,7 @@ void aBDYOPSPLIT::splitWideSectors(ZRVert* v)
     for (const auto& [face, point] : wide)
     {
         ZRHalf* h = v->FindHalf(face);
+            if (getenv("ZRDBG")) fprintf(stderr, "STAGE %s\n", "WIDE");
         ZRHalf* nh = s->mevh(h, h, point);
         nh->edge->SetUsrFlag(MarkStrut);
         nh->vert->SetUsrFlag(MarkStrut);
@@ -563,18 +564,17 @@ ZRFace* aBDYOPSPLIT::insertNullFace(ZRHalf* h1, ZRHalf* h2, double tol)
     ZRLoop* splitLoop = h1->loop;
     ZRHalf* first = h1First ? s->mefh(h1, p2) : s->mefh(h2, p1);
     first->edge->SetUsrFlag(MarkNullFaceEdge);
+    // The face split off is still part of the face the user made: it keeps its id and flags.
+    ZRFace* split = first->loop->face;
+    split->id = face->id;
+    split->sysFlags = face->sysFlags;
     ZRHalf* second = h1First ? s->mefh(h2, p1) : s->mefh(h1, p2);
     second->edge->SetUsrFlag(MarkNullFaceEdge);
     ZRFace* piece = first->edge->half2->loop->face;
     ZRFace* nullFace = second->edge->half2->loop->face;
     nullFace->SetUsrFlag(MarkNull);
     if (piece != face)
-    {
-        // The piece is still part of the face the user made: it keeps its id and flags.
-        piece->id = face->id;
-        piece->sysFlags = face->sysFlags;
         SplitMoveInnerLoops(face, piece, splitLoop, tol);
-    }
     return nullFace;
 }
 
@@ -611,6 +611,8 @@ void aBDYOPSPLIT::splitNullFaces(ZRShel* s, std::vector<FacePair>& out)
                 ZRLoop* ring = s->kemr(e->half1, e->half2);
                 ZRFace* nf = new ZRFace(s);
                 nf->SetUsrFlag(MarkNull);
+                nf->id = f1->id;
+                nf->sysFlags = f1->sysFlags;
                 ring->Relink(nf);
                 for (ZRFace* f : {nf, f1})
                     for (ZRLoop* l = f->loops.first; l; l = l->next)
