@@ -26,7 +26,7 @@ bool BoolIsLimitReport(const char* report)
 {
     if (!report)
         return false;
-    for (const char* text : {"Buffer overflow", "Edge Buffer overflow", "Too many wide sectors"})
+    for (const char* text : {"Buffer overflow", "Too many wide sectors"})
         if (std::strstr(report, text))
             return true;
     return false;
@@ -42,7 +42,6 @@ bool BoolPhasesResultSound(ZRGeoBody& r, double va, double vb, BOOLEANOP op, boo
     scan.Init(0);
     r.ScanTopology(scan);
     scan.CalcTotals();
-    if (getenv("ZRDBG")) fprintf(stderr, "scan err %u free %u shells %d vol %g\n", scan.totalErrors, scan.freeHalfEdges, r.shels.count, (r.SetDirty(true), r.Update(), r.Volume()));
     if (scan.totalErrors != 0 || (!open && scan.freeHalfEdges != 0))
         return false;
     if (open)
@@ -146,9 +145,7 @@ bool aBDYOPBOOLEAN::Boolean(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r, BOOLEANOP 
             if (limitReached || BoolIsLimitReport(ZRException::Get_Report()))
                 throw;
             ok = false;
-            if (getenv("ZRDBG")) fprintf(stderr, "PHASES: %s\n", ZRException::Get_Report());
         }
-        if (getenv("ZRDBG")) fprintf(stderr, "PHASES ok=%d sound=%d\n", ok, ok ? BoolPhasesResultSound(*wr, va, vb, op, false) : 0);
         if (ok && BoolPhasesResultSound(*wr, va, vb, op, false))
         {
             r->DelChildren();
@@ -189,12 +186,8 @@ bool aBDYOPBOOLEAN::solidBoolean(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r, BOOLE
     if (!generate(sa, sb))
         return false;
     classify();
-    auto dbgf=[&](const char* w){ if (!getenv("ZRDBG")) return; for (ZRGeoBody* x : {a,b}) for (ZRShel* q=x->shels.first;q;q=q->next) for(ZRFace* f=q->faces.first;f;f=f->next) if (!f->SysFlag(5) && !f->SysFlag(6)) fprintf(stderr,"%s NOFLAG null=%d in=%d out=%d n=%g %g %g\n",w,(int)f->UsrFlag(5),(int)f->UsrFlag(0),(int)f->UsrFlag(2),f->plane.Normal().x,f->plane.Normal().y,f->plane.Normal().z);};
-    dbgf("gen");
     connect(sa, sb);
-    dbgf("con");
     finish(a, b, r);
-
     if (op == BOOLEANOP_UNION)
     {
         r->Evert();

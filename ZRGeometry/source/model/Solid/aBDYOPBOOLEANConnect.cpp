@@ -4,6 +4,7 @@
 #include "aBDYOPBOOLEAN.h"
 
 #include "GMath.h"
+#include "ZRContour2D.h"
 #include "ZREdge.h"
 #include "ZRException.h"
 #include "ZRFace.h"
@@ -149,12 +150,8 @@ void aBDYOPBOOLEAN::connect(ZRShel* a, ZRShel* b)
     VVinsertNullEdges();
     aBDYOPSPLIT::deleteWideEdges(a);
     aBDYOPSPLIT::deleteWideEdges(b);
-    auto cnt=[&](const char* w){ if (!getenv("ZRDBG")) return; int n=0; for (ZRShel* q : {a,b}) for(ZRFace* f=q->faces.first;f;f=f->next) if (!f->SysFlag(5) && !f->SysFlag(6) && !f->UsrFlag(5)) ++n; fprintf(stderr,"%s unflagged %d\n",w,n);};
-    cnt("wide");
     joinNullEdges(a, b);
-    cnt("join");
     aBDYOPSPLIT::splitNullFaces(a, ffA);
-    cnt("splitA");
     if (!a->IsOpen())
         aBDYOPSPLIT::splitNullFaces(b, ffB);
 }
@@ -167,7 +164,6 @@ void aBDYOPBOOLEAN::insertVFNullEdges(const std::vector<RECFV>& list, bool first
         const ZRPoint3D p = v->point;
         for (const auto& [h1, h2] : aBDYOPSPLIT::buildInsList(v))
         {
-            if (getenv("ZRDBG")) fprintf(stderr, "STAGE %s\n", "VF");
             ZRHalf* nh = v->shel->mevh(h1, h2, p);
             ZREdge* e = nh->edge;
             e->SetUsrFlag(aBDYOPSPLIT::MarkNull);
@@ -190,7 +186,6 @@ void aBDYOPBOOLEAN::InsertNullLoop(ZRShel* s, ZRFace* face, const ZRPoint3D& p, 
     ZRHalf* h = l->firstHalf;
     ZRHalf* nh = s->mevh(h, h, p);
     ZREdge* e2 = nh->edge;
-    if (getenv("ZRSWAP")) std::swap(e2->half1, e2->half2);
     l->SetUsrFlag(aBDYOPSPLIT::MarkNullFaceEdge);
     e2->SetUsrFlag(aBDYOPSPLIT::MarkNull);
     if (e2->half1)
@@ -255,7 +250,6 @@ void aBDYOPBOOLEAN::VVinsertNullEdges()
                 BoolConAdjust(hb1, hb2);
             if (ha1 || ha2)
             {
-            if (getenv("ZRDBG")) fprintf(stderr, "STAGE %s\n", "VVA");
                 ZRHalf* nh = sa->mevh(ha1, ha2, (ha1 ? ha1 : ha2)->vert->point);
                 ZREdge* e = nh->edge;
                 e->SetUsrFlag(aBDYOPSPLIT::MarkNull);
@@ -271,7 +265,6 @@ void aBDYOPBOOLEAN::VVinsertNullEdges()
             }
             if (hb1 || hb2)
             {
-            if (getenv("ZRDBG")) fprintf(stderr, "STAGE %s\n", "VVB");
                 ZRHalf* nh = sb->mevh(hb1, hb2, (hb1 ? hb1 : hb2)->vert->point);
                 ZREdge* e = nh->edge;
                 e->SetUsrFlag(aBDYOPSPLIT::MarkNull);
@@ -460,7 +453,6 @@ void aBDYOPBOOLEAN::finish(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r)
             s->SetUsrFlag(static_cast<unsigned short>(cls + 1));
         }
 
-    if (getenv("ZRDBG")) for (ZRGeoBody* body : {a, b}) for (ZRShel* s = body->shels.first; s; s = s->next) { int nf=0; for (ZRFace* f = s->faces.first; f; f = f->next) ++nf; fprintf(stderr, "  %s shell faces %d in %d out %d vol %g\n", body==a?"A":"B", nf, (int)s->UsrFlag(0), (int)s->UsrFlag(2), s->Volume()); }
     // The pieces outside the other solid go; so do the records of their faces.
     std::set<const ZRFace*> gone;
     for (ZRGeoBody* body : {a, b})
@@ -524,7 +516,6 @@ void aBDYOPBOOLEAN::finish(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r)
         ffB.erase(ffB.begin() + static_cast<std::ptrdiff_t>(match));
     }
     ffA.clear();
-    if (getenv("ZRDBG")) { int n=0,m=0; for(ZRFace* f=s->faces.first;f;f=f->next) { if (!f->SysFlag(5) && !f->SysFlag(6)) { ++n; if (!existing.count(f)) ++m; fprintf(stderr, " unfl face null=%d new=%d loops=%d\n", (int)f->UsrFlag(5), (int)!existing.count(f), f->loops.count);} } fprintf(stderr,"glue unflagged %d new %d\n",n,m); }
     for (ZRFace* f = s->faces.first; f; f = f->next)
     {
         if (existing.count(f))

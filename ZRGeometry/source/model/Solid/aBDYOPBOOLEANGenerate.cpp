@@ -4,6 +4,7 @@
 #include "aBDYOPBOOLEAN.h"
 
 #include "GMath.h"
+#include "ZRContour2D.h"
 #include "ZREdge.h"
 #include "ZRException.h"
 #include "ZRFace.h"
@@ -220,7 +221,6 @@ void aBDYOPBOOLEAN::edgeFaceIntersect(ZRShel* faceShel, ZRShel* edgeShel, std::v
             CTX_SOLID_RECOVERABLE.Signal("aBDYOP::edgeFaceIntersect - Open edge crosses a face.");
         for (const BoolGenPoint& q : buf)
         {
-            if (getenv("ZRDBG")) fprintf(stderr, "STAGE %s\n", "EF");
             ZRHalf* nh = e->half2->vert != e->half1->vert
                              ? edgeShel->mevh(e->half2, e->half1->prev, q.point)
                              : edgeShel->mevh(e->half1, e->half2->prev, q.point);

@@ -320,7 +320,6 @@ void aBDYOPSPLIT::splitWideSectors(ZRVert* v)
     for (const auto& [face, point] : wide)
     {
         ZRHalf* h = v->FindHalf(face);
-            if (getenv("ZRDBG")) fprintf(stderr, "STAGE %s\n", "WIDE");
         ZRHalf* nh = s->mevh(h, h, point);
         nh->edge->SetUsrFlag(MarkStrut);
         nh->vert->SetUsrFlag(MarkStrut);
