@@ -563,6 +563,10 @@ ZRFace* aBDYOPSPLIT::insertNullFace(ZRHalf* h1, ZRHalf* h2, double tol)
     ZRLoop* splitLoop = h1->loop;
     ZRHalf* first = h1First ? s->mefh(h1, p2) : s->mefh(h2, p1);
     first->edge->SetUsrFlag(MarkNullFaceEdge);
+    // The face split off is still part of the face the user made: it keeps its id and flags.
+    ZRFace* split = first->loop->face;
+    split->id = face->id;
+    split->sysFlags = face->sysFlags;
     ZRHalf* second = h1First ? s->mefh(h2, p1) : s->mefh(h1, p2);
     second->edge->SetUsrFlag(MarkNullFaceEdge);
     ZRFace* piece = first->edge->half2->loop->face;
@@ -573,7 +577,7 @@ ZRFace* aBDYOPSPLIT::insertNullFace(ZRHalf* h1, ZRHalf* h2, double tol)
     return nullFace;
 }
 
-void aBDYOPSPLIT::splitNullFaces(ZRShel* s)
+void aBDYOPSPLIT::splitNullFaces(ZRShel* s, std::vector<FacePair>& out)
 {
     auto pending = [s]()
     {
@@ -606,6 +610,8 @@ void aBDYOPSPLIT::splitNullFaces(ZRShel* s)
                 ZRLoop* ring = s->kemr(e->half1, e->half2);
                 ZRFace* nf = new ZRFace(s);
                 nf->SetUsrFlag(MarkNull);
+                nf->id = f1->id;
+                nf->sysFlags = f1->sysFlags;
                 ring->Relink(nf);
                 for (ZRFace* f : {nf, f1})
                     for (ZRLoop* l = f->loops.first; l; l = l->next)
@@ -613,7 +619,7 @@ void aBDYOPSPLIT::splitNullFaces(ZRShel* s)
                             h->vert->half = h;
                 nf->SetUsrFlag(MarkIn);
                 f1->SetUsrFlag(MarkOut);
-                recff.push_back(FacePair{nf, f1});
+                out.push_back(FacePair{nf, f1});
             }
             // The edge lists changed under the walk: start again from the head.
             break;

@@ -96,7 +96,10 @@ public:
     // The pairs (IN-to-OUT half-edge, OUT-to-IN half-edge) ending at v where null edges leave.
     static std::vector<std::pair<ZRHalf*, ZRHalf*>> buildInsList(ZRVert* v);
     static ZRFace* insertNullFace(ZRHalf* h1, ZRHalf* h2, double tol);
-    void splitNullFaces(ZRShel* s);
+    void splitNullFaces(ZRShel* s) { splitNullFaces(s, recff); }
+    // Cuts the null faces of s apart along their null edges; each face pair left is appended
+    // to out (the new face marked IN, the old one OUT).
+    static void splitNullFaces(ZRShel* s, std::vector<FacePair>& out);
     static short classifyShel(ZRShel* s);
 
     ZRCube extents;
