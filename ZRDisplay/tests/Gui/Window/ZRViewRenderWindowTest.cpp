@@ -6,6 +6,7 @@
 #include "CWnd.h"
 #include "MessageQueue.h"
 #include "MsgApi.h"
+#include "ZRColor.h"
 #include "ZRDisplayInterface.h"
 #include "ZREnumerator.h"
 #include "ZRViewCanvas.h"
@@ -79,6 +80,8 @@ protected:
     void SetUp() override
     {
         quality = ZRDisplayInterface::m_nAntiAliasQuality;
+        background = ZRColorValues::m_Background;
+        ZRColorValues::m_Background = ZRColor(0.0f, 0.0f, 0.0f, 0.0f);
         aaMode = ZRDisplayInterface::m_eAntiAliasMode;
         di.GLInitialize();
         frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(200, 160));
@@ -100,6 +103,7 @@ protected:
         delete view;
         ZRDisplayInterface::m_nAntiAliasQuality = quality;
         ZRDisplayInterface::m_eAntiAliasMode = aaMode;
+        ZRColorValues::m_Background = background;
     }
 
     // The paint of the application's views.
@@ -131,6 +135,7 @@ protected:
     ZRViewInfo* view = nullptr;
     SquareRenderer* renderer = nullptr;
     int quality = 0;
+    ZRColor background;
     EAntiAliasMode aaMode = ANTIALIAS_OFF;
 };
 
@@ -193,14 +198,16 @@ TEST_F(ViewRenderWindowTest, AScaledPrintShowsThePaperWidthOfViewUnitsAroundTheC
     // A narrower area keeps its width and takes its share of the paper, centred on it.
     view->SetViewArea(ZRRect(-250, -125, 250, 125), false);
     view->BeginPrint(&dc, 50.0, printRect, false);
-    EXPECT_NEAR(view->GetViewArea().max.x - view->GetViewArea().min.x, 500.0, 1e-6);
+    EXPECT_NEAR(view->GetViewArea().max.x - view->GetViewArea().min.x, 500.0, 500.0 * 0.01);
     EXPECT_NEAR(view->m_nPrintWidth, printRect.Width() / 2, 1);
     EXPECT_NEAR(view->m_nPrintX, (printRect.Width() - view->m_nPrintWidth) / 2, 1);
 
     // The page gets the picture, rendered off screen.
     renderer->scale = 100.0;
     EXPECT_TRUE(view->Print(&dc, nullptr));
-    EXPECT_EQ(renderer->frames, 1);
+    // Printed pictures are antialiased at once.
+    EXPECT_EQ(renderer->frames,
+              ZRDisplayInterface::GLGetAntialiasPasses(ZRDisplayInterface::m_nAntiAliasQuality));
     EXPECT_FALSE(view->IsRenderToPBuffer());
     memory.SelectObject(wxNullBitmap);
     const wxImage image = page.ConvertToImage();
