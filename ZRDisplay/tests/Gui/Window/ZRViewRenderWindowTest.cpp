@@ -11,6 +11,7 @@
 #include "ZREnumerator.h"
 #include "ZRViewCanvas.h"
 #include "ZRViewInfo.h"
+#include "ZRViewPrintout.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,37 @@ TEST_F(ViewRenderWindowTest, AScaledPrintShowsThePaperWidthOfViewUnitsAroundTheC
     EXPECT_EQ(image.GetGreen(cx, cy), 0);
     view->EndPrint(false);
     EXPECT_EQ(view->GetViewArea().max.x, 250.0);
+}
+
+TEST_F(ViewRenderWindowTest, APrintoutPrintsTheViewFittedOnItsPageAndRestoresIt)
+{
+    wxBitmap page(300, 400);
+    wxMemoryDC memory(page);
+    memory.SetBackground(*wxWHITE_BRUSH);
+    memory.Clear();
+    view->SetScreenArea(ZRRect(0, 0, 200, 100));
+    view->SetViewArea(ZRRect(-2, -1, 2, 1), false);
+    renderer->scale = 10.0;
+    {
+        zrdisplay::ViewPrintout printout(view, 0.0);
+        printout.SetDC(&memory);
+        EXPECT_TRUE(printout.HasPage(1));
+        EXPECT_FALSE(printout.HasPage(2));
+        EXPECT_TRUE(printout.OnPrintPage(1));
+        // Fitted: the 2:1 picture takes the page's width, centred down the page.
+        EXPECT_EQ(view->m_nPrintWidth, 300);
+        EXPECT_EQ(view->m_nPrintHeight, 150);
+        EXPECT_EQ(view->m_nPrintY, 125);
+        printout.OnEndPrinting();
+    }
+    EXPECT_EQ(view->GetScreenArea().max.x, 200.0);
+    EXPECT_EQ(view->GetViewArea().max.x, 2.0);
+    memory.SelectObject(wxNullBitmap);
+    const wxImage image = page.ConvertToImage();
+    EXPECT_EQ(image.GetRed(150, 200), 255);
+    EXPECT_EQ(image.GetGreen(150, 200), 0);
+    // Above and below the picture the page keeps its paper.
+    EXPECT_EQ(image.GetGreen(150, 50), 255);
 }
 
 } // namespace
