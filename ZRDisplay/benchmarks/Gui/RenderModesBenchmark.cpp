@@ -81,7 +81,7 @@ struct RenderScene
     ZRNodeList list;
     std::vector<float> triangles;
 
-    explicit RenderScene(int count, int width = kSize, int height = kSize)
+    explicit RenderScene(int count, int screenWidth = kSize, int screenHeight = kSize)
     {
         setenv("LP_NUM_THREADS", "2", 0);
         di = std::make_unique<ZRDisplayInterface>();
@@ -89,7 +89,7 @@ struct RenderScene
         view = std::make_unique<ZRViewInfo>(nullptr, di.get(), ZRViewInfo::VIEW_PLAN, 3);
         const double side = std::ceil(std::sqrt(static_cast<double>(count))) * 2.0;
         view->SetView(ZRPoint3D(0, 0, 0), -100.0, 100.0);
-        view->SetScreenArea(ZRRect(0, 0, width, height));
+        view->SetScreenArea(ZRRect(0, 0, screenWidth, screenHeight));
         view->SetViewArea(ZRRect(0, 0, side, side), false);
         ZRSolidNode* box = UnitBox();
         std::mt19937 random(11);
