@@ -114,20 +114,6 @@ bool IsAnimating(const ZRViewInfo* view)
     return view->IsAnimationTimer() || view->GetAnimationCount() != 0;
 }
 
-// Called by the window's timer: the view repaints with its refinement passes.
-void AntialiasingTimerProc(HWND hWnd, UINT, UINT_PTR id, DWORD)
-{
-    ::KillTimer(hWnd, id);
-    CWnd* wnd = CWnd::FromHandle(hWnd);
-    auto* view = reinterpret_cast<ZRViewInfo*>(id);
-    ZRDisplayInterface* di = view != nullptr ? view->GetDisplayInterface() : nullptr;
-    // The id may name a view that is gone: only a view still registered for the window counts.
-    if (wnd == nullptr || di == nullptr || di->GetViewInfo(wnd) != view)
-        return;
-    view->SetBmpDirtyFlag(true, false);
-    if (view->GetCanvasLink() != nullptr)
-        view->GetCanvasLink()->Invalidate();
-}
 } // namespace
 
 ZRDisplayInterface::ZRDisplayInterface()
@@ -378,7 +364,7 @@ void ZRDisplayInterface::SetAllAntialiasTimers()
         const bool styled = mode == 8 || mode == 9 || mode == 12 || mode == 13;
         if (m_eAntiAliasMode == ANTIALIAS_ALL || styled)
             ::SetTimer(view->GetWnd()->GetSafeHwnd(), reinterpret_cast<UINT_PTR>(view),
-                       kAntialiasTimerPeriod, &AntialiasingTimerProc);
+                       kAntialiasTimerPeriod, &ZRViewInfo::AntialiasingTimerProc);
     }
 }
 

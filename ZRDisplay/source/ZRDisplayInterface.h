@@ -440,6 +440,7 @@ public:
     static void WriteTextureMap(unsigned& texture, const ZRString& file, EPictureFileFormat format);
 
 protected:
+    friend class ZRViewInfo;
     // The frame window of a view's window, told of restored render modes; null when none.
     virtual CWnd* GetViewFrame(CWnd* wnd) const;
     // Invalidates the view's window with erase and repaints it at once.

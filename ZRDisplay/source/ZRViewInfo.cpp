@@ -112,6 +112,8 @@ ZRViewInfo::~ZRViewInfo()
         --s_nNumViews;
     ClearAnimation();
     KillViewTimer();
+    // The picture store is released in the view's own binding, not the off-screen buffer's.
+    m_bRenderToPBuffer = false;
     if (m_pImage != nullptr && s_hRC != nullptr)
     {
         if (MakeCurrent())

@@ -3,13 +3,16 @@
 #pragma once
 
 #include "MsgTypes.h"
+#include "CRect.h"
 #include "ZRAngle.h"
 #include "ZRDisplayExport.h"
 #include "ZRGLFont.h"
+#include "ZRGLPBuffer.h"
 #include "ZRGLToMovie.h"
 #include "ZRLine3D.h"
 #include "ZRMatrix3D.h"
 #include "ZRModmat.h"
+#include "ZRPictureFormat.h"
 #include "ZRPlane.h"
 #include "ZRPoint2D.h"
 #include "ZRPoint3D.h"
@@ -28,10 +31,16 @@ class CWnd;
 class ZRAnimation;
 class ZRArchive;
 class ZRBitmap;
+class ZRBaseNode;
 class ZRBitmapDIB;
+class CDC;
+class CPrintInfo;
 class ZRClipvol;
 class ZRDisplayInterface;
+class ZREnumerator;
 class ZRIOStream;
+class ZRNodeList;
+class ZRString;
 
 namespace zrdisplay
 {
@@ -106,6 +115,10 @@ public:
     static EAnimationMode s_eAnimationMode;
     static double s_dMaxFrameTime;
     static double s_dGridSpacing;
+    // The off-screen buffer every view renders its off-screen pictures into, and its largest
+    // side (tests lower it to make tiles of small pictures).
+    static ZRGLPBuffer s_cPBuffer;
+    static int s_nPBufferMaxSide;
 
     // Member objects only: no context, not counted.
     ZRViewInfo();
@@ -132,6 +145,14 @@ public:
     EViewType GetViewType() const { return m_eViewType; }
     RENDER_MODE GetRenderMode() const { return m_eRenderMode; }
     void StoreRenderMode() { m_eStoredRenderMode = m_eRenderMode; }
+    // A new mode makes the picture dirty and tells the parent frame (message 0x41E); the
+    // current mode again changes nothing.
+    void SetRenderMode(RENDER_MODE mode);
+    // The saved mode becomes current as with SetRenderMode when it differs; the saved mode is
+    // -1 afterwards.
+    void RestoreRenderMode();
+    // The display interface's renderer of the current mode; null without one.
+    ZREnumerator* GetRenderer() const;
     RENDER_MODE GetStoredRenderMode() const { return m_eStoredRenderMode; }
     const ZRRect& GetViewArea() const { return m_cViewArea; }
     void GetViewArea(ZRRect& r) const { r = m_cViewArea; }
@@ -148,10 +169,12 @@ public:
     void SetViewBackground(const ZRViewBackground& b) { m_cBackground.Set(b); }
     const ZRViewBackground& GetViewBackground() const { return m_cBackground; }
     bool IsBmpDirty() const { return m_bBmpDirty; }
+    // The fallback flag is taken only together with a dirty picture.
     void SetBmpDirtyFlag(bool dirty, bool fallback)
     {
         m_bBmpDirty = dirty;
-        m_bSlowRendererFallback = fallback;
+        if (dirty)
+            m_bSlowRendererFallback = fallback;
     }
     bool IsSlowRendererFallback() const { return m_bSlowRendererFallback; }
     bool IsSoftwareEmulated() const { return m_bSoftwareEmulation; }
@@ -341,6 +364,74 @@ public:
     // Whether this view counted itself among the live views.
     bool IsCounted() const { return m_bCounted; }
 
+    // --- Rendering (the caller has made the view's context current)
+    // Renders the layer (null: the default) in the view's render mode: in tiles while
+    // rendering off screen, otherwise into the view's picture. Mode 0 plain, 1 antialiased
+    // now, 2 plain now and antialiased later by the view's timer.
+    void Render(const char* layer, EAntialiasingMode mode);
+    // The view's window timer (id: the view) that antialiases the picture after 2000 ms;
+    // neither is touched while the animation timer runs.
+    void SetAntialiasTimer();
+    void KillAntialiasTimer();
+    static void AntialiasingTimerProc(HWND hWnd, UINT message, UINT_PTR id, DWORD time);
+    // Renders the antialiased picture once when the window is shown, the picture unchanged
+    // since and the context can be had; then asks for a repaint.
+    void OnAntialiasTimer();
+    // The stored picture: a texture of the screen area's size (made when tex is 0).
+    bool CreateBackupTexture(unsigned& tex);
+    // Copies the rendered picture into the stored picture / draws the stored picture again.
+    void StoreBackGroundBmp();
+    void LoadBackGroundBmp();
+    void DrawBackground(ZREnumerator* renderer, const ZRPoint2D& offset);
+    // Asks the window to repaint (erasing) and records which other views to redraw after it;
+    // UpdateWindow repaints at once. Nothing while the animation timer runs.
+    void Invalidate(bool redrawSlaves, unsigned mask);
+    void UpdateWindow(bool redrawSlaves, unsigned mask);
+    // Redraws the other views named by the recorded mask, once.
+    void DrawSlaveViews();
+    // Draws a node or a list with the renderer of mode over the current picture (highlights);
+    // nothing while the display interface's selection mode is 0.
+    void RenderNodeList(RENDER_MODE mode, ZRBaseNode* node, ZRModmat* m);
+    void RenderNodeList(RENDER_MODE mode, ZRNodeList* list, ZRModmat* m);
+    // The same set-up and tear-down split, to draw through the display interface in between.
+    void BeginRender(RENDER_MODE mode);
+    void EndRender();
+    unsigned GetBackupTexture() const { return m_nBackupTexture; }
+
+    // --- Off screen
+    bool CreatePBuffer();
+    void DeletePBuffer();
+    // Switches off-screen mode: on, later renders go in tiles into target (owned by the
+    // caller; null: a bitmap of the view's own). False in software emulation.
+    bool SetRenderToPBuffer(bool on, ZRBitmap* target, CWnd* previewWnd);
+    // The picture as a bitmap, resized to width x height when both are above 0; false when
+    // nothing was written.
+    bool WriteToBitmap(ZRBitmap* out, int width, int height);
+    bool WriteToBitmap(ZRBitmapDIB* out, int width, int height);
+    // The picture as a file (an empty name: the clipboard) or into a stream; false when
+    // nothing was written.
+    bool WriteToFile(const ZRString& file, int width, int height, EPictureFileFormat format);
+    bool WriteToFile(ZRIOStream& stream, int width, int height, EPictureFileFormat format);
+    ZRBitmap* GetPBufferBitmap() const { return m_pPBufferBitmap; }
+
+    // --- Printing: a page set-up, then a picture per page, then the view restored.
+    void BeginPrint(CDC* dc, double scale, const CRect& printRect, bool keepPicture);
+    bool Print(CDC* dc, CPrintInfo* info);
+    void PrintPreview();
+    void EndPrint(bool keepPicture);
+    // The printer's pixels per centimetre across and down (from its pixel and millimetre
+    // sizes); 0 when the DC tells neither.
+    static void GetPrinterPixelsPerCm(CDC* dc, double& kx, double& ky);
+
+    // --- Movies
+    bool GetAVISaveOptions(CWnd* parent);
+    ZRString GetAVISaveCompressorDescription();
+    // Starts recording frames of the screen area's size, both sides rounded down to multiples
+    // of 4.
+    bool StartRecord(const char* file, DWORD frameRate, DWORD compressor);
+    bool EndRecord();
+    ZRGLToMovie& GetMovie() { return m_cMovie; }
+
     // --- Animations
     bool FindAnimation(ZRAnimation* a) const { return m_setAnimations.count(a) != 0; }
     // Records how long the last frame took and updates the median of the last seven.
@@ -377,6 +468,19 @@ protected:
     // The number of bands of width band, overlapping by overlap on inner edges, that cover
     // total; defined for band > 2 * overlap.
     static int GetNoBands(int total, int band, int overlap);
+
+    void RenderView(const char* layer, EAntialiasingMode mode);
+    void RenderMode(const char* layer, EAntialiasingMode aaMode);
+    // False when the progress was cancelled (the previous picture is shown again).
+    bool RenderModeAntialiased(const char* layer, EAntialiasingMode aaMode, bool showProgress);
+    void RenderPBuffer(const char* layer, EAntialiasingMode aaMode);
+    // Tells the parent frame that the render mode changed.
+    void NotifyRenderModeChanged();
+    // The highlight set-up shared by RenderNodeList and BeginRender; the renderer or null.
+    ZREnumerator* BeginHighlight(RENDER_MODE mode);
+    void EndHighlight(ZREnumerator* renderer);
+    // Redraws the preview window at once.
+    void RedrawPreview();
 
 private:
     // (x, y, z, 1) x m divided by its w.
@@ -453,6 +557,10 @@ public:
     ZRViewBackground m_cBackground;
     double m_dJitterX = 0.0;
     double m_dJitterY = 0.0;
+    // The stored picture: a texture of the screen area, and its size.
+    unsigned m_nBackupTexture = 0;
+    int m_nBackupWidth = 0;
+    int m_nBackupHeight = 0;
     ZRGLToMovie m_cMovie;
     bool m_bMultipleFramesInProgress = false;
     int m_nMultipleFrame = 0;
@@ -467,6 +575,7 @@ public:
     int m_nPrintX = 0;
     int m_nPrintY = 0;
     bool m_bPrintPictureReady = false;
+    CDC* m_pPrintDC = nullptr;
     ZRBitmap* m_pPrintBitmap = nullptr;
     bool m_bRenderToPBuffer = false;
     ZRBitmap* m_pPBufferBitmap = nullptr;

@@ -1,6 +1,9 @@
 // Scope: one frame of generated scenes of 1,000 to 50,000 placed boxes drawn off screen in the
 // shaded and hidden-line modes, next to one plain vertex-array draw of the same triangles in
-// the same run (the bound a renderer cannot beat on this driver).
+// the same run (the bound a renderer cannot beat on this driver); and a view's whole mode-4
+// frame of 200,000 triangles at 1024 x 768 through Render, against the same triangles drawn
+// from one vertex buffer, and against the repaint of the unchanged view from its stored
+// picture.
 #include "ZRDisplayInterface.h"
 #include "ZREnumerator.h"
 #include "ZRModmat.h"
@@ -78,7 +81,7 @@ struct RenderScene
     ZRNodeList list;
     std::vector<float> triangles;
 
-    explicit RenderScene(int count)
+    explicit RenderScene(int count, int screenWidth = kSize, int screenHeight = kSize)
     {
         setenv("LP_NUM_THREADS", "2", 0);
         di = std::make_unique<ZRDisplayInterface>();
@@ -86,7 +89,7 @@ struct RenderScene
         view = std::make_unique<ZRViewInfo>(nullptr, di.get(), ZRViewInfo::VIEW_PLAN, 3);
         const double side = std::ceil(std::sqrt(static_cast<double>(count))) * 2.0;
         view->SetView(ZRPoint3D(0, 0, 0), -100.0, 100.0);
-        view->SetScreenArea(ZRRect(0, 0, kSize, kSize));
+        view->SetScreenArea(ZRRect(0, 0, screenWidth, screenHeight));
         view->SetViewArea(ZRRect(0, 0, side, side), false);
         ZRSolidNode* box = UnitBox();
         std::mt19937 random(11);
@@ -204,6 +207,98 @@ void BM_PlainVertexArray(benchmark::State& state)
     state.counters["triangles"] = static_cast<double>(vertices / 3);
 }
 
+// 16,667 boxes of 12 triangles: 200,000 triangles.
+constexpr int kViewBoxes = 16667;
+
+RenderScene& ViewScene()
+{
+    static RenderScene scene(kViewBoxes, 1024, 768);
+    return scene;
+}
+
+// The view's own frame in mode 4, the picture made dirty before each.
+void BM_ViewFrameMode4(benchmark::State& state)
+{
+    RenderScene& scene = ViewScene();
+    scene.view->m_eRenderMode = 4;
+    if (!scene.view->MakeCurrent())
+    {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    // Layers are the display interface's: the scene's list is drawn as the default layer.
+    ZRNodeList* layer = scene.di->GetLayer(nullptr);
+    layer->Append(scene.list);
+    for (auto _ : state)
+    {
+        scene.view->SetBmpDirtyFlag(true, false);
+        scene.view->Render(nullptr, ZRViewInfo::ANTIALIAS_NONE);
+        glFinish();
+    }
+    layer->Clear(false);
+    scene.view->MakeNotCurrent();
+    state.counters["triangles"] = static_cast<double>(scene.triangles.size() / 9);
+}
+
+// The repaint of the unchanged view: its stored picture drawn again.
+void BM_ViewStoredPictureRepaint(benchmark::State& state)
+{
+    RenderScene& scene = ViewScene();
+    scene.view->m_eRenderMode = 4;
+    if (!scene.view->MakeCurrent())
+    {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    ZRNodeList* layer = scene.di->GetLayer(nullptr);
+    layer->Append(scene.list);
+    scene.view->SetBmpDirtyFlag(true, false);
+    scene.view->Render(nullptr, ZRViewInfo::ANTIALIAS_NONE);
+    for (auto _ : state)
+    {
+        scene.view->Render(nullptr, ZRViewInfo::ANTIALIAS_NONE);
+        glFinish();
+    }
+    layer->Clear(false);
+    scene.view->MakeNotCurrent();
+}
+
+// The same triangles from one vertex buffer, depth-tested, one draw call, same context.
+void BM_ViewVertexBuffer(benchmark::State& state)
+{
+    RenderScene& scene = ViewScene();
+    if (!scene.view->MakeCurrent())
+    {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    scene.view->InitGLViewport();
+    scene.view->InitGLProjectionMatrix(0.0);
+    scene.view->InitGLViewMatrix();
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scene.triangles.size() * sizeof(float)),
+                 scene.triangles.data(), GL_STATIC_DRAW);
+    glEnable(GL_DEPTH_TEST);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, nullptr);
+    const auto vertices = static_cast<GLsizei>(scene.triangles.size() / 3);
+    for (auto _ : state)
+    {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDrawArrays(GL_TRIANGLES, 0, vertices);
+        glFinish();
+    }
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glDeleteBuffers(1, &buffer);
+    scene.view->MakeNotCurrent();
+}
+
+BENCHMARK(BM_ViewVertexBuffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewFrameMode4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewStoredPictureRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainVertexArray)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShadedFrame)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HiddenLineFrame)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);

@@ -85,17 +85,30 @@ bool ZRViewInfo::MakeCurrent()
 {
     if (s_hRC == nullptr || !zrgl::SharedContext::MakeCurrent())
         return false;
-    if (m_pImage == nullptr)
-        m_pImage = new zrgl::ViewImage;
-    if (!m_pImage->Create(ViewInfoPixels(m_cScreenArea.min.x, m_cScreenArea.max.x),
-                          ViewInfoPixels(m_cScreenArea.min.y, m_cScreenArea.max.y)))
+    if (m_bRenderToPBuffer)
     {
-        zrgl::SharedContext::DoneCurrent();
-        return false;
+        // Off screen the view draws into the process's one off-screen buffer, without a font.
+        if (!s_cPBuffer.Bind())
+        {
+            zrgl::SharedContext::DoneCurrent();
+            return false;
+        }
+        s_pCurrentFont = nullptr;
     }
-    m_pImage->Bind();
+    else
+    {
+        if (m_pImage == nullptr)
+            m_pImage = new zrgl::ViewImage;
+        if (!m_pImage->Create(ViewInfoPixels(m_cScreenArea.min.x, m_cScreenArea.max.x),
+                              ViewInfoPixels(m_cScreenArea.min.y, m_cScreenArea.max.y)))
+        {
+            zrgl::SharedContext::DoneCurrent();
+            return false;
+        }
+        m_pImage->Bind();
+        s_pCurrentFont = &s_cFont;
+    }
     s_hCurrentRC = s_hRC;
-    s_pCurrentFont = &s_cFont;
     // Objects given up while no context was current go now; without a context they wait.
     for (unsigned list : s_vDisplaylistsToDelete)
         if (glIsList(list))
@@ -164,6 +177,12 @@ bool ZRViewInfo::ReadPicture(std::vector<unsigned char>& rgba, int& width, int& 
 
 void ZRViewInfo::ReleasePicture()
 {
+    if (m_nBackupTexture != 0)
+    {
+        glDeleteTextures(1, &m_nBackupTexture);
+        m_nBackupTexture = 0;
+        m_nBackupWidth = m_nBackupHeight = 0;
+    }
     if (m_pImage != nullptr)
     {
         m_pImage->Delete();
@@ -182,6 +201,7 @@ void ZRViewInfo::DeleteSharedContext()
             s_cFont.DestroyFont();
         ZRDisplayInterface::m_cFontMap.DeleteContent();
         ZRDisplayInterface::DeleteTessellator();
+        s_cPBuffer.Delete();
         zrgl::SharedContext::DoneCurrent();
     }
     s_bFontCreated = false;
