@@ -116,6 +116,10 @@ int ZRBaseApplication::Run()
 
 BOOL ZRBaseApplication::PreTranslateMessage(MSG* pMsg)
 {
+    // The standard pre-translation offers the message to the main window first.
+    if (auto* frame = dynamic_cast<ZRBaseFrameWnd*>(GetMainWnd());
+        frame != nullptr && frame->PreTranslateMessage(pMsg))
+        return TRUE;
     return CWinApp::PreTranslateMessage(pMsg);
 }
 
