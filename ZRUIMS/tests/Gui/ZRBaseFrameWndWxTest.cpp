@@ -1,6 +1,6 @@
 // Scope: the main frame on wx under Xvfb: it opens with its status bar and the docking layout
 // around the MDI client, a tool's dialog bar docks as a pane, Escape typed during a drag aborts
-// it through the application's pre-translation, and a screenshot of the frame is kept.
+// it through the tool manager and the application's pre-translation, and a screenshot of the frame is kept.
 #include "CBCGPDialogBar.h"
 #include "CImageList.h"
 #include "CMDIChildWnd.h"
@@ -16,14 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/aui/auibook.h>
 #include <wx/aui/framemanager.h>
-#include <wx/dcclient.h>
+#include <wx/dcscreen.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -96,26 +96,6 @@ public:
     }
 };
 
-// Runs the thread's messages as the application's loop does, while wx handles its events.
-void PumpFor(CWinApp& app, int milliseconds)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end)
-    {
-        wxTheApp->Yield(true);
-        MSG msg{};
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            if (!app.PreTranslateMessage(&msg))
-            {
-                TranslateMessage(&msg);
-                DispatchMessage(&msg);
-            }
-        }
-        wxMilliSleep(5);
-    }
-}
-
 class ZRBaseFrameWndWxTest : public zr::test::UimsFixture
 {
 protected:
@@ -183,14 +163,18 @@ TEST_F(ZRBaseFrameWndWxTest, OpensWithStatusBarAndDockingLayoutAndDocksTheToolPa
     EXPECT_FALSE(status->IsShown());
     frame->OnViewStatusBar();
     EXPECT_TRUE(status->IsShown());
+    zr::test::Settle(200);
+    EXPECT_LE(frame->GetClientNotebook()->GetScreenRect().GetBottom(),
+              status->GetScreenRect().GetTop())
+        << "the layout leaves the status bar free";
 
     // A screenshot of the frame for whoever looks at the run.
-    const wxSize size = WxFrame()->GetClientSize();
-    wxBitmap shot(size);
+    const wxRect area = WxFrame()->GetScreenRect();
+    wxBitmap shot(area.GetSize());
     {
-        wxClientDC from(WxFrame());
+        wxScreenDC from;
         wxMemoryDC to(shot);
-        to.Blit(0, 0, size.x, size.y, &from, 0, 0);
+        to.Blit(0, 0, area.width, area.height, &from, area.x, area.y);
     }
     std::filesystem::create_directories("test-screenshots");
     EXPECT_TRUE(shot.SaveFile("test-screenshots/main-frame.png", wxBITMAP_TYPE_PNG));
@@ -215,11 +199,14 @@ TEST_F(ZRBaseFrameWndWxTest, EscapeTypedDuringADragAbortsIt)
     ASSERT_EQ(handler.calls, std::vector<std::string>{"enter"});
     ASSERT_TRUE(frame->IsDragging());
 
+    // Input of our windows reaches the tool manager first, as in the program's loop.
+    app->GetProcManager().HookToolkitInput(true);
     child.m_pWxWindow->SetFocus();
     zr::test::Settle(100);
     wxUIActionSimulator sim;
     ASSERT_TRUE(sim.Char(WXK_ESCAPE));
-    PumpFor(*app, 400);
+    zr::test::Settle(300);
+    app->GetProcManager().HookToolkitInput(false);
 
     EXPECT_FALSE(frame->IsDragging());
     EXPECT_EQ(handler.calls, (std::vector<std::string>{"enter", "leave"}));
