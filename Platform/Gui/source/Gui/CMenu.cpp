@@ -85,6 +85,41 @@ BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags)
     return TRUE;
 }
 
+UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable)
+{
+    const int found = Find(nIDEnableItem, nEnable & MF_BYPOSITION);
+    if (found < 0)
+        return 0xFFFFFFFFu;
+    UINT& flags = m_entries[std::size_t(found)].flags;
+    const UINT was = flags & (MF_GRAYED | MF_DISABLED);
+    flags = (flags & ~(MF_GRAYED | MF_DISABLED)) | (nEnable & (MF_GRAYED | MF_DISABLED));
+    return was;
+}
+
+DWORD CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck)
+{
+    const int found = Find(nIDCheckItem, nCheck & MF_BYPOSITION);
+    if (found < 0)
+        return 0xFFFFFFFFu;
+    UINT& flags = m_entries[std::size_t(found)].flags;
+    const UINT was = flags & MF_CHECKED;
+    flags = (flags & ~MF_CHECKED) | (nCheck & MF_CHECKED);
+    return was;
+}
+
+BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
+{
+    const int found = Find(nPosition, nFlags);
+    if (found < 0)
+        return FALSE;
+    Entry& entry = m_entries[std::size_t(found)];
+    entry.flags = (nFlags & ~(MF_BYPOSITION | MF_POPUP)) | (entry.sub ? MF_POPUP : 0u);
+    if (!entry.sub)
+        entry.id = nIDNewItem;
+    entry.text = lpszNewItem != nullptr ? lpszNewItem : "";
+    return TRUE;
+}
+
 int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const
 {
     const int found = Find(nIDItem, nFlags);

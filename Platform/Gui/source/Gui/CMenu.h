@@ -13,6 +13,8 @@ class CMenu;
 typedef CMenu* HMENU;
 
 #define MF_STRING 0x0000u
+#define MF_ENABLED 0x0000u
+#define MF_UNCHECKED 0x0000u
 #define MF_GRAYED 0x0001u
 #define MF_DISABLED 0x0002u
 #define MF_CHECKED 0x0008u
@@ -64,6 +66,14 @@ public:
     // shared with any caller that kept them.
     BOOL DeleteMenu(UINT nPosition, UINT nFlags);
     BOOL RemoveMenu(UINT nPosition, UINT nFlags) { return DeleteMenu(nPosition, nFlags); }
+    // Sets MF_ENABLED or MF_GRAYED/MF_DISABLED of an entry; gives its previous enable flags,
+    // or 0xFFFFFFFF without the entry.
+    UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable);
+    // Sets or clears MF_CHECKED; gives the previous MF_CHECKED flag, or 0xFFFFFFFF.
+    DWORD CheckMenuItem(UINT nIDCheckItem, UINT nCheck);
+    // Replaces an entry's flags, id and text (a popup entry keeps its sub-menu).
+    BOOL ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0,
+                    LPCTSTR lpszNewItem = nullptr);
     // The entry's text; 0 (and an empty text) without the entry.
     int GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const;
     // The entry's flags; 0xFFFFFFFF without the entry.
