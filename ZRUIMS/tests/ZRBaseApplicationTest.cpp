@@ -7,6 +7,7 @@
 #include "TempFolder.h"
 #include "UimsTestFixture.h"
 #include "ZRBaseApplication.h"
+#include "ZRBaseFrameWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,23 @@ TEST_F(ZRBaseApplicationTest, ProfileVersion)
     EXPECT_EQ(app->UIProfileGetVersion("Kept"), 7);
     EXPECT_TRUE(app->UIProfileExists("Bare"));
     EXPECT_FALSE(app->UIProfileActivate("Missing"));
+}
+
+TEST_F(ZRBaseApplicationTest, ProfilesAreSectionsOfTheWorkspaceBelowTheProfileKey)
+{
+    EXPECT_FALSE(app->UIProfileCopyCurrentTo("Plan")) << "no main frame";
+    ZRBaseFrameWnd frame;
+    app->m_pMainWnd = &frame;
+    RegistryInfo registry;
+    registry.SetValue("Velmora\\Profiles\\Plan\\Old", "Stale", 1);
+    EXPECT_FALSE(app->UIProfileCopyCurrentTo(""));
+    EXPECT_TRUE(app->UIProfileCopyCurrentTo("Plan"));
+    EXPECT_TRUE(registry.ExistKey("Velmora\\Profiles\\Plan"));
+    EXPECT_FALSE(registry.ExistKey("Velmora\\Profiles\\Plan\\Old")) << "the copy replaces the profile";
+    EXPECT_TRUE(app->UIProfileActivate("Plan"));
+    EXPECT_TRUE(app->SaveUserProfileToRegistry());
+    EXPECT_TRUE(registry.ExistKey("Velmora\\BCGWorkSpace"));
+    app->m_pMainWnd = nullptr;
 }
 
 TEST_F(ZRBaseApplicationTest, ExitCommandOnlyBeepsWhileExitIsLocked)

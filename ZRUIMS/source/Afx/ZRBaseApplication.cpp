@@ -53,6 +53,7 @@ ZRBaseApplication::~ZRBaseApplication()
 {
     delete m_pSplashScreen;
     m_pSplashScreen = nullptr;
+    m_cCommandManager.DeleteAll();
 }
 
 void ZRBaseApplication::UpdateBrowser(const ZRString&) {}

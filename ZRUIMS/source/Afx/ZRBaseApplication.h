@@ -12,6 +12,7 @@
 #include "CWinApp.h"
 #include "WinModules.h"
 #include "DownloadMgr.h"
+#include "ZRCommandManager.h"
 #include "ZRProcManager.h"
 #include "ZRString.h"
 #include "ZRUIMSExport.h"
@@ -65,6 +66,7 @@ public:
     void InitRegistryRoot();
 
     ZRProcManager& GetProcManager() { return m_cProcManager; }
+    ZRCommandManager& GetCommandManager() { return m_cCommandManager; }
     ZRDownloadManager& GetDownloadManager() { return m_cDownloadManager; }
     const CString& GetAppPath() const { return m_strAppPath; }
     HINSTANCE GetBCGPLocalResource() const { return m_hBCGPLocalResource; }
@@ -158,6 +160,7 @@ protected:
     std::map<std::pair<std::string, std::string>, CObject*> m_mapFactories;
     bool m_bExitLocked = false;
     ZRSplashScreen* m_pSplashScreen = nullptr;
+    ZRCommandManager m_cCommandManager;
 };
 
 // The application; null when the application object is not a ZRBaseApplication.

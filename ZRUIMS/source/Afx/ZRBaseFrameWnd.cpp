@@ -3,6 +3,7 @@
 #include "ZRBaseFrameWnd.h"
 
 #include "CBCGPDialogBar.h"
+#include "CCmdUI.h"
 #include "InputApi.h"
 #include "RegistryInfo.h"
 #include "ZRBaseApplication.h"
@@ -14,6 +15,11 @@
 #include <vector>
 
 IMPLEMENT_DYNAMIC(ZRBaseFrameWnd, CBCGPMDIFrameWnd)
+
+BEGIN_MESSAGE_MAP(ZRBaseFrameWnd, CBCGPMDIFrameWnd)
+ON_COMMAND(ID_VIEW_STATUS_BAR, &ZRBaseFrameWnd::OnViewStatusBar)
+ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, &ZRBaseFrameWnd::OnUpdateViewStatusBar)
+END_MESSAGE_MAP()
 
 namespace
 {
@@ -205,6 +211,15 @@ void ZRBaseFrameWnd::OnViewStatusBar()
         return;
     }
     ShowStatusBar(1);
+}
+
+void ZRBaseFrameWnd::OnUpdateViewStatusBar(CCmdUI* pCmdUI)
+{
+    const bool shown = m_wndStatusBar.GetSafeHwnd() != nullptr &&
+                       (m_wndStatusBar.m_pWxWindow != nullptr
+                            ? m_wndStatusBar.IsWindowVisible() != FALSE
+                            : (m_wndStatusBar.GetStyle() & WS_VISIBLE) != 0);
+    pCmdUI->SetCheck(shown ? 1 : 0);
 }
 
 void ZRBaseFrameWnd::GetMessageString(UINT nID, CString& rMessage) const

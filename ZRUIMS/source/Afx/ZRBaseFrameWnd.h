@@ -17,6 +17,7 @@
 
 class CBCGPDialogBar;
 class CCmdTarget;
+class CCmdUI;
 struct CREATESTRUCT;
 
 // Ids of the status bar's panes: the prompt (32940), the places of the simple progress bar
@@ -72,6 +73,9 @@ public:
     // Shows or hides the status bar (making it first when needed) and stores "Status".
     bool ShowStatusBar(int show);
     void OnViewStatusBar();
+    // Checks the command while the status bar is shown (the routing keeps the control-bar
+    // ids, so only a direct call reaches it).
+    void OnUpdateViewStatusBar(CCmdUI* pCmdUI);
 
     // The commands of a context menu built at run time with their enable flags.
     void PopupAddCommand(UINT id, bool enable) { m_mapPopupCommands[id] = enable; }
@@ -115,9 +119,15 @@ public:
     // Escape during a drag aborts it and is eaten.
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Extra targets first, in the order they were added; then the popup commands; then the
+    // frame's routing, where a running tool disables the commands it rejects (the control-bar
+    // ids 0xE800 to 0xE8FF are never gated and keep their state).
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL OnCloseMiniFrame(CWnd* pWnd) override;
 
 protected:
+    DECLARE_MESSAGE_MAP()
+
     // Lays the status bar out and redraws it after a pane's text changed.
     void ShowPaneText(CBCGPRibbonStatusBarPane* pane, const std::string& text);
     bool SetMessageTextV(UINT paneId, const char* format, va_list args);
