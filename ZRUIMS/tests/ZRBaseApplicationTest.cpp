@@ -228,7 +228,8 @@ TEST_F(ZRBaseApplicationTest, ProfilesAreSectionsOfTheWorkspaceBelowTheProfileKe
     EXPECT_FALSE(app->UIProfileCopyCurrentTo(""));
     EXPECT_TRUE(app->UIProfileCopyCurrentTo("Plan"));
     EXPECT_TRUE(registry.ExistKey("Velmora\\Profiles\\Plan"));
-    EXPECT_FALSE(registry.ExistKey("Velmora\\Profiles\\Plan\\Old")) << "the copy replaces the profile";
+    EXPECT_FALSE(registry.ExistKey("Velmora\\Profiles\\Plan\\Old"))
+        << "the copy replaces the profile";
     EXPECT_TRUE(app->UIProfileActivate("Plan"));
     EXPECT_TRUE(app->SaveUserProfileToRegistry());
     EXPECT_TRUE(registry.ExistKey("Velmora\\BCGWorkSpace"));
@@ -325,8 +326,10 @@ TEST_F(SendMailTest, TheMessageGoesOutAsArgumentsAndOnlySuccessCounts)
     EXPECT_TRUE(app->SendMail("plan@example.org?attach=/etc/passwd", "Angebot", "Text; $(rm)",
                               {"/tmp/a b.pdf"}, {"Plan"}));
     const std::vector<std::string> expected{
-        "--utf8",  "--subject",    "Angebot", "--body", "Text; $(rm)",
-        "--attach", "/tmp/a b.pdf", "mailto:plan@example.org%3Fattach%3D%2Fetc%2Fpasswd"};
+        "--utf8",       "--subject",
+        "Angebot",      "--body",
+        "Text; $(rm)",  "--attach",
+        "/tmp/a b.pdf", "mailto:plan@example.org%3Fattach%3D%2Fetc%2Fpasswd"};
     EXPECT_EQ(Arguments(), expected);
     EXPECT_TRUE(Boxes().empty());
 

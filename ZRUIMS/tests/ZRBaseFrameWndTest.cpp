@@ -43,8 +43,8 @@ TEST_F(ZRBaseFrameWndTest, StatusBarPanesInTheirOrderWithTheirWidthTemplates)
     EXPECT_EQ(bar.GetBarID(), 59393u);
     EXPECT_EQ(bar.GetStyle() & 0x8200u, 0x8200u);
     const std::vector<std::pair<UINT, size_t>> expected{
-        {32940, 255}, {32941, 0},  {32942, 0},  {32943, 0},  {32947, 10}, {32948, 30},
-        {32949, 30},  {32945, 10}, {32946, 10}, {32944, 5},  {32950, 0}};
+        {32940, 255}, {32941, 0},  {32942, 0},  {32943, 0}, {32947, 10}, {32948, 30},
+        {32949, 30},  {32945, 10}, {32946, 10}, {32944, 5}, {32950, 0}};
     ASSERT_EQ(size_t(bar.GetCount() + bar.GetExCount()), expected.size());
     EXPECT_EQ(bar.GetCount(), 1) << "only the prompt is in the left part";
     for (size_t i = 0; i < expected.size(); ++i)
@@ -153,8 +153,8 @@ TEST_F(ZRBaseFrameWndTest, RibbonMinimizeSettingClearsTheStoredMinimisedState)
     EXPECT_EQ(frame.OnCreate(nullptr), 0);
     EXPECT_FALSE(registry.GetSize(key, "IsMinimized")) << "the default is off";
     bool enabled = true;
-    EXPECT_TRUE(registry.GetValue("Velmora\\Settings\\ControlBars", "EnableRibbonMinimize",
-                                  enabled, true, false));
+    EXPECT_TRUE(registry.GetValue("Velmora\\Settings\\ControlBars", "EnableRibbonMinimize", enabled,
+                                  true, false));
     EXPECT_FALSE(enabled) << "written back";
     EXPECT_EQ(frame.GetRibbonBar().GetBarID(), 59398u);
 

@@ -96,8 +96,7 @@ BOOL ZRBaseApplication::InitInstance()
     if (m_hBCGPLocalResource == nullptr)
     {
         CString text;
-        text.Format("Cannot locate BCG resources (%s)\nApplication terminating!",
-                    "libZRUIMS.so");
+        text.Format("Cannot locate BCG resources (%s)\nApplication terminating!", "libZRUIMS.so");
         AfxMessageBox(text, MB_OK);
         return FALSE;
     }
@@ -175,8 +174,8 @@ CObject* ZRBaseApplication::GetFactory(const ZRString& library, const ZRString& 
     if (fresh)
         return ZRDll::CreateObject(library, className, fallback);
     // Two libraries may export classes of the same name: each keeps its own factory.
-    const auto key = std::make_pair(std::string(library.GetString()),
-                                    std::string(className.GetString()));
+    const auto key =
+        std::make_pair(std::string(library.GetString()), std::string(className.GetString()));
     if (const auto it = m_mapFactories.find(key); it != m_mapFactories.end() && it->second)
         return it->second;
     CObject* factory = ZRDll::CreateObject(library, className, fallback);

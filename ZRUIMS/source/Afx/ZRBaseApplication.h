@@ -48,8 +48,8 @@ public:
     virtual bool AddRAZEObjectToBasket(const ZRString& a, const ZRString& b, const ZRString& c,
                                        bool flag1, bool flag2);
     virtual bool SendToT2D(const ZRString& text);
-    virtual bool OpenObject(const ZRString& catalog, const ZRString& file,
-                            const ZRString& object, bool flag);
+    virtual bool OpenObject(const ZRString& catalog, const ZRString& file, const ZRString& object,
+                            bool flag);
 
     // Start-up after the main program loaded its resources: settings base key, random seed,
     // program folder and the UI pack's resource module; FALSE stops the program.
@@ -83,7 +83,10 @@ public:
     void SetCatalogMgr(ZRCatalogMgr* manager) { m_pCatalogMgr = manager; }
     void SetGlobalMaterialServer(ZRExtMaterialServer* server) { m_pGlobalMaterialServer = server; }
     void SetSonicManager(ZRSonicManager* manager) { m_pSonicManager = manager; }
-    void SetIndexController(ZRIndexerControllerBase* controller) { m_pIndexController = controller; }
+    void SetIndexController(ZRIndexerControllerBase* controller)
+    {
+        m_pIndexController = controller;
+    }
     void SetObjectSearcher(ZRBaseSearcher* searcher) { m_pObjectSearcher = searcher; }
     void SetMaterialSearcher(ZRBaseSearcher* searcher) { m_pMaterialSearcher = searcher; }
     void SetSplashScreen(ZRSplashScreen* splash) { m_pSplashScreen = splash; }
@@ -104,8 +107,8 @@ public:
     // The factory object of a plug-in class. fresh: a new object each time, owned by the
     // caller. Otherwise one object per (library, class) kept until RemoveFactory; a class that
     // cannot be made gives null and is tried again on the next call.
-    CObject* GetFactory(const ZRString& library, const ZRString& className,
-                        CRuntimeClass* fallback, bool fresh);
+    CObject* GetFactory(const ZRString& library, const ZRString& className, CRuntimeClass* fallback,
+                        bool fresh);
     // Deletes the object and forgets it; nothing for an object that is not a factory.
     void RemoveFactory(CObject* factory);
     // Deletes the factories of that class (of every library) and forgets them.

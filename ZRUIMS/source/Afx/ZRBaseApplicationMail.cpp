@@ -70,8 +70,8 @@ bool ZRBaseApplication::SendMail(const ZRString& recipient, const ZRString& subj
         return false;
     }
     // The mail program has no display names for attachments: the files go under their own.
-    std::vector<std::string> argv{program, "--utf8", "--subject", subject.GetString(), "--body",
-                                  body.GetString()};
+    std::vector<std::string> argv{program,  "--utf8",        "--subject", subject.GetString(),
+                                  "--body", body.GetString()};
     for (const ZRString& file : attachments)
     {
         argv.emplace_back("--attach");

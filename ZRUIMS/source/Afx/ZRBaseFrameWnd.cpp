@@ -32,9 +32,9 @@ struct StatusPaneSpec
     UINT id;
     int width;
 };
-const StatusPaneSpec kRightPanes[] = {{32941, 0},  {32942, 0},  {32943, 0}, {32947, 10},
-                                      {32948, 30}, {32949, 30}, {32945, 10}, {32946, 10},
-                                      {32944, 5}};
+const StatusPaneSpec kRightPanes[] = {{32941, 0},  {32942, 0},  {32943, 0},
+                                      {32947, 10}, {32948, 30}, {32949, 30},
+                                      {32945, 10}, {32946, 10}, {32944, 5}};
 
 CBCGPRibbonStatusBarPane* MakeTextPane(UINT id, int width)
 {
@@ -215,10 +215,10 @@ void ZRBaseFrameWnd::OnViewStatusBar()
 
 void ZRBaseFrameWnd::OnUpdateViewStatusBar(CCmdUI* pCmdUI)
 {
-    const bool shown = m_wndStatusBar.GetSafeHwnd() != nullptr &&
-                       (m_wndStatusBar.m_pWxWindow != nullptr
-                            ? m_wndStatusBar.IsWindowVisible() != FALSE
-                            : (m_wndStatusBar.GetStyle() & WS_VISIBLE) != 0);
+    const bool shown =
+        m_wndStatusBar.GetSafeHwnd() != nullptr &&
+        (m_wndStatusBar.m_pWxWindow != nullptr ? m_wndStatusBar.IsWindowVisible() != FALSE
+                                               : (m_wndStatusBar.GetStyle() & WS_VISIBLE) != 0);
     pCmdUI->SetCheck(shown ? 1 : 0);
 }
 

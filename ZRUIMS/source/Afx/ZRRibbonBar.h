@@ -17,7 +17,11 @@ public:
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
     UINT GetBarID() const { return m_nID; }
     // Whether the user may change the ribbon (customisation options as the pack takes them).
-    void EnableCustomization(DWORD dwOptions) { m_dwCustomization = dwOptions; m_bCustomization = TRUE; }
+    void EnableCustomization(DWORD dwOptions)
+    {
+        m_dwCustomization = dwOptions;
+        m_bCustomization = TRUE;
+    }
     BOOL IsCustomizationEnabled() const { return m_bCustomization; }
 
 private:

@@ -1,6 +1,7 @@
 // Scope: the main frame on wx under Xvfb: it opens with its status bar and the docking layout
 // around the MDI client, a tool's dialog bar docks as a pane, Escape typed during a drag aborts
-// it through the tool manager and the application's pre-translation, and a screenshot of the frame is kept.
+// it through the tool manager and the application's pre-translation, and a screenshot of the frame
+// is kept.
 #include "CBCGPDialogBar.h"
 #include "CImageList.h"
 #include "CMDIChildWnd.h"
@@ -193,8 +194,8 @@ TEST_F(ZRBaseFrameWndWxTest, EscapeTypedDuringADragAbortsIt)
     ASSERT_TRUE(frame->RegisterDragHandler(&handler, &child, 1));
     ZRDragData data;
     frame->StartDragging(new CImageList, CPoint(0, 0), &data, 1);
-    const wxPoint centre = child.m_pWxWindow->ClientToScreen(
-        wxPoint(child.m_pWxWindow->GetClientSize().x / 2, child.m_pWxWindow->GetClientSize().y / 2));
+    const wxPoint centre = child.m_pWxWindow->ClientToScreen(wxPoint(
+        child.m_pWxWindow->GetClientSize().x / 2, child.m_pWxWindow->GetClientSize().y / 2));
     frame->OnDrag(0, CPoint(centre.x, centre.y));
     ASSERT_EQ(handler.calls, std::vector<std::string>{"enter"});
     ASSERT_TRUE(frame->IsDragging());

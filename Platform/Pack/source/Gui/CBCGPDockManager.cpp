@@ -54,8 +54,8 @@ void CBCGPDockManager::DockControlBar(CBCGPDialogBar* pBar, UINT nDockBarID, con
     PlacePane(pane);
 }
 
-void CBCGPDockManager::DockToBar(CBCGPDialogBar* pBar, CBCGPDialogBar* pTarget,
-                                 DWORD dwAlignment, const RECT* lpRect)
+void CBCGPDockManager::DockToBar(CBCGPDialogBar* pBar, CBCGPDialogBar* pTarget, DWORD dwAlignment,
+                                 const RECT* lpRect)
 {
     if (pBar == nullptr || pTarget == nullptr || pBar == pTarget)
         return;

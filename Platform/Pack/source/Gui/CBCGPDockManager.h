@@ -36,10 +36,10 @@ public:
     struct DockedPane
     {
         CBCGPDialogBar* bar;
-        UINT dockBarID;           // the side, or 0 when docked to another pane
+        UINT dockBarID;            // the side, or 0 when docked to another pane
         CBCGPDialogBar* neighbour; // the pane it was docked to
-        DWORD alignment;          // side of the neighbour (CBRS_ALIGN_...)
-        CRect rect;               // the rectangle it was docked with
+        DWORD alignment;           // side of the neighbour (CBRS_ALIGN_...)
+        CRect rect;                // the rectangle it was docked with
         BOOL visible;
         BOOL sliderEnabled;
     };

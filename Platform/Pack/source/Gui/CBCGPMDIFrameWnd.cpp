@@ -30,8 +30,7 @@ BOOL CBCGPMDIFrameWnd::EnableDocking(DWORD dwDockStyle)
 
 void CBCGPMDIFrameWnd::DockControlBar(CBCGPDialogBar* pBar, UINT nDockBarID, const RECT* lpRect)
 {
-    m_dockManager.DockControlBar(pBar, nDockBarID != 0 ? nDockBarID : AFX_IDW_DOCKBAR_LEFT,
-                                 lpRect);
+    m_dockManager.DockControlBar(pBar, nDockBarID != 0 ? nDockBarID : AFX_IDW_DOCKBAR_LEFT, lpRect);
 }
 
 void CBCGPMDIFrameWnd::ShowControlBar(CWnd* pBar, BOOL bShow, BOOL bDelay, BOOL)

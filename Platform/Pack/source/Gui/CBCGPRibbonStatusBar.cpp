@@ -130,8 +130,8 @@ void CBCGPRibbonStatusBar::AddElement(CBCGPRibbonStatusBarPane* pElement, LPCTST
     m_elements.emplace_back(pElement);
 }
 
-void CBCGPRibbonStatusBar::AddExtendedElement(CBCGPRibbonStatusBarPane* pElement,
-                                              LPCTSTR lpszLabel, BOOL bIsVisible)
+void CBCGPRibbonStatusBar::AddExtendedElement(CBCGPRibbonStatusBarPane* pElement, LPCTSTR lpszLabel,
+                                              BOOL bIsVisible)
 {
     if (pElement == nullptr)
         return;

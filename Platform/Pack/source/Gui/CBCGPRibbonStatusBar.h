@@ -24,7 +24,10 @@ public:
     UINT GetID() const { return m_nID; }
     void SetText(LPCTSTR lpszText) { m_strText = lpszText != nullptr ? lpszText : ""; }
     LPCTSTR GetText() const { return m_strText.c_str(); }
-    void SetAlmostLargeText(LPCTSTR lpszText) { m_strAlmostLarge = lpszText != nullptr ? lpszText : ""; }
+    void SetAlmostLargeText(LPCTSTR lpszText)
+    {
+        m_strAlmostLarge = lpszText != nullptr ? lpszText : "";
+    }
     LPCTSTR GetAlmostLargeText() const { return m_strAlmostLarge.c_str(); }
     // The name shown for the pane where the bar's panes are listed.
     void SetDescription(LPCTSTR lpszText) { m_strLabel = lpszText != nullptr ? lpszText : ""; }

@@ -36,9 +36,9 @@ BOOL CBCGPWorkspace::SaveState(LPCTSTR lpszSectionName, CBCGPMDIFrameWnd* pFrame
                        KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS)
         return FALSE;
     const std::string layout = pFrame->GetDockManager()->SaveLayout();
-    const LONG status = RegSetValueEx(key, "DockingLayout", 0, REG_SZ,
-                                      reinterpret_cast<const BYTE*>(layout.c_str()),
-                                      DWORD(layout.size() + 1));
+    const LONG status =
+        RegSetValueEx(key, "DockingLayout", 0, REG_SZ,
+                      reinterpret_cast<const BYTE*>(layout.c_str()), DWORD(layout.size() + 1));
     RegCloseKey(key);
     if (status != ERROR_SUCCESS)
         return FALSE;

@@ -19,7 +19,10 @@ public:
     virtual ~CBCGPWorkspace();
 
     // The key below HKEY_CURRENT_USER that sections lie under.
-    void SetRegistryRoot(LPCTSTR lpszRoot) { m_strRegistryRoot = lpszRoot != nullptr ? lpszRoot : ""; }
+    void SetRegistryRoot(LPCTSTR lpszRoot)
+    {
+        m_strRegistryRoot = lpszRoot != nullptr ? lpszRoot : "";
+    }
     LPCTSTR GetRegistryRoot() const { return m_strRegistryRoot.c_str(); }
     // The workspace's own section; "BCGWorkSpace" until set.
     LPCTSTR SetRegistryBase(LPCTSTR lpszSectionName);
