@@ -12,7 +12,10 @@
 #include "WxFrameCommands.h"
 #include "WxTestEnvironment.h"
 
+#include <wx/aui/auibar.h>
 #include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/uiaction.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
@@ -214,6 +217,37 @@ TEST(FrameCommandsOnWx, MenuBarAndToolBarItemsSendCommandsAndShowTheirState)
     EXPECT_NE(wxframe->GetMenuBar()->FindMenuItem("File", "Later"), wxNOT_FOUND);
     frame.SetMenu(nullptr);
     EXPECT_EQ(wxframe->GetMenuBar(), nullptr);
+    frame.DestroyWindow();
+}
+TEST(FrameCommandsOnWx, AClickedToolRunsItsCommandAndAToolWithoutHandlerStaysDisabled)
+{
+    WxCommandFrame frame;
+    ASSERT_TRUE(frame.Create("Click"));
+    auto* wxframe = dynamic_cast<wxFrame*>(frame.m_pWxWindow);
+    auto* tools = new wxAuiToolBar(wxframe, wxID_ANY);
+    tools->AddTool(200, "Run", wxBitmap(24, 24));
+    tools->AddTool(102, "Nobody", wxBitmap(24, 24));
+    tools->Realize();
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(tools, 0, wxEXPAND);
+    wxframe->SetSizer(sizer);
+    wxframe->SetSize(300, 200);
+    frame.ShowWindow(SW_SHOW);
+    zr::test::Settle(200);
+    wxframe->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(tools->GetToolEnabled(200));
+    EXPECT_FALSE(tools->GetToolEnabled(102));
+
+    wxUIActionSimulator sim;
+    for (int id : {102, 200})
+    {
+        ASSERT_TRUE(sim.MouseMove(
+            tools->ClientToScreen(tools->GetToolRect(id).GetPosition() + wxPoint(8, 8))));
+        zr::test::Settle(100);
+        ASSERT_TRUE(sim.MouseClick());
+        zr::test::Settle(150);
+    }
+    EXPECT_EQ(frame.ran, std::vector<UINT>{200});
     frame.DestroyWindow();
 }
 } // namespace
