@@ -91,11 +91,14 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return TRUE;
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = static_cast<UINT>(wParam & 0xFFFF);
-    // The code is a 16-bit word of wParam; notification codes are small and positive.
-    const int code = static_cast<int>((wParam >> 16) & 0xFFFF);
+    // The code is a 16-bit word of wParam; notification codes are small and positive. Code 1
+    // without a control is an accelerator's command, which is handled as the menu command.
+    int code = static_cast<int>((wParam >> 16) & 0xFFFF);
+    if (code == 1 && lParam == 0)
+        code = CN_COMMAND;
     return OnCmdMsg(id, code, nullptr, nullptr);
 }
 

@@ -129,9 +129,11 @@ TEST_F(CmdRoutingWindowTest, WmCommandTravelsTheWindowsRouting)
     ASSERT_TRUE(wnd.CreateHandle());
     g_ran.clear();
     EXPECT_EQ(wnd.SendMessage(WM_COMMAND, MAKEWPARAM(22, 0)), 0);
-    // A control's notification code keeps the command handler out.
+    // An accelerator's command is a command; a control's notification is not.
+    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(10, 1), 0);
+    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(10, 1), LPARAM(wnd.GetSafeHwnd()));
     wnd.SendMessage(WM_COMMAND, MAKEWPARAM(10, 3));
-    EXPECT_EQ(g_ran, std::vector<std::string>{"range 22"});
+    EXPECT_EQ(g_ran, (std::vector<std::string>{"range 22", "ten"}));
 }
 
 // The thread object whose idle round the test drives.

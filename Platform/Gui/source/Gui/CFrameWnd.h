@@ -3,6 +3,7 @@
 
 #include "GuiTypes.h"
 
+#include <string>
 #include <vector>
 
 namespace zr
@@ -67,8 +68,26 @@ public:
 
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
+    // The frame's menu bar: the popups of the menu, shown as the wx frame's menu bar once the
+    // frame has one (null: none). The frame does not own the menu; entries added or removed
+    // later show after the next idle pass. A chosen entry reaches the frame as WM_COMMAND,
+    // and its state comes from the frame's routing when wx asks for it.
+    BOOL SetMenu(CMenu* pMenu);
+    CMenu* GetMenu() const;
+    // The command of a wx id of the shown menu bar; 0 for any other id.
+    UINT GetMenuBarCommand(int wxId) const;
+
 protected:
     CWnd* m_pMessageBar = nullptr;
     CView* m_pViewActive = nullptr;
     std::vector<zr::CmdUIElement*> m_cmdUIElements;
+
+    // Shows the menu's entries as the wx menu bar when they changed since they were shown.
+    void SyncMenuBar();
+
+private:
+    // Command ids of the shown menu bar's entries by wx id (from kMenuBarBaseId on), and the
+    // entries' texts and ids they were built from.
+    std::vector<UINT_PTR> m_menuBarIds;
+    std::string m_menuBarShown;
 };

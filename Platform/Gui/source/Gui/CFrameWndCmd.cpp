@@ -85,6 +85,7 @@ void CFrameWnd::RemoveCmdUIElement(zr::CmdUIElement* pElement)
 
 void CFrameWnd::OnIdleUpdateCmdUI()
 {
+    SyncMenuBar();
     // A copy: an element's update may add or remove elements.
     const std::vector<zr::CmdUIElement*> elements = m_cmdUIElements;
     for (zr::CmdUIElement* element : elements)

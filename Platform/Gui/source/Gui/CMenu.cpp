@@ -1,6 +1,8 @@
 // CMenu: the entries of a menu with their sub-menus, and their display as a wx menu.
 #include "CMenu.h"
 
+#include "CFrameWnd.h"
+
 #include <wx/menu.h>
 #include <wx/window.h>
 
@@ -193,13 +195,15 @@ wxMenu* ToWxMenu(const CMenu& menu, int base)
     return Build(menu, base, ids);
 }
 
-wxMenuBar* ToWxMenuBar(const CMenu& menu, int base)
+wxMenuBar* ToWxMenuBar(const CMenu& menu, int base, std::vector<UINT_PTR>* ids)
 {
-    std::vector<UINT_PTR> ids;
+    std::vector<UINT_PTR> built;
     auto* bar = new wxMenuBar;
     for (const CMenu::Entry& entry : menu.GetEntries())
         if (entry.sub)
-            bar->Append(Build(*entry.sub, base, ids), wxString::FromUTF8(entry.text));
+            bar->Append(Build(*entry.sub, base, built), wxString::FromUTF8(entry.text));
+    if (ids != nullptr)
+        *ids = std::move(built);
     return bar;
 }
 
@@ -221,6 +225,9 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd)
 {
     if (pWnd == nullptr || pWnd->m_pWxWindow == nullptr || m_entries.empty())
         return FALSE;
+    // A frame fills the entries' states from its routing first, as for its menu bar.
+    if (auto* frame = dynamic_cast<CFrameWnd*>(pWnd); frame != nullptr && !(nFlags & TPM_NONOTIFY))
+        frame->OnInitMenuPopup(this, 0, FALSE);
     wxWindow* window = pWnd->m_pWxWindow;
     // wx ids start above the toolkit's reserved ones; the entry's order maps back.
     const int base = wxID_HIGHEST + 1;

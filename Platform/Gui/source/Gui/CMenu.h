@@ -24,14 +24,16 @@ typedef CMenu* HMENU;
 #define MF_SEPARATOR 0x0800u
 #define TPM_LEFTALIGN 0x0000u
 #define TPM_RIGHTBUTTON 0x0002u
+#define TPM_NONOTIFY 0x0080u
 #define TPM_RETURNCMD 0x0100u
 
 // The entries are kept here, by position: text (with "&" before the mnemonic), command id,
 // MF_ flags and, for MF_POPUP entries, the sub-menu, which the menu owns. TrackPopupMenu shows
 // them as a toolkit menu at a screen point and sends the chosen entry's id to the owner as
-// WM_COMMAND (or, with TPM_RETURNCMD, gives it back instead). A popup is added by giving the
-// handle of a heap menu (Detach of a menu made by CreatePopupMenu) as the id with MF_POPUP;
-// the parent owns it from then on.
+// WM_COMMAND (or, with TPM_RETURNCMD, gives it back instead); a frame as owner first sets the
+// entries' states through its command routing (not with TPM_NONOTIFY). A popup is added by giving
+// the handle of a heap menu (Detach of a menu made by CreatePopupMenu) as the id with MF_POPUP; the
+// parent owns it from then on.
 class PLATFORM_GUI_API CMenu
 {
 public:
@@ -100,5 +102,7 @@ PLATFORM_GUI_API void SetWindowMenu(const CWnd* pWnd, CMenu* pMenu);
 // popups.
 class wxMenu;
 class wxMenuBar;
+// With ids, the command of each wx id (from base on) is stored there in order.
 PLATFORM_GUI_API wxMenu* ToWxMenu(const CMenu& menu, int base);
-PLATFORM_GUI_API wxMenuBar* ToWxMenuBar(const CMenu& menu, int base);
+PLATFORM_GUI_API wxMenuBar* ToWxMenuBar(const CMenu& menu, int base,
+                                        std::vector<UINT_PTR>* ids = nullptr);
