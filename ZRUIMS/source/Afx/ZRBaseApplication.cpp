@@ -103,6 +103,7 @@ BOOL ZRBaseApplication::InitInstance()
     InitRegistryRoot();
     std::srand(unsigned(std::time(nullptr)));
     m_strAppPath = zr::ProgramFolder().c_str();
+    InitKeyboardManager();
     return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include "ZRBaseFrameWnd.h"
 
 #include "CBCGPDialogBar.h"
+#include "CBCGPKeyboardManager.h"
 #include "CCmdUI.h"
 #include "InputApi.h"
 #include "RegistryInfo.h"
@@ -62,7 +63,11 @@ ZRProcBase* RunningTool()
 
 ZRBaseFrameWnd::ZRBaseFrameWnd() : ZRDragController(this) {}
 
-ZRBaseFrameWnd::~ZRBaseFrameWnd() = default;
+ZRBaseFrameWnd::~ZRBaseFrameWnd()
+{
+    if (g_pKeyboardManager != nullptr)
+        g_pKeyboardManager->RemoveFrame(this);
+}
 
 BOOL ZRBaseFrameWnd::GotoCatalog(const CString&, const CString&, const CString&)
 {
@@ -434,7 +439,9 @@ void ZRBaseFrameWnd::UpdateObjectBar(CWnd* bar)
 
 BOOL ZRBaseFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    return DragTranslateMessage(pMsg) != 0;
+    if (DragTranslateMessage(pMsg) != 0)
+        return TRUE;
+    return CBCGPMDIFrameWnd::PreTranslateMessage(pMsg);
 }
 
 LRESULT ZRBaseFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

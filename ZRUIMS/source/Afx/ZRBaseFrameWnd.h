@@ -116,8 +116,8 @@ public:
     void SetProgressMessageLoopRunning(bool running) { m_bProgressLoopRunning = running; }
     bool m_bPrintPreview = false;
 
-    // Escape during a drag aborts it and is eaten.
-    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // Escape during a drag aborts it and is eaten; other messages go to the pack's frame.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Extra targets first, in the order they were added; then the popup commands; then the
     // frame's routing, where a running tool disables the commands it rejects (the control-bar

@@ -1,9 +1,11 @@
 // Scope: the main frame on wx under Xvfb: it opens with its status bar and the docking layout
-// around the MDI client, a tool's dialog bar docks as a pane, Escape typed during a drag aborts
-// it through the tool manager and the application's pre-translation, and a screenshot of the frame
-// is kept.
+// around the MDI client, a tool's dialog bar docks as a pane, a chosen menu entry and a
+// clicked tool bar button reach an extra command target and a running tool disables both, Escape
+// typed during a drag aborts it through the tool manager and the application's pre-translation, and
+// a screenshot of the frame is kept.
 #include "CBCGPDialogBar.h"
 #include "CImageList.h"
+#include "CMenu.h"
 #include "CMDIChildWnd.h"
 #include "InputApi.h"
 #include "UimsTestFixture.h"
@@ -13,15 +15,18 @@
 #include "ZRBaseFrameWnd.h"
 #include "ZRDragData.h"
 #include "ZRDragHandler.h"
+#include "ZRProcBase.h"
 #include "ZRResourceTable.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/aui/framemanager.h>
 #include <wx/dcscreen.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
 
@@ -49,17 +54,26 @@ const zr::BinaryResource kLayoutResource{
     "DIALOG", kPaneLayout, reinterpret_cast<const unsigned char*>(kLayout), sizeof kLayout - 1};
 const zr::BinaryResourceRegistration g_layouts("ZRUIMSWindowTests", &kLayoutResource, 1);
 
-// The program's frame: its WM_CREATE handler sets the frame up.
+// The program's frame: its WM_CREATE handler sets the frame up; it handles command 40003.
 class MainFrame : public ZRBaseFrameWnd
 {
 public:
+    std::vector<UINT> ran;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_CREATE)
             return OnCreate(nullptr);
         return ZRBaseFrameWnd::WindowProc(message, wParam, lParam);
     }
+    void OnTurn() { ran.push_back(40003); }
+
+protected:
+    DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(MainFrame, ZRBaseFrameWnd)
+ON_COMMAND(40003, &MainFrame::OnTurn)
+END_MESSAGE_MAP()
 
 // The application, recording which keys its pre-translation ate.
 class MainApp : public ZRBaseApplication
@@ -73,6 +87,27 @@ public:
             eatenKeys.push_back(UINT(pMsg->wParam));
         return eaten;
     }
+};
+
+// The command target an object adds to the frame's routing.
+class CommandTarget : public CCmdTarget
+{
+public:
+    std::vector<UINT> ran;
+    BOOL OnCmdMsg(UINT nID, int nCode, void*, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if (nID != 40001 || nCode != CN_COMMAND)
+            return FALSE;
+        if (pHandlerInfo == nullptr)
+            ran.push_back(nID);
+        return TRUE;
+    }
+};
+
+class RejectingTool : public ZRProcBase
+{
+public:
+    bool GetMenuStatus(UINT) override { return false; }
 };
 
 class LeaveHandler : public ZRDragHandler
@@ -183,6 +218,73 @@ TEST_F(ZRBaseFrameWndWxTest, OpensWithStatusBarAndDockingLayoutAndDocksTheToolPa
     frame->UpdateDialogBar(nullptr);
     EXPECT_FALSE(aui->GetPane(pane.m_pWxWindow).IsOk());
     EXPECT_FALSE(pane.IsWindowVisible());
+}
+
+TEST_F(ZRBaseFrameWndWxTest, MenuEntryAndToolBarButtonReachAnExtraTargetAndARunningToolGates)
+{
+    CommandTarget target;
+    ASSERT_TRUE(frame->AddCmdTarget(&target));
+    CMenu bar;
+    bar.CreateMenu();
+    CMenu edit;
+    edit.CreatePopupMenu();
+    edit.AppendMenu(MF_STRING, 40001, "Drehen");
+    edit.AppendMenu(MF_STRING, 40003, "Wenden");
+    bar.AppendMenu(MF_POPUP, UINT_PTR(edit.Detach()), "Bearbeiten");
+    frame->SetMenu(&bar);
+    auto* tools = new wxAuiToolBar(WxFrame(), wxID_ANY);
+    tools->AddTool(40001, "Drehen", wxBitmap(24, 24));
+    tools->AddTool(40003, "Wenden", wxBitmap(24, 24));
+    tools->Realize();
+    frame->GetAuiManager()->AddPane(tools, wxAuiPaneInfo().Name("Tools").ToolbarPane().Top());
+    frame->GetAuiManager()->Update();
+    zr::test::Settle(200);
+
+    wxMenuBar* menuBar = WxFrame()->GetMenuBar();
+    ASSERT_NE(menuBar, nullptr);
+    const int turn = menuBar->FindMenuItem("Bearbeiten", "Drehen");
+    const int flip = menuBar->FindMenuItem("Bearbeiten", "Wenden");
+    ASSERT_NE(turn, wxNOT_FOUND);
+    ASSERT_NE(flip, wxNOT_FOUND);
+    const auto update = [&]
+    {
+        WxFrame()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        menuBar->GetMenu(0)->UpdateUI(WxFrame());
+        zr::test::Settle(150); // the AUI tool bar updates its tools when idle
+    };
+    update();
+    EXPECT_TRUE(menuBar->IsEnabled(turn));
+    EXPECT_TRUE(tools->GetToolEnabled(40001));
+    EXPECT_TRUE(tools->GetToolEnabled(40003));
+
+    // The menu entry as wx sends it, the button with a real click.
+    wxCommandEvent chosen(wxEVT_MENU, turn);
+    chosen.SetEventObject(menuBar->GetMenu(0));
+    WxFrame()->ProcessWindowEvent(chosen);
+    wxUIActionSimulator sim;
+    ASSERT_TRUE(sim.MouseMove(
+        tools->ClientToScreen(tools->GetToolRect(40001).GetPosition() + wxPoint(8, 8))));
+    zr::test::Settle(100);
+    ASSERT_TRUE(sim.MouseClick());
+    zr::test::Settle(150);
+    EXPECT_EQ(target.ran, (std::vector<UINT>{40001, 40001}));
+
+    // A running tool that rejects every command disables the frame's command in menu and tool
+    // bar; the extra target answers before the gate.
+    RejectingTool tool;
+    tool.Create();
+    update();
+    EXPECT_FALSE(menuBar->IsEnabled(flip));
+    EXPECT_FALSE(tools->GetToolEnabled(40003));
+    EXPECT_TRUE(tools->GetToolEnabled(40001));
+    tool.Terminate();
+    update();
+    EXPECT_TRUE(menuBar->IsEnabled(flip));
+    EXPECT_TRUE(tools->GetToolEnabled(40003));
+    EXPECT_TRUE(frame->ran.empty());
+
+    frame->SetMenu(nullptr);
+    frame->RemoveCmdTarget(&target);
 }
 
 TEST_F(ZRBaseFrameWndWxTest, EscapeTypedDuringADragAbortsIt)

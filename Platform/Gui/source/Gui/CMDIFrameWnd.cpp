@@ -2,6 +2,7 @@
 #include "CMDIFrameWnd.h"
 
 #include "CMDIChildWnd.h"
+#include "WxFrameCommands.h"
 #include "WxWindowLink.h"
 
 #include <wx/aui/auibook.h>
@@ -111,6 +112,8 @@ BOOL CMDIFrameWnd::Create(LPCTSTR lpszWindowName, CWnd* pParentWnd)
     zr::AttachWxWindow(this, frame);
     if (m_pWxWindow != frame)
         return FALSE; // WM_CREATE refused the window
+    zr::BindFrameCommands(this, frame);
+    SyncMenuBar();
     return TRUE;
 }
 

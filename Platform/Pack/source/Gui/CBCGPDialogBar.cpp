@@ -140,9 +140,10 @@ void CBCGPDialogBar::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNo
     {
         if (dynamic_cast<wxAnyButton*>(child) == nullptr)
             continue;
+        AFX_CMDHANDLERINFO info{};
         const bool handled =
             pTarget != nullptr &&
-            pTarget->FindMessageEntry(WM_COMMAND, BN_CLICKED, UINT(child->GetId())) != nullptr;
+            pTarget->OnCmdMsg(UINT(child->GetId()), BN_CLICKED, nullptr, &info) != FALSE;
         child->Enable(handled);
     }
 }

@@ -2,6 +2,7 @@
 #include "CBCGPMDIFrameWnd.h"
 
 #include "CBCGPDialogBar.h"
+#include "CBCGPKeyboardManager.h"
 #include "WxWindowLink.h"
 
 #include <wx/frame.h>
@@ -65,6 +66,12 @@ void CBCGPMDIFrameWnd::AdjustDockingLayout()
 BOOL CBCGPMDIFrameWnd::OnCloseMiniFrame(CWnd*)
 {
     return TRUE;
+}
+
+BOOL CBCGPMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
+{
+    return g_pKeyboardManager != nullptr && pMsg != nullptr &&
+           g_pKeyboardManager->TranslateAccelerator(this, pMsg);
 }
 
 void CBCGPMDIFrameWnd::RecalcLayout(BOOL bNotify)

@@ -31,6 +31,9 @@ public:
     virtual void AdjustDockingLayout();
     // Whether a floating frame may close; the base lets it.
     virtual BOOL OnCloseMiniFrame(CWnd* pWnd);
+    // A message before it is dispatched: the keyboard manager's key strokes of this frame
+    // become its commands. TRUE when the message was taken.
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
     // Lays the frame out unless the dock manager's recalculation is off.
     void RecalcLayout(BOOL bNotify = TRUE) override;
 

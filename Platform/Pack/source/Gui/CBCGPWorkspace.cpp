@@ -1,6 +1,7 @@
 // The workspace's state in the settings store.
 #include "CBCGPWorkspace.h"
 
+#include "CBCGPKeyboardManager.h"
 #include "CBCGPMDIFrameWnd.h"
 #include "ZRRegistry.h"
 
@@ -12,6 +13,13 @@ CBCGPWorkspace::CBCGPWorkspace(BOOL bResourceSmartUpdate)
 }
 
 CBCGPWorkspace::~CBCGPWorkspace() = default;
+
+BOOL CBCGPWorkspace::InitKeyboardManager()
+{
+    if (m_pKeyboardManager == nullptr)
+        m_pKeyboardManager = std::make_unique<CBCGPKeyboardManager>();
+    return TRUE;
+}
 
 LPCTSTR CBCGPWorkspace::SetRegistryBase(LPCTSTR lpszSectionName)
 {
@@ -42,6 +50,9 @@ BOOL CBCGPWorkspace::SaveState(LPCTSTR lpszSectionName, CBCGPMDIFrameWnd* pFrame
     RegCloseKey(key);
     if (status != ERROR_SUCCESS)
         return FALSE;
+    if (m_pKeyboardManager != nullptr &&
+        !m_pKeyboardManager->SaveState(GetSectionKey(lpszSectionName).c_str(), pFrame))
+        return FALSE;
     SaveCustomState();
     return TRUE;
 }
@@ -64,6 +75,8 @@ BOOL CBCGPWorkspace::LoadState(LPCTSTR lpszSectionName, CBCGPMDIFrameWnd* pFrame
     if (status != ERROR_SUCCESS || type != REG_SZ)
         return FALSE;
     pFrame->GetDockManager()->LoadLayout(reinterpret_cast<const char*>(data.data()));
+    if (m_pKeyboardManager != nullptr)
+        m_pKeyboardManager->LoadState(GetSectionKey(lpszSectionName).c_str(), pFrame);
     LoadCustomState();
     return TRUE;
 }

@@ -4,14 +4,17 @@
 #include "GuiTypes.h"
 #include "PlatformPackExport.h"
 
+#include <memory>
 #include <string>
 
+class CBCGPKeyboardManager;
 class CBCGPMDIFrameWnd;
 
 // The state lives in the settings below a root key (below HKEY_CURRENT_USER, set by the
 // application), one section per saved state: the workspace's own section and any other the
-// caller names (profiles). A section holds the docking layout ("DockingLayout") and what the
-// application adds in SaveCustomState.
+// caller names (profiles). A section holds the docking layout ("DockingLayout"), the key
+// strokes of the keyboard manager (when the workspace made one) and what the application adds
+// in SaveCustomState.
 class PLATFORM_PACK_API CBCGPWorkspace
 {
 public:
@@ -35,6 +38,10 @@ public:
     virtual BOOL SaveState(LPCTSTR lpszSectionName, CBCGPMDIFrameWnd* pFrame);
     // Loads it back; false without a frame or a stored state.
     virtual BOOL LoadState(LPCTSTR lpszSectionName, CBCGPMDIFrameWnd* pFrame);
+    // Makes the workspace's keyboard manager (once).
+    BOOL InitKeyboardManager();
+    CBCGPKeyboardManager* GetKeyboardManager() const { return m_pKeyboardManager.get(); }
+
     // The main frame closes: its state is saved in the workspace's own section.
     virtual void OnClosingMainFrame(CWnd* pFrame);
 
@@ -46,4 +53,5 @@ protected:
     std::string m_strRegistryRoot;
     std::string m_strRegSection = "BCGWorkSpace";
     BOOL m_bResourceSmartUpdate;
+    std::unique_ptr<CBCGPKeyboardManager> m_pKeyboardManager;
 };
