@@ -44,6 +44,9 @@ public:
 class FakeList : public CWnd, public ZRListBase
 {
 public:
+    // The list's command handling, not the window's routing.
+    using ZRListBase::OnCommand;
+
     struct Column
     {
         int fmt = 0;

@@ -36,3 +36,19 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage, UINT nCode, 
     }
     return nullptr;
 }
+
+BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    constexpr UINT kCommand = 0x0111;
+    const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(kCommand, static_cast<UINT>(nCode), nID);
+    if (entry == nullptr)
+        return FALSE;
+    if (pHandlerInfo != nullptr)
+    {
+        pHandlerInfo->pTarget = this;
+        pHandlerInfo->pEntry = entry;
+        return TRUE;
+    }
+    const WPARAM wParam = static_cast<WPARAM>((nID & 0xFFFFu) | ((UINT(nCode) & 0xFFFFu) << 16));
+    return entry->pfn(this, wParam, reinterpret_cast<LPARAM>(pExtra)) != 0 ? TRUE : FALSE;
+}

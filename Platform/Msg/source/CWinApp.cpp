@@ -1,6 +1,8 @@
 // The application object and its process-wide registration.
 #include "CWinApp.h"
 
+#include "CWnd.h"
+
 #include <atomic>
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
@@ -8,7 +10,8 @@ IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 namespace
 {
 std::atomic<CWinApp*> g_app{nullptr};
-}
+std::atomic<zr::BeepHandler> g_beepHandler{nullptr};
+} // namespace
 
 CWinApp::CWinApp(LPCTSTR lpszAppName) : m_appName(lpszAppName != nullptr ? lpszAppName : "")
 {
@@ -23,13 +26,44 @@ CWinApp::~CWinApp()
     g_app.compare_exchange_strong(self, nullptr);
 }
 
+BOOL CWinApp::InitInstance()
+{
+    return TRUE;
+}
+
 BOOL CWinApp::OnIdle(LONG lCount)
 {
     CWinThread::OnIdle(lCount);
     return lCount < 1;
 }
 
+void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
+{
+    m_registryKey = lpszRegistryKey != nullptr ? lpszRegistryKey : "";
+    m_pszRegistryKey = m_registryKey.c_str();
+}
+
+void CWinApp::OnAppExit()
+{
+    if (m_pMainWnd != nullptr && m_pMainWnd->GetSafeHwnd() != nullptr)
+        m_pMainWnd->SendMessage(WM_CLOSE);
+    else
+        PostQuitMessage(0);
+}
+
 CWinApp* AfxGetApp()
 {
     return g_app.load();
+}
+
+zr::BeepHandler zr::SetBeepHandler(BeepHandler handler)
+{
+    return g_beepHandler.exchange(handler);
+}
+
+BOOL MessageBeep(UINT uType)
+{
+    if (zr::BeepHandler handler = g_beepHandler.load())
+        handler(uType);
+    return TRUE;
 }

@@ -7,6 +7,8 @@
 
 // The one application object of the process. Constructing it makes it the application
 // (AfxGetApp) and the thread object of the constructing thread; destroying it undoes both.
+// In a window program the toolkit's application object drives it (zr::RunWinApp): start-up
+// calls InitInstance, and the toolkit's run calls Run.
 class PLATFORM_MSG_API CWinApp : public CWinThread
 {
     DECLARE_DYNAMIC(CWinApp)
@@ -17,13 +19,33 @@ public:
 
     // The application's name; empty when none was given.
     LPCTSTR m_pszAppName;
+    // The key of the application's settings; null until SetRegistryKey.
+    LPCTSTR m_pszRegistryKey = nullptr;
 
+    // Start-up of the program; FALSE ends it before its loop runs. The base answers TRUE.
+    virtual BOOL InitInstance();
     // Answers TRUE for count 0 (one more round of idle work), FALSE from 1 on.
     BOOL OnIdle(LONG lCount) override;
 
+    void SetRegistryKey(LPCTSTR lpszRegistryKey);
+    // The exit command: asks the main window to close (WM_CLOSE); without one it posts the
+    // quit message.
+    void OnAppExit();
+
 private:
     std::string m_appName;
+    std::string m_registryKey;
 };
 
 // The application object, or null when none exists.
 PLATFORM_MSG_API CWinApp* AfxGetApp();
+
+namespace zr
+{
+// A short warning sound (MessageBeep); the window layer installs the sound, and a test may
+// install a handler that records it. Without one nothing is heard.
+using BeepHandler = void (*)(UINT type);
+PLATFORM_MSG_API BeepHandler SetBeepHandler(BeepHandler handler);
+} // namespace zr
+
+PLATFORM_MSG_API BOOL MessageBeep(UINT uType);

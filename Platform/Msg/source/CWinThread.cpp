@@ -1,5 +1,6 @@
 // The message loop of CWinThread and the per-thread thread object.
 #include "CWinThread.h"
+#include "CWnd.h"
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
@@ -62,8 +63,11 @@ BOOL CWinThread::PumpMessage()
     return TRUE;
 }
 
-BOOL CWinThread::OnIdle(LONG)
+BOOL CWinThread::OnIdle(LONG lCount)
 {
+    // The first round of idle work brings the main window's command items up to date.
+    if (lCount <= 0 && m_pMainWnd != nullptr && m_pMainWnd->GetSafeHwnd() != nullptr)
+        m_pMainWnd->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
     return FALSE;
 }
 

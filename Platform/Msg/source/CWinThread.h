@@ -30,7 +30,7 @@ public:
     // idle kick, translates and dispatches it. FALSE when the message was WM_QUIT.
     virtual BOOL PumpMessage();
     // Idle work with the count of calls since the queue became empty; TRUE asks for more.
-    // The base has none: FALSE.
+    // The base sends WM_IDLEUPDATECMDUI to the main window at count 0 and answers FALSE.
     virtual BOOL OnIdle(LONG lCount);
     // Whether a message restarts idle processing: not a mouse move to where the last one
     // was, not WM_PAINT and not the caret timer.

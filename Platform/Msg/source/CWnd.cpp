@@ -74,15 +74,32 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    const UINT code = message == WM_COMMAND ? static_cast<UINT>((wParam >> 16) & 0xFFFF) : 0;
-    const UINT id = message == WM_COMMAND ? static_cast<UINT>(wParam & 0xFFFF) : 0;
-    const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message, code, id);
+    if (message == WM_COMMAND)
+    {
+        if (!OnCommand(wParam, lParam))
+            return FALSE;
+        if (pResult != nullptr)
+            *pResult = 0;
+        return TRUE;
+    }
+    const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message, 0, 0);
     if (entry == nullptr)
         return FALSE;
     const LRESULT result = entry->pfn(this, wParam, lParam);
     if (pResult != nullptr)
         *pResult = result;
     return TRUE;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT id = static_cast<UINT>(wParam & 0xFFFF);
+    // The code is a 16-bit word of wParam; notification codes are small and positive. Code 1
+    // without a control is an accelerator's command, which is handled as the menu command.
+    int code = static_cast<int>((wParam >> 16) & 0xFFFF);
+    if (code == 1 && lParam == 0)
+        code = CN_COMMAND;
+    return OnCmdMsg(id, code, nullptr, nullptr);
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM)

@@ -50,6 +50,11 @@ public:
     // Hands a message to the handler of the message map (WM_COMMAND by code and control id);
     // FALSE when the map has none. The base WindowProc calls it before DefWindowProc.
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // WM_COMMAND (id in the low, code in the high word of wParam, the control in lParam):
+    // routes it through OnCmdMsg, an accelerator's (code 1, no control) as CN_COMMAND; TRUE
+    // when some target handled it. OnWndMsg calls it, and a
+    // handled WM_COMMAND answers 0.
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
 
     // The toolkit window behind this object, made and attached by the window layer
     // (PlatformGui); null for a window that has only its message side.

@@ -1,54 +1,153 @@
-// ZRBaseFrameWnd: the main window of the programs as the tools use it: the tool pane (dialog
-// bar), status-bar texts, key tips and the popup-command map.
+// ZRBaseFrameWnd: the main window of the programs: ribbon and status bar, the dialog bar of
+// the running tool and the object bar, status texts, command routing through extra targets
+// and the tool gate, and the drags between browser panes and views.
 #pragma once
 
-#include "CMDIFrameWnd.h"
+#include "CBCGPMDIFrameWnd.h"
+#include "CBCGPRibbonStatusBar.h"
+#include "ZRDragController.h"
+#include "ZRRibbonBar.h"
+#include "ZRString.h"
 #include "ZRUIMSExport.h"
 
+#include <cstdarg>
 #include <map>
 #include <string>
+#include <vector>
 
-// The main frame. Until the main window gets its ribbon, docking panes and status bar, the
-// tool-pane and status-bar calls are recorded: the current tool pane, and the texts of the
-// status-bar panes (the message pane 32940 exists from the start).
-class ZRUIMS_API ZRBaseFrameWnd : public CMDIFrameWnd
+class CBCGPDialogBar;
+class CCmdTarget;
+class CCmdUI;
+struct CREATESTRUCT;
+
+// Ids of the status bar's panes: the prompt (32940), the places of the simple progress bar
+// (32941 to 32943), the information panes and the animation pane (32950).
+enum : UINT
 {
+    ID_STATUSBAR_PANE_PROMPT = 32940,
+    ID_STATUSBAR_PANE_ANIMATION = 32950,
+    ID_VIEW_STATUS_BAR = 59393,
+    ID_VIEW_RIBBON_BAR = 59398,
+};
+
+// The main frame. Until the main window has been made (OnCreate), the tool-pane and status
+// calls work on the bare objects: texts go to the panes, bars dock in the dock manager's
+// record.
+class ZRUIMS_API ZRBaseFrameWnd : public CBCGPMDIFrameWnd, public ZRDragController
+{
+    DECLARE_DYNAMIC(ZRBaseFrameWnd)
+
 public:
     ZRBaseFrameWnd();
     ~ZRBaseFrameWnd() override;
 
-    // Makes bar the frame's current tool pane (null: none); nothing when it already is.
-    virtual void UpdateDialogBar(CWnd* bar);
-    CWnd* GetCurrentDialogBar() const { return m_pCurrentDialogBar; }
-    int GetDialogBarUpdates() const { return m_nDialogBarUpdates; }
+    // Hooks of the main program's frame; the bases do nothing and answer null, 1 or 0.
+    virtual void RefreshObjectBrowser() {}
+    virtual void RefreshRazeBrowser() {}
+    virtual int IsUsedObjectBrowser() { return 1; }
+    virtual void UseObjectBrowser(int) {}
+    virtual BOOL GotoCatalog(const CString& catalog, const CString& file, const CString& object);
+    virtual void SetReplaceMode(bool) {}
+    virtual void UpdateObjectController(bool) {}
+    // False when the target takes part already; it is asked once per command.
+    virtual bool AddCmdTarget(CCmdTarget* target);
+    virtual bool RemoveCmdTarget(CCmdTarget* target);
 
-    // Formats the text (printf style) into the status-bar pane; false when there is no pane
-    // with that id.
+    // Set-up of the window, called from the derived frame's WM_CREATE handler: ribbon, status
+    // bar and docking. -1 when the frame could not be made.
+    int OnCreate(CREATESTRUCT* lpCreateStruct);
+    void OnClose();
+    void OnSize(UINT nType, int cx, int cy);
+
+    // Whether the ribbon takes its high-resolution pictures: "ForceDPIMode" decides with
+    // "HighDPIMode"; otherwise a scale above 1 and below 2.
+    bool IsHighDPI();
+    // The display's scale (1.0 at 96 dpi); tests replace the function.
+    using DpiScaleFunction = double (*)();
+    static DpiScaleFunction SetDpiScaleFunction(DpiScaleFunction function);
+    static double GetDpiScale();
+
+    bool InitToolBars();
+    // Makes the status bar with its panes; false when it cannot be made.
+    bool CreateStatusBar();
+    // Shows or hides the status bar (making it first when needed) and stores "Status".
+    bool ShowStatusBar(int show);
+    void OnViewStatusBar();
+    // Checks the command while the status bar is shown (the routing keeps the control-bar
+    // ids, so only a direct call reaches it).
+    void OnUpdateViewStatusBar(CCmdUI* pCmdUI);
+
+    // The commands of a context menu built at run time with their enable flags.
+    void PopupAddCommand(UINT id, bool enable) { m_mapPopupCommands[id] = enable; }
+    void PopupResetCommands() { m_mapPopupCommands.clear(); }
+    void SetPopupCommand(UINT id, bool enabled) { PopupAddCommand(id, enabled); }
+    // Whether the command is in the map and enabled.
+    bool IsPopupCommandEnabled(UINT id) const;
+
+    // The prompt of a command; while a tool runs, the idle prompt is the tool's.
+    virtual void GetMessageString(UINT nID, CString& rMessage) const;
+
+    // Makes bar the frame's tool pane (null: none) and docks it; nothing when it already is.
+    virtual void UpdateDialogBar(CWnd* bar);
+    CWnd* GetCurrentDialogBar() const { return m_pDialogBar; }
+    virtual void UpdateObjectBar(CWnd* bar);
+    CWnd* GetCurrentObjectBar() const { return m_pObjectBar; }
+    const RECT& GetDialogBarRect() const { return m_rectDialogBar; }
+
+    // Formats the text (printf rules, at most 255 characters) into the pane; the bar is laid
+    // out and redrawn only when the text changed. False when there is no such pane.
+    bool SetMessageText(UINT paneId, UINT formatId, ...);
     bool SetMessageText(UINT paneId, const char* format, ...);
     // The text of a pane; empty for an unknown one.
     std::string GetMessageText(UINT paneId) const;
-    // Adds a status-bar pane with an empty text.
-    void AddStatusPane(UINT paneId);
+    // The framework's prompt message (0x362): wParam the id, lParam an optional text.
+    LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
+    void StartStatusBarProgressAnimation(int on);
+    void SetStatusBarProgressAnimationTooltip(const ZRString& text);
+
+    ZRRibbonBar& GetRibbonBar() { return m_wndRibbonBar; }
+    CBCGPRibbonStatusBar& GetStatusBar() { return m_wndStatusBar; }
 
     // Whether the ribbon's key tips are shown (point tools switch them off while they run).
     bool AreKeyTipsShown() const { return m_bKeyTipsShown; }
     void ShowKeyTips(bool show) { m_bKeyTipsShown = show; }
 
-    // The commands of a context menu that a tool enables before tracking it.
-    void SetPopupCommand(UINT id, bool enabled) { m_mapPopupCommands[id] = enabled; }
-    // Whether the command is in the map and enabled.
-    bool IsPopupCommandEnabled(UINT id) const;
-    void PopupResetCommands() { m_mapPopupCommands.clear(); }
-
-    virtual BOOL GotoCatalog(const CString& a, const CString& b, const CString& c);
     bool IsProgressMessageLoopRunning() const { return m_bProgressLoopRunning; }
     void SetProgressMessageLoopRunning(bool running) { m_bProgressLoopRunning = running; }
+    bool m_bPrintPreview = false;
+
+    // Escape during a drag aborts it and is eaten; other messages go to the pack's frame.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Extra targets first, in the order they were added; then the popup commands; then the
+    // frame's routing, where a running tool disables the commands it rejects (the control-bar
+    // ids 0xE800 to 0xE8FF are never gated and keep their state).
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL OnCloseMiniFrame(CWnd* pWnd) override;
 
 protected:
-    CWnd* m_pCurrentDialogBar = nullptr;
-    int m_nDialogBarUpdates = 0;
-    std::map<UINT, std::string> m_mapPaneTexts;
+    DECLARE_MESSAGE_MAP()
+
+    // Lays the status bar out and redraws it after a pane's text changed.
+    void ShowPaneText(CBCGPRibbonStatusBarPane* pane, const std::string& text);
+    bool SetMessageTextV(UINT paneId, const char* format, va_list args);
+
+    CWnd* m_pDialogBar = nullptr;
+    RECT m_rectDialogBar{0, 0, 0, 0};
+    CWnd* m_pObjectBar = nullptr;
+    RECT m_rectObjectBar{0, 0, 0, 0};
+    ZRRibbonBar m_wndRibbonBar;
+    CBCGPRibbonStatusBar m_wndStatusBar;
     std::map<UINT, bool> m_mapPopupCommands;
+    std::vector<CCmdTarget*> m_arrCmdTargets;
     bool m_bKeyTipsShown = false;
     bool m_bProgressLoopRunning = false;
+    UINT m_nIDLastMessage = 0;
+    UINT m_nIDTracking = 0;
 };
+
+namespace zr
+{
+// The scale of the display the main window is on as wx reports it (1.0 without a display).
+ZRUIMS_API double SystemDpiScale();
+} // namespace zr

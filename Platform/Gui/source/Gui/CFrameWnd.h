@@ -3,7 +3,16 @@
 
 #include "GuiTypes.h"
 
+#include <string>
+#include <vector>
+
+namespace zr
+{
+class CmdUIElement;
+}
+
 class CDocument;
+class CMenu;
 class CView;
 class wxWindow;
 
@@ -39,7 +48,46 @@ public:
     // Lays the frame's bars and panes out again (after one was shown, hidden or resized).
     virtual void RecalcLayout(BOOL bNotify = TRUE);
 
+    // Command routing of the frame: the active view (which asks its document), the active
+    // child frame's own map when it is another frame, this frame's own map, then the
+    // application. The first that handles the command ends it.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+    // Elements whose items show command states; the frame does not own them, and an element
+    // removes itself before it goes. Adding one twice keeps one entry.
+    void AddCmdUIElement(zr::CmdUIElement* pElement);
+    void RemoveCmdUIElement(zr::CmdUIElement* pElement);
+    // The idle pass (WM_IDLEUPDATECMDUI, sent by the thread's idle processing to its main
+    // window): every element updates its items through this frame's routing, items of
+    // commands without a handler disabled.
+    virtual void OnIdleUpdateCmdUI();
+    // Fills the items of a menu that is about to open: each command item gets the state its
+    // update handler gives, or is disabled when no target handles its command; popups are
+    // filled too.
+    virtual void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+    // The frame's menu bar: the popups of the menu, shown as the wx frame's menu bar once the
+    // frame has one (null: none). The frame does not own the menu; entries added or removed
+    // later show after the next idle pass. A chosen entry reaches the frame as WM_COMMAND,
+    // and its state comes from the frame's routing when wx asks for it.
+    BOOL SetMenu(CMenu* pMenu);
+    CMenu* GetMenu() const;
+    // The command of a wx id of the shown menu bar; 0 for any other id.
+    UINT GetMenuBarCommand(int wxId) const;
+
 protected:
     CWnd* m_pMessageBar = nullptr;
     CView* m_pViewActive = nullptr;
+    std::vector<zr::CmdUIElement*> m_cmdUIElements;
+
+    // Shows the menu's entries as the wx menu bar when they changed since they were shown.
+    void SyncMenuBar();
+
+private:
+    // Command ids of the shown menu bar's entries by wx id (from kMenuBarBaseId on), and the
+    // entries' texts and ids they were built from.
+    std::vector<UINT_PTR> m_menuBarIds;
+    std::string m_menuBarShown;
 };

@@ -1,12 +1,13 @@
-// The MDI frame on a wxFrame with a wxAuiNotebook client.
+// The MDI frame on a wxFrame laid out by a wxAuiManager, with a wxAuiNotebook client.
 #include "CMDIFrameWnd.h"
 
 #include "CMDIChildWnd.h"
+#include "WxFrameCommands.h"
 #include "WxWindowLink.h"
 
 #include <wx/aui/auibook.h>
+#include <wx/aui/framemanager.h>
 #include <wx/frame.h>
-#include <wx/sizer.h>
 
 #include <algorithm>
 
@@ -38,6 +39,10 @@ public:
         event.Skip();
         if (event.GetEventObject() == m_owner->m_pNotebook)
             m_owner->m_pNotebook = nullptr;
+        // The manager lets go of the frame before the frame goes.
+        if (m_owner->m_pAuiManager != nullptr &&
+            event.GetEventObject() == m_owner->m_pAuiManager->GetManagedWindow())
+            m_owner->ReleaseAuiManager();
     }
 
 private:
@@ -54,8 +59,20 @@ CMDIFrameWnd::~CMDIFrameWnd()
     delete m_pNotebookEvents;
 }
 
+void CMDIFrameWnd::ReleaseAuiManager()
+{
+    if (m_pAuiManager == nullptr)
+        return;
+    if (wxWindow* frame = m_pAuiManager->GetManagedWindow(); frame != nullptr && m_pNotebookEvents)
+        frame->Unbind(wxEVT_DESTROY, &NotebookEvents::OnDestroy, m_pNotebookEvents);
+    m_pAuiManager->UnInit();
+    delete m_pAuiManager;
+    m_pAuiManager = nullptr;
+}
+
 void CMDIFrameWnd::ReleaseNotebook()
 {
+    ReleaseAuiManager();
     if (m_pNotebook != nullptr && m_pNotebookEvents != nullptr)
     {
         m_pNotebook->Unbind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &NotebookEvents::OnPageChanged,
@@ -73,21 +90,39 @@ BOOL CMDIFrameWnd::DestroyWindow()
 
 BOOL CMDIFrameWnd::Create(LPCTSTR lpszWindowName, CWnd* pParentWnd)
 {
-    if (!CFrameWnd::Create(lpszWindowName, pParentWnd))
+    if (m_pWxWindow != nullptr)
         return FALSE;
-    wxWindow* frame = m_pWxWindow;
+    wxWindow* parent = pParentWnd != nullptr ? pParentWnd->m_pWxWindow : nullptr;
+    auto* frame =
+        new wxFrame(parent, wxID_ANY, wxString::FromUTF8(lpszWindowName ? lpszWindowName : ""));
+    // Client and layout manager exist before the frame gets its handle, so the frame's
+    // WM_CREATE handler can dock panes and add bars.
     m_pNotebook = new wxAuiNotebook(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                     wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_pNotebook, 1, wxEXPAND);
-    frame->SetSizer(sizer);
+    m_pAuiManager = new wxAuiManager(frame, wxAUI_MGR_DEFAULT);
+    m_pAuiManager->AddPane(m_pNotebook, wxAuiPaneInfo().Name("MDIClient").CenterPane());
+    m_pAuiManager->Update();
     // The selected page's child is the active child.
     if (m_pNotebookEvents == nullptr)
         m_pNotebookEvents = new NotebookEvents(this);
+    frame->Bind(wxEVT_DESTROY, &NotebookEvents::OnDestroy, m_pNotebookEvents);
     m_pNotebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &NotebookEvents::OnPageChanged,
                       m_pNotebookEvents);
     m_pNotebook->Bind(wxEVT_DESTROY, &NotebookEvents::OnDestroy, m_pNotebookEvents);
+    zr::AttachWxWindow(this, frame);
+    if (m_pWxWindow != frame)
+        return FALSE; // WM_CREATE refused the window
+    zr::BindFrameCommands(this, frame);
+    SyncMenuBar();
     return TRUE;
+}
+
+void CMDIFrameWnd::RecalcLayout(BOOL bNotify)
+{
+    if (m_pAuiManager != nullptr)
+        m_pAuiManager->Update();
+    else
+        CFrameWnd::RecalcLayout(bNotify);
 }
 
 CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const

@@ -1,4 +1,5 @@
-// CMDIFrameWnd: the frame whose client area holds MDI child frames as notebook pages.
+// CMDIFrameWnd: the frame whose client area holds MDI child frames as notebook pages, laid out
+// with docking panes around it.
 #pragma once
 
 #include "CFrameWnd.h"
@@ -6,10 +7,12 @@
 #include <vector>
 
 class CMDIChildWnd;
+class wxAuiManager;
 class wxAuiNotebook;
 
-// An MDI frame. Its client area is a wxAuiNotebook with one page per child frame; the child
-// of the selected page is the active one.
+// An MDI frame. A wxAuiManager lays the frame out: its centre pane is the client, a
+// wxAuiNotebook with one page per child frame (the child of the selected page is the active
+// one), and docking panes go around it.
 class PLATFORM_GUI_API CMDIFrameWnd : public CFrameWnd
 {
     DECLARE_DYNAMIC(CMDIFrameWnd)
@@ -31,6 +34,10 @@ public:
 
     // The notebook client; null while the frame has no wx window.
     wxAuiNotebook* GetClientNotebook() const { return m_pNotebook; }
+    // The layout manager of the frame's panes; null while the frame has no wx window.
+    wxAuiManager* GetAuiManager() const { return m_pAuiManager; }
+    // Lays the panes out again after one was added, shown or hidden.
+    void RecalcLayout(BOOL bNotify = TRUE) override;
 
     // Kept by the children: a child joins when made and leaves when it goes.
     void AddChild(CMDIChildWnd* pChild);
@@ -39,8 +46,10 @@ public:
 private:
     class NotebookEvents;
     void ReleaseNotebook();
+    void ReleaseAuiManager();
 
     wxAuiNotebook* m_pNotebook = nullptr;
+    wxAuiManager* m_pAuiManager = nullptr;
     NotebookEvents* m_pNotebookEvents = nullptr;
     std::vector<CMDIChildWnd*> m_children;
     CMDIChildWnd* m_pActiveChild = nullptr;

@@ -1,6 +1,8 @@
 // CMenu: the entries of a menu with their sub-menus, and their display as a wx menu.
 #include "CMenu.h"
 
+#include "CFrameWnd.h"
+
 #include <wx/menu.h>
 #include <wx/window.h>
 
@@ -85,6 +87,41 @@ BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags)
     return TRUE;
 }
 
+UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable)
+{
+    const int found = Find(nIDEnableItem, nEnable & MF_BYPOSITION);
+    if (found < 0)
+        return 0xFFFFFFFFu;
+    UINT& flags = m_entries[std::size_t(found)].flags;
+    const UINT was = flags & (MF_GRAYED | MF_DISABLED);
+    flags = (flags & ~(MF_GRAYED | MF_DISABLED)) | (nEnable & (MF_GRAYED | MF_DISABLED));
+    return was;
+}
+
+DWORD CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck)
+{
+    const int found = Find(nIDCheckItem, nCheck & MF_BYPOSITION);
+    if (found < 0)
+        return 0xFFFFFFFFu;
+    UINT& flags = m_entries[std::size_t(found)].flags;
+    const UINT was = flags & MF_CHECKED;
+    flags = (flags & ~MF_CHECKED) | (nCheck & MF_CHECKED);
+    return was;
+}
+
+BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
+{
+    const int found = Find(nPosition, nFlags);
+    if (found < 0)
+        return FALSE;
+    Entry& entry = m_entries[std::size_t(found)];
+    entry.flags = (nFlags & ~(MF_BYPOSITION | MF_POPUP)) | (entry.sub ? MF_POPUP : 0u);
+    if (!entry.sub)
+        entry.id = nIDNewItem;
+    entry.text = lpszNewItem != nullptr ? lpszNewItem : "";
+    return TRUE;
+}
+
 int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const
 {
     const int found = Find(nIDItem, nFlags);
@@ -158,13 +195,15 @@ wxMenu* ToWxMenu(const CMenu& menu, int base)
     return Build(menu, base, ids);
 }
 
-wxMenuBar* ToWxMenuBar(const CMenu& menu, int base)
+wxMenuBar* ToWxMenuBar(const CMenu& menu, int base, std::vector<UINT_PTR>* ids)
 {
-    std::vector<UINT_PTR> ids;
+    std::vector<UINT_PTR> built;
     auto* bar = new wxMenuBar;
     for (const CMenu::Entry& entry : menu.GetEntries())
         if (entry.sub)
-            bar->Append(Build(*entry.sub, base, ids), wxString::FromUTF8(entry.text));
+            bar->Append(Build(*entry.sub, base, built), wxString::FromUTF8(entry.text));
+    if (ids != nullptr)
+        *ids = std::move(built);
     return bar;
 }
 
@@ -186,6 +225,9 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd)
 {
     if (pWnd == nullptr || pWnd->m_pWxWindow == nullptr || m_entries.empty())
         return FALSE;
+    // A frame fills the entries' states from its routing first, as for its menu bar.
+    if (auto* frame = dynamic_cast<CFrameWnd*>(pWnd); frame != nullptr && !(nFlags & TPM_NONOTIFY))
+        frame->OnInitMenuPopup(this, 0, FALSE);
     wxWindow* window = pWnd->m_pWxWindow;
     // wx ids start above the toolkit's reserved ones; the entry's order maps back.
     const int base = wxID_HIGHEST + 1;

@@ -13,6 +13,8 @@ class CMenu;
 typedef CMenu* HMENU;
 
 #define MF_STRING 0x0000u
+#define MF_ENABLED 0x0000u
+#define MF_UNCHECKED 0x0000u
 #define MF_GRAYED 0x0001u
 #define MF_DISABLED 0x0002u
 #define MF_CHECKED 0x0008u
@@ -22,14 +24,16 @@ typedef CMenu* HMENU;
 #define MF_SEPARATOR 0x0800u
 #define TPM_LEFTALIGN 0x0000u
 #define TPM_RIGHTBUTTON 0x0002u
+#define TPM_NONOTIFY 0x0080u
 #define TPM_RETURNCMD 0x0100u
 
 // The entries are kept here, by position: text (with "&" before the mnemonic), command id,
 // MF_ flags and, for MF_POPUP entries, the sub-menu, which the menu owns. TrackPopupMenu shows
 // them as a toolkit menu at a screen point and sends the chosen entry's id to the owner as
-// WM_COMMAND (or, with TPM_RETURNCMD, gives it back instead). A popup is added by giving the
-// handle of a heap menu (Detach of a menu made by CreatePopupMenu) as the id with MF_POPUP;
-// the parent owns it from then on.
+// WM_COMMAND (or, with TPM_RETURNCMD, gives it back instead); a frame as owner first sets the
+// entries' states through its command routing (not with TPM_NONOTIFY). A popup is added by giving
+// the handle of a heap menu (Detach of a menu made by CreatePopupMenu) as the id with MF_POPUP; the
+// parent owns it from then on.
 class PLATFORM_GUI_API CMenu
 {
 public:
@@ -64,6 +68,14 @@ public:
     // shared with any caller that kept them.
     BOOL DeleteMenu(UINT nPosition, UINT nFlags);
     BOOL RemoveMenu(UINT nPosition, UINT nFlags) { return DeleteMenu(nPosition, nFlags); }
+    // Sets MF_ENABLED or MF_GRAYED/MF_DISABLED of an entry; gives its previous enable flags,
+    // or 0xFFFFFFFF without the entry.
+    UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable);
+    // Sets or clears MF_CHECKED; gives the previous MF_CHECKED flag, or 0xFFFFFFFF.
+    DWORD CheckMenuItem(UINT nIDCheckItem, UINT nCheck);
+    // Replaces an entry's flags, id and text (a popup entry keeps its sub-menu).
+    BOOL ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0,
+                    LPCTSTR lpszNewItem = nullptr);
     // The entry's text; 0 (and an empty text) without the entry.
     int GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const;
     // The entry's flags; 0xFFFFFFFF without the entry.
@@ -90,5 +102,7 @@ PLATFORM_GUI_API void SetWindowMenu(const CWnd* pWnd, CMenu* pMenu);
 // popups.
 class wxMenu;
 class wxMenuBar;
+// With ids, the command of each wx id (from base on) is stored there in order.
 PLATFORM_GUI_API wxMenu* ToWxMenu(const CMenu& menu, int base);
-PLATFORM_GUI_API wxMenuBar* ToWxMenuBar(const CMenu& menu, int base);
+PLATFORM_GUI_API wxMenuBar* ToWxMenuBar(const CMenu& menu, int base,
+                                        std::vector<UINT_PTR>* ids = nullptr);

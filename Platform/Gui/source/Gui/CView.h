@@ -29,6 +29,9 @@ public:
     // A change of the document: the base repaints the whole view.
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
 
+    // The view's own map first, then its document's routing.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
     CDocument* m_pDocument = nullptr;
 
 protected:

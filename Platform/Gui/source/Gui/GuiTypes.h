@@ -114,12 +114,3 @@ PLATFORM_GUI_API HCURSOR SetCursor(HCURSOR hCursor);
      }},
 
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
-
-// A handler void memberFxn(UINT id) of the commands id..idLast (buttons and menu items).
-#define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                    \
-    {0x0111, 0, (id), (idLast),                                                                    \
-     [](CCmdTarget* target, WPARAM wParam, LPARAM) -> LRESULT                                      \
-     {                                                                                             \
-         (static_cast<ThisClass*>(target)->*(memberFxn))(static_cast<UINT>(wParam & 0xFFFF));      \
-         return 0;                                                                                 \
-     }},

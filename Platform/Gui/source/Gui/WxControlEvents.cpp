@@ -48,9 +48,10 @@ void NotifyCommand(wxWindow* window, UINT code)
     if (wnd->FindMessageEntry(WM_REFLECT_BASE + WM_COMMAND, 0, 0) != nullptr &&
         wnd->WindowProc(WM_REFLECT_BASE + WM_COMMAND, wParam, lParam) != 0)
         return;
+    // The parent's command routing decides whether anyone handles it.
     CWnd* parent = zr::WndFromWx(window->GetParent());
-    if (parent != nullptr &&
-        parent->FindMessageEntry(WM_COMMAND, code, UINT(window->GetId())) != nullptr)
+    AFX_CMDHANDLERINFO handler;
+    if (parent != nullptr && parent->OnCmdMsg(UINT(window->GetId()), int(code), nullptr, &handler))
         parent->WindowProc(WM_COMMAND, wParam, lParam);
 }
 

@@ -251,7 +251,8 @@ void BindEvents(wxWindow* window)
             CWnd* wnd = zr::WndFromWx(window);
             const int id = event.GetId();
             const UINT command = id == wxID_CANCEL ? IDCANCEL : id == wxID_OK ? IDOK : UINT(id);
-            if (wnd == nullptr || wnd->FindMessageEntry(WM_COMMAND, BN_CLICKED, command) == nullptr)
+            AFX_CMDHANDLERINFO handler;
+            if (wnd == nullptr || !wnd->OnCmdMsg(command, BN_CLICKED, nullptr, &handler))
             {
                 event.Skip();
                 return;

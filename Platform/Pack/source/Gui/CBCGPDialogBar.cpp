@@ -1,6 +1,7 @@
 // Docking panes made from dialog layouts, on wx panels.
 #include "CBCGPDialogBar.h"
 
+#include "CBCGPMDIFrameWnd.h"
 #include "CButton.h"
 #include "CDialog.h"
 #include "CString.h"
@@ -73,7 +74,15 @@ CBCGPDialogBar::CBCGPDialogBar() = default;
 
 CBCGPDialogBar::~CBCGPDialogBar()
 {
+    LeaveDockManager();
     zr::DestroyWxWindow(this);
+}
+
+void CBCGPDialogBar::LeaveDockManager()
+{
+    // The frame's layout must not keep a pane whose window goes.
+    if (auto* frame = dynamic_cast<CBCGPMDIFrameWnd*>(GetParent()))
+        frame->GetDockManager()->RemoveControlBar(this);
 }
 
 BOOL CBCGPDialogBar::Create(LPCTSTR lpszWindowName, CWnd* pParentWnd, BOOL bHasGripper,
@@ -107,6 +116,7 @@ BOOL CBCGPDialogBar::Create(LPCTSTR lpszWindowName, CWnd* pParentWnd, BOOL bHasG
 
 BOOL CBCGPDialogBar::DestroyWindow()
 {
+    LeaveDockManager();
     return zr::DestroyWxWindow(this);
 }
 
@@ -130,9 +140,10 @@ void CBCGPDialogBar::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNo
     {
         if (dynamic_cast<wxAnyButton*>(child) == nullptr)
             continue;
+        AFX_CMDHANDLERINFO info{};
         const bool handled =
             pTarget != nullptr &&
-            pTarget->FindMessageEntry(WM_COMMAND, BN_CLICKED, UINT(child->GetId())) != nullptr;
+            pTarget->OnCmdMsg(UINT(child->GetId()), BN_CLICKED, nullptr, &info) != FALSE;
         child->Enable(handled);
     }
 }

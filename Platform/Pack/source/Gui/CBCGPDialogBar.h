@@ -60,6 +60,8 @@ public:
     UINT IsDlgButtonChecked(int nIDButton) const;
 
 private:
+    void LeaveDockManager();
+
     UINT m_nIDTemplate = 0;
     BOOL m_bHasGripper = FALSE;
     DWORD m_dwEnabledAlignment = 0;

@@ -1,4 +1,4 @@
-// The ribbon status bar on wxStatusBar.
+// The ribbon status bar: elements by id on a wxStatusBar, animation on a window timer.
 #include "CBCGPRibbonStatusBar.h"
 
 #include "CFrameWnd.h"
@@ -7,28 +7,89 @@
 #include <wx/frame.h>
 #include <wx/statusbr.h>
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CBCGPRibbonStatusBar, CWnd)
+
+CBCGPRibbonStatusBarPane::CBCGPRibbonStatusBarPane(UINT nCmdID, LPCTSTR lpszText, BOOL bIsStatic,
+                                                   void*, LPCTSTR lpszAlmostLargeText)
+    : m_nID(nCmdID), m_strText(lpszText != nullptr ? lpszText : ""),
+      m_strAlmostLarge(lpszAlmostLargeText != nullptr ? lpszAlmostLargeText : ""),
+      m_bIsStatic(bIsStatic)
+{
+}
+
+CBCGPRibbonStatusBarPane::~CBCGPRibbonStatusBarPane()
+{
+    StopAnimation();
+}
+
+void CBCGPRibbonStatusBarPane::SetAnimationList(UINT nBitmapID, int cx, COLORREF)
+{
+    m_nAnimationBitmap = nBitmapID;
+    m_cxAnimation = cx;
+}
+
+void CBCGPRibbonStatusBarPane::StartAnimation(UINT nFrameDelay, UINT nDuration)
+{
+    if (m_bAnimating || m_pBar == nullptr || m_pBar->GetSafeHwnd() == nullptr || nFrameDelay == 0)
+        return;
+    m_nFrameDelay = nFrameDelay;
+    m_nDuration = nDuration;
+    m_nElapsed = 0;
+    m_nFrame = 0;
+    m_bAnimating = m_pBar->SetTimer(m_nID, nFrameDelay) != 0;
+}
+
+void CBCGPRibbonStatusBarPane::StopAnimation()
+{
+    if (!m_bAnimating)
+        return;
+    m_bAnimating = FALSE;
+    m_nFrame = 0;
+    if (m_pBar != nullptr && m_pBar->GetSafeHwnd() != nullptr)
+        m_pBar->KillTimer(m_nID);
+}
+
+void CBCGPRibbonStatusBarPane::OnAnimationTimer()
+{
+    if (!m_bAnimating)
+        return;
+    m_nElapsed += m_nFrameDelay;
+    if (m_nDuration != UINT(-1) && m_nElapsed >= m_nDuration)
+    {
+        StopAnimation();
+        return;
+    }
+    ++m_nFrame;
+    if (m_pBar != nullptr)
+        m_pBar->ShowFieldText(this);
+}
 
 CBCGPRibbonStatusBar::CBCGPRibbonStatusBar() = default;
 
 CBCGPRibbonStatusBar::~CBCGPRibbonStatusBar()
 {
+    RemoveAll();
     if (auto* frame = dynamic_cast<CFrameWnd*>(m_pFrame); frame && frame->GetMessageBar() == this)
         frame->SetMessageBar(nullptr);
     zr::DetachWxWindow(this);
 }
 
-BOOL CBCGPRibbonStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT)
+BOOL CBCGPRibbonStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
     if (pParentWnd == nullptr || m_pFrame != nullptr)
         return FALSE;
     m_pFrame = pParentWnd;
     m_dwStyle = dwStyle;
+    m_nID = nID;
     if (auto* frame = dynamic_cast<wxFrame*>(pParentWnd->m_pWxWindow))
     {
         // wx takes no ids above 32767: the bar's id stays with the object.
         wxStatusBar* bar = frame->CreateStatusBar(1, wxSTB_DEFAULT_STYLE, wxID_ANY);
         zr::AttachWxWindow(this, bar);
+        bar->Show((dwStyle & WS_VISIBLE) != 0);
+        frame->SendSizeEvent();
     }
     else
     {
@@ -41,12 +102,181 @@ BOOL CBCGPRibbonStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT)
 
 BOOL CBCGPRibbonStatusBar::DestroyWindow()
 {
+    for (auto* list : {&m_elements, &m_extended})
+    {
+        for (auto& element : *list)
+            element->StopAnimation();
+    }
+    if (auto* frame = dynamic_cast<wxFrame*>(m_pFrame != nullptr ? m_pFrame->m_pWxWindow : nullptr);
+        frame != nullptr && frame->GetStatusBar() == m_pWxWindow)
+        frame->SetStatusBar(nullptr);
     return zr::DestroyWxWindow(this);
+}
+
+void CBCGPRibbonStatusBar::Adopt(CBCGPRibbonStatusBarPane* pElement, LPCTSTR lpszLabel,
+                                 BOOL bIsVisible)
+{
+    pElement->m_pBar = this;
+    pElement->SetDescription(lpszLabel);
+    pElement->SetVisible(bIsVisible);
+}
+
+void CBCGPRibbonStatusBar::AddElement(CBCGPRibbonStatusBarPane* pElement, LPCTSTR lpszLabel,
+                                      BOOL bIsVisible)
+{
+    if (pElement == nullptr)
+        return;
+    Adopt(pElement, lpszLabel, bIsVisible);
+    m_elements.emplace_back(pElement);
+}
+
+void CBCGPRibbonStatusBar::AddExtendedElement(CBCGPRibbonStatusBarPane* pElement, LPCTSTR lpszLabel,
+                                              BOOL bIsVisible)
+{
+    if (pElement == nullptr)
+        return;
+    Adopt(pElement, lpszLabel, bIsVisible);
+    m_extended.emplace_back(pElement);
+}
+
+void CBCGPRibbonStatusBar::RemoveAll()
+{
+    for (auto* list : {&m_elements, &m_extended})
+    {
+        for (auto& element : *list)
+            element->StopAnimation();
+        list->clear();
+    }
+}
+
+CBCGPRibbonStatusBarPane* CBCGPRibbonStatusBar::FindByID(UINT uiCmdID) const
+{
+    for (const auto* list : {&m_elements, &m_extended})
+    {
+        for (const auto& element : *list)
+        {
+            if (element->GetID() == uiCmdID)
+                return element.get();
+        }
+    }
+    return nullptr;
+}
+
+CBCGPRibbonStatusBarPane* CBCGPRibbonStatusBar::GetElement(int nIndex) const
+{
+    if (nIndex < 0)
+        return nullptr;
+    if (nIndex < GetCount())
+        return m_elements[size_t(nIndex)].get();
+    nIndex -= GetCount();
+    return nIndex < GetExCount() ? m_extended[size_t(nIndex)].get() : nullptr;
+}
+
+std::vector<CBCGPRibbonStatusBarPane*> CBCGPRibbonStatusBar::VisibleElements() const
+{
+    std::vector<CBCGPRibbonStatusBarPane*> visible;
+    for (const auto* list : {&m_elements, &m_extended})
+    {
+        for (const auto& element : *list)
+        {
+            if (element->IsVisible())
+                visible.push_back(element.get());
+        }
+    }
+    return visible;
+}
+
+int CBCGPRibbonStatusBar::GetFieldIndex(const CBCGPRibbonStatusBarPane* pElement) const
+{
+    const auto visible = VisibleElements();
+    const auto it = std::find(visible.begin(), visible.end(), pElement);
+    return it != visible.end() ? int(it - visible.begin()) : -1;
+}
+
+void CBCGPRibbonStatusBar::RecalcLayout()
+{
+    ++m_nLayouts;
+    ApplyLayout();
+}
+
+void CBCGPRibbonStatusBar::ApplyLayout()
+{
+    auto* bar = dynamic_cast<wxStatusBar*>(m_pWxWindow);
+    if (bar == nullptr)
+        return;
+    const auto visible = VisibleElements();
+    if (visible.empty())
+    {
+        bar->SetFieldsCount(1);
+        bar->SetStatusText(wxString::FromUTF8(m_information), 0);
+        return;
+    }
+    std::vector<int> widths;
+    for (size_t i = 0; i < visible.size(); ++i)
+    {
+        const CBCGPRibbonStatusBarPane* element = visible[i];
+        if (i == 0 && element->m_nID != 0 && element == m_elements.front().get())
+        {
+            widths.push_back(-1); // the first pane takes what the others leave
+            continue;
+        }
+        std::string sample = element->m_strAlmostLarge;
+        if (sample.empty())
+            sample = element->m_strText;
+        int width = element->m_nAnimationBitmap != 0 ? element->m_cxAnimation : 0;
+        if (!sample.empty())
+            width = std::max(width, bar->GetTextExtent(wxString::FromUTF8(sample)).x);
+        widths.push_back(width > 0 ? width + 12 : 0);
+    }
+    bar->SetFieldsCount(int(widths.size()), widths.data());
+    for (CBCGPRibbonStatusBarPane* element : visible)
+        ShowFieldText(element);
+    if (!m_information.empty())
+        bar->SetStatusText(wxString::FromUTF8(m_information), 0);
+}
+
+void CBCGPRibbonStatusBar::ShowFieldText(CBCGPRibbonStatusBarPane* pElement)
+{
+    auto* bar = dynamic_cast<wxStatusBar*>(m_pWxWindow);
+    const int field = GetFieldIndex(pElement);
+    if (bar == nullptr || field < 0 || field >= bar->GetFieldsCount())
+        return;
+    if (field == 0 && !m_information.empty())
+        return;
+    wxString text = wxString::FromUTF8(pElement->m_strText);
+    if (pElement->m_bAnimating)
+    {
+        // The frames' pictures belong to the program; a turning bar stands in for them.
+        static const char kFrames[] = {'|', '/', '-', '\\'};
+        text = wxString(kFrames[pElement->m_nFrame % 4]);
+    }
+    if (bar->GetStatusText(field) != text)
+        bar->SetStatusText(text, field);
 }
 
 void CBCGPRibbonStatusBar::SetInformation(LPCTSTR lpszInfo)
 {
     m_information = lpszInfo != nullptr ? lpszInfo : "";
-    if (auto* bar = dynamic_cast<wxStatusBar*>(m_pWxWindow))
+    auto* bar = dynamic_cast<wxStatusBar*>(m_pWxWindow);
+    if (bar == nullptr)
+        return;
+    if (!m_information.empty())
         bar->SetStatusText(wxString::FromUTF8(m_information), 0);
+    else if (CBCGPRibbonStatusBarPane* first = GetElement(0))
+        bar->SetStatusText(wxString::FromUTF8(first->GetText()), 0);
+    else
+        bar->SetStatusText(wxString(), 0);
+}
+
+LRESULT CBCGPRibbonStatusBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_TIMER)
+    {
+        if (CBCGPRibbonStatusBarPane* element = FindByID(UINT(wParam)))
+        {
+            element->OnAnimationTimer();
+            return 0;
+        }
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
 }
