@@ -83,6 +83,8 @@ protected:
         ASSERT_TRUE(RegistryInfo::SetBaseKey("Software\\TavrimoCAD"));
         app = std::make_unique<ZRBaseApplication>();
         frame = std::make_unique<ZRBaseFrameWnd>();
+        // The selection overlay writes its size into the status bar's prompt pane.
+        ASSERT_TRUE(frame->CreateStatusBar());
         app->m_pMainWnd = frame.get();
         host = std::make_unique<HostView>(view, &doc);
         doc.plan = host.get();
