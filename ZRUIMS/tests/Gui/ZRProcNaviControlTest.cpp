@@ -82,6 +82,8 @@ protected:
         app = std::make_unique<zr::test::TestApp>();
         frame = std::make_unique<zr::test::TestFrame>();
         ASSERT_TRUE(frame->Create("Werkzeug"));
+        // Room for the docked tool pane at its full width.
+        frame->m_pWxWindow->SetClientSize(1000, 900);
         app->m_pMainWnd = frame.get();
         tool = std::make_unique<NaviTool>();
         tool->Create();
