@@ -255,70 +255,52 @@ void ViewInfoFinish()
         glFinish();
 }
 
-} // namespace
-
-bool ZRViewInfo::WriteToBitmap(ZRBitmap* out, int width, int height)
+// The view's picture into a bitmap of either kind: the software picture, the off-screen
+// buffer's picture or the screen's pixels, resized when a size is given. Nothing written
+// (no picture where one is expected) is a failure.
+template <class Bitmap>
+bool ViewInfoWriteToBitmap(ZRViewInfo& view, Bitmap* out, int width, int height)
 {
     if (out == nullptr)
         return false;
     ViewInfoFinish();
     bool ok = false;
-    if (m_bSoftwareEmulation)
+    if (view.IsSoftwareEmulated())
     {
-        if (m_pSoftwareDib == nullptr)
+        if (view.m_pSoftwareDib == nullptr)
             ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_ERROR, "m_pSoftwareDib == NULL");
         else
-            ok = out->Copy(*m_pSoftwareDib);
+            ok = out->Copy(*view.m_pSoftwareDib);
     }
-    else if (m_bRenderToPBuffer)
+    else if (view.IsRenderToPBuffer())
     {
-        if (m_pPBufferBitmap == nullptr)
+        if (view.GetPBufferBitmap() == nullptr)
             ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_ERROR,
                               "m_pPBufferBitmap == NULL");
         else
-            ok = out->Copy(*m_pPBufferBitmap);
+            ok = out->Copy(*view.GetPBufferBitmap());
     }
     else
     {
         std::vector<unsigned char> bgr;
         int w = 0, h = 0;
-        ok = ViewInfoReadScreen(*this, bgr, w, h) && out->Create(w, h, 24, bgr.data());
+        ok = ViewInfoReadScreen(view, bgr, w, h) && out->Create(w, h, 24, bgr.data());
     }
     if (ok && width > 0 && height > 0)
         ok = out->Resize(width, height, false);
     return ok;
 }
 
+} // namespace
+
+bool ZRViewInfo::WriteToBitmap(ZRBitmap* out, int width, int height)
+{
+    return ViewInfoWriteToBitmap(*this, out, width, height);
+}
+
 bool ZRViewInfo::WriteToBitmap(ZRBitmapDIB* out, int width, int height)
 {
-    if (out == nullptr)
-        return false;
-    ViewInfoFinish();
-    bool ok = false;
-    if (m_bSoftwareEmulation)
-    {
-        if (m_pSoftwareDib == nullptr)
-            ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_ERROR, "m_pSoftwareDib == NULL");
-        else
-            ok = out->Copy(*m_pSoftwareDib);
-    }
-    else if (m_bRenderToPBuffer)
-    {
-        if (m_pPBufferBitmap == nullptr)
-            ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_ERROR,
-                              "m_pPBufferBitmap == NULL");
-        else
-            ok = out->Copy(*m_pPBufferBitmap);
-    }
-    else
-    {
-        std::vector<unsigned char> bgr;
-        int w = 0, h = 0;
-        ok = ViewInfoReadScreen(*this, bgr, w, h) && out->Create(w, h, 24, bgr.data());
-    }
-    if (ok && width > 0 && height > 0)
-        ok = out->Resize(width, height, false);
-    return ok;
+    return ViewInfoWriteToBitmap(*this, out, width, height);
 }
 
 namespace

@@ -49,6 +49,30 @@ void ViewInfoAllocBackupTexture(unsigned& tex, int width, int height)
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+// Runs a highlight pass of the renderer over what traverse hands it: every node drawn whatever
+// its visibility, under the given placement (on top of the view matrix) when there is one.
+template <class Traverse>
+void ViewInfoTraverseHighlighted(ZRViewInfo& view, ZREnumerator* r, ZRModmat* m,
+                                 Traverse traverse)
+{
+    r->SetViewInfo(&view);
+    r->InitEnumeration(0);
+    const bool check = r->IsVisibilityCheckOn();
+    r->SetVisibilityCheck(false);
+    r->SetMatrix(m);
+    if (r->GetViewInfo() != nullptr && m != nullptr)
+    {
+        double v[16];
+        m->Doubles(v);
+        glLoadIdentity();
+        view.InitGLViewMatrix();
+        glMultMatrixd(v);
+    }
+    traverse();
+    r->SetVisibilityCheck(check);
+    r->SetMatrix(nullptr);
+}
+
 } // namespace
 
 void ZRViewInfo::Render(const char* layer, EAntialiasingMode mode)
@@ -369,22 +393,7 @@ void ZRViewInfo::RenderNodeList(RENDER_MODE mode, ZRBaseNode* node, ZRModmat* m)
     if (r != nullptr)
     {
         node->Init();
-        r->SetViewInfo(this);
-        r->InitEnumeration(0);
-        const bool check = r->IsVisibilityCheckOn();
-        r->SetVisibilityCheck(false);
-        r->SetMatrix(m);
-        if (r->GetViewInfo() != nullptr && m != nullptr)
-        {
-            double v[16];
-            m->Doubles(v);
-            glLoadIdentity();
-            InitGLViewMatrix();
-            glMultMatrixd(v);
-        }
-        r->TraverseList(node);
-        r->SetVisibilityCheck(check);
-        r->SetMatrix(nullptr);
+        ViewInfoTraverseHighlighted(*this, r, m, [&] { r->TraverseList(node); });
     }
     EndHighlight(r);
 }
@@ -398,22 +407,7 @@ void ZRViewInfo::RenderNodeList(RENDER_MODE mode, ZRNodeList* list, ZRModmat* m)
     if (r != nullptr)
     {
         list->InitFaceFlags();
-        r->SetViewInfo(this);
-        r->InitEnumeration(0);
-        const bool check = r->IsVisibilityCheckOn();
-        r->SetVisibilityCheck(false);
-        r->SetMatrix(m);
-        if (r->GetViewInfo() != nullptr && m != nullptr)
-        {
-            double v[16];
-            m->Doubles(v);
-            glLoadIdentity();
-            InitGLViewMatrix();
-            glMultMatrixd(v);
-        }
-        r->TraverseList(list, 1);
-        r->SetVisibilityCheck(check);
-        r->SetMatrix(nullptr);
+        ViewInfoTraverseHighlighted(*this, r, m, [&] { r->TraverseList(list, 1); });
     }
     EndHighlight(r);
 }

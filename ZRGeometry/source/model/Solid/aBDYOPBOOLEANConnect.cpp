@@ -248,9 +248,11 @@ void aBDYOPBOOLEAN::VVinsertNullEdges()
                 BoolConAdjust(ha1, ha2);
             if (hb1)
                 BoolConAdjust(hb1, hb2);
-            if (ha1 || ha2)
+            // A null edge at the vertex, between the two halves, marked with both halves.
+            const auto insertNull = [&](ZRShel* s, ZRHalf* h1, ZRHalf* h2,
+                                        std::vector<ZREdge*>& nulls)
             {
-                ZRHalf* nh = sa->mevh(ha1, ha2, (ha1 ? ha1 : ha2)->vert->point);
+                ZRHalf* nh = s->mevh(h1, h2, (h1 ? h1 : h2)->vert->point);
                 ZREdge* e = nh->edge;
                 e->SetUsrFlag(aBDYOPSPLIT::MarkNull);
                 for (ZRHalf* h : {e->half1, e->half2})
@@ -259,23 +261,17 @@ void aBDYOPBOOLEAN::VVinsertNullEdges()
                         h->SetUsrFlag(aBDYOPSPLIT::MarkNull);
                         halfFace[h] = nullptr;
                     }
-                appendNull(nullA, e);
+                appendNull(nulls, e);
+                return e;
+            };
+            if (ha1 || ha2)
+            {
+                ZREdge* e = insertNull(sa, ha1, ha2, nullA);
                 if (ha1 == ha2)
                     e->SetUsrFlag(MarkSelfNull);
             }
             if (hb1 || hb2)
-            {
-                ZRHalf* nh = sb->mevh(hb1, hb2, (hb1 ? hb1 : hb2)->vert->point);
-                ZREdge* e = nh->edge;
-                e->SetUsrFlag(aBDYOPSPLIT::MarkNull);
-                for (ZRHalf* h : {e->half1, e->half2})
-                    if (h)
-                    {
-                        h->SetUsrFlag(aBDYOPSPLIT::MarkNull);
-                        halfFace[h] = nullptr;
-                    }
-                appendNull(nullB, e);
-            }
+                insertNull(sb, hb1, hb2, nullB);
             if (ha1 && hb1)
             {
                 ha1->partner = hb1;
