@@ -121,7 +121,13 @@ bool InRanges(UINT id, const IdRange* begin, const IdRange* end)
                        [id](const IdRange& r) { return id >= r.first && id <= r.last; });
 }
 
-UINT ViewBitOfType(int type)
+ZRBaseView* ViewOf(ZRViewInfo* vi)
+{
+    return vi != nullptr ? dynamic_cast<ZRBaseView*>(vi->GetWnd()) : nullptr;
+}
+} // namespace
+
+UINT ZRProcBase::ViewTypeBit(int type)
 {
     switch (type)
     {
@@ -137,12 +143,6 @@ UINT ViewBitOfType(int type)
         return 0;
     }
 }
-
-ZRBaseView* ViewOf(ZRViewInfo* vi)
-{
-    return vi != nullptr ? dynamic_cast<ZRBaseView*>(vi->GetWnd()) : nullptr;
-}
-} // namespace
 
 ZRProcNotification::~ZRProcNotification() = default;
 
@@ -492,7 +492,7 @@ void ZRProcBase::DrawSynchronously(ZRBaseView* view)
     if (view == nullptr || view->ViewInfo() == nullptr)
         return;
     ZRViewInfo* vi = view->ViewInfo();
-    const UINT typeBit = ViewBitOfType(vi->GetViewType());
+    const UINT typeBit = ViewTypeBit(vi->GetViewType());
     for (ZRDrawBase* draw : m_lstDrawObjects)
     {
         const bool ownView = draw->IsDrawViewAllowed(PROC_VIEW_ACTIVE) && m_pViewInfo == vi;
@@ -519,7 +519,7 @@ bool ZRProcBase::IsProcViewAllowed(ZRViewInfo* vi) const
 {
     if (vi == nullptr)
         return false;
-    const UINT bit = ViewBitOfType(vi->GetViewType());
+    const UINT bit = ViewTypeBit(vi->GetViewType());
     return bit != 0 && GetMaskState(bit);
 }
 

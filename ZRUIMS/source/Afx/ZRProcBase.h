@@ -222,6 +222,8 @@ public:
     bool IsInModalRun() const { return m_nModalRuns > 0; }
     // Whether p names a tool that exists (not yet destroyed).
     static bool IsLive(const ZRProcBase* p);
+    // The allowed-views bit (PROC_VIEW_PLAN …) of a view type; 0 for an unknown type.
+    static UINT ViewTypeBit(int viewType);
 
 protected:
     // m_pViewInfo := vi and m_pView := the view whose window vi draws into (else null).

@@ -29,21 +29,6 @@ bool InputBaseAltHeld()
     return ::GetKeyState(VK_MENU) < 0;
 }
 
-UINT InputBaseViewBit(const ZRViewInfo* vi)
-{
-    switch (vi->GetViewType())
-    {
-    case ZRViewInfo::VIEW_PLAN:
-        return PROC_VIEW_PLAN;
-    case ZRViewInfo::VIEW_FRONT:
-        return PROC_VIEW_FRONT;
-    case ZRViewInfo::VIEW_AXONO:
-        return PROC_VIEW_AXONO;
-    default:
-        return PROC_VIEW_PERSP;
-    }
-}
-
 ZRPoint2D InputBasePixel(const CPoint& p)
 {
     return ZRPoint2D(double(p.x), double(p.y));
@@ -187,7 +172,7 @@ bool ZRProcInputBase::OnEventLBDown(const ZREventLBDown& e)
 
     if (GetMaskState(PROC_MASK_RESTRICT_VIEW))
     {
-        const UINT bit = InputBaseViewBit(m_pViewInfo);
+        const UINT bit = ViewTypeBit(m_pViewInfo->GetViewType());
         SetProcAllowedViews(bit);
         DisableMaskState(PROC_MASK_RESTRICT_VIEW);
         if (m_pDisableView != nullptr)
