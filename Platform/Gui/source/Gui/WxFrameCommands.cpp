@@ -81,6 +81,18 @@ UINT FrameEventCommand(CFrameWnd* frame, wxEvent& event, bool* checkable)
     }
     return 0;
 }
+// The frame joined to window and the command of its event; null (and the event skipped) when
+// the window has no frame any more or the event names no command of the frame.
+CFrameWnd* FrameEventTarget(wxWindow* window, wxEvent& event, UINT* command, bool* checkable)
+{
+    auto* target = dynamic_cast<CFrameWnd*>(zr::WndFromWx(window));
+    *checkable = false;
+    *command = target != nullptr ? FrameEventCommand(target, event, checkable) : 0;
+    if (*command != 0)
+        return target;
+    event.Skip();
+    return nullptr;
+}
 } // namespace
 
 void zr::BindFrameCommands(CFrameWnd* frame, wxWindow* window)
@@ -91,29 +103,20 @@ void zr::BindFrameCommands(CFrameWnd* frame, wxWindow* window)
     window->Bind(wxEVT_MENU,
                  [window](wxCommandEvent& event)
                  {
-                     auto* target = dynamic_cast<CFrameWnd*>(zr::WndFromWx(window));
+                     UINT command = 0;
                      bool checkable = false;
-                     const UINT command =
-                         target != nullptr ? FrameEventCommand(target, event, &checkable) : 0;
-                     if (command == 0)
-                     {
-                         event.Skip();
-                         return;
-                     }
-                     target->SendMessage(WM_COMMAND, MAKEWPARAM(command, 0), 0);
+                     CFrameWnd* target = FrameEventTarget(window, event, &command, &checkable);
+                     if (target != nullptr)
+                         target->SendMessage(WM_COMMAND, MAKEWPARAM(command, 0), 0);
                  });
     window->Bind(wxEVT_UPDATE_UI,
                  [window](wxUpdateUIEvent& event)
                  {
-                     auto* target = dynamic_cast<CFrameWnd*>(zr::WndFromWx(window));
+                     UINT command = 0;
                      bool checkable = false;
-                     const UINT command =
-                         target != nullptr ? FrameEventCommand(target, event, &checkable) : 0;
-                     if (command == 0)
-                     {
-                         event.Skip();
+                     CFrameWnd* target = FrameEventTarget(window, event, &command, &checkable);
+                     if (target == nullptr)
                          return;
-                     }
                      WxItemCmdUI state(event, checkable);
                      state.m_nID = command;
                      state.DoUpdate(target, TRUE);
