@@ -3,6 +3,8 @@
 #include "AfxMessageBox.h"
 #include "ZRBitmapLoading.h"
 
+#include "CBCGPToolBarImages.h"
+
 #include "TestFolder.h"
 #include "ZRArchive.h"
 #include "ZRBitmap.h"
@@ -122,6 +124,17 @@ TEST(ZRBitmapFunctionsTest, ExtractCopiesTheImageColumnsAsTheImageLibraryCrops)
     HBITMAP none = reinterpret_cast<HBITMAP>(1);
     EXPECT_FALSE(ZRExtractBitmap(none, nullptr, 16, 0));
     EXPECT_EQ(nullptr, none);
+
+    // An image list cuts at its own image width.
+    CBCGPToolBarImages images;
+    EXPECT_EQ(nullptr, ZRExtractBitmap(images, 0));
+    ASSERT_TRUE(images.SetImageSize(SIZE{16, 5}));
+    images.SetImageWell(section, TRUE);
+    HBITMAP listed = ZRExtractBitmap(images, 3);
+    ASSERT_NE(nullptr, listed);
+    EXPECT_EQ(image->pixels, listed->pixels);
+    DeleteObject(listed);
+
     DeleteObject(image);
     DeleteObject(whole);
     DeleteObject(section);

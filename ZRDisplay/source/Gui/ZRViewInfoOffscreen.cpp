@@ -159,7 +159,8 @@ void ZRViewInfo::RenderPBuffer(const char* layer, EAntialiasingMode aaMode)
         m_dwLastError |= kViewInfoErrorTargetBitmap;
         return;
     }
-    if (const zr::BinaryResource* res = zr::FindBinaryResource("BITMAP", kViewInfoTilePatternBitmap))
+    if (const zr::BinaryResource* res =
+            zr::FindBinaryResource("BITMAP", kViewInfoTilePatternBitmap))
     {
         ZRBitmap pattern;
         if (pattern.Read(static_cast<unsigned>(res->size), const_cast<unsigned char*>(res->data),
@@ -275,8 +276,7 @@ bool ViewInfoWriteToBitmap(ZRViewInfo& view, Bitmap* out, int width, int height)
     else if (view.IsRenderToPBuffer())
     {
         if (view.GetPBufferBitmap() == nullptr)
-            ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_ERROR,
-                              "m_pPBufferBitmap == NULL");
+            ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_ERROR, "m_pPBufferBitmap == NULL");
         else
             ok = out->Copy(*view.GetPBufferBitmap());
     }
@@ -334,8 +334,7 @@ static bool ViewInfoWritePicture(ZRViewInfo& view, const ViewInfoPictureSink& si
     {
         if (view.m_pSoftwareDib == nullptr)
         {
-            ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_ERROR,
-                              "m_pSoftwareDib == NULL");
+            ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_ERROR, "m_pSoftwareDib == NULL");
             return false;
         }
         ZRBitmapDIB copy(*view.m_pSoftwareDib);
@@ -348,8 +347,7 @@ static bool ViewInfoWritePicture(ZRViewInfo& view, const ViewInfoPictureSink& si
     {
         if (view.GetPBufferBitmap() == nullptr)
         {
-            ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_ERROR,
-                              "m_pPBufferBitmap == NULL");
+            ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_ERROR, "m_pPBufferBitmap == NULL");
             return false;
         }
         // A copy: the caller's target keeps its size.
@@ -363,8 +361,7 @@ static bool ViewInfoWritePicture(ZRViewInfo& view, const ViewInfoPictureSink& si
     return view.WriteToBitmap(&picture, width, height) && sink.Write(picture);
 }
 
-bool ZRViewInfo::WriteToFile(const ZRString& file, int width, int height,
-                             EPictureFileFormat format)
+bool ZRViewInfo::WriteToFile(const ZRString& file, int width, int height, EPictureFileFormat format)
 {
     ViewInfoPictureSink sink;
     sink.file = &file;

@@ -52,8 +52,7 @@ void ViewInfoAllocBackupTexture(unsigned& tex, int width, int height)
 // Runs a highlight pass of the renderer over what traverse hands it: every node drawn whatever
 // its visibility, under the given placement (on top of the view matrix) when there is one.
 template <class Traverse>
-void ViewInfoTraverseHighlighted(ZRViewInfo& view, ZREnumerator* r, ZRModmat* m,
-                                 Traverse traverse)
+void ViewInfoTraverseHighlighted(ZRViewInfo& view, ZREnumerator* r, ZRModmat* m, Traverse traverse)
 {
     r->SetViewInfo(&view);
     r->InitEnumeration(0);
@@ -167,8 +166,8 @@ void ZRViewInfo::RenderMode(const char* layer, EAntialiasingMode)
         LoadBackGroundBmp();
         return;
     }
-    ZRNodeList* list = m_pDisplayInterface != nullptr ? m_pDisplayInterface->GetLayer(layer)
-                                                      : nullptr;
+    ZRNodeList* list =
+        m_pDisplayInterface != nullptr ? m_pDisplayInterface->GetLayer(layer) : nullptr;
     if (list != nullptr)
         list->InitFaceFlags();
     ZREnumerator* r = GetRenderer();
@@ -186,8 +185,8 @@ bool ZRViewInfo::RenderModeAntialiased(const char* layer, EAntialiasingMode, boo
     ZREnumerator* r = GetRenderer();
     if (m_pDisplayInterface == nullptr || r == nullptr || r->IsSlowRenderer())
         return true;
-    const int passes = ZRDisplayInterface::GLGetAntialiasPasses(
-        ZRDisplayInterface::m_nAntiAliasQuality);
+    const int passes =
+        ZRDisplayInterface::GLGetAntialiasPasses(ZRDisplayInterface::m_nAntiAliasQuality);
     const ZRRect& sa = m_cScreenArea;
     zrgl::AccumBuffer accum;
     accum.Clear(static_cast<int>(std::fmin(sa.min.x, sa.max.x)),

@@ -3,6 +3,8 @@
 // that catalogue previews fall back to.
 #include "ZRBitmapLoading.h"
 
+#include "CBCGPToolBarImages.h"
+
 #include "CfxFile.h"
 #include "RegistryInfo.h"
 #include "ZRBitmap.h"
@@ -358,6 +360,13 @@ bool ZRExtractBitmap(HBITMAP& out, unsigned int id, int width, int index)
     return done;
 }
 
+HBITMAP ZRExtractBitmap(CBCGPToolBarImages& images, int index)
+{
+    HBITMAP out = nullptr;
+    ZRExtractBitmap(out, images.GetImageWell(), int(images.GetImageSize().cx), index);
+    return out;
+}
+
 HBITMAP ZRReplaceColorBitmap(HBITMAP bitmap, unsigned long from, unsigned long to, HDC)
 {
     if (!IsBitmapObject(bitmap))
@@ -410,8 +419,8 @@ HICON ZRCBitmaptoHICON(CBitmap& bitmap)
     HBITMAP section = bitmap.GetSafeHandle();
     if (!IsBitmapObject(section))
         return nullptr;
-    std::vector<DWORD> pixels = zr::IconPixelsFromBitmap(section, 0, section->Width(),
-                                                         section->Height(), false, 0);
+    std::vector<DWORD> pixels =
+        zr::IconPixelsFromBitmap(section, 0, section->Width(), section->Height(), false, 0);
     // The pixels of a bitmap handle carry no transparency here.
     for (DWORD& pixel : pixels)
         pixel |= 0xFF000000u;

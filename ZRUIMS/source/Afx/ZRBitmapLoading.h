@@ -12,6 +12,8 @@
 
 #include <cstddef>
 
+class CBCGPToolBarImages;
+
 class CWnd;
 class ZRBitmapDIB;
 class ZRIOStream;
@@ -51,6 +53,9 @@ ZRUIMS_API void ZRDrawBitmapTransparent(HBITMAP target, CBitmap* bitmap, int x, 
 ZRUIMS_API bool ZRExtractBitmap(HBITMAP& out, HBITMAP strip, int width, int index);
 // The same from the "BITMAP" resource id; false when no module holds it.
 ZRUIMS_API bool ZRExtractBitmap(HBITMAP& out, unsigned int id, int width, int index);
+// Image `index` of the image list's strip, cut at the list's image width, as a new bitmap;
+// null for an empty list.
+ZRUIMS_API HBITMAP ZRExtractBitmap(CBCGPToolBarImages& images, int index);
 // A new 32-bit copy in which every pixel of colour `from` (0x00BBGGRR) has colour `to`, its
 // top byte kept; null for a null bitmap. The device context is not needed by these bitmaps.
 ZRUIMS_API HBITMAP ZRReplaceColorBitmap(HBITMAP bitmap, unsigned long from, unsigned long to,

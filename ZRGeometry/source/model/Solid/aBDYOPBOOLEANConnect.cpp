@@ -249,8 +249,8 @@ void aBDYOPBOOLEAN::VVinsertNullEdges()
             if (hb1)
                 BoolConAdjust(hb1, hb2);
             // A null edge at the vertex, between the two halves, marked with both halves.
-            const auto insertNull = [&](ZRShel* s, ZRHalf* h1, ZRHalf* h2,
-                                        std::vector<ZREdge*>& nulls)
+            const auto insertNull =
+                [&](ZRShel* s, ZRHalf* h1, ZRHalf* h2, std::vector<ZREdge*>& nulls)
             {
                 ZRHalf* nh = s->mevh(h1, h2, (h1 ? h1 : h2)->vert->point);
                 ZREdge* e = nh->edge;
@@ -354,7 +354,8 @@ void aBDYOPBOOLEAN::joinNullEdges(ZRShel* a, ZRShel* b)
             BoolConFlip(e, halfFace);
             continue;
         }
-        auto isNull = [](const ZRHalf* x) { return x->edge && x->edge->UsrFlag(aBDYOPSPLIT::MarkNull); };
+        auto isNull = [](const ZRHalf* x)
+        { return x->edge && x->edge->UsrFlag(aBDYOPSPLIT::MarkNull); };
         ZRHalf* c = start;
         for (int guard = 0; guard < 100000; ++guard)
         {
