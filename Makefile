@@ -1,8 +1,8 @@
 # The two commands of the README: `make test` and `make run`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
-MAIN_PROGRAM ?= ZRKernelDemo
-MAIN_ARGS ?= archive
+MAIN_PROGRAM ?= ZRUIMSDemo
+MAIN_ARGS ?=
 # More options for the configuration, e.g. CMAKE_ARGS="-DCMAKE_UNITY_BUILD=ON -DZR_WERROR=ON".
 CMAKE_ARGS ?=
 
