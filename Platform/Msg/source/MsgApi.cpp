@@ -1,6 +1,8 @@
 // The message functions over the handle table and the thread queues.
 #include "MsgApi.h"
 
+#include "CWinApp.h"
+
 #include "CWnd.h"
 #include "MessageQueue.h"
 #include "WindowTable.h"
@@ -155,6 +157,12 @@ BOOL DestroyWindow(HWND hWnd)
         throw;
     }
     retire();
+    // The main window's end is the program's: the message loops end with it.
+    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == wnd)
+    {
+        app->m_pMainWnd = nullptr;
+        ::PostQuitMessage(0);
+    }
     wnd->PostNcDestroy();
     return TRUE;
 }

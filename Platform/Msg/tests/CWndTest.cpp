@@ -1,5 +1,6 @@
 // Scope: window handles and the sending of messages: on the owning thread, from other
 // threads, to handles that are gone, and to threads that have ended.
+#include "CWinApp.h"
 #include "MsgTestSupport.h"
 
 #include <future>
@@ -89,6 +90,27 @@ TEST_F(CWndTest, CreateAnswerOfMinusOneRefusesTheWindowAndCloseDestroysIt)
     closed.SendMessage(WM_CLOSE);
     EXPECT_EQ(nullptr, closed.m_hWnd);
     EXPECT_EQ((std::vector<UINT>{WM_CLOSE, WM_DESTROY, WM_NCDESTROY}), closed.Messages());
+}
+
+TEST_F(CWndTest, ClosingTheMainWindowEndsTheProgramAndOtherWindowsDoNot)
+{
+    CWinApp app;
+    RecordingWnd other;
+    RecordingWnd main;
+    ASSERT_TRUE(other.CreateHandle());
+    ASSERT_TRUE(main.CreateHandle());
+    app.m_pMainWnd = &main;
+
+    other.SendMessage(WM_CLOSE);
+    MSG msg;
+    EXPECT_FALSE(PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE));
+    EXPECT_EQ(&main, app.m_pMainWnd);
+
+    main.SendMessage(WM_CLOSE);
+    EXPECT_EQ(nullptr, app.m_pMainWnd);
+    ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(UINT(WM_QUIT), msg.message);
+    EXPECT_EQ(WPARAM(0), msg.wParam);
 }
 
 TEST_F(CWndTest, SendOnTheOwningThreadRunsTheProcedureBeforeItReturns)

@@ -29,8 +29,9 @@ bool ParseDemoOptions(int argc, char** argv, DemoOptions& options)
             options.screenshot = argv[++i];
         else
         {
-            std::fprintf(stderr, "ZRUIMSDemo: unknown option %s\n"
-                                 "usage: ZRUIMSDemo [--exit-after-paint] [--screenshot FILE.png]\n",
+            std::fprintf(stderr,
+                         "ZRUIMSDemo: unknown option %s\n"
+                         "usage: ZRUIMSDemo [--exit-after-paint] [--screenshot FILE.png]\n",
                          argv[i]);
             return false;
         }
@@ -104,7 +105,7 @@ void DemoApplication::OnFirstPicture(DemoView& view)
     if (pixels == 0)
     {
         std::fprintf(stderr, "ZRUIMSDemo: the view shows no scene\n");
-        m_pFrame->SetExitCode(1);
+        m_nExitCode = 1;
     }
     m_pFrame->PostMessage(WM_CLOSE);
 }
@@ -125,6 +126,6 @@ int DemoApplication::ExitInstance()
 {
     const int code = ZRBaseApplication::ExitInstance();
     ReleaseWindows();
-    return code;
+    return m_nExitCode != 0 ? m_nExitCode : code;
 }
 } // namespace zrdemo

@@ -45,6 +45,8 @@ private:
     void ReleaseWindows();
 
     DemoOptions m_options;
+    // The program's exit code when it is not the framework's (1: the view showed no scene).
+    int m_nExitCode = 0;
     std::unique_ptr<ZRDisplayInterface> m_pDisplay;
     std::unique_ptr<DemoScene> m_pScene;
     std::unique_ptr<DemoDocument> m_pDocument;

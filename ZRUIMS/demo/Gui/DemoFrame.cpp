@@ -1,8 +1,6 @@
 // The demo's main frame.
 #include "DemoFrame.h"
 
-#include "MsgApi.h"
-
 namespace zrdemo
 {
 void DemoFrame::GetMessageString(UINT nID, CString& rMessage) const
@@ -18,9 +16,7 @@ LRESULT DemoFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return OnCreate(nullptr);
     if (message == WM_CLOSE)
     {
-        // The main window is the program: the loops end with it.
         OnClose();
-        ::PostQuitMessage(m_nExitCode);
         return 0;
     }
     return ZRBaseFrameWnd::WindowProc(message, wParam, lParam);

@@ -5,16 +5,12 @@
 
 namespace zrdemo
 {
-// The main frame's set-up on WM_CREATE; closing it ends the program with the exit code set
-// last; the idle prompt of the status bar reads "Bereit" while no tool has one.
+// The main frame's set-up on WM_CREATE; closing it ends the program; the idle prompt of the
+// status bar reads "Bereit" while no tool has one.
 class DemoFrame : public ZRBaseFrameWnd
 {
 public:
-    void SetExitCode(int code) { m_nExitCode = code; }
     void GetMessageString(UINT nID, CString& rMessage) const override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-
-private:
-    int m_nExitCode = 0;
 };
 } // namespace zrdemo
