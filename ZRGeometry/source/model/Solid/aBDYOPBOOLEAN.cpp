@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 namespace
 {
@@ -132,6 +133,7 @@ bool aBDYOPBOOLEAN::Boolean(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r, BOOLEANOP 
         const double va = wa->Volume();
         const double vb = wb->Volume();
         bool ok = false;
+        std::string reason;
         refA = a;
         refB = b;
         try
@@ -145,8 +147,16 @@ bool aBDYOPBOOLEAN::Boolean(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r, BOOLEANOP 
             if (limitReached || BoolIsLimitReport(ZRException::Get_Report()))
                 throw;
             ok = false;
+            // The report's last line is the message.
+            reason = ZRException::Get_Report();
+            while (!reason.empty() && reason.back() == '\n')
+                reason.pop_back();
+            if (const size_t nl = reason.rfind('\n'); nl != std::string::npos)
+                reason.erase(0, nl + 1);
         }
-        if (ok && BoolPhasesResultSound(*wr, va, vb, op, false))
+        const bool sound = ok && BoolPhasesResultSound(*wr, va, vb, op, false);
+        countRun(sound, ok ? "unsound result" : (reason.empty() ? "no result" : reason));
+        if (sound)
         {
             r->DelChildren();
             wr->MoveChildren(r);
@@ -157,6 +167,43 @@ bool aBDYOPBOOLEAN::Boolean(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r, BOOLEANOP 
         }
     }
     return spaceBoolean(a, b, r, op, code, haveTolerance);
+}
+
+namespace
+{
+std::mutex& BoolTallyMutex()
+{
+    static std::mutex m;
+    return m;
+}
+aBDYOPBOOLEAN::Tally& BoolTallyData()
+{
+    static aBDYOPBOOLEAN::Tally t;
+    return t;
+}
+} // namespace
+
+void aBDYOPBOOLEAN::countRun(bool taken, const std::string& reason)
+{
+    std::lock_guard<std::mutex> lock(BoolTallyMutex());
+    Tally& t = BoolTallyData();
+    ++t.runs;
+    if (taken)
+        ++t.taken;
+    else
+        ++t.fallbacks[reason];
+}
+
+aBDYOPBOOLEAN::Tally aBDYOPBOOLEAN::GetTally()
+{
+    std::lock_guard<std::mutex> lock(BoolTallyMutex());
+    return BoolTallyData();
+}
+
+void aBDYOPBOOLEAN::ResetTally()
+{
+    std::lock_guard<std::mutex> lock(BoolTallyMutex());
+    BoolTallyData() = Tally{};
 }
 
 bool aBDYOPBOOLEAN::solidBoolean(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r, BOOLEANOP op)
