@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <mutex>
+#include <vector>
 
 namespace
 {
@@ -78,6 +80,30 @@ bool BoolPhasesResultSound(ZRGeoBody& r, double va, double vb, BOOLEANOP op, boo
                 for (ZRHalf* h : l->Halves())
                     if (std::fabs(f->plane.Distance(h->vert->point)) > GMath::Medium)
                         return false;
+        // Parts that only touch at a point or along an edge are separate shells: a shell
+        // with two vertices at one point, or two edges between the same vertices, joins them.
+        std::vector<const ZRVert*> verts;
+        for (ZRVert* v = s->verts.first; v; v = v->next)
+            verts.push_back(v);
+        std::sort(verts.begin(), verts.end(), [](const ZRVert* x, const ZRVert* y)
+                  { return x->point.x < y->point.x; });
+        for (size_t i = 0; i < verts.size(); ++i)
+            for (size_t j = i + 1;
+                 j < verts.size() && verts[j]->point.x - verts[i]->point.x <= GMath::Medium; ++j)
+                if ((verts[j]->point - verts[i]->point).Length() <= GMath::Medium)
+                    return false;
+        std::set<std::pair<const ZRVert*, const ZRVert*>> ends;
+        for (ZREdge* e = s->edges.first; e; e = e->next)
+        {
+            if (!e->half1 || !e->half2)
+                continue;
+            const ZRVert* p = e->half1->vert;
+            const ZRVert* q = e->half2->vert;
+            if (!ends.insert({std::min(p, q, std::less<const ZRVert*>()),
+                              std::max(p, q, std::less<const ZRVert*>())})
+                     .second)
+                return false;
+        }
     }
     switch (op)
     {
