@@ -5,6 +5,7 @@
 #include "BodyFixture.h"
 
 #include "Solid/ZRGeoBody.h"
+#include "Solid/aBDYOPBOOLEAN.h"
 #include "ZRAngle.h"
 #include "ZRContour2D.h"
 #include "ZRCube.h"
@@ -20,6 +21,7 @@
 #include <CGAL/Side_of_triangle_mesh.h>
 #include <CGAL/Surface_mesh.h>
 
+#include <iostream>
 #include <memory>
 #include <random>
 #include <unordered_map>
@@ -177,6 +179,7 @@ TEST(ZRGeoBodyBooleanCgal, RandomPairsAgreeWithCorefinement)
     const ZRModmat id;
     const BOOLEANOP ops[3] = {BOOLEANOP_UNION, BOOLEANOP_INTERSECTION, BOOLEANOP_SUBTRACTION};
     int compared = 0;
+    aBDYOPBOOLEAN::ResetTally();
     for (int i = 0; i < 210; ++i)
     {
         SCOPED_TRACE(i);
@@ -264,4 +267,10 @@ TEST(ZRGeoBodyBooleanCgal, RandomPairsAgreeWithCorefinement)
         EXPECT_NEAR(ours[2], va - ours[1], slack);
     }
     EXPECT_GT(compared, 500);
+    // How often the null-edge phases gave the result, and why they did not: printed for the
+    // log of the run, not checked.
+    const aBDYOPBOOLEAN::Tally t = aBDYOPBOOLEAN::GetTally();
+    std::cout << "general road: " << t.runs << " runs, " << t.taken << " by the phases\n";
+    for (const auto& [reason, n] : t.fallbacks)
+        std::cout << "  fallback " << n << ": " << reason << "\n";
 }

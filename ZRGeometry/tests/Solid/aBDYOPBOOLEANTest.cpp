@@ -218,3 +218,44 @@ TEST(aBDYOPBOOLEAN, LooseEndTableHoldsNinetyNine)
         EXPECT_TRUE(join.looseEnds.empty());
     }
 }
+
+TEST(aBDYOPBOOLEAN, CoincidentVerticesComeFromThePhases)
+{
+    // A is the box 0..2; B meets it in coincident vertices: a shared corner, coplanar faces,
+    // edges crossing edges. Several sector pairs meet at each such vertex, and each null edge
+    // made there splits the vertex's fan.
+    struct Case
+    {
+        const char* name;
+        ZRCube b;
+        double v[3];
+    };
+    const Case cases[] = {
+        {"inner box at a corner", ZRCube(ZRPoint3D(1, 1, 1), ZRPoint3D(2, 2, 2)), {8, 1, 7}},
+        {"coplanar step", ZRCube(ZRPoint3D(1, 1, 0), ZRPoint3D(3, 3, 1)), {11, 1, 7}},
+        {"coplanar sides", ZRCube(ZRPoint3D(1, 0, 0), ZRPoint3D(3, 2, 1)), {10, 2, 6}},
+        {"flush slot", ZRCube(ZRPoint3D(0.5, -1, 1), ZRPoint3D(1.5, 3, 2)), {10, 2, 6}},
+        {"notch at an edge", ZRCube(ZRPoint3D(1, 1, -1), ZRPoint3D(3, 3, 3)), {22, 2, 6}},
+        {"corner at top height", ZRCube(ZRPoint3D(1, 1, 1), ZRPoint3D(3, 3, 2)), {11, 1, 7}},
+        {"shared face", ZRCube(ZRPoint3D(2, 0, 0), ZRPoint3D(4, 2, 2)), {16, 0, 8}},
+        {"shared part of a face", ZRCube(ZRPoint3D(2, 0.5, 0.5), ZRPoint3D(3, 1.5, 1.5)), {9, 0, 8}},
+    };
+    const BOOLEANOP ops[3] = {BOOLEANOP_UNION, BOOLEANOP_INTERSECTION, BOOLEANOP_SUBTRACTION};
+    for (const Case& c : cases)
+        for (int i = 0; i < 3; ++i)
+        {
+            if (c.v[i] == 0.0)
+                continue;
+            SCOPED_TRACE(std::string(c.name) + " op " + std::to_string(i));
+            auto a = PhaseBox(0, 0, 0, 2, 2, 2);
+            auto b = PhaseBox(c.b.min.x, c.b.min.y, c.b.min.z, c.b.max.x, c.b.max.y, c.b.max.z);
+            auto r = std::make_unique<ZRGeoBody>();
+            aBDYOPBOOLEAN ctx;
+            int code = 0;
+            const ZREpsilon tol(1e-7);
+            ASSERT_TRUE(ctx.Boolean(a.get(), b.get(), r.get(), ops[i], code, &tol));
+            EXPECT_TRUE(ctx.usedPhases);
+            EXPECT_NEAR(r->Volume(), c.v[i], 1e-9);
+            ExpectSound(*r);
+        }
+}

@@ -18,6 +18,9 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <set>
+#include <mutex>
+#include <vector>
 
 namespace
 {
@@ -77,6 +80,30 @@ bool BoolPhasesResultSound(ZRGeoBody& r, double va, double vb, BOOLEANOP op, boo
                 for (ZRHalf* h : l->Halves())
                     if (std::fabs(f->plane.Distance(h->vert->point)) > GMath::Medium)
                         return false;
+        // Parts that only touch at a point or along an edge are separate shells: a shell
+        // with two vertices at one point, or two edges between the same vertices, joins them.
+        std::vector<const ZRVert*> verts;
+        for (ZRVert* v = s->verts.first; v; v = v->next)
+            verts.push_back(v);
+        std::sort(verts.begin(), verts.end(), [](const ZRVert* x, const ZRVert* y)
+                  { return x->point.x < y->point.x; });
+        for (size_t i = 0; i < verts.size(); ++i)
+            for (size_t j = i + 1;
+                 j < verts.size() && verts[j]->point.x - verts[i]->point.x <= GMath::Medium; ++j)
+                if ((verts[j]->point - verts[i]->point).Length() <= GMath::Medium)
+                    return false;
+        std::set<std::pair<const ZRVert*, const ZRVert*>> ends;
+        for (ZREdge* e = s->edges.first; e; e = e->next)
+        {
+            if (!e->half1 || !e->half2)
+                continue;
+            const ZRVert* p = e->half1->vert;
+            const ZRVert* q = e->half2->vert;
+            if (!ends.insert({std::min(p, q, std::less<const ZRVert*>()),
+                              std::max(p, q, std::less<const ZRVert*>())})
+                     .second)
+                return false;
+        }
     }
     switch (op)
     {
@@ -132,6 +159,7 @@ bool aBDYOPBOOLEAN::Boolean(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r, BOOLEANOP 
         const double va = wa->Volume();
         const double vb = wb->Volume();
         bool ok = false;
+        std::string reason;
         refA = a;
         refB = b;
         try
@@ -145,8 +173,16 @@ bool aBDYOPBOOLEAN::Boolean(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r, BOOLEANOP 
             if (limitReached || BoolIsLimitReport(ZRException::Get_Report()))
                 throw;
             ok = false;
+            // The report's last line is the message.
+            reason = ZRException::Get_Report();
+            while (!reason.empty() && reason.back() == '\n')
+                reason.pop_back();
+            if (const size_t nl = reason.rfind('\n'); nl != std::string::npos)
+                reason.erase(0, nl + 1);
         }
-        if (ok && BoolPhasesResultSound(*wr, va, vb, op, false))
+        const bool sound = ok && BoolPhasesResultSound(*wr, va, vb, op, false);
+        countRun(sound, ok ? "unsound result" : (reason.empty() ? "no result" : reason));
+        if (sound)
         {
             r->DelChildren();
             wr->MoveChildren(r);
@@ -157,6 +193,43 @@ bool aBDYOPBOOLEAN::Boolean(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r, BOOLEANOP 
         }
     }
     return spaceBoolean(a, b, r, op, code, haveTolerance);
+}
+
+namespace
+{
+std::mutex& BoolTallyMutex()
+{
+    static std::mutex m;
+    return m;
+}
+aBDYOPBOOLEAN::Tally& BoolTallyData()
+{
+    static aBDYOPBOOLEAN::Tally t;
+    return t;
+}
+} // namespace
+
+void aBDYOPBOOLEAN::countRun(bool taken, const std::string& reason)
+{
+    std::lock_guard<std::mutex> lock(BoolTallyMutex());
+    Tally& t = BoolTallyData();
+    ++t.runs;
+    if (taken)
+        ++t.taken;
+    else
+        ++t.fallbacks[reason];
+}
+
+aBDYOPBOOLEAN::Tally aBDYOPBOOLEAN::GetTally()
+{
+    std::lock_guard<std::mutex> lock(BoolTallyMutex());
+    return BoolTallyData();
+}
+
+void aBDYOPBOOLEAN::ResetTally()
+{
+    std::lock_guard<std::mutex> lock(BoolTallyMutex());
+    BoolTallyData() = Tally{};
 }
 
 bool aBDYOPBOOLEAN::solidBoolean(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r, BOOLEANOP op)

@@ -32,6 +32,7 @@
 #include "ZRSector.h"
 #include "aBDYOPSPLIT.h"
 
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -159,10 +160,24 @@ public:
     // Which road gave the last result: true for the null-edge phases.
     bool usedPhases = false;
 
+    // Process-wide tallies of the general road, for diagnostics only (the operation never
+    // reads them): runs of the phases, runs whose result was taken, and the fallbacks by the
+    // message of the error that stopped the phases ("unsound result" when the checks refused
+    // it).
+    struct Tally
+    {
+        long runs = 0;
+        long taken = 0;
+        std::map<std::string, long> fallbacks;
+    };
+    static Tally GetTally();
+    static void ResetTally();
+
 private:
     void addFV(std::vector<RECFV>& list, ZRFace* f, ZRVert* v);
     void appendNull(std::vector<ZREdge*>& list, ZREdge* e);
     [[noreturn]] void limit(const char* message);
+    static void countRun(bool taken, const std::string& reason);
     bool spaceBoolean(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r, BOOLEANOP op, int& code,
                       bool haveTolerance);
 };

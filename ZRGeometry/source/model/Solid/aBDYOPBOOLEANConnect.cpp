@@ -283,7 +283,10 @@ void aBDYOPBOOLEAN::VVinsertNullEdges()
                 hb2->partner = ha2;
             }
             ++i;
-            at = at + 1;
+            // The next pair starts after r: its sectors are still whole at this vertex. A pair
+            // between q and r would share a slot with the null edge just made, and the fan
+            // that edge split leaves the two slots on different vertices.
+            at = r < n ? r + 1 : at + 1;
         }
     }
 }
