@@ -234,6 +234,28 @@ TEST_F(SolidDrawTest, HideUnhideFadeBlendsFacesAndEdges)
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
 }
 
+TEST_F(SolidDrawTest, OwnLineWidthIsDrawnAndThenRestored)
+{
+    // The plain edge changes no state; the own width widens the line only while it draws.
+    for (bool own : {false, true})
+    {
+        glClear(GL_COLOR_BUFFER_BIT);
+        ZRSolidNode* node = OneEdge(0);
+        if (own)
+        {
+            node->SetFlag(19, true);
+            node->SetLineWidth(5.0f);
+        }
+        ZRTransformNode placement(1, ZRModmat(), 0.0, node, nullptr, ZRColor());
+        placement.DrawEdge(2, &m_view, nullptr, nullptr);
+        EXPECT_EQ(Pixel(128, 130)[0] > 0.5f, own) << own;
+        GLfloat width = 0.0f;
+        glGetFloatv(GL_LINE_WIDTH, &width);
+        EXPECT_FLOAT_EQ(width, 1.0f) << own;
+        EXPECT_FALSE(glIsEnabled(GL_BLEND)) << own;
+    }
+}
+
 TEST_F(SolidDrawTest, InvisibleEdgesAreNamedForSelectionOnlyInRenderModeZero)
 {
     ZRTransformNode placement(1, ZRModmat(), 0.0, OneEdge(ZRBaseEdge::Invisible), nullptr,
