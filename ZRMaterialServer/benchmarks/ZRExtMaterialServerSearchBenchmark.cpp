@@ -16,8 +16,8 @@
 
 namespace
 {
-constexpr int kCatalogues = 200;
-constexpr int kMaterialsEach = 500;
+constexpr int kSearchCatalogues = 200;
+constexpr int kSearchMaterialsEach = 500;
 
 const char* const kWords[] = {"Eiche", "Buche", "Ahorn", "Marmor", "Granit", "Fliese",
                               "Beton", "Putz",  "Stoff", "Leder",  "Glas",   "Stahl"};
@@ -39,13 +39,13 @@ struct SearchIndex
         reg.SetValue("Common\\Files\\MaterialServer", "CacheFileName",
                      CString((folder + "/MaterialCache.dat").c_str()));
         std::filesystem::create_directories(root);
-        for (int c = 0; c < kCatalogues; ++c)
+        for (int c = 0; c < kSearchCatalogues; ++c)
         {
             std::string text = "Vireo_Software_Unified_Fileformat Version V0401\r\n\r\n";
-            for (int m = 0; m < kMaterialsEach; ++m)
+            for (int m = 0; m < kSearchMaterialsEach; ++m)
             {
                 // One name in ten thousand holds the word searched for.
-                const int n = c * kMaterialsEach + m;
+                const int n = c * kSearchMaterialsEach + m;
                 const std::string name = std::string(kWords[n % 12]) + "_" + kWords[(n / 12) % 12] +
                                          (n % 10000 == 0 ? "_Oak_" : "_") + std::to_string(n);
                 text += "RtrSurfaceClass \"" + name + "\"= [\r\nSurfaceColor= [rgb=0.5],\r\n],\r\n";

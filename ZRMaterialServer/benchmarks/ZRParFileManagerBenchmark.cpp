@@ -15,8 +15,8 @@
 
 namespace
 {
-constexpr int kCatalogues = 2000;
-constexpr int kMaterialsEach = 50;
+constexpr int kParCatalogues = 2000;
+constexpr int kParMaterialsEach = 50;
 constexpr int kFolders = 40;
 
 // Catalogues generated once per run in a private folder with its own settings store.
@@ -35,13 +35,13 @@ struct GeneratedCatalogues
         cache = folder + "/MaterialCache.dat";
         reg.SetValue("Common\\Directories", "ParFiles", CString((root + "#Kataloge;").c_str()));
         reg.SetValue("Common\\Files\\MaterialServer", "CacheFileName", CString(cache.c_str()));
-        for (int c = 0; c < kCatalogues; ++c)
+        for (int c = 0; c < kParCatalogues; ++c)
         {
             const std::string dir = root + "/Gruppe" + std::to_string(c % kFolders);
             std::filesystem::create_directories(dir);
             const std::string stem = "Katalog" + std::to_string(c);
             std::string text = "Vireo_Software_Unified_Fileformat Version V0401\r\n\r\n";
-            for (int m = 0; m < kMaterialsEach; ++m)
+            for (int m = 0; m < kParMaterialsEach; ++m)
             {
                 const std::string name = stem + " Material " + std::to_string(m);
                 text += "RtrSurfaceClass \"" + name +
