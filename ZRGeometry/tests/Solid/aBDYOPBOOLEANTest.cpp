@@ -259,3 +259,37 @@ TEST(aBDYOPBOOLEAN, CoincidentVerticesComeFromThePhases)
             ExpectSound(*r);
         }
 }
+
+TEST(aBDYOPBOOLEAN, CutFaceKeepsTheHolesOfBothParts)
+{
+    // A is an L-shaped prism; the bottom face of B is cut right across by A's side x = 0 and
+    // pierced by A's inner corner edge at (5, 5). The cut across must leave the pierced point
+    // in the part of the face where the rest of its chain (along y = 5 and x = 5) lies. B runs
+    // out of A at the inner corner too, so the difference is a tunnel.
+    std::vector<ZRPoint3D> pts{{0, 0, 0}, {10, 0, 0}, {10, 5, 0},
+                               {5, 5, 0}, {5, 10, 0}, {0, 10, 0}};
+    const BOOLEANOP ops[3] = {BOOLEANOP_UNION, BOOLEANOP_INTERSECTION, BOOLEANOP_SUBTRACTION};
+    const double volumes[3] = {765, 70, 680};
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        auto a = std::make_unique<ZRGeoBody>();
+        a->BuildSolid(pts.data(), static_cast<int>(pts.size()), 10, ZRPoint3D(),
+                      ZRPoint3D(0, 0, 1));
+        a->SetDirty(true);
+        a->Update();
+        auto b = PhaseBox(-1, 1, 3, 7.5, 6, 5);
+        auto r = std::make_unique<ZRGeoBody>();
+        aBDYOPBOOLEAN ctx;
+        int code = 0;
+        const ZREpsilon tol(1e-7);
+        ASSERT_TRUE(ctx.Boolean(a.get(), b.get(), r.get(), ops[i], code, &tol));
+        // The intersection still ends in a flat extra shell, which is refused.
+        if (ops[i] != BOOLEANOP_INTERSECTION)
+        {
+            EXPECT_TRUE(ctx.usedPhases);
+        }
+        EXPECT_NEAR(r->Volume(), volumes[i], 1e-9);
+        ExpectSound(*r, ops[i] == BOOLEANOP_SUBTRACTION ? 1 : 0);
+    }
+}

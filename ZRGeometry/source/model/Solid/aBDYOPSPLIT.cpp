@@ -561,6 +561,7 @@ ZRFace* aBDYOPSPLIT::insertNullFace(ZRHalf* h1, ZRHalf* h2, double tol)
         h1First = !(face->plane.Normal() * n > 0);
     }
     ZRLoop* splitLoop = h1->loop;
+    const bool acrossOutline = face->IsOuterLoop(splitLoop);
     ZRHalf* first = h1First ? s->mefh(h1, p2) : s->mefh(h2, p1);
     first->edge->SetUsrFlag(MarkNullFaceEdge);
     // The face split off is still part of the face the user made: it keeps its id and flags.
@@ -572,6 +573,10 @@ ZRFace* aBDYOPSPLIT::insertNullFace(ZRHalf* h1, ZRHalf* h2, double tol)
     ZRFace* piece = first->edge->half2->loop->face;
     ZRFace* nullFace = second->edge->half2->loop->face;
     nullFace->SetUsrFlag(MarkNull);
+    // A cut across the outline splits the face in two; when the null face was then carved
+    // out of the part split off, the holes lying in that part still move there.
+    if (piece == nullFace && acrossOutline)
+        piece = split;
     if (piece != face)
         SplitMoveInnerLoops(face, piece, splitLoop, tol);
     return nullFace;
