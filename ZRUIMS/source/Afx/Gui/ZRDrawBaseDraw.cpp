@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace
 {
@@ -38,6 +39,17 @@ void DrawBaseVertex(const ZRPoint2D& p)
 void DrawBaseVertex(const ZRPoint3D& p)
 {
     glVertex3d(p.x, p.y, p.z);
+}
+
+// One primitive of the given points in the colour.
+template <class Point>
+void DrawBasePrimitive(GLenum mode, const ZRColor& c, std::initializer_list<Point> points)
+{
+    DrawBaseColor(c);
+    glBegin(mode);
+    for (const Point& p : points)
+        DrawBaseVertex(p);
+    glEnd();
 }
 
 // The shorter arc from the direction c->p1 to the direction c->p2, in degrees: start <= end,
@@ -164,11 +176,7 @@ void ZRDrawBase::DrawLine(const ZRLine2D& l)
 
 void ZRDrawBase::DrawLine(const ZRPoint2D& p1, const ZRPoint2D& p2)
 {
-    DrawBaseColor(m_cLineColor);
-    glBegin(GL_LINES);
-    DrawBaseVertex(p1);
-    DrawBaseVertex(p2);
-    glEnd();
+    DrawBasePrimitive(GL_LINES, m_cLineColor, {p1, p2});
 }
 
 void ZRDrawBase::DrawLine(const ZRLine3D& l)
@@ -178,11 +186,7 @@ void ZRDrawBase::DrawLine(const ZRLine3D& l)
 
 void ZRDrawBase::DrawLine(const ZRPoint3D& p1, const ZRPoint3D& p2)
 {
-    DrawBaseColor(m_cLineColor);
-    glBegin(GL_LINES);
-    DrawBaseVertex(p1);
-    DrawBaseVertex(p2);
-    glEnd();
+    DrawBasePrimitive(GL_LINES, m_cLineColor, {p1, p2});
 }
 
 void ZRDrawBase::DrawInfiniteLine(ZRViewInfo* vi, const ZRLine2D& l)
@@ -278,25 +282,13 @@ void ZRDrawBase::DrawFilledRect(const ZRRect& r)
 void ZRDrawBase::DrawQuad(const ZRPoint2D& p1, const ZRPoint2D& p2, const ZRPoint2D& p3,
                           const ZRPoint2D& p4)
 {
-    DrawBaseColor(m_cLineColor);
-    glBegin(GL_LINE_LOOP);
-    DrawBaseVertex(p1);
-    DrawBaseVertex(p2);
-    DrawBaseVertex(p3);
-    DrawBaseVertex(p4);
-    glEnd();
+    DrawBasePrimitive(GL_LINE_LOOP, m_cLineColor, {p1, p2, p3, p4});
 }
 
 void ZRDrawBase::DrawFilledQuad(const ZRPoint2D& p1, const ZRPoint2D& p2, const ZRPoint2D& p3,
                                 const ZRPoint2D& p4)
 {
-    DrawBaseColor(m_cFillColor);
-    glBegin(GL_QUADS);
-    DrawBaseVertex(p1);
-    DrawBaseVertex(p2);
-    DrawBaseVertex(p3);
-    DrawBaseVertex(p4);
-    glEnd();
+    DrawBasePrimitive(GL_QUADS, m_cFillColor, {p1, p2, p3, p4});
 }
 
 void ZRDrawBase::DrawRectRing(const ZRRect& r, double w)
@@ -324,42 +316,22 @@ void ZRDrawBase::DrawFilledRectRing(const ZRRect& r, double w)
 
 void ZRDrawBase::DrawTriangle(const ZRPoint2D& p1, const ZRPoint2D& p2, const ZRPoint2D& p3)
 {
-    DrawBaseColor(m_cLineColor);
-    glBegin(GL_LINE_LOOP);
-    DrawBaseVertex(p1);
-    DrawBaseVertex(p2);
-    DrawBaseVertex(p3);
-    glEnd();
+    DrawBasePrimitive(GL_LINE_LOOP, m_cLineColor, {p1, p2, p3});
 }
 
 void ZRDrawBase::DrawFilledTriangle(const ZRPoint2D& p1, const ZRPoint2D& p2, const ZRPoint2D& p3)
 {
-    DrawBaseColor(m_cFillColor);
-    glBegin(GL_TRIANGLES);
-    DrawBaseVertex(p1);
-    DrawBaseVertex(p2);
-    DrawBaseVertex(p3);
-    glEnd();
+    DrawBasePrimitive(GL_TRIANGLES, m_cFillColor, {p1, p2, p3});
 }
 
 void ZRDrawBase::DrawTriangle(const ZRPoint3D& p1, const ZRPoint3D& p2, const ZRPoint3D& p3)
 {
-    DrawBaseColor(m_cLineColor);
-    glBegin(GL_LINE_LOOP);
-    DrawBaseVertex(p1);
-    DrawBaseVertex(p2);
-    DrawBaseVertex(p3);
-    glEnd();
+    DrawBasePrimitive(GL_LINE_LOOP, m_cLineColor, {p1, p2, p3});
 }
 
 void ZRDrawBase::DrawFilledTriangle(const ZRPoint3D& p1, const ZRPoint3D& p2, const ZRPoint3D& p3)
 {
-    DrawBaseColor(m_cFillColor);
-    glBegin(GL_TRIANGLES);
-    DrawBaseVertex(p1);
-    DrawBaseVertex(p2);
-    DrawBaseVertex(p3);
-    glEnd();
+    DrawBasePrimitive(GL_TRIANGLES, m_cFillColor, {p1, p2, p3});
 }
 
 void ZRDrawBase::DrawCube(const ZRCube& c)
