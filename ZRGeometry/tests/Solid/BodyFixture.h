@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace solidtest
@@ -31,6 +32,27 @@ inline ZRPolygon Rect(double x0, double y0, double x1, double y1, double z = 0)
 inline ZRPolygon RectXZ(double x0, double z0, double x1, double z1)
 {
     return Poly({{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}});
+}
+
+// A prism over a comb of n teeth (x from 0 to 2n - 1, teeth from y = 1 to 3), 1 high.
+inline std::unique_ptr<ZRGeoBody> Comb(int n)
+{
+    std::vector<ZRPoint3D> pts{{0, 0, 0}, {2.0 * n - 1, 0, 0}};
+    for (int k = n - 1; k >= 0; --k)
+    {
+        pts.emplace_back(2.0 * k + 1, 3, 0);
+        pts.emplace_back(2.0 * k, 3, 0);
+        if (k > 0)
+        {
+            pts.emplace_back(2.0 * k, 1, 0);
+            pts.emplace_back(2.0 * k - 1, 1, 0);
+        }
+    }
+    auto body = std::make_unique<ZRGeoBody>(static_cast<ZREntity*>(nullptr));
+    body->BuildSolid(pts.data(), static_cast<int>(pts.size()), 1.0, ZRPoint3D(),
+                     ZRPoint3D(0, 0, 1));
+    body->Update();
+    return body;
 }
 
 // Scans clean, no free half-edges, planar faces and V - E + 2F - L = 2 (S - genus).

@@ -35,27 +35,6 @@ std::unique_ptr<ZRGeoBody> PhaseBox(double x0, double y0, double z0, double x1, 
     return b;
 }
 
-// A prism over a comb of n teeth (teeth x from 2k to 2k + 1, y from 1 to 3), 1 high.
-std::unique_ptr<ZRGeoBody> PhaseComb(int n)
-{
-    std::vector<ZRPoint3D> pts{{0, 0, 0}, {2.0 * n - 1, 0, 0}};
-    for (int k = n - 1; k >= 0; --k)
-    {
-        pts.emplace_back(2.0 * k + 1, 3, 0);
-        pts.emplace_back(2.0 * k, 3, 0);
-        if (k > 0)
-        {
-            pts.emplace_back(2.0 * k, 1, 0);
-            pts.emplace_back(2.0 * k - 1, 1, 0);
-        }
-    }
-    auto body = std::make_unique<ZRGeoBody>(static_cast<ZREntity*>(nullptr));
-    body->BuildSolid(pts.data(), static_cast<int>(pts.size()), 1.0, ZRPoint3D(),
-                     ZRPoint3D(0, 0, 1));
-    body->Update();
-    return body;
-}
-
 std::string PhaseReportOf(const std::function<void()>& run)
 {
     try
@@ -105,7 +84,8 @@ TEST(aBDYOPBOOLEAN, BoxThroughAFaceGivesFourRecordsAndFourNullEdgePairs)
         EXPECT_NEAR(h->vert->point.z, 2.0, 1e-12);
         corners.emplace(h->vert->point.x, h->vert->point.y);
     }
-    const std::set<std::pair<double, double>> square{{0.5, 0.5}, {0.5, 1.5}, {1.5, 0.5}, {1.5, 1.5}};
+    const std::set<std::pair<double, double>> square{
+        {0.5, 0.5}, {0.5, 1.5}, {1.5, 0.5}, {1.5, 1.5}};
     EXPECT_EQ(corners, square);
     EXPECT_EQ(ctx.ffB.size(), 1u);
 }
@@ -157,7 +137,7 @@ TEST(aBDYOPBOOLEAN, FortyCrossingsOnAnEdgeAndNoMore)
     for (int teeth : {20, 21})
     {
         SCOPED_TRACE(teeth);
-        auto comb = PhaseComb(teeth);
+        auto comb = solidtest::Comb(teeth);
         auto bar = PhaseBox(-1, 1.5, 0.25, 2.0 * teeth, 2.5, 0.75);
         const double vc = comb->Volume();
         const double vb = bar->Volume();
@@ -173,7 +153,8 @@ TEST(aBDYOPBOOLEAN, FortyCrossingsOnAnEdgeAndNoMore)
         else
         {
             EXPECT_FALSE(ok);
-            EXPECT_NE(std::string(ZRException::Get_Report()).find("NULLEDGEBUF::AddEdge - Buffer overflow."),
+            EXPECT_NE(std::string(ZRException::Get_Report())
+                          .find("NULLEDGEBUF::AddEdge - Buffer overflow."),
                       std::string::npos)
                 << ZRException::Get_Report();
             EXPECT_NEAR(bar->Volume(), vb, 1e-12);
@@ -238,7 +219,9 @@ TEST(aBDYOPBOOLEAN, CoincidentVerticesComeFromThePhases)
         {"notch at an edge", ZRCube(ZRPoint3D(1, 1, -1), ZRPoint3D(3, 3, 3)), {22, 2, 6}},
         {"corner at top height", ZRCube(ZRPoint3D(1, 1, 1), ZRPoint3D(3, 3, 2)), {11, 1, 7}},
         {"shared face", ZRCube(ZRPoint3D(2, 0, 0), ZRPoint3D(4, 2, 2)), {16, 0, 8}},
-        {"shared part of a face", ZRCube(ZRPoint3D(2, 0.5, 0.5), ZRPoint3D(3, 1.5, 1.5)), {9, 0, 8}},
+        {"shared part of a face",
+         ZRCube(ZRPoint3D(2, 0.5, 0.5), ZRPoint3D(3, 1.5, 1.5)),
+         {9, 0, 8}},
     };
     const BOOLEANOP ops[3] = {BOOLEANOP_UNION, BOOLEANOP_INTERSECTION, BOOLEANOP_SUBTRACTION};
     for (const Case& c : cases)

@@ -144,30 +144,6 @@ TEST(aBDYOPSPLIT, PlaneThroughFourVerticesSplitsNoEdge)
     }
 }
 
-namespace
-{
-// A prism over a comb of n teeth (x from 0 to 2n - 1, teeth from y = 1 to 3), 1 high.
-std::unique_ptr<ZRGeoBody> Comb(int n)
-{
-    std::vector<ZRPoint3D> pts{{0, 0, 0}, {2.0 * n - 1, 0, 0}};
-    for (int k = n - 1; k >= 0; --k)
-    {
-        pts.emplace_back(2.0 * k + 1, 3, 0);
-        pts.emplace_back(2.0 * k, 3, 0);
-        if (k > 0)
-        {
-            pts.emplace_back(2.0 * k, 1, 0);
-            pts.emplace_back(2.0 * k - 1, 1, 0);
-        }
-    }
-    auto body = std::make_unique<ZRGeoBody>(static_cast<ZREntity*>(nullptr));
-    body->BuildSolid(pts.data(), static_cast<int>(pts.size()), 1.0, ZRPoint3D(),
-                     ZRPoint3D(0, 0, 1));
-    body->Update();
-    return body;
-}
-} // namespace
-
 TEST(aBDYOPSPLIT, NullFaceBufferHoldsOneHundredNullHalfEdges)
 {
     // Fifty teeth: the comb's top and bottom faces get 100 null half-edges each.
