@@ -3,7 +3,8 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 MAIN_PROGRAM ?= ZRUIMSDemo
 MAIN_ARGS ?=
-# More options for the configuration, e.g. CMAKE_ARGS="-DCMAKE_UNITY_BUILD=ON -DZR_WERROR=ON".
+# The defaults build what CI builds (a unity build, warnings as errors). More options for the
+# configuration, e.g. CMAKE_ARGS=-DCMAKE_UNITY_BUILD=OFF to compile file by file for debugging.
 CMAKE_ARGS ?=
 
 .PHONY: all deps configure build test run clean fuzz-smoke
@@ -19,10 +20,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# Window tests (label gui) bring an X server each, so they run side by side like the others.
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -LE gui
-	@cd $(BUILD_DIR) && if ctest -N -L gui | grep -q "Total Tests: [1-9]"; then \
-		xvfb-run -a ctest --output-on-failure -L gui; fi
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The fuzz programs, built with clang in a folder of their own, each run on a short smoke.
 fuzz-smoke: deps

@@ -18,12 +18,23 @@ set(CMAKE_C_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
 set(ZR_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+# Window tests (label gui) each run on an X server of their own, so they can run side by side.
+set(ZR_GUI_TEST_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/../tools/with-xvfb)
+cmake_path(NORMAL_PATH ZR_GUI_TEST_LAUNCHER)
 include(${ZR_CMAKE_DIR}/ZRDependencies.cmake)
 
 set_property(GLOBAL PROPERTY ZR_MODEL_SOURCES "")
 set_property(GLOBAL PROPERTY ZR_INCLUDE_DIRS "")
 
 set(ZR_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+# Every header of a deliverable compiles on its own: one translation unit of one line per
+# header, with the include folders and definitions of the deliverable that declares it (window
+# headers with its window libraries as well). Built with everything else; the target
+# header_check builds just these.
+option(ZR_HEADER_CHECK "Compile every header of the deliverables on its own" ON)
+add_custom_target(header_check ALL)
+set_property(GLOBAL PROPERTY ZR_CHECKED_HEADERS "")
 if(ZR_WERROR)
   list(APPEND ZR_WARNINGS -Werror)
 endif()
@@ -94,6 +105,73 @@ function(_zr_window_part name target gui_sources links gui_links)
   endforeach()
 endfunction()
 
+# The header check of one declaration: every header below <dirs> and directly in <flat_dirs>
+# (relative to the current folder) that no earlier declaration has taken, compiled alone with
+# <target>'s include folders and definitions and the usage requirements of <links> (and
+# <gui_links> for headers below a Gui folder). Called by the declarations below.
+function(_zr_header_check target dirs flat_dirs links gui_links)
+  if(NOT ZR_HEADER_CHECK)
+    return()
+  endif()
+  get_property(taken GLOBAL PROPERTY ZR_CHECKED_HEADERS)
+  set(model "")
+  set(gui "")
+  foreach(mode GLOB_RECURSE GLOB)
+    set(list dirs)
+    if(mode STREQUAL "GLOB")
+      set(list flat_dirs)
+    endif()
+    foreach(dir IN LISTS ${list})
+      if(dir STREQUAL "")
+        continue()
+      endif()
+      cmake_path(ABSOLUTE_PATH dir BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+      cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${dir} generated)
+      if(generated)
+        continue()
+      endif()
+      file(${mode} found CONFIGURE_DEPENDS ${dir}/*.h)
+      foreach(h IN LISTS found)
+        if(h IN_LIST taken)
+          continue()
+        endif()
+        list(APPEND taken ${h})
+        if(h MATCHES "/Gui/")
+          list(APPEND gui ${h})
+        else()
+          list(APPEND model ${h})
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  set_property(GLOBAL PROPERTY ZR_CHECKED_HEADERS ${taken})
+  foreach(part model gui)
+    if(NOT ${part})
+      continue()
+    endif()
+    set(units "")
+    foreach(h IN LISTS ${part})
+      file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${h})
+      set(unit ${CMAKE_BINARY_DIR}/header_check/${rel}.cpp)
+      # Written only when it changes, so a new configuration rebuilds nothing.
+      file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${h}\"\n")
+      list(APPEND units ${unit})
+    endforeach()
+    set(check ${target}_HeaderCheck_${part})
+    add_library(${check} OBJECT EXCLUDE_FROM_ALL ${units})
+    set_target_properties(${check} PROPERTIES UNITY_BUILD OFF)
+    target_link_libraries(${check} PRIVATE ${links})
+    if(part STREQUAL "gui")
+      target_link_libraries(${check} PRIVATE ${gui_links})
+    endif()
+    target_include_directories(${check} PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${check} PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+    # Only the parsing matters: no optimisation, no debug information.
+    target_compile_options(${check} PRIVATE -O0 -g0)
+    add_dependencies(header_check ${check})
+  endforeach()
+endfunction()
+
 # Shared part of libraries and plug-ins.
 function(_zr_shared_module name kind)
   cmake_parse_arguments(A "" "EXPORT" "SOURCE_DIRS;SOURCES;LINKS;PRIVATE_LINKS;GUI_LINKS;INCLUDE_DIRS"
@@ -124,6 +202,8 @@ function(_zr_shared_module name kind)
   endif()
   zr_add_resources(${name})
   zr_add_binary_resources(${name})
+  _zr_header_check(${name} "${A_SOURCE_DIRS};${A_INCLUDE_DIRS}" "" "${A_LINKS};${A_PRIVATE_LINKS}"
+                   "${A_GUI_LINKS}")
 endfunction()
 
 # zr_library(<name> SOURCE_DIRS <dirs> [LINKS <libs>] [PRIVATE_LINKS <libs>]
@@ -153,14 +233,15 @@ function(zr_program name)
   _zr_window_part(${name} ${name} "${src_GUI}" "${A_LINKS}" "${A_GUI_LINKS}")
   zr_add_resources(${name})
   zr_add_binary_resources(${name})
+  _zr_header_check(${name} "${A_SOURCE_DIRS}" "" "${A_LINKS}" "${A_GUI_LINKS}")
 endfunction()
 
 # zr_test(<name> SOURCE_DIRS <dirs> [LINKS <libs>] [GUI_LINKS <libs>] [LABELS <labels>]
 #         [SLOW <gtest filters>] [INCLUDE_DIRS <dirs>])
 # One test program per deliverable, registered with CTest; tests are listed when CTest runs.
 # It links the test support (Testing/Support) and GoogleTest, whose header is precompiled.
-# Test sources below Gui folders are window tests: they alone see GUI_LINKS, and they run
-# with the label gui (under xvfb-run). Tests that match SLOW (gtest filter patterns, e.g.
+# Test sources below Gui folders are window tests: they alone see GUI_LINKS. Programs labelled
+# gui run each test on an X server of its own (tools/with-xvfb). Tests that match SLOW (gtest filter patterns, e.g.
 # "Suite.Name:Other.*") take more than a few seconds and carry the label slow as well.
 # Labels: unit, gl, gui, slow.
 function(zr_test name)
@@ -191,6 +272,20 @@ function(zr_test name)
                   "${A_GUI_LINKS}")
   if(TARGET ${name}Gui)
     set_target_properties(${name}Gui PROPERTIES UNITY_BUILD OFF)
+  endif()
+  # A test program's headers: those below its source folders and those beside its listed sources.
+  set(source_folders "")
+  foreach(f IN LISTS A_SOURCES)
+    cmake_path(ABSOLUTE_PATH f BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    cmake_path(GET f PARENT_PATH folder)
+    list(APPEND source_folders ${folder})
+  endforeach()
+  list(REMOVE_DUPLICATES source_folders)
+  _zr_header_check(${name} "${A_SOURCE_DIRS}" "${source_folders}"
+                   "${A_LINKS};TestSupport;GTest::gtest;GTest::gmock" "${A_GUI_LINKS}")
+  if("gui" IN_LIST A_LABELS)
+    # CTest starts the program (the listing of its tests as well) through the launcher.
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${ZR_GUI_TEST_LAUNCHER})
   endif()
   # In a sanitizer build LeakSanitizer reads tools/lsan.supp (third-party allocations kept for
   # the life of the process); options already in LSAN_OPTIONS stay. Other builds ignore it.
@@ -253,6 +348,12 @@ function(zr_model_include_check)
                      -P ${ZR_CMAKE_DIR}/ZRModelIncludeSelfTest.cmake)
     set_tests_properties(ModelIncludeCheck.RefusesWindowHeadersBehindProjectHeaders
                          PROPERTIES LABELS unit)
+    # And the header check, on a throw-away project with one header that is not self-contained.
+    add_test(NAME HeaderCheck.RefusesHeadersThatAreNotSelfContained
+             COMMAND ${CMAKE_COMMAND} -DWORK=${CMAKE_BINARY_DIR}/header_check_selftest
+                     -DCMAKE_DIR=${ZR_CMAKE_DIR} -DCXX=${CMAKE_CXX_COMPILER}
+                     -P ${ZR_CMAKE_DIR}/ZRHeaderCheckSelfTest.cmake)
+    set_tests_properties(HeaderCheck.RefusesHeadersThatAreNotSelfContained PROPERTIES LABELS unit)
   endif()
 endfunction()
 

@@ -5,6 +5,7 @@
 #include "RegistryInfo.h"
 #include "Solid/ZRBodyTextDump.h"
 #include "Solid/ZRGeoBody.h"
+#include "TempFolder.h"
 #include "ZRCube.h"
 
 #include <gtest/gtest.h>
@@ -43,14 +44,12 @@ protected:
     {
         ModelTest::SetUp();
         g_dumpHookCalls = 0;
-        g_dumpHookPath = ::testing::TempDir() + "body-dump.txt";
-        std::remove(g_dumpHookPath.c_str());
+        g_dumpHookPath = folder.File("body-dump.txt");
         previous = ZRBodyTextDump::SetSaveDialogHook(&DumpHookReturnsPath);
     }
     void TearDown() override
     {
         ZRBodyTextDump::SetSaveDialogHook(previous);
-        std::remove(g_dumpHookPath.c_str());
         ModelTest::TearDown();
     }
     void SetRegression(bool on)
@@ -81,6 +80,7 @@ protected:
     }
 
     ZRBodyTextDump::SaveDialogHook previous = nullptr;
+    zr::test::TempFolder folder{"bodydump"};
 };
 
 TEST_F(BodyTextDumpTest, SettingOffOrMissingOpensNoDialog)
