@@ -5,6 +5,7 @@
 #include "GdiTypes.h"
 #include "PlatformGdiExport.h"
 
+#include <cstddef>
 #include <vector>
 
 // A region: the pixels whose centres lie inside its shapes, kept as a mask over its bounding
@@ -17,7 +18,7 @@ struct HRGN__
     bool Has(LONG x, LONG y) const
     {
         return x >= box.left && x < box.right && y >= box.top && y < box.bottom &&
-               mask[size_t(y - box.top) * size_t(box.right - box.left) + size_t(x - box.left)];
+               mask[std::size_t(y - box.top) * std::size_t(box.right - box.left) + std::size_t(x - box.left)];
     }
 };
 typedef HRGN__* HRGN;
