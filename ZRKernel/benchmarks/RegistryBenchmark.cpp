@@ -1,5 +1,5 @@
 // Reading an int setting through RegistryInfo, next to one prepared SELECT of the same value
-// on the same database file.
+// on the same database file; creating a key that exists and writing a value.
 #include "RegistryInfo.h"
 #include "ZRRegistry.h"
 
@@ -90,7 +90,41 @@ void BM_SqliteSelectInt(benchmark::State& state)
     sqlite3_finalize(select);
     sqlite3_close(db);
 }
+// Opening a key with the create call, as every settings write does first.
+void BM_RegCreateExistingKey(benchmark::State& state)
+{
+    Settings();
+    for (auto _ : state)
+    {
+        HKEY key = nullptr;
+        if (RegCreateKeyEx(HKEY_CURRENT_USER, SettingsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                           &key, nullptr) != ERROR_SUCCESS)
+            state.SkipWithError("key not created");
+        RegCloseKey(key);
+    }
+}
+
+// Writing one DWORD value into an open key.
+void BM_RegSetDword(benchmark::State& state)
+{
+    Settings();
+    HKEY key = nullptr;
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, SettingsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                       &key, nullptr) != ERROR_SUCCESS)
+        std::abort();
+    DWORD v = 0;
+    for (auto _ : state)
+    {
+        ++v;
+        if (RegSetValueEx(key, "Counter", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4) !=
+            ERROR_SUCCESS)
+            state.SkipWithError("value not written");
+    }
+    RegCloseKey(key);
+}
 } // namespace
 
+BENCHMARK(BM_RegCreateExistingKey);
+BENCHMARK(BM_RegSetDword);
 BENCHMARK(BM_SqliteSelectInt);
 BENCHMARK(BM_RegistryInfoGetInt);

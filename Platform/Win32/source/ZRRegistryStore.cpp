@@ -3,6 +3,7 @@
 
 #include "ZRFileSystem.h"
 
+#include <chrono>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -111,6 +112,33 @@ int CheckpointHook(void*, sqlite3* db, const char* schema, int pages)
     return SQLITE_OK;
 }
 
+// How long a program waits for another that holds the file (the busy timeout).
+constexpr int kBusyTimeoutMs = 15000;
+
+// Puts the file into write-ahead-log mode. A new file is switched by the first program that
+// opens it; SQLite answers SQLITE_BUSY at once, without its busy handler, to a second program
+// that asks while the first is switching, so the switch is retried here within the busy
+// timeout. A file that is in that mode already is left as it is.
+void EnterWalMode(sqlite3* db)
+{
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+    for (int pause = 1;; pause = pause < 32 ? pause * 2 : pause)
+    {
+        char* err = nullptr;
+        const int rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, &err);
+        std::string msg = err ? err : (rc == SQLITE_OK ? "" : sqlite3_errstr(rc));
+        sqlite3_free(err);
+        if (rc == SQLITE_OK)
+            return;
+        const int primary = rc & 0xFF;
+        if ((primary != SQLITE_BUSY && primary != SQLITE_LOCKED) ||
+            std::chrono::steady_clock::now() >= deadline)
+            throw RegistryStoreError(msg);
+        ::usleep(static_cast<useconds_t>(pause) * 1000);
+    }
+}
+
 } // namespace
 
 RegistryStore::RegistryStore(const std::string& path)
@@ -127,8 +155,8 @@ RegistryStore::RegistryStore(const std::string& path)
     try
     {
         // Two programs share the file: writers wait for each other instead of failing at once.
-        sqlite3_busy_timeout(m_db, 15000);
-        Exec("PRAGMA journal_mode=WAL");
+        sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+        EnterWalMode(m_db);
         Exec("PRAGMA synchronous=NORMAL");
         Exec(kJournalLimit);
         sqlite3_wal_hook(m_db, CheckpointHook, nullptr);
@@ -240,10 +268,17 @@ int64_t RegistryStore::FindChild(int64_t parent, std::string_view name)
 
 int64_t RegistryStore::InsertChild(int64_t parent, std::string_view name)
 {
-    Query q(Prepare("INSERT INTO keys(parent, name, fold) VALUES(?,?,?)"));
-    q.Bind(1, parent).Bind(2, name).Bind(3, FoldCase(name));
-    q.Step();
-    return sqlite3_last_insert_rowid(m_db);
+    // Written inside the caller's write transaction, which holds the file's write lock from its
+    // start; should the key exist all the same, its row is the answer, never a failure.
+    {
+        Query q(Prepare("INSERT INTO keys(parent, name, fold) VALUES(?,?,?)"
+                        " ON CONFLICT(parent, fold) DO NOTHING"));
+        q.Bind(1, parent).Bind(2, name).Bind(3, FoldCase(name));
+        q.Step();
+    }
+    if (sqlite3_changes(m_db) > 0)
+        return sqlite3_last_insert_rowid(m_db);
+    return FindChild(parent, name);
 }
 
 bool RegistryStore::HasChildren(int64_t id)
