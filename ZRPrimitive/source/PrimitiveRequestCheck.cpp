@@ -44,6 +44,16 @@ bool CheckFinite(const char* file, long line, const char* name, double value)
     return false;
 }
 
+bool CheckOpening(const char* file, long line, const char* name, double degrees)
+{
+    if (std::isfinite(degrees) && degrees > GMath::Tight &&
+        degrees * GMath::Rad_per_Deg <= GMath::Twopi + GMath::Tight)
+        return true;
+    ZRLogManager::Log(file, line, ZRLOG_WARNING,
+                      "CreatePrimitive requested for an invalid value of %s: %g.", name, degrees);
+    return false;
+}
+
 bool CheckTriangle(const char* file, long line, double a, double b, double c)
 {
     if (!CheckLength(file, line, "EdgeLengthA", a) || !CheckLength(file, line, "EdgeLengthB", b) ||

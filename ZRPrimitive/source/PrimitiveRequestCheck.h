@@ -18,6 +18,9 @@ bool CheckSegments(const char* file, long line, int segments, int lowest, int hi
 bool CheckLength(const char* file, long line, const char* name, double value);
 // Any finite value (an offset); the same line otherwise.
 bool CheckFinite(const char* file, long line, const char* name, double value);
+// An opening angle in degrees: finite, above GMath::Tight and no more than a full turn (within
+// GMath::Tight in radians); the same line otherwise.
+bool CheckOpening(const char* file, long line, const char* name, double degrees);
 // Three sides of which each is shorter than the other two together (by more than
 // GMath::Tight); "CreatePrimitive requested for edge lengths that form no triangle: <a>, <b>,
 // <c>." otherwise. The sides are checked as lengths first.
