@@ -27,8 +27,7 @@ class ZRPRIMITIVE_API ZRPrimitiveCreatorTransferInterface
 public:
     virtual void GetTransferElementRadius(double& radius) const = 0;
     virtual void GetTransferElementSegments(int& segments) const = 0;
-    virtual void GetTransferElementExtents(double& width, double& height,
-                                           double& depth) const = 0;
+    virtual void GetTransferElementExtents(double& width, double& height, double& depth) const = 0;
     virtual void GetTransferElementRadiusTop(double& radius) const = 0;
     virtual void GetTransferElementRadiusBottom(double& radius) const = 0;
     virtual void GetTransferElementRadiusInner(double& radius) const = 0;

@@ -52,8 +52,7 @@ ZRGeoEntity* ZRPrimitiveCreatorCylinder::CreatePrimitive(ZRModel* model)
         !CheckLength(__FILE__, __LINE__, "Radius", r) ||
         !CheckLength(__FILE__, __LINE__, "Height", h))
         return nullptr;
-    ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_INFO,
-                      "CreatePrimitive for type Cylinder started.");
+    ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_INFO, "CreatePrimitive for type Cylinder started.");
 
     m_cObjectCenter = OrientationBasedTransform(ZRPoint3D(0.0, 0.0, h / 2.0));
     ClearHandles();

@@ -82,16 +82,15 @@ void ZRPrimitiveCreatorExtrusion::AddVertexToExtrusionPolygon(ZRPoint3D p)
 }
 
 ZRGeoBody* ZRPrimitiveCreatorExtrusion::CreateFromExtrusionPolygon(ZRModel* model, double height,
-                                                                    ZREdgeFlags flags)
+                                                                   ZREdgeFlags flags)
 {
-    return CreateFromExtrusionPolygon(model, height, flags,
-                                      m_eOrientation == PRIMITIVE_LYING ? GMath::UnitY
-                                                                        : GMath::UnitZ);
+    return CreateFromExtrusionPolygon(
+        model, height, flags, m_eOrientation == PRIMITIVE_LYING ? GMath::UnitY : GMath::UnitZ);
 }
 
 ZRGeoBody* ZRPrimitiveCreatorExtrusion::CreateFromExtrusionPolygon(ZRModel* model, double height,
-                                                                    ZREdgeFlags flags,
-                                                                    const ZRPoint3D& direction)
+                                                                   ZREdgeFlags flags,
+                                                                   const ZRPoint3D& direction)
 {
     if (!model)
         return nullptr;

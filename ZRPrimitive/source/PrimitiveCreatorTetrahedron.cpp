@@ -53,8 +53,7 @@ void ZRPrimitiveCreatorTetrahedron::GetTransferElementOffsetTop(double& x, doubl
     y = 0.0;
 }
 
-void ZRPrimitiveCreatorTetrahedron::GetTransferElementExtentsTop(double& width,
-                                                                 double& depth) const
+void ZRPrimitiveCreatorTetrahedron::GetTransferElementExtentsTop(double& width, double& depth) const
 {
     // The apex as a small square, so that a truncated type taking it keeps a top face.
     width = 0.02;

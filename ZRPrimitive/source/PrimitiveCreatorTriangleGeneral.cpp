@@ -78,8 +78,8 @@ ZRGeoEntity* ZRPrimitiveCreatorTriangleGeneral::CreatePrimitive(ZRModel* model)
 {
     const double h = m_cParameter.m_dHeight;
     if (!CheckModel(__FILE__, __LINE__, model) ||
-        !CheckTriangle(__FILE__, __LINE__, m_cParameter.m_dEdgeLengthA,
-                       m_cParameter.m_dEdgeLengthB, m_cParameter.m_dEdgeLengthC) ||
+        !CheckTriangle(__FILE__, __LINE__, m_cParameter.m_dEdgeLengthA, m_cParameter.m_dEdgeLengthB,
+                       m_cParameter.m_dEdgeLengthC) ||
         !CheckLength(__FILE__, __LINE__, "Height", h))
         return nullptr;
     ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_INFO,

@@ -30,8 +30,7 @@ void ZRPrimitiveCreatorTriangleRightangled::GetTransferElementSegments(int& segm
     segments = 3;
 }
 
-void ZRPrimitiveCreatorTriangleRightangled::GetTransferElementExtents(double& width,
-                                                                      double& height,
+void ZRPrimitiveCreatorTriangleRightangled::GetTransferElementExtents(double& width, double& height,
                                                                       double& depth) const
 {
     width = m_cParameter.m_dAdjacent;

@@ -59,8 +59,7 @@ public:
 // "TopWidth" 25, "TopDepth" 25, "BottomWidth" 50, "BottomDepth" 50, "Height" 100, "OffsetX" 0
 // and "OffsetY" 0.
 class ZRPRIMITIVE_API ZRPrimitiveParameterTruncatedPyramid
-    : public ZRPrimitiveParameterRecord<ZRPrimitiveParameterTruncatedPyramid,
-                                        ZRPrimitiveParameter>
+    : public ZRPrimitiveParameterRecord<ZRPrimitiveParameterTruncatedPyramid, ZRPrimitiveParameter>
 {
 public:
     static std::span<const Field> Fields();

@@ -83,8 +83,7 @@ TEST_F(PrimitiveCreatorBaseTest, BoxBaseHandlesLieInTheBottomPlaneOfTheOrientati
         creator.InsertBoundingBoxBottomAsHandles(box);
         ASSERT_EQ(creator.GetNumberOfHandles(), 4u);
         for (int i = 0; i < 4; ++i)
-            ExpectPoint(creator.GetHandle(i), c.expected[i][0], c.expected[i][1],
-                        c.expected[i][2]);
+            ExpectPoint(creator.GetHandle(i), c.expected[i][0], c.expected[i][1], c.expected[i][2]);
     }
 }
 

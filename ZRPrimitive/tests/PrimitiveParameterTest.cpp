@@ -88,7 +88,7 @@ TEST_F(PrimitiveParameterTest, SuggestionFollowsTheSettings)
         int minimum;
         int maximum;
         double length;
-        int cylinder; // perimeter 314.16
+        int cylinder;      // perimeter 314.16
         int circleSegment; // perimeter 157.08
     } cases[] = {
         {"long segments give the minimum", 6, 32000, 1000.0, 6, 6},
@@ -96,8 +96,8 @@ TEST_F(PrimitiveParameterTest, SuggestionFollowsTheSettings)
         {"a lowered maximum", 6, 50, 5.0, 50, 32},
         {"minimum above maximum: a count below the minimum gives the minimum", 100, 50, 5.0, 100,
          100},
-        {"minimum above maximum: any other count above the maximum gives the maximum", 100, 50,
-         1.0, 50, 50},
+        {"minimum above maximum: any other count above the maximum gives the maximum", 100, 50, 1.0,
+         50, 50},
         {"a stored length of 0 asks for the most segments", 6, 2000, 0.0, 2000, 2000},
         {"a negative length gives the minimum", 6, 2000, -5.0, 6, 6},
     };
@@ -152,10 +152,10 @@ TEST_F(PrimitiveParameterTest, ConfigurationTakesDefinedDifferencesAndTestOnlyNe
     ZRPrimitiveParameterPyramid record;
     record.m_bInitialized = true;
     ZRPrimitiveParameterPyramid other;
-    other.m_dWidth = 10.0;      // defined, differs
-    other.m_dDepth = 20.0;      // not defined: ignored
+    other.m_dWidth = 10.0; // defined, differs
+    other.m_dDepth = 20.0; // not defined: ignored
     other.m_bDepthDefined = false;
-    other.m_dOffsetY = 5.0;     // defined, differs
+    other.m_dOffsetY = 5.0; // defined, differs
 
     ZRPrimitiveParameterPyramid before = record;
     EXPECT_TRUE(record.UpdateConfiguration(other, true));
@@ -222,16 +222,14 @@ template <class Record> class PrimitiveRecordPersistenceTest : public PrimitiveP
 {
 };
 
-using AllRecords =
-    ::testing::Types<ZRPrimitiveParameterCuboid, ZRPrimitiveParameterCylinder,
-                     ZRPrimitiveParameterCone, ZRPrimitiveParameterTruncatedCone,
-                     ZRPrimitiveParameterTetrahedron, ZRPrimitiveParameterPyramid,
-                     ZRPrimitiveParameterTruncatedPyramid, ZRPrimitiveParameterTriangleRightangled,
-                     ZRPrimitiveParameterCircleSegment, ZRPrimitiveParameterSphere,
-                     ZRPrimitiveParameterEllipsoid, ZRPrimitiveParameterParaboloid,
-                     ZRPrimitiveParameterHyperboloid, ZRPrimitiveParameterChannel,
-                     ZRPrimitiveParameterTriangleGeneral, ZRPrimitiveParameterEllipse,
-                     ZRPrimitiveParameterEllipticRing>;
+using AllRecords = ::testing::Types<
+    ZRPrimitiveParameterCuboid, ZRPrimitiveParameterCylinder, ZRPrimitiveParameterCone,
+    ZRPrimitiveParameterTruncatedCone, ZRPrimitiveParameterTetrahedron, ZRPrimitiveParameterPyramid,
+    ZRPrimitiveParameterTruncatedPyramid, ZRPrimitiveParameterTriangleRightangled,
+    ZRPrimitiveParameterCircleSegment, ZRPrimitiveParameterSphere, ZRPrimitiveParameterEllipsoid,
+    ZRPrimitiveParameterParaboloid, ZRPrimitiveParameterHyperboloid, ZRPrimitiveParameterChannel,
+    ZRPrimitiveParameterTriangleGeneral, ZRPrimitiveParameterEllipse,
+    ZRPrimitiveParameterEllipticRing>;
 TYPED_TEST_SUITE(PrimitiveRecordPersistenceTest, AllRecords);
 
 TYPED_TEST(PrimitiveRecordPersistenceTest, RoundTripsThroughAPropertyCollection)
