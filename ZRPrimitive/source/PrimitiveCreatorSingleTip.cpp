@@ -79,19 +79,19 @@ ZRGeoBody* ZRPrimitiveCreatorSingleTip::CreateFromBasePolygon(ZRModel* model)
     try
     {
         // The base as a closed ring: a wire from point 0 on, then the edge back to its start,
-        // which splits the one face into the base and the face opposite it.
+        // which splits the one face into the base and the face opposite it (the new one, which
+        // runs the way of the base polygon).
         ZRHalf* h = body->mvsfh(m_cBasePolygon[0]);
         ZRShel* s = h->pShel();
         for (int k = 1; k < n; ++k)
             h = s->mevh(h, h, m_cBasePolygon[static_cast<unsigned short>(k)]);
         ZRFace* face = s->faces.first;
-        s->mefh(s->verts.last->FindHalf(face), s->verts.first->FindHalf(face));
+        ZRHalf* opposite = s->mefh(s->verts.last->FindHalf(face), s->verts.first->FindHalf(face));
 
         // An edge from one corner of the opposite face up to the tip, then a triangle from
         // every further corner, walking backwards round the face: each step splits the last
         // triangle off, so the tip's half-edge in the remaining face follows the corner joined.
-        ZRHalf* corner = face->loops.first->firstHalf;
-        ZRHalf* tip = s->mevh(corner, corner, m_cTipPoint);
+        ZRHalf* tip = s->mevh(opposite, opposite, m_cTipPoint);
         for (int k = 1; k < n; ++k)
         {
             ZRHalf* previous = tip->PrevHalf()->PrevHalf();
@@ -99,6 +99,7 @@ ZRGeoBody* ZRPrimitiveCreatorSingleTip::CreateFromBasePolygon(ZRModel* model)
             tip = previous->NextHalf();
         }
         body->Update();
+        // A base wound clockwise seen from the tip would leave the body inside out.
         if (body->Volume() < 0.0)
         {
             body->Evert();
