@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "PrimitiveTestSupport.h"
 #include "ZRExtent3D.h"
+#include "ZRHandleCollection.h"
 #include "ZRPropertyColl.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ public:
 
     size_t Capacity() const { return m_aHandles.size(); }
 
+    using ZRPrimitiveCreatorBase::AddHandlesToEntity;
     using ZRPrimitiveCreatorBase::ClearHandles;
     using ZRPrimitiveCreatorBase::CreateEntityFromGeoBody;
     using ZRPrimitiveCreatorBase::InsertBoundingBoxBottomAsHandles;
@@ -196,6 +198,17 @@ TEST_F(PrimitiveCreatorBaseTest, EntityHoldsTheBodyBelowTheEntityLayerAtTheOrigi
     EXPECT_EQ(entity->ParentEnt(), model->EntLayer());
     ExpectPoint(entity->GetLocation(), 0, 0, 0);
     EXPECT_EQ(ProbeCreator::CreateEntityFromGeoBody(nullptr, body), nullptr);
+
+    // The handles in use go to the entity in order; points beyond the count stay behind.
+    ProbeCreator creator(5);
+    creator.ClearHandles();
+    creator.InsertHandle(ZRPoint3D(1, 2, 3));
+    creator.InsertHandle(ZRPoint3D(4, 5, 6));
+    creator.AddHandlesToEntity(entity);
+    ASSERT_NE(entity->GetHandleCollection(), nullptr);
+    EXPECT_EQ(entity->GetHandleCollection()->HandleCount(), 2);
+    ExpectPoint(entity->GetHandle(0), 1, 2, 3);
+    ExpectPoint(entity->GetHandle(1), 4, 5, 6);
 }
 
 } // namespace
