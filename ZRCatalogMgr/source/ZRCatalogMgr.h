@@ -139,6 +139,10 @@ protected:
 private:
     // Empties the scratch model and prepares it without a document, undo recording off.
     void PrepareScratchModel();
+    // Whether the folder was met in this scan (or cannot be read); Visit notes it, false when
+    // it was met before.
+    bool IsVisited(const ZRString& folder) const;
+    bool Visit(const ZRString& folder);
 
     ZRCatalogMap m_cCatalogs;
     ZRString m_strMainRoot;

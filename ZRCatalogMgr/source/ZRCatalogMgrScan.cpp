@@ -159,14 +159,27 @@ void ZRCatalogMgr::ValidateRoots()
     m_aRoots = std::move(accepted);
 }
 
+bool ZRCatalogMgr::IsVisited(const ZRString& folder) const
+{
+    struct stat st;
+    const std::string native = zr::NativePath(static_cast<const char*>(folder));
+    return ::stat(native.c_str(), &st) != 0 ||
+           m_cVisited.count({(unsigned long long)st.st_dev, (unsigned long long)st.st_ino}) != 0;
+}
+
+bool ZRCatalogMgr::Visit(const ZRString& folder)
+{
+    struct stat st;
+    const std::string native = zr::NativePath(static_cast<const char*>(folder));
+    return ::stat(native.c_str(), &st) == 0 &&
+           m_cVisited.emplace((unsigned long long)st.st_dev, (unsigned long long)st.st_ino).second;
+}
+
 void ZRCatalogMgr::ScanCatPath(std::vector<ZRString>& paths, std::vector<bool>& readOnly,
                                std::vector<bool>& hidden, const ZRString& folder, bool topLevel,
                                bool parentReadOnly, bool parentHidden)
 {
-    struct stat st;
-    const std::string native = zr::NativePath(static_cast<const char*>(folder));
-    if (::stat(native.c_str(), &st) != 0 ||
-        !m_cVisited.emplace((unsigned long long)st.st_dev, (unsigned long long)st.st_ino).second)
+    if (!Visit(folder))
         return;
     const std::vector<zr::CatalogFolderEntry> entries = zr::ListCatalogFolder(folder);
     int folders = 0;
@@ -178,7 +191,8 @@ void ZRCatalogMgr::ScanCatPath(std::vector<ZRString>& paths, std::vector<bool>& 
         if (!entry.folder)
             continue;
         const ZRString path = folder + "\\" + entry.name.c_str();
-        if (!CfxFileExists(path + ".o96"))
+        // A link back to a folder met before is no catalogue of its own.
+        if (!CfxFileExists(path + ".o96") && !IsVisited(path))
         {
             const DWORD attributes = GetFileAttributes(path);
             bool isReadOnly = attributes != INVALID_FILE_ATTRIBUTES &&

@@ -25,6 +25,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -135,6 +136,12 @@ public:
         static int answer = IDOK;
         return answer;
     }
+    // Runs when a box is shown, before it is answered (empty: nothing).
+    static std::function<void()>& OnBox()
+    {
+        static std::function<void()> action;
+        return action;
+    }
 
 protected:
     void SetUp() override
@@ -149,6 +156,7 @@ protected:
         ZRLogManager::Init();
         Boxes().clear();
         Answer() = IDOK;
+        OnBox() = nullptr;
         m_previousBox = zr::SetMessageBoxHandler(&Record);
         m_previousRenderer = ZRCatalogPreviewRenderer::Set(&renderer);
         m_previousOpener = ZRAttachmentOpener::Set(&opener);
@@ -211,6 +219,8 @@ private:
     static int Record(const char* text, UINT type)
     {
         Boxes().push_back({text, type});
+        if (OnBox())
+            OnBox()();
         return Answer();
     }
 
