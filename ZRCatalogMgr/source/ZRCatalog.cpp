@@ -172,14 +172,23 @@ void ZRCatalog::Init(const ZRString& name, const ZRString& pathName, const ZRStr
     m_bPresent = false;
     m_bLoaded = false;
     m_bModified = true;
-    // The folder's own path: a catalogue file's "info.ini" would lie below its file and never
-    // exists, and a relative path must not reach the working folder.
-    ZRString folder;
-    GetAbsPath(folder);
-    m_strVersion = zr::ProfileFile::Read(WithoutTrailingSeparator(folder) + "\\info.ini", "info",
-                                         "version", "");
+    m_strVersion.Empty();
+    m_bVersionKnown = false;
+}
+
+const ZRString& ZRCatalog::Version() const
+{
+    if (m_bVersionKnown)
+        return m_strVersion;
+    m_bVersionKnown = true;
+    // Only a folder has an "info.ini"; a catalogue file's version comes from the file itself.
+    if (m_pParent || m_strPathName.IsEmpty())
+        return m_strVersion;
+    m_strVersion = zr::ProfileFile::Read(WithoutTrailingSeparator(m_strPathName) + "\\info.ini",
+                                         "info", "version", "");
     if (m_strVersion.GetLength() > kMaxVersionLength)
         m_strVersion = m_strVersion.Left(kMaxVersionLength);
+    return m_strVersion;
 }
 
 void ZRCatalog::SetName(const ZRString& name)

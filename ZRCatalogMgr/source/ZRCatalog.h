@@ -46,7 +46,10 @@ public:
 
     virtual bool HasFamilyGroup(const ZRString& group);
     virtual bool HasFamily();
-    virtual const ZRString& Version() const { return m_strVersion; }
+    // Folder: the value "version" of the section "info" of the folder's "info.ini" (empty when
+    // there is none; at most 255 characters), read on the first call after Init. File: the
+    // catalogue version of its "\ModelInfo" once loaded.
+    virtual const ZRString& Version() const;
     virtual CatalogIterator EnumCatalogs();
     virtual CatalogObjectIterator EnumObjects();
     virtual unsigned CountCatalogs();
@@ -73,9 +76,8 @@ public:
                                           const ZRString& familyIndexName, ZRModel* model);
     virtual bool AddToFamilyCache(ZRFamilyCache& cache);
 
-    // Sets the six fields, present and loaded false, modified true, and the version from the
-    // value "version" of the section "info" of the "info.ini" in the node's folder (empty when
-    // there is none; at most 255 characters).
+    // Sets the six fields, present and loaded false, modified true; the version is read anew
+    // when it is first asked for.
     void Init(const ZRString& name, const ZRString& pathName, const ZRString& label,
               bool readOnly, bool hidden, ZRCatalog* parent);
 
@@ -126,7 +128,9 @@ protected:
 
     ZRCatalog* m_pParent = nullptr;
     bool m_bModified = true;
-    ZRString m_strVersion;
+    mutable ZRString m_strVersion;
+    // Whether m_strVersion holds what Version gives (read from "info.ini" or the file).
+    mutable bool m_bVersionKnown = false;
     ZRString m_strName;
     ZRString m_strPathName;
     ZRString m_strLabel;

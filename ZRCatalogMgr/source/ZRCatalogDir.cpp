@@ -54,15 +54,21 @@ void ZRCatalogDir::Load()
 {
     if (m_bLoaded)
         return;
-    unsigned long attributes = 0;
-    m_bPresent = IsDirectoryExists(attributes);
+    // The stored path is resolved once: roots are kept in lower case, and finding their
+    // spelling on disk takes a listing of the folder above them.
+    const ZRString folder(m_strPathName);
+    const std::string native =
+        folder.IsEmpty() ? std::string() : zr::NativePath(static_cast<const char*>(folder));
+    const DWORD attributes = native.empty() ? INVALID_FILE_ATTRIBUTES
+                                            : GetFileAttributes(native.c_str());
+    m_bPresent = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
     if (m_bPresent)
     {
         if (!m_bReadOnly)
             m_bReadOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
         // Name order, so that of two names that differ in case the same one is filed on every
         // system, whatever order the folder lists them in.
-        for (const zr::CatalogFolderEntry& entry : zr::ListCatalogFolder(m_strPathName))
+        for (const zr::CatalogFolderEntry& entry : zr::ListCatalogFolder(native.c_str()))
         {
             if (entry.folder || !HasCatalogExtension(entry.name))
                 continue;

@@ -113,6 +113,7 @@ void ZRCatalogFile::ReadModelInfo(ZRArchive& archive)
     ZRString programText;
     ZRString catalogText;
     info >> programText >> m_strProgramVersion >> catalogText >> m_strVersion;
+    m_bVersionKnown = true;
 }
 
 void ZRCatalogFile::Load()
@@ -203,6 +204,7 @@ bool ZRCatalogFile::Save()
             ZRIOStream info(kModelInfo, archive, zr::CatalogWriteMode);
             info << ZRString(kProgramText) << m_strProgramVersion;
             m_strVersion = kWrittenVersion;
+            m_bVersionKnown = true;
             info << ZRString(kCatalogText) << m_strVersion;
         }
         {

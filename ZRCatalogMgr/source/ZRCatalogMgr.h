@@ -8,6 +8,7 @@
 #include "ZRString.h"
 
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -139,10 +140,13 @@ protected:
 private:
     // Empties the scratch model and prepares it without a document, undo recording off.
     void PrepareScratchModel();
-    // Whether the folder was met in this scan (or cannot be read); Visit notes it, false when
-    // it was met before.
-    bool IsVisited(const ZRString& folder) const;
-    bool Visit(const ZRString& folder);
+    // Notes the folder (its file-system form) as met in this scan; false when it was met
+    // before or cannot be read.
+    bool Visit(const std::string& native);
+    // ScanCatPath with the folder's file-system form beside its stored form.
+    void ScanFolder(std::vector<ZRString>& paths, std::vector<bool>& readOnly,
+                    std::vector<bool>& hidden, const ZRString& folder, const std::string& native,
+                    bool topLevel, bool parentReadOnly, bool parentHidden);
 
     ZRCatalogMap m_cCatalogs;
     ZRString m_strMainRoot;

@@ -11,6 +11,8 @@
 #include "ZRFileSystem.h"
 #include "ZRProgressBar.h"
 
+#include <algorithm>
+#include <strings.h>
 #include <sys/stat.h>
 
 namespace
@@ -159,18 +161,9 @@ void ZRCatalogMgr::ValidateRoots()
     m_aRoots = std::move(accepted);
 }
 
-bool ZRCatalogMgr::IsVisited(const ZRString& folder) const
+bool ZRCatalogMgr::Visit(const std::string& native)
 {
     struct stat st;
-    const std::string native = zr::NativePath(static_cast<const char*>(folder));
-    return ::stat(native.c_str(), &st) != 0 ||
-           m_cVisited.count({(unsigned long long)st.st_dev, (unsigned long long)st.st_ino}) != 0;
-}
-
-bool ZRCatalogMgr::Visit(const ZRString& folder)
-{
-    struct stat st;
-    const std::string native = zr::NativePath(static_cast<const char*>(folder));
     return ::stat(native.c_str(), &st) == 0 &&
            m_cVisited.emplace((unsigned long long)st.st_dev, (unsigned long long)st.st_ino).second;
 }
@@ -179,9 +172,18 @@ void ZRCatalogMgr::ScanCatPath(std::vector<ZRString>& paths, std::vector<bool>& 
                                std::vector<bool>& hidden, const ZRString& folder, bool topLevel,
                                bool parentReadOnly, bool parentHidden)
 {
-    if (!Visit(folder))
+    ScanFolder(paths, readOnly, hidden, folder, zr::NativePath(static_cast<const char*>(folder)),
+               topLevel, parentReadOnly, parentHidden);
+}
+
+void ZRCatalogMgr::ScanFolder(std::vector<ZRString>& paths, std::vector<bool>& readOnly,
+                              std::vector<bool>& hidden, const ZRString& folder,
+                              const std::string& native, bool topLevel, bool parentReadOnly,
+                              bool parentHidden)
+{
+    if (!Visit(native))
         return;
-    const std::vector<zr::CatalogFolderEntry> entries = zr::ListCatalogFolder(folder);
+    const std::vector<zr::CatalogFolderEntry> entries = zr::ListCatalogFolder(native.c_str());
     int folders = 0;
     for (const zr::CatalogFolderEntry& entry : entries)
         folders += entry.folder;
@@ -190,11 +192,26 @@ void ZRCatalogMgr::ScanCatPath(std::vector<ZRString>& paths, std::vector<bool>& 
     {
         if (!entry.folder)
             continue;
-        const ZRString path = folder + "\\" + entry.name.c_str();
-        // A link back to a folder met before is no catalogue of its own.
-        if (!CfxFileExists(path + ".o96") && !IsVisited(path))
+        const std::string childNative = native + "/" + entry.name;
+        struct stat st;
+        // A folder beside "<name>.o96" belongs to an old catalogue file; a link back to a folder
+        // met before is no catalogue of its own.
+        const bool oldCatalog = std::any_of(
+            entries.begin(), entries.end(),
+            [&entry](const zr::CatalogFolderEntry& other)
+            {
+                return other.name.size() == entry.name.size() + 4 &&
+                       ::strncasecmp(other.name.c_str(), entry.name.c_str(), entry.name.size()) ==
+                           0 &&
+                       ::strcasecmp(other.name.c_str() + entry.name.size(), ".o96") == 0;
+            });
+        const bool metBefore =
+            ::stat(childNative.c_str(), &st) != 0 ||
+            m_cVisited.count({(unsigned long long)st.st_dev, (unsigned long long)st.st_ino}) != 0;
+        if (!oldCatalog && !metBefore)
         {
-            const DWORD attributes = GetFileAttributes(path);
+            const ZRString path = folder + "\\" + entry.name.c_str();
+            const DWORD attributes = GetFileAttributes(childNative.c_str());
             bool isReadOnly = attributes != INVALID_FILE_ATTRIBUTES &&
                               (attributes & FILE_ATTRIBUTE_READONLY);
             bool isHidden = attributes != INVALID_FILE_ATTRIBUTES &&
@@ -209,7 +226,7 @@ void ZRCatalogMgr::ScanCatPath(std::vector<ZRString>& paths, std::vector<bool>& 
             readOnly.push_back(isReadOnly);
             if (progress.IsCanceled())
                 break;
-            ScanCatPath(paths, readOnly, hidden, path, false, isReadOnly, isHidden);
+            ScanFolder(paths, readOnly, hidden, path, childNative, false, isReadOnly, isHidden);
         }
         progress.Step(1);
     }
