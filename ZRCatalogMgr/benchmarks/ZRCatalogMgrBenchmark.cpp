@@ -70,7 +70,8 @@ struct Catalogues
         file.FileHeader(new ZRCatalogObjectHeader(81, &file, entity, &model));
         if (!file.Save())
             std::abort();
-        objectStream = std::string("Objects\\") + file.FindObject("Chair")->GeoFileName().GetString();
+        objectStream =
+            std::string("Objects\\") + file.FindObject("Chair")->GeoFileName().GetString();
     }
     ~Catalogues() { std::filesystem::remove_all(folder); }
 

@@ -55,7 +55,8 @@ std::vector<zr::CatalogFolderEntry> zr::ListCatalogFolder(const ZRString& path)
         entries.push_back(std::move(entry));
     }
     std::sort(entries.begin(), entries.end(),
-              [](const CatalogFolderEntry& a, const CatalogFolderEntry& b) { return a.name < b.name; });
+              [](const CatalogFolderEntry& a, const CatalogFolderEntry& b)
+              { return a.name < b.name; });
     return entries;
 }
 

@@ -78,8 +78,8 @@ public:
 
     // Sets the six fields, present and loaded false, modified true; the version is read anew
     // when it is first asked for.
-    void Init(const ZRString& name, const ZRString& pathName, const ZRString& label,
-              bool readOnly, bool hidden, ZRCatalog* parent);
+    void Init(const ZRString& name, const ZRString& pathName, const ZRString& label, bool readOnly,
+              bool hidden, ZRCatalog* parent);
 
     // Folder: the path relative to the catalogue root with backslashes. File: the file name
     // without extension.

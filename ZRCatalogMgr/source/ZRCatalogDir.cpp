@@ -59,8 +59,8 @@ void ZRCatalogDir::Load()
     const ZRString folder(m_strPathName);
     const std::string native =
         folder.IsEmpty() ? std::string() : zr::NativePath(static_cast<const char*>(folder));
-    const DWORD attributes = native.empty() ? INVALID_FILE_ATTRIBUTES
-                                            : GetFileAttributes(native.c_str());
+    const DWORD attributes =
+        native.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributes(native.c_str());
     m_bPresent = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
     if (m_bPresent)
     {

@@ -369,14 +369,12 @@ bool ZRCatalogMgr::DeleteObject(const ZRString& catalogName, const ZRString& fil
     return file->Save();
 }
 
-bool ZRCatalogMgr::RenameObject(const ZRString&, const ZRString&, const ZRString&,
-                                const ZRString&)
+bool ZRCatalogMgr::RenameObject(const ZRString&, const ZRString&, const ZRString&, const ZRString&)
 {
     return false;
 }
 
-bool ZRCatalogMgr::ReplaceObject(const ZRString&, const ZRString&, const ZRString&,
-                                 ZRGeoEntity*)
+bool ZRCatalogMgr::ReplaceObject(const ZRString&, const ZRString&, const ZRString&, ZRGeoEntity*)
 {
     return false;
 }

@@ -74,12 +74,11 @@ public:
     bool GetCatlogReadOnly(const ZRString& name);
     bool GetCatlogPresent(const ZRString& name);
     // Loads the catalogue and gives its folder, label and flags; false for an unknown name.
-    bool GetCatlogAttributes(const ZRString& name, ZRString& path, ZRString& label,
-                             bool& readOnly, bool& present);
+    bool GetCatlogAttributes(const ZRString& name, ZRString& path, ZRString& label, bool& readOnly,
+                             bool& present);
     // Splits a full path below a root into root (as spelt in the path), catalogue name and
     // catalogue-file name (empty when the path names a folder); false below no root.
-    bool SplitPath(const ZRString& path, ZRString& root, ZRString& catalogName,
-                   ZRString& fileName);
+    bool SplitPath(const ZRString& path, ZRString& root, ZRString& catalogName, ZRString& fileName);
 
     // A new folder catalogue "root\name"; null (and an entry in the duplicate list) when the
     // name is taken.

@@ -94,7 +94,8 @@ void ZRCatalogMgr::ReadCatalogsInfo()
         registry.SetValue(DirectoriesKey, "CatMainRoot", static_cast<const char*>(m_strMainRoot));
     }
     if (m_aRoots.empty() && m_bErrorReporting)
-        zr::ShowCatalogMessage(NoRootText, "No catalogue folder is set up.", MB_OK | MB_ICONWARNING);
+        zr::ShowCatalogMessage(NoRootText, "No catalogue folder is set up.",
+                               MB_OK | MB_ICONWARNING);
     ValidateRoots();
 
     std::vector<ZRString> paths;
@@ -115,8 +116,7 @@ void ZRCatalogMgr::ReadCatalogsInfo()
     {
         const ZRString& root = m_aRoots[rootOf[i]];
         if (paths[i].Find(root) == 0 && paths[i].GetLength() > root.GetLength() + 1)
-            CreateCatalogDir(paths[i].Mid(root.GetLength() + 1), root, "", readOnly[i],
-                             hidden[i]);
+            CreateCatalogDir(paths[i].Mid(root.GetLength() + 1), root, "", readOnly[i], hidden[i]);
         progress.Step(1);
     }
 }
@@ -212,10 +212,10 @@ void ZRCatalogMgr::ScanFolder(std::vector<ZRString>& paths, std::vector<bool>& r
         {
             const ZRString path = folder + "\\" + entry.name.c_str();
             const DWORD attributes = GetFileAttributes(childNative.c_str());
-            bool isReadOnly = attributes != INVALID_FILE_ATTRIBUTES &&
-                              (attributes & FILE_ATTRIBUTE_READONLY);
-            bool isHidden = attributes != INVALID_FILE_ATTRIBUTES &&
-                            (attributes & FILE_ATTRIBUTE_HIDDEN);
+            bool isReadOnly =
+                attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+            bool isHidden =
+                attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN);
             if (!topLevel)
             {
                 isReadOnly = isReadOnly || parentReadOnly;

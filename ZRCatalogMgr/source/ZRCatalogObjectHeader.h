@@ -33,8 +33,7 @@ public:
     // An entry being read: the version catalogue files are written with now.
     ZRCatalogObjectHeader();
     // A new entry; with both object and model, Set(object, model).
-    ZRCatalogObjectHeader(int fileVersion, ZRCatalog* parent, ZRGeoEntity* object,
-                          ZRModel* model);
+    ZRCatalogObjectHeader(int fileVersion, ZRCatalog* parent, ZRGeoEntity* object, ZRModel* model);
     // Releases the cached object (deleted when no other holder is left).
     ~ZRCatalogObjectHeader() override;
     ZRCatalogObjectHeader(const ZRCatalogObjectHeader&) = delete;

@@ -31,11 +31,10 @@ constexpr const char* kDataStorage = "Multimedia\\Data\\";
 
 // Kinds of file that the desktop would run rather than show.
 constexpr std::array<const char*, 44> kProgramExtensions = {
-    "exe", "com",  "bat", "cmd",  "msi",      "msp",     "scr", "pif", "vbs", "vbe", "js",
-    "jse", "wsf",  "wsh", "ps1",  "psm1",     "hta",     "cpl", "jar", "sh",  "bash", "csh",
-    "zsh", "ksh",  "fish", "run", "bin",      "appimage", "desktop", "py", "pyw", "pl",
-    "rb",  "lnk",  "reg", "url",  "command",  "app",     "dll", "so",  "ocx", "sys", "deb",
-    "rpm"};
+    "exe", "com", "bat",  "cmd",     "msi",  "msp",      "scr",     "pif", "vbs", "vbe",  "js",
+    "jse", "wsf", "wsh",  "ps1",     "psm1", "hta",      "cpl",     "jar", "sh",  "bash", "csh",
+    "zsh", "ksh", "fish", "run",     "bin",  "appimage", "desktop", "py",  "pyw", "pl",   "rb",
+    "lnk", "reg", "url",  "command", "app",  "dll",      "so",      "ocx", "sys", "deb",  "rpm"};
 
 // The name without any folder part, whichever separator it uses.
 std::string BaseName(const ZRString& name)
@@ -73,8 +72,12 @@ bool IsProgramFile(const std::string& native)
         return true;
     const size_t n = std::fread(head, 1, sizeof head, file);
     std::fclose(file);
-    return (n >= 4 && std::memcmp(head, "\x7f" "ELF", 4) == 0) ||
-           (n >= 2 && std::memcmp(head, "#!", 2) == 0) || (n >= 2 && std::memcmp(head, "MZ", 2) == 0);
+    return (n >= 4 && std::memcmp(head,
+                                  "\x7f"
+                                  "ELF",
+                                  4) == 0) ||
+           (n >= 2 && std::memcmp(head, "#!", 2) == 0) ||
+           (n >= 2 && std::memcmp(head, "MZ", 2) == 0);
 }
 
 bool WriteAll(int fd, const unsigned char* data, size_t size)

@@ -53,8 +53,8 @@ public:
                              int width, int height, ZRAngle*, ZRAngle*, int, double, ZRCube*,
                              ZRBitmapDIB*, bool, EPictureFileFormat format, bool, int) override
     {
-        calls.push_back({object->AutoBitmapXAngle(), object->AutoBitmapZAngle(), int(format),
-                         width, height, std::string(static_cast<const char*>(streamName))});
+        calls.push_back({object->AutoBitmapXAngle(), object->AutoBitmapZAngle(), int(format), width,
+                         height, std::string(static_cast<const char*>(streamName))});
         ZRString file;
         ZRString stream;
         if (!archive || !CfxParseStreamName(streamName, file, stream))

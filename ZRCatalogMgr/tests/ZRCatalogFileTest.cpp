@@ -101,8 +101,8 @@ protected:
         ZRArchive archive(path.c_str(), 0, true, false);
         {
             ZRIOStream info("\\ModelInfo", archive, 0);
-            info << ZRString("Tavrimo CAD Ver : ") << ZRString("7.0.12") << ZRString("Catlog Ver : ")
-                 << ZRString("6.0");
+            info << ZRString("Tavrimo CAD Ver : ") << ZRString("7.0.12")
+                 << ZRString("Catlog Ver : ") << ZRString("6.0");
         }
         ZRIOStream out(attributesStream, archive, 0);
         out << int(headers.size());
@@ -136,8 +136,8 @@ TEST_F(ZRCatalogFileTest, SavedFileReadsBackWithStreamsThatOlefileFinds)
             entity->SetDllName("ZRPrimitive.dll");
             entity->SetFamilyName("Seats");
             entity->SetManufacturerName("Tavrimo");
-            ASSERT_TRUE(file->FileHeader(new ZRCatalogObjectHeader(81, file.get(), entity,
-                                                                   model.get())));
+            ASSERT_TRUE(
+                file->FileHeader(new ZRCatalogObjectHeader(81, file.get(), entity, model.get())));
         }
         ASSERT_TRUE(file->Save());
         for (CatalogObjectIterator it = file->EnumObjects(); *it; ++it)
@@ -216,8 +216,7 @@ TEST_F(ZRCatalogFileTest, SavedFileReadsBackWithStreamsThatOlefileFinds)
             modelInfo += hex;
         }
     }
-    EXPECT_NE(listing.find("ModelInfo\t" + modelInfo + "\n"), std::string::npos)
-        << listing;
+    EXPECT_NE(listing.find("ModelInfo\t" + modelInfo + "\n"), std::string::npos) << listing;
 }
 
 TEST_F(ZRCatalogFileTest, FormatSwitchDecidesVersionFieldAndPictureFormat)
@@ -346,8 +345,9 @@ TEST_F(ZRCatalogFileTest, NewerEntriesAreRefusedAlways)
 TEST_F(ZRCatalogFileTest, ObjectsOfUnknownOrWrongClassesAreNotLoaded)
 {
     const std::string path = temp.File("Odd.pob");
-    WriteByHand(path, "\\StandardAttributes",
-                {Header("Unknown", 81, "U1"), Header("Wrong", 81, "W1"), Header("Empty", 81, "E1")});
+    WriteByHand(
+        path, "\\StandardAttributes",
+        {Header("Unknown", 81, "U1"), Header("Wrong", 81, "W1"), Header("Empty", 81, "E1")});
     {
         ZRArchive archive(path.c_str(), 0, false, false);
         ZRIOStream unknown("Objects\\U1", archive, 0);
@@ -479,8 +479,8 @@ TEST_F(ZRCatalogFileTest, FamilyMembersLoadByFamilyAndIndexName)
             ZRGeoEntity* entity = Entity(m.name);
             entity->SetFamilyName(m.family);
             entity->SetFamilyIndexName(m.index);
-            ASSERT_TRUE(file->FileHeader(new ZRCatalogObjectHeader(81, file.get(), entity,
-                                                                   model.get())));
+            ASSERT_TRUE(
+                file->FileHeader(new ZRCatalogObjectHeader(81, file.get(), entity, model.get())));
         }
         ASSERT_TRUE(file->Flush());
         for (CatalogObjectIterator it = file->EnumObjects(); *it; ++it)

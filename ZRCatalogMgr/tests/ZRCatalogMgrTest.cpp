@@ -71,8 +71,10 @@ TEST_F(ZRCatalogMgrTest, RootsFollowTheTextRules)
         std::vector<std::string> roots;
         const char* mainRootAfter;
     } cases[] = {
-        {"d:\\cat1; d:\\cat2 # old , d:\\cat1\\sub", "C:\\Catalogs\\",
-         {"c:\\catalogs", "d:\\cat1", "d:\\cat2"}, "c:\\catalogs"},
+        {"d:\\cat1; d:\\cat2 # old , d:\\cat1\\sub",
+         "C:\\Catalogs\\",
+         {"c:\\catalogs", "d:\\cat1", "d:\\cat2"},
+         "c:\\catalogs"},
         // Text prefixes, not folder boundaries.
         {"d:\\cat1;d:\\cat10", "", {"d:\\cat1"}, ""},
         // A later root above an accepted one takes its place.
@@ -203,7 +205,8 @@ TEST_F(ZRCatalogMgrTest, MissingCatalogueIsAskedForWhileTheUserAgrees)
     MakeFolder(root);
     SetRoots("", root);
     ZRCatalogMgr manager;
-    ASSERT_NE(manager.CreateCatalogDir("Media", Lower(root).c_str(), "DVD 2", true, false), nullptr);
+    ASSERT_NE(manager.CreateCatalogDir("Media", Lower(root).c_str(), "DVD 2", true, false),
+              nullptr);
 
     // Reporting off: no prompt, last error 3.
     manager.EnableErrorReporting(false);
@@ -250,8 +253,10 @@ TEST_F(ZRCatalogMgrTest, DeletingAndAddingCataloguesReportTheirReasons)
         bool deleteFiles;
         bool result;
         unsigned error;
-    } cases[] = {{"Nowhere", true, false, 4}, {"Locked", true, false, 1},
-                 {"Gone", true, false, 3},    {"Gone", false, true, 0},
+    } cases[] = {{"Nowhere", true, false, 4},
+                 {"Locked", true, false, 1},
+                 {"Gone", true, false, 3},
+                 {"Gone", false, true, 0},
                  {"Kitchen", true, true, 0}};
     for (const Case& c : cases)
     {

@@ -161,7 +161,10 @@ TEST_F(ZRMultimediaFileTest, OpeningAsksAndRefusesPrograms)
                  {"Setup.EXE", "MZ..", false, false},
                  {"start.desktop", "[Desktop Entry]", false, false},
                  {"readme", "#!/bin/sh\necho", false, true},
-                 {"tool", "\x7f" "ELF....", false, true}};
+                 {"tool",
+                  "\x7f"
+                  "ELF....",
+                  false, true}};
     for (const Case& c : cases)
     {
         Boxes().clear();

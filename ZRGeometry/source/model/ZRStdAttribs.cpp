@@ -111,10 +111,10 @@ void ZRStdAttribs::Init()
 
 void ZRStdAttribs::Serialize(ZRArchive& archive, ZRIOStream& stream)
 {
-    ZRString* const texts[] = {&m_strName,          &m_strDeclText,        &m_strExplText,
-                               &m_strDllName,       &m_strClassName,       &m_strCatalogName,
-                               &m_strCatalogFileName, &m_strIconFileName,  &m_strHelpFileName,
-                               &m_strKey,           &m_strFamilyName,      &m_strFamilyIndexName};
+    ZRString* const texts[] = {
+        &m_strName,         &m_strDeclText,    &m_strExplText,        &m_strDllName,
+        &m_strClassName,    &m_strCatalogName, &m_strCatalogFileName, &m_strIconFileName,
+        &m_strHelpFileName, &m_strKey,         &m_strFamilyName,      &m_strFamilyIndexName};
     if (archive.IsStoring())
     {
         for (const ZRString* text : texts)
