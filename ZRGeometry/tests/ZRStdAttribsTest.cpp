@@ -1,10 +1,14 @@
-// Standard attributes: defaults, angle getters with their settings, assignment and the
-// object identifier checked against libuuid.
+// Standard attributes: defaults, angle getters with their settings, assignment, the stream
+// record by schema, and the object identifier checked against libuuid.
 #include "ZRStdAttribs.h"
 
 #include "RegistryInfo.h"
+#include "TempFolder.h"
 #include "TestRegistryStore.h"
+#include "ZRArchive.h"
 #include "ZRColor.h"
+#include "ZRIOStream.h"
+#include "ZRPoint3D.h"
 
 #include <gtest/gtest.h>
 #include <uuid.h>
@@ -82,6 +86,55 @@ TEST_F(ZRStdAttribsTest, AssignmentCopiesContentButKeepsReferenceCount)
     ZRStdAttribs copy(source);
     EXPECT_EQ(copy.RefCount(), 0);
     EXPECT_EQ(copy.ArticleNo(), ZRString("A-1"));
+}
+
+// A record written with its box reads back equal; one of schema 2 has no box, so the bytes
+// after the twelve texts are the collection's.
+TEST_F(ZRStdAttribsTest, RecordReadsBackAndSchemaTwoHasNoBox)
+{
+    zr::test::TempFolder folder;
+    const std::string file = folder.File("attribs.bin");
+    ZRStdAttribs written("Chair");
+    written.SetDllName("ZRPrimitive.dll");
+    written.SetClassName("ZRMPrimitive");
+    written.SetFamilyIndexName("A");
+    written.SetExtentsOriginal(ZRCube(ZRPoint3D(0, 0, 0), ZRPoint3D(40, 50, 90)));
+    written.SetManufacturerName("Tavrimo");
+    {
+        ZRArchive archive(file.c_str(), 0, true, false);
+        ZRIOStream full("Full", archive, 0);
+        written.Serialize(archive, full);
+        ZRIOStream old("Old", archive, 0);
+        ZRString texts[12] = {"Old"};
+        for (const ZRString& text : texts)
+            old << text;
+        ZRPropertyColl properties;
+        properties.Add("Manufacturer", "Tavrimo");
+        properties.Serialize(archive, old);
+    }
+    ZRArchive archive(file.c_str(), 9, false, false);
+    ZRStdAttribs full;
+    {
+        ZRIOStream in("Full", archive, 9);
+        archive.SetObjectSchema(3);
+        full.Serialize(archive, in);
+        EXPECT_EQ(in.GetRemaining(), 0u);
+    }
+    EXPECT_EQ(full.Name(), ZRString("Chair"));
+    EXPECT_EQ(full.DllName(), ZRString("ZRPrimitive.dll"));
+    EXPECT_EQ(full.ClassName(), ZRString("ZRMPrimitive"));
+    EXPECT_EQ(full.FamilyIndexName(), ZRString("A"));
+    EXPECT_EQ(full.ExtentsOriginal().max, ZRPoint3D(40, 50, 90));
+    EXPECT_EQ(full.ManufacturerName(), ZRString("Tavrimo"));
+
+    ZRStdAttribs old;
+    ZRIOStream in("Old", archive, 9);
+    archive.SetObjectSchema(2);
+    old.Serialize(archive, in);
+    EXPECT_EQ(in.GetRemaining(), 0u);
+    EXPECT_EQ(old.Name(), ZRString("Old"));
+    EXPECT_FALSE(old.ExtentsOriginal().IsSet());
+    EXPECT_EQ(old.ManufacturerName(), ZRString("Tavrimo"));
 }
 
 TEST_F(ZRStdAttribsTest, ClearUuidWithoutOneChangesNothing)

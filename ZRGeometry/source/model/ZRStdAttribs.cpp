@@ -4,7 +4,9 @@
 
 #include "RegistryInfo.h"
 #include "RpcUuid.h"
+#include "ZRArchive.h"
 #include "ZRColor.h"
+#include "ZRIOStream.h"
 
 IMPLEMENT_SERIAL(ZRStdAttribs, ZRPropertyColl, VERSIONABLE_SCHEMA | 3)
 
@@ -105,6 +107,30 @@ void ZRStdAttribs::Init()
 {
     m_nRefCount = 0;
     m_strClassName = "ZRObject";
+}
+
+void ZRStdAttribs::Serialize(ZRArchive& archive, ZRIOStream& stream)
+{
+    ZRString* const texts[] = {
+        &m_strName,         &m_strDeclText,    &m_strExplText,        &m_strDllName,
+        &m_strClassName,    &m_strCatalogName, &m_strCatalogFileName, &m_strIconFileName,
+        &m_strHelpFileName, &m_strKey,         &m_strFamilyName,      &m_strFamilyIndexName};
+    if (archive.IsStoring())
+    {
+        for (const ZRString* text : texts)
+            stream << *text;
+        stream << m_cExtentsOriginal;
+    }
+    else
+    {
+        // Records of schema 2 and older end their fixed part before the box.
+        const unsigned schema = archive.GetObjectSchema();
+        for (ZRString* text : texts)
+            stream >> *text;
+        if (schema > 2)
+            stream >> m_cExtentsOriginal;
+    }
+    ZRPropertyColl::Serialize(archive, stream);
 }
 
 ZRString ZRStdAttribs::FamilyGroup() const

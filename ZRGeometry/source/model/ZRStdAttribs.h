@@ -33,6 +33,11 @@ public:
 
     // Count 0 and ClassName "ZRObject".
     void Init();
+
+    using ZRPropertyColl::Serialize;
+    // The twelve texts in field order, the original extents (read only when the record's
+    // schema, taken from the archive, is above 2 or unknown), then the collection's own record.
+    void Serialize(ZRArchive& archive, ZRIOStream& stream) override;
     // Both answer the new count; the holder that brings it to 0 or less deletes the record.
     int AddRef() { return ++m_nRefCount; }
     int Release() { return --m_nRefCount; }
