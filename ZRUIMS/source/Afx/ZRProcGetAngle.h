@@ -8,7 +8,7 @@
 #include "ZRProcPointBase.h"
 
 // How the vertex and the first leg are obtained.
-enum EGetAngleMode
+enum EGetAngleMode : int
 {
     // The user clicks the vertex, then a point of each leg.
     eGetAngleClickVertex = 0,
