@@ -196,7 +196,7 @@ TEST_F(CfxInterfaceUtilityTest, HelpOpensTheContextPageOfTheHelpFolderAndLogsAMi
     EXPECT_EQ(CfxHtmlHelp(nullptr, "ZRUimsTestHelp.CHM", 0, 0), nullptr);
     std::filesystem::remove_all(folder);
     EXPECT_EQ(services.pages, (std::vector<std::string>{(folder / "65543.html").string(),
-                                                       (folder / "index.html").string()}));
+                                                        (folder / "index.html").string()}));
     EXPECT_EQ(zr::HelpPagePath("/opt/Orsental/Orsental.CHM", 15, 0x20000 + 2866),
               "/opt/Orsental/Help/Orsental/133938.html");
 }
@@ -208,8 +208,8 @@ TEST_F(CfxInterfaceUtilityTest, SoundsPlayTheWaveResourceUnlessSwitchedOff)
     EXPECT_EQ(services.sounds[0], std::vector<unsigned char>(kWave, kWave + sizeof kWave));
     bool enabled = false;
     RegistryInfo registry;
-    EXPECT_TRUE(registry.GetValue("Velmora\\Settings\\Sounds", "EnableSounds", enabled, false,
-                                  false));
+    EXPECT_TRUE(
+        registry.GetValue("Velmora\\Settings\\Sounds", "EnableSounds", enabled, false, false));
     EXPECT_TRUE(enabled);
     // A player that cannot start, and a missing resource.
     services.answer = false;

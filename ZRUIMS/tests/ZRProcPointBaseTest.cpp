@@ -119,13 +119,13 @@ TEST_F(PointBaseTest, PointsThatDifferInHeightOnlyAreTwoPoints)
     tool.Create();
     Click(plan, 10, 10);
     const ZRPoint3D first = tool.GetPointsWorld(0);
-    Manager().CreateEvent(new ZREventPoint(ZRPoint2D(0, 0), ZRPoint2D(100, 400),
-                                           first + ZRPoint3D(0, 0, 50)));
+    Manager().CreateEvent(
+        new ZREventPoint(ZRPoint2D(0, 0), ZRPoint2D(100, 400), first + ZRPoint3D(0, 0, 50)));
     ASSERT_EQ(tool.Count(), 2);
     EXPECT_EQ(tool.GetPointsWorld(1), first + ZRPoint3D(0, 0, 50));
     // The same world point again is a repetition, even from another view point.
-    Manager().CreateEvent(new ZREventPoint(ZRPoint2D(0, 0), ZRPoint2D(100, 500),
-                                           first + ZRPoint3D(0, 0, 50)));
+    Manager().CreateEvent(
+        new ZREventPoint(ZRPoint2D(0, 0), ZRPoint2D(100, 500), first + ZRPoint3D(0, 0, 50)));
     EXPECT_EQ(tool.Count(), 2);
     tool.Terminate();
 }

@@ -157,8 +157,7 @@ bool CfxPlaySound(unsigned int id)
     return zr::InterfaceServices::Current().PlayWave(wave->data, wave->size);
 }
 
-std::string zr::HelpPagePath(const std::string& helpFile, unsigned int command,
-                             unsigned long data)
+std::string zr::HelpPagePath(const std::string& helpFile, unsigned int command, unsigned long data)
 {
     std::filesystem::path file(helpFile);
     std::string name = file.filename().string();

@@ -62,18 +62,17 @@ struct PointBaseRange
 
 // The commands that stay enabled while a point tool runs.
 constexpr PointBaseRange kPointBaseCommands[] = {
-    {32778, 32778}, {32785, 32786}, {32841, 32845}, {32878, 32878}, {32888, 32894},
-    {32897, 32897}, {32900, 32908}, {32919, 32923}, {32940, 32949}, {32965, 32965},
-    {32968, 32970}, {33009, 33012}, {33014, 33015}, {33032, 33034}, {33050, 33050},
-    {33052, 33052}, {33108, 33111}, {33260, 33260}, {33268, 33268}, {33412, 33412},
-    {57664, 57664}, {57666, 57666}};
+    {32778, 32778}, {32785, 32786}, {32841, 32845}, {32878, 32878}, {32888, 32894}, {32897, 32897},
+    {32900, 32908}, {32919, 32923}, {32940, 32949}, {32965, 32965}, {32968, 32970}, {33009, 33012},
+    {33014, 33015}, {33032, 33034}, {33050, 33050}, {33052, 33052}, {33108, 33111}, {33260, 33260},
+    {33268, 33268}, {33412, 33412}, {57664, 57664}, {57666, 57666}};
 // The snap commands, enabled while the snap tab is shown.
 constexpr PointBaseRange kPointBaseSnapCommands[] = {{32862, 32872}, {32874, 32874}};
 
 bool PointBaseInRanges(UINT id, const PointBaseRange* begin, const PointBaseRange* end)
 {
-    return std::any_of(begin, end, [id](const PointBaseRange& r)
-                       { return id >= r.first && id <= r.last; });
+    return std::any_of(begin, end,
+                       [id](const PointBaseRange& r) { return id >= r.first && id <= r.last; });
 }
 } // namespace
 

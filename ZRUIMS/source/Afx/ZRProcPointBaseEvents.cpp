@@ -96,8 +96,7 @@ bool ZRProcPointBase::OnEventKeyDown(const ZREventKeyDown& e)
     }
     ZRProcInputBase::OnEventKeyDown(e);
     m_ptActiveView = m_ptActiveView + m_ptKeyOffset;
-    m_pViewInfo->XFormPointView2World(m_ptActiveView, m_ptActiveWorld,
-                                      ZRViewInfo::PROJECT_CPLANE);
+    m_pViewInfo->XFormPointView2World(m_ptActiveView, m_ptActiveWorld, ZRViewInfo::PROJECT_CPLANE);
     m_pViewInfo->XFormPointView2Screen(m_ptActiveView, m_ptActiveScreen);
     ActivePointChanged();
     if (Count() > 0)

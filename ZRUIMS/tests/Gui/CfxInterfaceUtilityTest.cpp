@@ -41,9 +41,9 @@ const char kCfxLayoutText[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </resource>
 )";
 
-const zr::BinaryResource kCfxLayoutResource{
-    "DIALOG", kCfxLayout, reinterpret_cast<const unsigned char*>(kCfxLayoutText),
-    sizeof kCfxLayoutText - 1};
+const zr::BinaryResource kCfxLayoutResource{"DIALOG", kCfxLayout,
+                                            reinterpret_cast<const unsigned char*>(kCfxLayoutText),
+                                            sizeof kCfxLayoutText - 1};
 const zr::BinaryResourceRegistration g_cfxLayouts("ZRCfxWindowsTests", &kCfxLayoutResource, 1);
 
 // A font source that gives one font for everything.

@@ -32,8 +32,8 @@ BOOL ImageList_DrawIndirect(IMAGELISTDRAWPARAMS* p)
     const wxRect whole(0, 0, image.GetWidth(), image.GetHeight());
     const int cx = p->cx > 0 ? p->cx : image.GetWidth() - p->xBitmap;
     const int cy = p->cy > 0 ? p->cy : image.GetHeight() - p->yBitmap;
-    const wxRect part = wxRect(p->xBitmap, p->yBitmap, std::max(cx, 0), std::max(cy, 0))
-                            .Intersect(whole);
+    const wxRect part =
+        wxRect(p->xBitmap, p->yBitmap, std::max(cx, 0), std::max(cy, 0)).Intersect(whole);
     if (part.IsEmpty())
         return TRUE;
     image = image.GetSubImage(part);

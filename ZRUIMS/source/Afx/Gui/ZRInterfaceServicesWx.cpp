@@ -115,8 +115,8 @@ private:
     // show it may.
     CFont* Made(const LOGFONTA& lf)
     {
-        const auto key = std::make_tuple(std::string(lf.lfFaceName), lf.lfHeight, lf.lfWeight,
-                                         lf.lfItalic);
+        const auto key =
+            std::make_tuple(std::string(lf.lfFaceName), lf.lfHeight, lf.lfWeight, lf.lfItalic);
         std::unique_ptr<CFont>& font = m_fonts[key];
         if (font == nullptr)
         {

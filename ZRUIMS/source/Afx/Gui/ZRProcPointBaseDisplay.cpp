@@ -40,16 +40,15 @@ void ZRProcPointBase::CreatePointControls()
                new ZRProcNaviControl(IDC_ZR_INPUT_STEP, true, true, true));
         attach(IDC_ZR_INPUT_STEP,
                PointBaseField(ZR_NOTIFY_STEP_ANGLE, 0.0, DBL_MAX, IDC_ZR_INPUT_ANGLE_ENTRY));
-        auto* angle =
-            PointBaseField(ZR_NOTIFY_STEP_ANGLE, -360.0, 360.0, IDC_ZR_INPUT_ANGLE_ENTRY);
+        auto* angle = PointBaseField(ZR_NOTIFY_STEP_ANGLE, -360.0, 360.0, IDC_ZR_INPUT_ANGLE_ENTRY);
         angle->SupportUnit(0);
         attach(IDC_ZR_INPUT_ANGLE, angle);
         attach(IDC_ZR_POINT_DX, PointBaseField(ZR_NOTIFY_POINT_TYPED, 0.0, 0.0, IDC_ZR_POINT_DY));
         attach(IDC_ZR_POINT_DY,
                PointBaseField(ZR_NOTIFY_POINT_TYPED, 0.0, 0.0, IDC_ZR_INPUT_ANGLE_ENTRY));
         if (GetDlgItem(IDC_ZR_POINT_OFFSET) != nullptr)
-            attach(IDC_ZR_POINT_OFFSET, PointBaseField(ZR_NOTIFY_POINT_OFFSET, 0.0, 0.0,
-                                                       IDC_ZR_INPUT_ANGLE_ENTRY));
+            attach(IDC_ZR_POINT_OFFSET,
+                   PointBaseField(ZR_NOTIFY_POINT_OFFSET, 0.0, 0.0, IDC_ZR_INPUT_ANGLE_ENTRY));
         attach(IDC_ZR_INPUT_PCS_ON,
                new ZRProcButton(IDC_ZR_INPUT_PCS_ON, IDC_ZR_INPUT_ANGLE_ENTRY, 1, 0, 1, 1));
         attach(IDC_ZR_INPUT_PCS_OFF,
