@@ -13,6 +13,7 @@
 #include "ZRInterfaceServices.h"
 #include "ZRResourceTable.h"
 #include "ZRString.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -177,8 +178,15 @@ TEST_F(CfxInterfaceUtilityTest, HelpModeOneShowsTheRequestInsteadOfTheHelp)
 
 TEST_F(CfxInterfaceUtilityTest, HelpOpensTheContextPageOfTheHelpFolderAndLogsAMissingOne)
 {
+    // A help file named relative to the program's folder, so that its help folder lies in the
+    // test's own folder.
+    zr::test::TempFolder temp;
+    const std::string file =
+        std::filesystem::relative(std::filesystem::path(temp.Path()) / "ZRUimsTestHelp.chm",
+                                  zr::ProgramFolder())
+            .string();
     int mode = -1;
-    EXPECT_EQ(CfxHtmlHelp(nullptr, "ZRUimsTestHelp.chm", 15, 65543), nullptr);
+    EXPECT_EQ(CfxHtmlHelp(nullptr, file.c_str(), 15, 65543), nullptr);
     // The mode was missing: it is written back with 0.
     RegistryInfo registry;
     EXPECT_TRUE(registry.GetValue("Velmora\\Settings", "HelpMode", mode, -1, false));
@@ -188,15 +196,16 @@ TEST_F(CfxInterfaceUtilityTest, HelpOpensTheContextPageOfTheHelpFolderAndLogsAMi
     EXPECT_TRUE(Boxes().empty());
 
     const std::filesystem::path folder =
-        std::filesystem::path(zr::ProgramFolder()) / "Help" / "ZRUimsTestHelp";
+        std::filesystem::path(temp.Path()) / "Help" / "ZRUimsTestHelp";
     std::filesystem::create_directories(folder);
     for (const char* page : {"65543.html", "index.html"})
         std::ofstream(folder / page) << "<html></html>";
-    EXPECT_EQ(CfxHtmlHelp(nullptr, "ZRUimsTestHelp.chm", 15, 65543), nullptr);
-    EXPECT_EQ(CfxHtmlHelp(nullptr, "ZRUimsTestHelp.CHM", 0, 0), nullptr);
-    std::filesystem::remove_all(folder);
-    EXPECT_EQ(services.pages, (std::vector<std::string>{(folder / "65543.html").string(),
-                                                        (folder / "index.html").string()}));
+    EXPECT_EQ(CfxHtmlHelp(nullptr, file.c_str(), 15, 65543), nullptr);
+    EXPECT_EQ(CfxHtmlHelp(nullptr, (file.substr(0, file.size() - 3) + "CHM").c_str(), 0, 0),
+              nullptr);
+    ASSERT_EQ(services.pages.size(), 2u);
+    EXPECT_TRUE(std::filesystem::equivalent(services.pages[0], folder / "65543.html"));
+    EXPECT_TRUE(std::filesystem::equivalent(services.pages[1], folder / "index.html"));
     EXPECT_EQ(zr::HelpPagePath("/opt/Orsental/Orsental.CHM", 15, 0x20000 + 2866),
               "/opt/Orsental/Help/Orsental/133938.html");
 }
