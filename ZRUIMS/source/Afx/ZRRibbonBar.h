@@ -23,9 +23,14 @@ public:
         m_bCustomization = TRUE;
     }
     BOOL IsCustomizationEnabled() const { return m_bCustomization; }
+    // Whether the ribbon shows key tips while Alt is held. The bar keeps the flag until it
+    // draws key tips of its own; point tools switch them off while they run.
+    void EnableKeyTips(BOOL enable = TRUE) { m_bKeyTips = enable; }
+    BOOL IsKeyTipsEnabled() const { return m_bKeyTips; }
 
 private:
     UINT m_nID = 0;
     DWORD m_dwCustomization = 0;
     BOOL m_bCustomization = FALSE;
+    BOOL m_bKeyTips = FALSE;
 };

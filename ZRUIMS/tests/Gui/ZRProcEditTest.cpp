@@ -528,4 +528,30 @@ TEST_F(ZRProcEditTest, PickButtonTakesARealClickOverTheField)
     edit->ShowWindow(SW_SHOW);
     EXPECT_TRUE(button->IsShown());
 }
+
+TEST_F(ZRProcEditTest, PickButtonRunsTheDistanceToolUnlessReplaced)
+{
+    auto* edit = Field(101, 2, 0, 0, 0);
+    edit->EnableButton(ZRProcEdit::eDistance, 0);
+    zr::test::TestView view(ZRViewInfo::VIEW_PLAN);
+    view.Make(frame.get());
+    // While the distance tool waits, the idle time hands it two points of the view.
+    const ZRPoint3D points[] = {ZRPoint3D(0, 0, 0), ZRPoint3D(300, 400, 0)};
+    size_t given = 0;
+    app->onIdle = [&](LONG count)
+    {
+        if (count == 0 && given < 2)
+            app->GetProcManager().CreateEvent(new ZREventPoint(points[given++], view.ViewInfo()));
+    };
+    edit->ButtonClicked();
+    app->onIdle = nullptr;
+    EXPECT_EQ(given, 2u);
+    double value = 0;
+    ASSERT_TRUE(edit->GetValue(value));
+    EXPECT_DOUBLE_EQ(value, 500.0);
+    EXPECT_EQ(Text(edit), "500.00");
+    // The field's tool runs again and hears of the pick.
+    EXPECT_TRUE(tool->IsActive());
+    EXPECT_EQ(tool->events, (std::vector<std::string>{"notify 21 101"}));
+}
 } // namespace zr_procedit_test

@@ -2,6 +2,8 @@
 #include "ZRProcEdit.h"
 
 #include "AfxMessageBox.h"
+#include "CfxInterfaceUtility.h"
+#include "ZRAngle.h"
 #include "ZRBitmapLoading.h"
 #include "CString.h"
 #include "CWinThread.h"
@@ -21,8 +23,24 @@
 namespace
 {
 constexpr double kProcEditLimit = 1e50;
-ZRProcEdit::GetDistanceHook g_procEditDistanceHook = nullptr;
-ZRProcEdit::GetAngleHook g_procEditAngleHook = nullptr;
+
+// The picks of the button: the distance and angle tools run modally in the views.
+BOOL ProcEditPickDistance(double& distance)
+{
+    return CfxGetDistance(distance) ? TRUE : FALSE;
+}
+
+BOOL ProcEditPickAngle(double& angle, int mode)
+{
+    ZRAngle picked;
+    if (!CfxGetAngle(picked, static_cast<EGetAngleMode>(mode), nullptr))
+        return FALSE;
+    angle = picked.Rad() * 180.0 / M_PI;
+    return TRUE;
+}
+
+ZRProcEdit::GetDistanceHook g_procEditDistanceHook = &ProcEditPickDistance;
+ZRProcEdit::GetAngleHook g_procEditAngleHook = &ProcEditPickAngle;
 
 double ProcEditClampLimit(double value)
 {
@@ -63,8 +81,8 @@ ON_MESSAGE(WM_MOUSEWHEEL, &ThisClass::OnMouseWheelMessage)
 
             void ZRProcEdit::SetPickHooks(GetDistanceHook distance, GetAngleHook angle)
 {
-    g_procEditDistanceHook = distance;
-    g_procEditAngleHook = angle;
+    g_procEditDistanceHook = distance != nullptr ? distance : &ProcEditPickDistance;
+    g_procEditAngleHook = angle != nullptr ? angle : &ProcEditPickAngle;
 }
 
 ZRProcEdit::ZRProcEdit() : ZRProcEdit(kNone, 0.0, 0.0, kNone, 0, 0, 0, 0, 2, 0, nullptr, 1) {}

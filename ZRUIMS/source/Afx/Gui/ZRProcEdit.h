@@ -42,8 +42,10 @@ public:
         eNotifyOnly = 3
     };
 
-    // The picks of the embedded button, filled by the point-input code (and by tests): TRUE
-    // with the distance (centimetres) or the angle (degrees); FALSE when the user cancelled.
+    // The picks of the embedded button: TRUE with the distance (centimetres) or the angle
+    // (degrees); FALSE when the user cancelled. By default they run the distance and angle
+    // tools (CfxGetDistance, CfxGetAngle with the field's mode); tests put their own in, and
+    // null puts the default back.
     using GetDistanceHook = BOOL (*)(double& distance);
     using GetAngleHook = BOOL (*)(double& angle, int mode);
     static void SetPickHooks(GetDistanceHook distance, GetAngleHook angle);
