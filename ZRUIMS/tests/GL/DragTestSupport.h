@@ -80,13 +80,21 @@ protected:
         return a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
     }
 
-    // The line segments that the band's Display issues, the band drawn in the test view (its
-    // view set with DrawBeg beforehand); the context is made current.
+    // What the band's Display issues in the test view (its view set with DrawBeg
+    // beforehand); the context is made current when it is not.
+    std::vector<FeedbackPrimitive> Primitives(ZRProcDragGL& band)
+    {
+        if (ZRViewInfo::s_hCurrentRC == nullptr)
+        {
+            EXPECT_TRUE(view->MakeCurrent());
+        }
+        return Feedback([&] { band.Display(); });
+    }
+    // Its line segments.
     std::vector<Segment> Segments(ZRProcDragGL& band)
     {
-        EXPECT_TRUE(view->MakeCurrent());
         std::vector<Segment> out;
-        for (const FeedbackPrimitive& p : Feedback([&] { band.Display(); }))
+        for (const FeedbackPrimitive& p : Primitives(band))
             if (IsLine(p))
                 out.push_back({ZRPoint2D(p.vertices[0][0], p.vertices[0][1]),
                                ZRPoint2D(p.vertices[1][0], p.vertices[1][1])});
