@@ -60,11 +60,11 @@ TEST(DragConstructionTest, CircumCentreFailsForDegenerateTriangles)
         ZRPoint2D a, b, c;
     };
     const Case cases[] = {
-        {ZRPoint2D(1, 1), ZRPoint2D(1, 1), ZRPoint2D(5, 3)},      // two equal points
+        {ZRPoint2D(1, 1), ZRPoint2D(1, 1), ZRPoint2D(5, 3)},         // two equal points
         {ZRPoint2D(1, 1), ZRPoint2D(5, 3), ZRPoint2D(1, 1 + 1e-12)}, // equal within 1e-11
-        {ZRPoint2D(2, 0), ZRPoint2D(2, 5), ZRPoint2D(2, 9)},      // one vertical line
-        {ZRPoint2D(0, 3), ZRPoint2D(5, 3), ZRPoint2D(9, 3)},      // one horizontal line
-        {ZRPoint2D(0, 0), ZRPoint2D(1, 2), ZRPoint2D(3, 6)},      // collinear: equal slopes
+        {ZRPoint2D(2, 0), ZRPoint2D(2, 5), ZRPoint2D(2, 9)},         // one vertical line
+        {ZRPoint2D(0, 3), ZRPoint2D(5, 3), ZRPoint2D(9, 3)},         // one horizontal line
+        {ZRPoint2D(0, 0), ZRPoint2D(1, 2), ZRPoint2D(3, 6)},         // collinear: equal slopes
     };
     ZRPoint2D centre(7, 7);
     for (const Case& c : cases)

@@ -26,7 +26,8 @@ double DragSplineBasis(const std::vector<double>& U, int p, int i, double u)
         N[size_t(j)] = (u >= U[size_t(i + j)] && u < U[size_t(i + j + 1)]) ? 1.0 : 0.0;
     for (int k = 1; k <= p; ++k)
     {
-        double saved = N[0] == 0.0 ? 0.0 : (u - U[size_t(i)]) * N[0] / (U[size_t(i + k)] - U[size_t(i)]);
+        double saved =
+            N[0] == 0.0 ? 0.0 : (u - U[size_t(i)]) * N[0] / (U[size_t(i + k)] - U[size_t(i)]);
         for (int j = 0; j < p - k + 1; ++j)
         {
             const double left = U[size_t(i + j + 1)];

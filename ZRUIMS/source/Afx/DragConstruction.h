@@ -20,8 +20,8 @@ ZRUIMS_API bool DragCircumCentre(const ZRPoint2D& a, const ZRPoint2D& b, const Z
 // The crossings of the circle (c1, r1) with the circle (c2, r2): left and right of the
 // direction from c1 to c2. False (outputs unchanged) when the circles do not meet
 // (d < |r1 - r2| or d > r1 + r2) or share their centre. Touching circles give one point twice.
-ZRUIMS_API bool DragCircleCrossings(const ZRPoint2D& c1, double r1, const ZRPoint2D& c2,
-                                    double r2, ZRPoint2D& left, ZRPoint2D& right);
+ZRUIMS_API bool DragCircleCrossings(const ZRPoint2D& c1, double r1, const ZRPoint2D& c2, double r2,
+                                    ZRPoint2D& left, ZRPoint2D& right);
 
 // The clamped cubic B-spline through the points q[0] .. q[count - 1] (count >= 2) with
 // chord-length parameters: count + 2 control points and count + 6 knots (four times 0, the
@@ -30,7 +30,6 @@ ZRUIMS_API bool DragCircleCrossings(const ZRPoint2D& c1, double r1, const ZRPoin
 // chord from four points on, else the end direction. The tridiagonal system is solved without
 // pivoting; a zero pivot gives zero values for its row. Nothing for fewer than two points.
 ZRUIMS_API void DragSplineInterpolate(const ZRPoint2D* q, int count,
-                                      std::vector<ZRPoint2D>& controls,
-                                      std::vector<double>& knots);
+                                      std::vector<ZRPoint2D>& controls, std::vector<double>& knots);
 
 } // namespace zr

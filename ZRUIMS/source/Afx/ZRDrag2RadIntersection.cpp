@@ -11,7 +11,7 @@
 #include <cmath>
 
 const ZRPoint2D ZRDrag2RadIntersection::kArrow[7] = {
-    ZRPoint2D(-25, 1),   ZRPoint2D(25, 1),  ZRPoint2D(25, -55),  ZRPoint2D(50, -55),
+    ZRPoint2D(-25, 1), ZRPoint2D(25, 1),    ZRPoint2D(25, -55), ZRPoint2D(50, -55),
     ZRPoint2D(0, -80), ZRPoint2D(-50, -55), ZRPoint2D(-25, -55)};
 
 ZRDrag2RadIntersection::ZRDrag2RadIntersection(ZRDisplayInterface* display)

@@ -66,11 +66,12 @@ void ZRDragSpline::Display()
         m_aKnots.swap(knots);
         m_aControlPoints.resize(controls.size());
         for (size_t i = 0; i < controls.size(); ++i)
-            view->XFormPointView2World(controls[i], m_aControlPoints[i], ZRViewInfo::PROJECT_CPLANE);
+            view->XFormPointView2World(controls[i], m_aControlPoints[i],
+                                       ZRViewInfo::PROJECT_CPLANE);
         m_nControlPoints = int(m_aControlPoints.size());
         m_pCurveNode->SetData(static_cast<unsigned short>(m_aControlPoints.size()),
-                              static_cast<unsigned short>(m_aKnots.size()),
-                              m_aControlPoints.data(), m_aKnots.data());
+                              static_cast<unsigned short>(m_aKnots.size()), m_aControlPoints.data(),
+                              m_aKnots.data());
     }
     DrawCurve(view);
 }

@@ -48,8 +48,7 @@ protected:
         glDisable(GL_COLOR_LOGIC_OP);
         glDisable(GL_STENCIL_TEST);
         glWindowPos2i(0, 0);
-        glDrawPixels(GLsizei(kWidth), GLsizei(kHeight), GL_RGBA, GL_UNSIGNED_BYTE,
-                     picture.data());
+        glDrawPixels(GLsizei(kWidth), GLsizei(kHeight), GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
         glFinish();
         ASSERT_EQ(Differing(Read(), picture), 0u);
     }

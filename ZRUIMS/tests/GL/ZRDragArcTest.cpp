@@ -17,7 +17,8 @@ const ZRPoint2D kCentre(100, 50);
 
 ZRPoint2D At(double degrees, double r = 30)
 {
-    return kCentre + ZRPoint2D(r * std::cos(degrees * M_PI / 180), r * std::sin(degrees * M_PI / 180));
+    return kCentre +
+           ZRPoint2D(r * std::cos(degrees * M_PI / 180), r * std::sin(degrees * M_PI / 180));
 }
 
 class ZRDragArcTest : public zrtest::DragViewTest
@@ -33,8 +34,7 @@ protected:
         // The middle outline point is the end that segments 17 and 18 share.
         const Segment& a = outline[17];
         const Segment& b = outline[18];
-        const ZRPoint2D m =
-            (a.a.Dist(b.a) < 1e-6 || a.a.Dist(b.b) < 1e-6) ? a.a : a.b;
+        const ZRPoint2D m = (a.a.Dist(b.a) < 1e-6 || a.a.Dist(b.b) < 1e-6) ? a.a : a.b;
         return ZRDragArc::DirectionDegrees(m - centre);
     }
 };

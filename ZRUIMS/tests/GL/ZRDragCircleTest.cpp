@@ -52,7 +52,8 @@ TEST_F(ZRDragCircleTest, ThreePointsGiveTheTextbookCircumcircle)
     // Triangles inscribed in random circles inside the view (the figure is seen through GL's
     // clipping); the expected centre is worked out from the corners alone.
     std::mt19937 random(7);
-    std::uniform_real_distribution<double> cx(70, 130), cy(40, 60), radius(5, 30), turn(0, 2 * M_PI);
+    std::uniform_real_distribution<double> cx(70, 130), cy(40, 60), radius(5, 30),
+        turn(0, 2 * M_PI);
     int drawn = 0;
     for (int i = 0; i < 50; ++i)
     {

@@ -90,7 +90,8 @@ protected:
             {
                 if (!DiffersAt(picture, scene, x, y))
                     continue;
-                const bool onHair = hair && (std::abs(x - int(p.x)) <= 1 || std::abs(y - int(p.y)) <= 1);
+                const bool onHair =
+                    hair && (std::abs(x - int(p.x)) <= 1 || std::abs(y - int(p.y)) <= 1);
                 const auto near = [&](const ZRPoint2D& c)
                 { return std::abs(x - int(c.x)) <= reach && std::abs(y - int(c.y)) <= reach; };
                 if (!onHair && !near(p) && !(mark != nullptr && near(*mark)))

@@ -146,7 +146,8 @@ TEST_F(ZRProcDragGLTest, DrawTFKeepsTheStateSoTheNextDrawRemovesNothing)
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 200; ++x)
         {
-            const bool expected = x < 100 ? DiffersAt(tf, scene, x, y) : DiffersAt(right, scene, x, y);
+            const bool expected =
+                x < 100 ? DiffersAt(tf, scene, x, y) : DiffersAt(right, scene, x, y);
             ASSERT_EQ(DiffersAt(both, scene, x, y), expected) << x << ", " << y;
         }
 }

@@ -38,9 +38,8 @@ bool ZRProcCursor::DrawPass(ZRViewInfo* view, const ZRPoint3D& cursor, const ZRP
     // Four segments: the two previous hair lines go and the two newest come.
     if (ZRDisplayInterface::m_bDrawCrossHairCursor)
         ZRDisplayInterface::GLLinesWld(m_aHair, 4, GL_LINES, 1, 0xFFFF, 1.0f, nullptr);
-    ZRDisplayInterface::GLRectScr(cursor, m_aSquare,
-                                  unsigned(ZRDisplayInterface::m_nDefAperture), m_nSquareSlot,
-                                  m_nPrevSquareSlot);
+    ZRDisplayInterface::GLRectScr(cursor, m_aSquare, unsigned(ZRDisplayInterface::m_nDefAperture),
+                                  m_nSquareSlot, m_nPrevSquareSlot);
     glColor3f(1.0f, 0.0f, 0.0f);
     const int now = m_nSquareSlot / 4, before = m_nPrevSquareSlot / 4;
     for (int k = 0; k < 2; ++k)

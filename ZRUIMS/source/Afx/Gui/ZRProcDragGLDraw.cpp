@@ -36,8 +36,7 @@ void ZRProcDragGL::DrawLineViw(const ZRPoint2D* points, int count)
     std::vector<ZRPoint3D> loop(size_t(count - 1));
     for (int i = 0; i + 1 < count; ++i)
         loop[size_t(i)] = World(points[i]);
-    ZRDisplayInterface::GLLinesWld(loop.data(), count - 1, GL_LINE_LOOP, 1, 0xFFFF, 1.0f,
-                                   nullptr);
+    ZRDisplayInterface::GLLinesWld(loop.data(), count - 1, GL_LINE_LOOP, 1, 0xFFFF, 1.0f, nullptr);
 }
 
 void ZRProcDragGL::DrawLineViw(const ZRPoint2D& origin, const ZRPoint2D* offsets, int count)
@@ -47,8 +46,7 @@ void ZRProcDragGL::DrawLineViw(const ZRPoint2D& origin, const ZRPoint2D* offsets
     std::vector<ZRPoint3D> loop(size_t(count - 1));
     for (int i = 0; i + 1 < count; ++i)
         loop[size_t(i)] = World(origin + offsets[i]);
-    ZRDisplayInterface::GLLinesWld(loop.data(), count - 1, GL_LINE_LOOP, 1, 0xFFFF, 1.0f,
-                                   nullptr);
+    ZRDisplayInterface::GLLinesWld(loop.data(), count - 1, GL_LINE_LOOP, 1, 0xFFFF, 1.0f, nullptr);
 }
 
 void ZRProcDragGL::DrawLineScr(const ZRPoint2D& origin, const ZRPoint2D& a, const ZRPoint2D& b)
@@ -82,8 +80,8 @@ bool ZRProcDragGL::GetTextExtentViw(const ZRString& text, ZRPoint3D& min, ZRPoin
                                     double height)
 {
     ZRPoint3D origin, size;
-    if (!CanDraw() ||
-        !ZRDisplayInterface::GLGetTextExtentWld(text, origin, size, ZRPoint3D(height, height, height)))
+    if (!CanDraw() || !ZRDisplayInterface::GLGetTextExtentWld(text, origin, size,
+                                                              ZRPoint3D(height, height, height)))
         return false;
     min = origin;
     max = origin + size;
