@@ -5,6 +5,7 @@
 // state, and nothing is drawn before DrawBeg, after DrawEnd or without the display's bracket.
 #include "DragTestSupport.h"
 
+#include "ZRAngle.h"
 #include "ZRDisplayInterface.h"
 #include "ZRDragLine.h"
 #include "ZRPoint2D.h"
@@ -58,6 +59,21 @@ public:
 
 private:
     ZRPoint2D m_ptCentre;
+};
+
+// Text in scene units at a point, turned by an angle (degrees), for the text operations.
+class TextBand : public ZRProcDragGL
+{
+public:
+    explicit TextBand(ZRDisplayInterface* display) : ZRProcDragGL(display, false) {}
+    void Display() override
+    {
+        DrawTextViw("Wand", ZRPoint2D(100, 50), 20.0, ZRAngle(angle * M_PI / 180));
+        extent = GetTextExtentViw("Wand", min, max, 20.0);
+    }
+    double angle = 0;
+    bool extent = false;
+    ZRPoint3D min, max;
 };
 
 class ZRProcDragGLTest : public zrtest::DragViewTest
@@ -218,6 +234,35 @@ TEST_F(ZRProcDragGLTest, DrawEndAndEraseDrawInTheBandsOwnView)
     EXPECT_GT(Differing(Read(), scene), 50u);
     line.DrawEnd(nullptr);
     EXPECT_EQ(Differing(Read(), scene), 0u);
+}
+
+TEST_F(ZRProcDragGLTest, SceneTextStandsAtItsPointInSceneUnitsTurnedByItsAngle)
+{
+    UseFont();
+    TextBand band(&di);
+    band.DrawBeg(view);
+    for (const double angle : {0.0, 90.0})
+    {
+        band.angle = angle;
+        ZRPoint2D lo(1e9, 1e9), hi(-1e9, -1e9);
+        for (const zrtest::FeedbackPrimitive& p : Primitives(band))
+            for (const auto& v : p.vertices)
+            {
+                lo = ZRPoint2D(std::fmin(lo.x, v[0]), std::fmin(lo.y, v[1]));
+                hi = ZRPoint2D(std::fmax(hi.x, v[0]), std::fmax(hi.y, v[1]));
+            }
+        ASSERT_TRUE(band.extent);
+        const double length = band.max.x - band.min.x;
+        // The view's units are pixels here: the text runs its extent from the point, along x
+        // or, turned, along y, and is about its height across.
+        const double run = angle == 0 ? hi.x - lo.x : hi.y - lo.y;
+        const double across = angle == 0 ? hi.y - lo.y : hi.x - lo.x;
+        EXPECT_NEAR(run, length, 0.25 * length) << angle;
+        EXPECT_GT(across, 8.0);
+        EXPECT_LT(across, 30.0);
+        EXPECT_NEAR(angle == 0 ? lo.x : lo.y, angle == 0 ? 100 : 50, 4.0);
+    }
+    ReleaseFont();
 }
 
 } // namespace
