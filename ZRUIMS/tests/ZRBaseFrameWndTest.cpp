@@ -76,6 +76,10 @@ TEST_F(ZRBaseFrameWndTest, TheSameTextTwiceLaysTheBarOutOnce)
     EXPECT_STREQ(bar.FindByID(32940)->GetAlmostLargeText(), "");
 
     EXPECT_FALSE(frame.SetMessageText(12345, "x")) << "no such pane";
+
+    // A string resource as the format takes the call's arguments.
+    EXPECT_TRUE(frame.SetMessageText(32940, 3683u, "1", "2", "3"));
+    EXPECT_EQ(frame.GetMessageText(32940), "Breite: 1  H\xC3\xB6he: 2  Diagonale: 3");
 }
 
 TEST_F(ZRBaseFrameWndTest, PromptMessageReplacesCarriageReturnsAndGivesThePreviousId)

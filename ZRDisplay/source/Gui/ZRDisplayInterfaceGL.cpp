@@ -102,8 +102,11 @@ void ZRDisplayInterface::GLBeginRenderSelection(ZRViewInfo* view, bool xorDraw, 
     m_pRenderSelection = GetRenderer(1);
     if (m_pRenderSelection != nullptr)
     {
+        // Opened in draw mode 0, as GLRenderSelection does: the frame set-up then clears only
+        // the depth buffer. In the renderer's own mode it would clear the view to its
+        // background and wipe the picture that the drawing goes over.
         m_pRenderSelection->SetViewInfo(view);
-        m_pRenderSelection->InitEnumeration(m_pRenderSelection->GetDrawMode());
+        m_pRenderSelection->InitEnumeration(0);
     }
 }
 
@@ -152,7 +155,7 @@ void ZRDisplayInterface::GLEndRenderSelection(ZRViewInfo* view, bool xorDraw, bo
     if (xorDraw)
         glDisable(GL_COLOR_LOGIC_OP);
     if (m_pRenderSelection != nullptr)
-        m_pRenderSelection->CloseEnumeration(m_pRenderSelection->GetDrawMode());
+        m_pRenderSelection->CloseEnumeration(0);
     view->SwapBuffer();
     view->MakeNotCurrent();
     m_pRenderSelection = nullptr;

@@ -334,4 +334,27 @@ TEST(DisplayRenderSelectionTest, ExtraNodesAreDrawnInsideTheBracketOnly)
     ZRDisplayInterface::SetRendererClass(1, former);
 }
 
+// Highlights and rubber bands go over the picture the view keeps: opening the bracket must not
+// clear it to the background.
+TEST(DisplayRenderSelectionTest, TheBracketKeepsTheViewsPicture)
+{
+    ZRDisplayInterface di;
+    ZRViewInfo view(nullptr, &di, ZRViewInfo::VIEW_PLAN, 4);
+    view.SetScreenArea(ZRRect(0, 0, 32, 32));
+    ASSERT_TRUE(view.MakeCurrent());
+    glClearColor(0.2f, 0.4f, 0.6f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    std::vector<unsigned char> before, after;
+    int w = 0, h = 0;
+    ASSERT_TRUE(view.ReadPicture(before, w, h));
+    view.MakeNotCurrent();
+    di.SetSelectionMode(1);
+    di.GLBeginRenderSelection(&view, true, false);
+    di.GLEndRenderSelection(&view, true, false);
+    ASSERT_TRUE(view.MakeCurrent());
+    ASSERT_TRUE(view.ReadPicture(after, w, h));
+    view.MakeNotCurrent();
+    EXPECT_TRUE(before == after);
+}
+
 } // namespace

@@ -271,7 +271,9 @@ bool ZRBaseFrameWnd::SetMessageTextV(UINT paneId, const char* format, va_list ar
 
 bool ZRBaseFrameWnd::SetMessageText(UINT paneId, UINT formatId, ...)
 {
-    const ZRString format(formatId);
+    // The resource is the format itself: it is formatted once, with this call's arguments.
+    CString format;
+    format.LoadString(formatId);
     va_list args;
     va_start(args, formatId);
     const bool result = SetMessageTextV(paneId, format.GetString(), args);
