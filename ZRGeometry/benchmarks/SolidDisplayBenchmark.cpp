@@ -24,14 +24,17 @@ namespace
 constexpr int kCorners = 1000;
 constexpr int kSections = 101; // 100 rings of 1000 side faces
 
-ZRPolygon Ring(double z)
+// Ring k of the stack; the radius swells from ring to ring so that no side faces of two rings
+// lie in one plane (the optimisation would merge them).
+ZRPolygon Ring(int k)
 {
     ZRPolygon p;
+    const double swell = 2 * std::sin(0.05 * k);
     for (int i = 0; i < kCorners; ++i)
     {
         const double a = 2 * GMath::Pi * i / kCorners;
-        const double r = 10 + 0.5 * std::sin(7 * a);
-        p.Add(ZRPoint3D(r * std::cos(a), r * std::sin(a), z));
+        const double r = 10 + swell + 0.5 * std::sin(7 * a);
+        p.Add(ZRPoint3D(r * std::cos(a), r * std::sin(a), 0.0));
     }
     return p;
 }
@@ -44,15 +47,15 @@ std::unique_ptr<ZRGeoBody> Stack()
     rings.reserve(kSections);
     for (int i = 0; i < kSections; ++i)
     {
-        rings.push_back(Ring(0));
+        rings.push_back(Ring(i));
         heights.push_back(static_cast<double>(i));
     }
     for (const ZRPolygon& r : rings)
         sections.push_back(&r);
     double r1 = 0, r2 = 0;
     auto body = std::make_unique<ZRGeoBody>(nullptr, sections, heights.data(), ZRPoint3D(), r1, r2,
-                                            ZRPoint3D(0, 0, 1), false,
-                                            static_cast<ZREdgeFlags>(-1), 0, 0, 0, 0, true);
+                                            ZRPoint3D(0, 0, 1), false, static_cast<ZREdgeFlags>(-1),
+                                            0, 0, 0, 0, true);
     body->SetEdgeFlag(ZRAngle().SetDeg(30, false), ZREdgeProfile);
     body->Index();
     return body;
