@@ -346,6 +346,15 @@ TEST_F(EdgeTest, ChamferAndFilletSingleEdges)
     EXPECT_GT(round->Volume(), 32 - 4 * corner);
     EXPECT_LT(round->Volume(), 32 - 3 * corner);
 
+    // Two edges of the top: both rounded alike.
+    auto both = Box(4, 4, 2);
+    unsigned pair[2] = {EdgeAt(*both, ZRPoint3D(0, 0, 2), ZRPoint3D(4, 0, 2)),
+                        EdgeAt(*both, ZRPoint3D(0, 4, 2), ZRPoint3D(4, 4, 2))};
+    ASSERT_TRUE(both->FilletEdges(0.5, 1e8, 3, pair, 2, 0));
+    EXPECT_EQ(Faces(*both), 6 + 2 * 3);
+    ExpectSound(*both);
+    EXPECT_NEAR(32 - both->Volume(), 2 * (32 - round->Volume()), 1e-9);
+
     // An edge whose cut does not fit its faces.
     messages.texts.clear();
     auto small = Box(1, 1, 1);

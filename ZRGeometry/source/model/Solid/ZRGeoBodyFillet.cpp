@@ -245,7 +245,7 @@ bool ZRGeoBody::FilletFace(double radius, double deviation, int segments, unsign
 bool ZRGeoBody::FilletFace(ZRFace* face, double radius, double deviation, int segments)
 {
     SetGenerated(false);
-    if (!face)
+    if (!face || !face->shel || face->shel->body != static_cast<zr::ShellOwner*>(this))
         return false;
     auto refuse = []
     {
