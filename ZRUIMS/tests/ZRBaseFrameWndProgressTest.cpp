@@ -1,9 +1,11 @@
 // Scope: the main frame's nested progress without windows, driven by the kernel's progress
 // bar: percents of one level and of nested levels, resets of the position, texts of nested
 // levels, the Cancel button, the prompt brought back, disabled progress, can-rethrow, the
-// width template, and cancelling by Escape or any input waiting in the queue.
+// width template, and cancelling by Escape or any input waiting in the queue; the simple bar
+// that the frame's host shows for the transfers.
 #include "CBCGPRibbonButton.h"
 #include "CBCGPRibbonProgressBar.h"
+#include "CfxProgressBarEx.h"
 #include "InputApi.h"
 #include "UimsTestFixture.h"
 #include "ZRBaseApplication.h"
@@ -299,5 +301,62 @@ TEST_F(ZRBaseFrameWndProgressTest, TheCancelButtonCancelsAndTheFlagResetsWithThe
     }
     ZRProgressBar next(ZRString("Laden"), 10, 0.0, 1.0, true, false);
     EXPECT_FALSE(next.IsCanceled());
+}
+
+TEST_F(ZRBaseFrameWndProgressTest, TheFramesHostShowsTheSimpleBarInThePlaces)
+{
+    zr::ProgressBarExHost* host = zr::GetProgressBarExHost();
+    ASSERT_NE(host, nullptr) << "the frame installed its host";
+    CBCGPRibbonStatusBar& status = frame.GetStatusBar();
+    const int fields = status.GetCount() + status.GetExCount();
+    ASSERT_TRUE(host->Create(4194, 200, true, nullptr));
+    EXPECT_EQ(status.GetCount() + status.GetExCount(), fields) << "the places are replaced";
+    EXPECT_STREQ(status.FindByID(32941)->GetText(), "Übertragung");
+    EXPECT_STREQ(status.FindByID(32941)->GetAlmostLargeText(), "Übertragung");
+    auto* bar = dynamic_cast<CBCGPRibbonProgressBar*>(status.FindByID(32942));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetWidth(), 300);
+    EXPECT_EQ(bar->GetRangeMax(), 200);
+    ASSERT_NE(dynamic_cast<CBCGPRibbonButton*>(status.FindByID(32943)), nullptr);
+    host->SetPos(40);
+    EXPECT_EQ(CfxProgressBarExGetPos(), 40);
+    CfxProgressBarExSetTextLabels(4195, 3419);
+    EXPECT_STREQ(status.FindByID(32943)->GetText(), "Abbrechen");
+
+    // Escape typed meanwhile cancels at the next step; other keys are dropped.
+    ::PostMessage(nullptr, WM_KEYDOWN, 'Q', 0);
+    CfxProgressBarExStep(0);
+    EXPECT_FALSE(CfxProgressBarExIsCanceled());
+    EXPECT_EQ(CfxProgressBarExGetPos(), 40);
+    ::PostMessage(nullptr, WM_CHAR, VK_ESCAPE, 0);
+    CfxProgressBarExStep(2);
+    EXPECT_TRUE(CfxProgressBarExIsCanceled());
+    EXPECT_EQ(CfxProgressBarExGetPos(), 42);
+
+    host->Remove();
+    EXPECT_FALSE(CfxProgressBarExExists());
+    EXPECT_EQ(status.GetCount() + status.GetExCount(), fields);
+    for (const UINT id : {32941u, 32942u, 32943u})
+    {
+        ASSERT_NE(status.FindByID(id), nullptr) << id;
+        EXPECT_EQ(dynamic_cast<CBCGPRibbonProgressBar*>(status.FindByID(id)), nullptr) << id;
+        EXPECT_STREQ(status.FindByID(id)->GetText(), "") << id;
+        EXPECT_STREQ(status.FindByID(id)->GetAlmostLargeText(), "") << id;
+    }
+    EXPECT_EQ(CfxProgressBarExGetPos(), -1);
+    EXPECT_TRUE(host->Create(4194, 10, false, nullptr)) << "a new bar after the last one";
+    EXPECT_EQ(dynamic_cast<CBCGPRibbonButton*>(status.FindByID(32943)), nullptr) << "no Cancel";
+    host->Remove();
+}
+
+TEST(ZRBaseFrameWndHost, TheFrameInstallsItsHostForItsLife)
+{
+    zr::ProgressBarExHost* before = zr::GetProgressBarExHost();
+    {
+        ZRBaseFrameWnd frame;
+        EXPECT_NE(zr::GetProgressBarExHost(), before);
+        EXPECT_NE(zr::GetProgressBarExHost(), nullptr);
+    }
+    EXPECT_EQ(zr::GetProgressBarExHost(), before);
 }
 } // namespace

@@ -328,7 +328,8 @@ void CBCGPRibbonStatusBar::PlaceControls()
                 continue;
             const int field = GetFieldIndex(element.get());
             wxRect rect;
-            if (field < 0 || field >= bar->GetFieldsCount() || !bar->GetFieldRect(field, rect))
+            if (field < 0 || field >= bar->GetFieldsCount() || !bar->GetFieldRect(field, rect) ||
+                rect.width <= 0 || rect.height <= 0)
             {
                 control->Hide();
                 continue;
