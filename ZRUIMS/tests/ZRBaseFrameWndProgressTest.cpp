@@ -2,7 +2,7 @@
 // bar: percents of one level and of nested levels, resets of the position, texts of nested
 // levels, the Cancel button, the prompt brought back, disabled progress, can-rethrow, the
 // width template, and cancelling by Escape or any input waiting in the queue; the simple bar
-// that the frame's host shows for the transfers.
+// that the frame's host shows for the transfers; the title from a string resource.
 #include "CBCGPRibbonButton.h"
 #include "CBCGPRibbonProgressBar.h"
 #include "CfxProgressBarEx.h"
@@ -347,6 +347,12 @@ TEST_F(ZRBaseFrameWndProgressTest, TheFramesHostShowsTheSimpleBarInThePlaces)
     EXPECT_TRUE(host->Create(4194, 10, false, nullptr)) << "a new bar after the last one";
     EXPECT_EQ(dynamic_cast<CBCGPRibbonButton*>(status.FindByID(32943)), nullptr) << "no Cancel";
     host->Remove();
+}
+
+TEST_F(ZRBaseFrameWndProgressTest, TheTitleComesFromTheStringResource)
+{
+    frame.SetAppTitle(4194);
+    EXPECT_STREQ(frame.GetTitle(), "Übertragung");
 }
 
 TEST(ZRBaseFrameWndHost, TheFrameInstallsItsHostForItsLife)

@@ -122,6 +122,7 @@ public:
 
     // The title of the frame from the string resource.
     void SetAppTitle(UINT nStringId);
+    const CString& GetTitle() const { return m_strTitle; }
 
     // The progress messages (ZRProgressBar): wParam the address of a ZRProgressBarParams for
     // create, set and get, the step count for step, the address of the answer for can-rethrow,

@@ -20,7 +20,8 @@ enum class ProgressInputMode
 //
 // While the check runs, the window code's input filter turns the toolkit's pending key input
 // (and, in AnyInput, mouse button input) into messages of the queue: in Escape mode the keys are
-// held back from their windows, in AnyInput mode they still reach them.
+// held back from their windows, and clicks are dropped except on the status bar's Cancel
+// buttons; in AnyInput mode keys and clicks still reach their windows.
 ZRUIMS_API bool PeekProgressCancel(ProgressInputMode mode);
 
 // The mode of the check running now on the calling thread; None outside a check.

@@ -1,8 +1,8 @@
 // Scope: the status-bar progress on wx under Xvfb with real input: Escape typed during a
-// cancelable progress cancels and other keys never reach a focused text field; with any input
-// a click cancels and still reaches its button; the gauge shows the percent; the Cancel button
-// cancels; the splash screen takes the text instead of the status bar; the simple bar with its
-// Cancel button reaching the caller's target, one bar at a time.
+// cancelable progress cancels, other keys never reach a focused text field and only the Cancel
+// button takes clicks; with any input a click cancels and still reaches its button; the gauge
+// shows the percent; the splash screen takes the text instead of the status bar; the simple bar
+// with its Cancel button reaching the caller's target, one bar at a time.
 #include "CBCGPRibbonButton.h"
 #include "CBCGPRibbonProgressBar.h"
 #include "CfxProgressBarEx.h"
@@ -191,6 +191,32 @@ TEST_F(ZRBaseFrameWndProgressWxTest, WithAnyInputAClickCancelsAndStillReachesIts
     EXPECT_TRUE(StepUntilCancelled(bar));
     zr::test::Settle(100);
     EXPECT_EQ(pressed, 1);
+    other->Destroy();
+    zr::test::Settle(50);
+}
+
+TEST_F(ZRBaseFrameWndProgressWxTest, WhileEscapeCancelsOnlyTheCancelButtonTakesClicks)
+{
+    auto* other = new wxFrame(nullptr, wxID_ANY, "Knopf", wxPoint(50, 50), wxSize(300, 120));
+    auto* button = new wxButton(other, wxID_ANY, "Drücken");
+    int pressed = 0;
+    button->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { ++pressed; });
+    other->Show();
+    zr::test::Settle(300);
+
+    ZRProgressBar bar(ZRString("Rechnen"), 10000, 0.0, 1.0, true, false);
+    bar.Step(1);
+    auto* cancel = ControlOf<wxButton>(1002);
+    ASSERT_NE(cancel, nullptr);
+    OneShot clicking(
+        [&]
+        {
+            ClickAt(button);
+            ClickAt(cancel);
+        });
+    EXPECT_TRUE(StepUntilCancelled(bar));
+    zr::test::Settle(100);
+    EXPECT_EQ(pressed, 0) << "no command starts inside the running operation";
     other->Destroy();
     zr::test::Settle(50);
 }

@@ -7,7 +7,9 @@
 
 #include <wx/app.h>
 #include <wx/event.h>
+#include <wx/statusbr.h>
 #include <wx/thread.h>
+#include <wx/window.h>
 
 namespace
 {
@@ -63,6 +65,18 @@ MSG MessageOf(const wxEvent& event)
     return msg;
 }
 
+// Whether the event belongs to a control of a status bar (the progress bars' Cancel buttons).
+bool InStatusBar(const wxEvent& event)
+{
+    for (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow); window != nullptr;
+         window = window->GetParent())
+    {
+        if (wxDynamicCast(window, wxStatusBar) != nullptr)
+            return true;
+    }
+    return false;
+}
+
 // Installed once and kept for the life of the process; it acts only during a check.
 class ProgressInputFilter : public wxEventFilter
 {
@@ -80,8 +94,10 @@ public:
         const bool key = msg.message < WM_LBUTTONDOWN;
         if (mode == zr::ProgressInputMode::Escape)
         {
+            // A click must not start a command in the middle of the running operation: only
+            // the status bar's Cancel buttons take clicks while it runs.
             if (!key)
-                return Event_Skip;
+                return InStatusBar(event) ? Event_Skip : Event_Processed;
             // The key is the check's: it never reaches its window.
             ::PostMessage(nullptr, msg.message, msg.wParam, msg.lParam);
             return Event_Processed;
