@@ -430,6 +430,15 @@ BOOL CWnd::IsWindowVisible() const
     return window != nullptr && window->IsShown();
 }
 
+BOOL CWnd::SetForegroundWindow()
+{
+    wxWindow* window = Wx(this);
+    if (window == nullptr)
+        return FALSE;
+    window->Raise();
+    return TRUE;
+}
+
 void CWnd::SetWindowText(LPCTSTR lpszString)
 {
     wxWindow* window = Wx(this);
