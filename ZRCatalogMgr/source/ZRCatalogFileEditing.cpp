@@ -85,9 +85,10 @@ ZRGeoEntity* ZRCatalogFile::LoadForEdit(ZRCatalogObjectHeader* header, const ZRS
                                         ZRModel* model)
 {
     ZRGeoEntity* object = LoadObject(name, model);
-    // An object whose record brought no attributes of its own takes the entry's, so that the
-    // edit does not replace the entry's attributes with empty ones.
-    if (object && object->StdAttribs() == &ZRGeoEntity::sDefStdAttribs)
+    // An entry and its object are always named alike. An object of another name brought no
+    // attributes of its own out of its record: it takes the entry's, so that the edit does not
+    // replace the entry's attributes with empty ones.
+    if (object && object->Name().Compare(header->Name()) != 0)
         object->SetStdAttribs(new ZRStdAttribs(header->Attribs()));
     return object;
 }
@@ -126,8 +127,8 @@ ZRCatalogObjectHeader* ZRCatalogFile::AddObject(const ZRString&, ZRGeoEntity* ob
     auto filed = m_cObjects.find(zr::CatalogKey(name));
     if (filed == m_cObjects.end())
     {
-        auto made = std::make_unique<ZRCatalogObjectHeader>(SaveArchiveVersion(), this, object,
-                                                            model);
+        auto made =
+            std::make_unique<ZRCatalogObjectHeader>(SaveArchiveVersion(), this, object, model);
         if (!FileHeader(made.get()))
             return nullptr;
         header = made.release();

@@ -58,8 +58,8 @@ bool ZRCatalogFile::HasFamily()
 
 bool ZRCatalogFile::HasFamilyGroup(const ZRString& group)
 {
-    const ZRString key = group.IsEmpty() ? ZRString(ZRFamilyGroupInfoMap::EmptyGroup)
-                                         : zr::UpperCase(group);
+    const ZRString key =
+        group.IsEmpty() ? ZRString(ZRFamilyGroupInfoMap::EmptyGroup) : zr::UpperCase(group);
     return m_pFamilyIndex && m_pFamilyIndex->count(key) != 0;
 }
 
