@@ -420,18 +420,17 @@ bool PlacementBatches::Build(Entry& entry, BatchGeometry geometry, ZRViewInfo*)
     const bool solid = IsExactly<ZRSolidNode>(geo);
     const bool smooth = NodeDrawState::SmoothShading();
     // Faces follow the shading setting, the styled edges the edge display lists.
-    const bool fromList = geometry == BatchGeometry::Faces
-                              ? smooth
-                              : static_cast<const ZRBaseGeoNode*>(geo)->DrawsFromEdgeList();
+    const bool variant = geometry == BatchGeometry::Faces
+                             ? smooth
+                             : static_cast<const ZRBaseGeoNode*>(geo)->DrawsFromEdgeList();
     if (slot.state != Slot::State::Unknown && slot.placementStamp == placement->ChangeStamp() &&
-        slot.geometry == geo && slot.geometryStamp == geo->ChangeStamp() &&
-        slot.fromList == fromList)
+        slot.geometry == geo && slot.geometryStamp == geo->ChangeStamp() && slot.variant == variant)
         return slot.state == Slot::State::Built;
 
     slot.placementStamp = placement->ChangeStamp();
     slot.geometry = geo;
     slot.geometryStamp = geo->ChangeStamp();
-    slot.fromList = fromList;
+    slot.variant = variant;
     slot.colorValid = false;
     slot.count = 0;
     m_bRebuiltThisWalk = true;
@@ -453,7 +452,7 @@ bool PlacementBatches::Build(Entry& entry, BatchGeometry geometry, ZRViewInfo*)
                                    : static_cast<const ZRLooseLineNode*>(geo)->GetEdgeArray(count);
         static std::vector<const ZRBaseEdge*> drawn;
         drawn.clear();
-        ok = EdgeList(*node, edges, count, solid, geometry, fromList, drawn);
+        ok = EdgeList(*node, edges, count, solid, geometry, variant, drawn);
         for (const ZRBaseEdge* edge : drawn)
         {
             placing.Point(*node->GetVert(edge->Vert1Idx()), made);

@@ -152,7 +152,9 @@ private:
         std::uint64_t placementStamp = 0;
         std::uint64_t geometryStamp = 0;
         const ZRBaseNode* geometry = nullptr;
-        bool fromList = false;
+        // The setting the drawing followed: smooth shading (faces), the edge display list
+        // (edges).
+        bool variant = false;
         // The colour written beside the vertices.
         bool colorValid = false;
         float color[4] = {0.0f, 0.0f, 0.0f, 0.0f};
