@@ -6,8 +6,10 @@
 #include "ZRColor.h"
 #include "ZRDisplayExport.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class ZRBaseNode;
