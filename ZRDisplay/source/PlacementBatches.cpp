@@ -94,16 +94,53 @@ private:
     double n[3][3] = {};
 };
 
-// The triangles of the solid's faces as its face drawing gives them to GL: per vertex the
-// placed position and normal. False when a facet is no triangle list, fan or strip, names a
+// Vertices made once and named by index: a vertex met again with the same key (a corner of
+// the node with the same normal, within one face or one node's lines) is used again.
+class IndexedVertices
+{
+public:
+    explicit IndexedVertices(std::vector<std::uint32_t>& indices) : m_indices(indices) {}
+    // A new scope of sharing (the next face).
+    void Forget() { m_seen.clear(); }
+    // The index of the vertex of corner (normal may be null) made with make when it is new.
+    template <class Make> void Use(unsigned corner, const float* normal, const Make& make)
+    {
+        auto [it, fresh] = m_seen.try_emplace(corner);
+        for (std::uint32_t i : it->second)
+            if (normal == nullptr || std::equal(normal, normal + 3, m_normals.begin() + i * 3))
+            {
+                m_indices.push_back(i);
+                return;
+            }
+        const auto index = static_cast<std::uint32_t>(m_count++);
+        it->second.push_back(index);
+        if (normal != nullptr)
+            m_normals.insert(m_normals.end(), normal, normal + 3);
+        else
+            m_normals.insert(m_normals.end(), 3, 0.0f);
+        make();
+        m_indices.push_back(index);
+    }
+
+private:
+    std::vector<std::uint32_t>& m_indices;
+    std::unordered_map<unsigned, std::vector<std::uint32_t>> m_seen;
+    std::vector<float> m_normals;
+    size_t m_count = 0;
+};
+
+// The triangles of the solid's faces as its face drawing gives them to GL: the placed
+// position and normal of each vertex, the corners of a face shared by its triangles, and
+// three indices per triangle. False when a facet is no triangle list, fan or strip, names a
 // vertex the node lacks, or (smooth shading) starts without a normal of its own.
 bool FaceVertices(const Placing& placing, const ZRSolidNode& solid, bool smooth,
-                  std::vector<float>& out)
+                  std::vector<float>& out, std::vector<std::uint32_t>& indices)
 {
     const unsigned vertexCount = solid.GetNoVerts();
     const ZRPoint3Df* normals = solid.GetNormArr();
     float normal[3] = {0.0f, 0.0f, 0.0f};
     bool haveNormal = false;
+    IndexedVertices made(indices);
     std::vector<const ZRBaseFacetVert*> verts;
     std::vector<std::array<float, 3>> vertexNormals;
     unsigned faceCount = 0;
@@ -111,6 +148,7 @@ bool FaceVertices(const Placing& placing, const ZRSolidNode& solid, bool smooth,
     for (unsigned f = 0; f < faceCount; ++f)
     {
         const ZRBaseFace* face = faces[f];
+        made.Forget();
         if (!smooth)
         {
             const ZRPoint3D& fn = face->GetNormal();
@@ -147,8 +185,14 @@ bool FaceVertices(const Placing& placing, const ZRSolidNode& solid, bool smooth,
             }
             const auto emit = [&](size_t i)
             {
-                placing.Point(*solid.GetVert(verts[i]->m_nVertIdx), out);
-                placing.Normal(vertexNormals[i].data(), out);
+                const float* n = vertexNormals[i].data();
+                const unsigned corner = verts[i]->m_nVertIdx;
+                made.Use(corner, n,
+                         [&]
+                         {
+                             placing.Point(*solid.GetVert(corner), out);
+                             placing.Normal(n, out);
+                         });
             };
             const size_t count = verts.size();
             if (facet->m_nType == kTriangles)
@@ -232,6 +276,15 @@ bool SameKey(const float key[4], const ZRColor& color)
     return key[0] == color.r && key[1] == color.g && key[2] == color.b && key[3] == 1.0f;
 }
 
+// Widens the changed range lo..hi by n items from first.
+void Mark(size_t& lo, size_t& hi, size_t first, size_t n)
+{
+    if (lo == hi)
+        lo = hi = first;
+    lo = std::min(lo, first);
+    hi = std::max(hi, first + n);
+}
+
 void ReadClassColors(float out[4][4])
 {
     const ZRColor* colors[4] = {&ZRColorValues::m_EdgeInvisible, &ZRColorValues::m_EdgeProfile,
@@ -257,6 +310,11 @@ const std::vector<float>& PlacementBatches::Vertices(BatchGeometry geometry) con
 const std::vector<float>& PlacementBatches::Colors(BatchGeometry geometry) const
 {
     return m_stores[static_cast<int>(geometry)].colors;
+}
+
+const std::vector<std::uint32_t>& PlacementBatches::Indices(BatchGeometry geometry) const
+{
+    return m_stores[static_cast<int>(geometry)].indices;
 }
 
 bool PlacementBatches::StructureValid(const ZRNodeList& list) const
@@ -360,7 +418,10 @@ void PlacementBatches::Flatten(ZRNodeList& list)
     for (size_t i = 0; i < old.size(); ++i)
         if (!reused[i])
             for (int g = 0; g < 3; ++g)
+            {
                 m_stores[g].waste += static_cast<size_t>(old[i].slots[g].room);
+                m_stores[g].indexWaste += static_cast<size_t>(old[i].slots[g].indexRoom);
+            }
 }
 
 void PlacementBatches::CheckSettings(BatchGeometry geometry)
@@ -380,17 +441,21 @@ void PlacementBatches::CheckSettings(BatchGeometry geometry)
 
 void PlacementBatches::Compact(Store& store, BatchGeometry geometry)
 {
-    if (store.waste < kCompactWaste || store.waste * 2 < store.used)
+    const bool vertexHoles = store.waste >= kCompactWaste && store.waste * 2 >= store.used;
+    const bool indexHoles =
+        store.indexWaste >= kCompactWaste && store.indexWaste * 2 >= store.indexUsed;
+    if (!vertexHoles && !indexHoles)
         return;
     const int g = static_cast<int>(geometry);
     const size_t fpv = static_cast<size_t>(FloatsPerVertex(geometry));
     std::vector<float> vertices;
     std::vector<float> colors;
+    std::vector<std::uint32_t> indices;
     size_t used = 0;
     for (Entry& entry : m_entries)
     {
         Slot& slot = entry.slots[g];
-        if (slot.room == 0)
+        if (slot.room == 0 && slot.indexRoom == 0)
             continue;
         const size_t from = static_cast<size_t>(slot.first);
         const size_t n = static_cast<size_t>(slot.count);
@@ -398,16 +463,26 @@ void PlacementBatches::Compact(Store& store, BatchGeometry geometry)
                         store.vertices.begin() + (from + n) * fpv);
         colors.insert(colors.end(), store.colors.begin() + from * 4,
                       store.colors.begin() + (from + n) * 4);
+        // Indices name vertices by their place in the store: they move with them.
+        const size_t indexFrom = static_cast<size_t>(slot.indexFirst);
+        slot.indexFirst = static_cast<int>(indices.size());
+        for (size_t i = 0; i < static_cast<size_t>(slot.indexCount); ++i)
+            indices.push_back(store.indices[indexFrom + i] - static_cast<std::uint32_t>(from) +
+                              static_cast<std::uint32_t>(used));
+        slot.indexRoom = slot.indexCount;
         slot.first = static_cast<int>(used);
         slot.room = slot.count;
         used += n;
     }
     store.vertices.swap(vertices);
     store.colors.swap(colors);
+    store.indices.swap(indices);
     store.used = used;
-    store.waste = 0;
-    store.dirtyLo = store.colorLo = 0;
+    store.indexUsed = store.indices.size();
+    store.waste = store.indexWaste = 0;
+    store.dirtyLo = store.colorLo = store.indexLo = 0;
     store.dirtyHi = store.colorHi = used;
+    store.indexHi = store.indexUsed;
     m_bRebuiltThisWalk = true;
 }
 
@@ -433,16 +508,20 @@ bool PlacementBatches::Build(Entry& entry, BatchGeometry geometry, ZRViewInfo*)
     slot.variant = variant;
     slot.colorValid = false;
     slot.count = 0;
+    slot.indexCount = 0;
     m_bRebuiltThisWalk = true;
     ++m_nLastBuilt;
 
     static std::vector<float> made;
+    static std::vector<std::uint32_t> madeIndices;
     made.clear();
+    madeIndices.clear();
     Placing placing;
     bool ok = placing.Set(placement->Mat());
     if (ok && geometry == BatchGeometry::Faces)
     {
-        ok = solid && FaceVertices(placing, *static_cast<const ZRSolidNode*>(geo), smooth, made);
+        ok = solid && FaceVertices(placing, *static_cast<const ZRSolidNode*>(geo), smooth, made,
+                                   madeIndices);
     }
     else if (ok)
     {
@@ -453,11 +532,21 @@ bool PlacementBatches::Build(Entry& entry, BatchGeometry geometry, ZRViewInfo*)
         static std::vector<const ZRBaseEdge*> drawn;
         drawn.clear();
         ok = EdgeList(*node, edges, count, solid, geometry, variant, drawn);
+        // Lines share the node's corners; wire-frame lines keep a vertex per end, since each
+        // edge takes the colour of its class.
+        IndexedVertices corners(madeIndices);
         for (const ZRBaseEdge* edge : drawn)
-        {
-            placing.Point(*node->GetVert(edge->Vert1Idx()), made);
-            placing.Point(*node->GetVert(edge->Vert2Idx()), made);
-        }
+            for (unsigned corner : {edge->Vert1Idx(), edge->Vert2Idx()})
+            {
+                if (geometry == BatchGeometry::WireEdges)
+                {
+                    madeIndices.push_back(static_cast<std::uint32_t>(made.size() / 3));
+                    placing.Point(*node->GetVert(corner), made);
+                }
+                else
+                    corners.Use(corner, nullptr,
+                                [&] { placing.Point(*node->GetVert(corner), made); });
+            }
     }
     if (!ok)
     {
@@ -483,14 +572,26 @@ bool PlacementBatches::Build(Entry& entry, BatchGeometry geometry, ZRViewInfo*)
             store.colors.resize(room * 4);
         }
     }
+    const size_t ni = madeIndices.size();
+    if (ni > static_cast<size_t>(slot.indexRoom))
+    {
+        store.indexWaste += static_cast<size_t>(slot.indexRoom);
+        slot.indexFirst = static_cast<int>(store.indexUsed);
+        slot.indexRoom = static_cast<int>(ni);
+        store.indexUsed += ni;
+        if (store.indices.size() < store.indexUsed)
+            store.indices.resize(std::max(store.indexUsed, store.indices.size() * 3 / 2));
+    }
     const size_t first = static_cast<size_t>(slot.first);
     std::copy(made.begin(), made.end(), store.vertices.begin() + first * fpv);
+    const size_t indexFirst = static_cast<size_t>(slot.indexFirst);
+    for (size_t i = 0; i < ni; ++i)
+        store.indices[indexFirst + i] = madeIndices[i] + static_cast<std::uint32_t>(first);
     slot.count = static_cast<int>(n);
+    slot.indexCount = static_cast<int>(ni);
     slot.state = Slot::State::Built;
-    if (store.dirtyLo == store.dirtyHi)
-        store.dirtyLo = store.dirtyHi = first;
-    store.dirtyLo = std::min(store.dirtyLo, first);
-    store.dirtyHi = std::max(store.dirtyHi, first + n);
+    Mark(store.dirtyLo, store.dirtyHi, first, n);
+    Mark(store.indexLo, store.indexHi, indexFirst, ni);
     return true;
 }
 
@@ -534,10 +635,7 @@ void PlacementBatches::WriteColors(Entry& entry, BatchGeometry geometry, const Z
     }
     SetKey(slot.color, color);
     slot.colorValid = true;
-    if (store.colorLo == store.colorHi)
-        store.colorLo = store.colorHi = first;
-    store.colorLo = std::min(store.colorLo, first);
-    store.colorHi = std::max(store.colorHi, first + n);
+    Mark(store.colorLo, store.colorHi, first, n);
     m_bRebuiltThisWalk = true;
 }
 
@@ -663,7 +761,7 @@ void PlacementBatches::Walk(ZRNodeList& list, const std::vector<ZRBaseNode*>& gr
                 continue;
             }
             Slot& slot = entry.slots[g];
-            if (slot.count == 0)
+            if (slot.indexCount == 0)
                 continue;
             if (pass.colors == BatchPass::Colors::PerVertex)
             {
@@ -687,12 +785,12 @@ void PlacementBatches::Walk(ZRNodeList& list, const std::vector<ZRBaseNode*>& gr
             }
             ++m_nLastBatched;
             ++m_nBatchedTotal;
-            if (!firsts.empty() && firsts.back() + counts.back() == slot.first)
-                counts.back() += slot.count;
+            if (!firsts.empty() && firsts.back() + counts.back() == slot.indexFirst)
+                counts.back() += slot.indexCount;
             else
             {
-                firsts.push_back(slot.first);
-                counts.push_back(slot.count);
+                firsts.push_back(slot.indexFirst);
+                counts.push_back(slot.indexCount);
             }
         }
     }

@@ -74,7 +74,7 @@ class BatchSink
 {
 public:
     virtual ~BatchSink() = default;
-    // Ranges of vertices of the pass's buffers (first and count, in drawing order), drawn in
+    // Ranges of the pass's index buffer (first index and count, in drawing order), drawn in
     // one run with the line state and, for a pass with a uniform colour, that colour.
     virtual void DrawRanges(const std::vector<int>& firsts, const std::vector<int>& counts,
                             const BatchLineState& lines, const ZRColor* uniform) = 0;
@@ -126,11 +126,16 @@ public:
     const std::vector<float>& Vertices(BatchGeometry geometry) const;
     // Four floats per vertex beside Vertices.
     const std::vector<float>& Colors(BatchGeometry geometry) const;
+    // The vertices of the primitives (three per triangle, two per line) by their place in
+    // Vertices.
+    const std::vector<std::uint32_t>& Indices(BatchGeometry geometry) const;
     static int FloatsPerVertex(BatchGeometry geometry);
 
-    // GL side: makes the GL buffers of the geometry (and of its colours) hold what the
-    // processor copies hold, uploading only what changed; answers the two buffer names.
-    void Upload(BatchGeometry geometry, bool colors, unsigned& vertexBuffer, unsigned& colorBuffer);
+    // GL side: makes the GL buffers of the geometry (vertices, indices and, when asked, the
+    // colours) hold what the processor copies hold, uploading only what changed; answers the
+    // buffer names.
+    void Upload(BatchGeometry geometry, bool colors, unsigned& vertexBuffer, unsigned& indexBuffer,
+                unsigned& colorBuffer);
     // Deletes the buffers given back while no context was current (the view calls it once
     // its context is current).
     static void DeleteReleasedBuffers();
@@ -145,10 +150,14 @@ private:
             Built,
             Refused,
         };
-        // Vertices: the first, those drawn and those reserved (room stays for a rebuild).
+        // Vertices and indices: the first, those in use and those reserved (room stays for a
+        // rebuild).
         int first = 0;
         int count = 0;
         int room = 0;
+        int indexFirst = 0;
+        int indexCount = 0;
+        int indexRoom = 0;
         State state = State::Unknown;
         // What the geometry was built from.
         std::uint64_t placementStamp = 0;
@@ -182,17 +191,23 @@ private:
     {
         std::vector<float> vertices;
         std::vector<float> colors;
-        // Vertices in use (holes included), and in holes.
+        std::vector<std::uint32_t> indices;
+        // Vertices and indices in use (holes included), and in holes.
         size_t used = 0;
         size_t waste = 0;
-        // Vertex ranges changed since the last upload.
+        size_t indexUsed = 0;
+        size_t indexWaste = 0;
+        // Ranges changed since the last upload.
         size_t dirtyLo = 0, dirtyHi = 0;
         size_t colorLo = 0, colorHi = 0;
+        size_t indexLo = 0, indexHi = 0;
         unsigned vertexBuffer = 0;
         unsigned colorBuffer = 0;
-        // Vertices the GL buffers have room for.
+        unsigned indexBuffer = 0;
+        // Items the GL buffers have room for.
         size_t vertexRoom = 0;
         size_t colorRoom = 0;
+        size_t indexRoom = 0;
         // Edge class colours the wire colours were written with.
         float classColors[4][4] = {};
     };

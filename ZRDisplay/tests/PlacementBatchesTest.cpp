@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,8 +137,10 @@ protected:
     unsigned m_frame = 0;
 };
 
-// A box is 6 faces of 2 triangles: 36 vertices.
+// A box is 6 faces of 2 triangles: 36 indices over 24 vertices (each face's corners shared
+// by its two triangles).
 constexpr int kBox = 36;
+constexpr int kBoxCorners = 24;
 
 TEST_F(PlacementBatchesTest, RunsOfPlacementsAreBatchedAndTheRestHandedBackInOrder)
 {
@@ -196,9 +200,13 @@ TEST_F(PlacementBatchesTest, VerticesArePlacedAndNormalsTakeTheInverseTranspose)
     Place("a", m);
     Walk(Faces());
     const std::vector<float>& v = FaceVertices();
-    ASSERT_GE(v.size(), static_cast<size_t>(kBox * 6));
-    bool sawPlusX = false;
+    ASSERT_GE(v.size(), static_cast<size_t>(kBoxCorners * 6));
+    const std::vector<std::uint32_t>& indices = m_list.Batches().Indices(BatchGeometry::Faces);
+    ASSERT_GE(indices.size(), static_cast<size_t>(kBox));
     for (int i = 0; i < kBox; ++i)
+        EXPECT_LT(indices[static_cast<size_t>(i)], static_cast<std::uint32_t>(kBoxCorners));
+    bool sawPlusX = false;
+    for (int i = 0; i < kBoxCorners; ++i)
     {
         const float* p = &v[static_cast<size_t>(i) * 6];
         EXPECT_TRUE(p[0] == 10.0f || p[0] == 12.0f) << i;
@@ -212,6 +220,26 @@ TEST_F(PlacementBatchesTest, VerticesArePlacedAndNormalsTakeTheInverseTranspose)
         }
     }
     EXPECT_TRUE(sawPlusX);
+}
+
+TEST_F(PlacementBatchesTest, LinesShareTheirCornersButWireFrameLinesKeepAVertexPerEnd)
+{
+    Place("a");
+    BatchPass edges;
+    edges.geometry = BatchGeometry::Edges;
+    EXPECT_EQ((std::vector<std::string>{"ranges 0+24"}), Walk(edges));
+    const PlacementBatches& batches = m_list.Batches();
+    EXPECT_GE(batches.Vertices(BatchGeometry::Edges).size(), 8u * 3);
+    EXPECT_LT(*std::max_element(batches.Indices(BatchGeometry::Edges).begin(),
+                                batches.Indices(BatchGeometry::Edges).begin() + 24),
+              8u);
+    // In render mode 0 each edge has the colour of its class.
+    m_view.m_eRenderMode = 0;
+    edges.geometry = BatchGeometry::WireEdges;
+    EXPECT_EQ((std::vector<std::string>{"ranges 0+24"}), Walk(edges));
+    EXPECT_GE(batches.Vertices(BatchGeometry::WireEdges).size(), 24u * 3);
+    EXPECT_EQ(23u, *std::max_element(batches.Indices(BatchGeometry::WireEdges).begin(),
+                                     batches.Indices(BatchGeometry::WireEdges).begin() + 24));
 }
 
 TEST_F(PlacementBatchesTest, StripsAndFansBecomeTrianglesOfTheSameWinding)
@@ -248,12 +276,13 @@ TEST_F(PlacementBatchesTest, StripsAndFansBecomeTrianglesOfTheSameWinding)
         Place("square", ZRModmat(), square);
         Walk(Faces());
         const std::vector<float>& v = FaceVertices();
-        ASSERT_GE(v.size(), 18u) << c.type;
-        for (int t = 0; t < 2; ++t)
+        const std::vector<std::uint32_t>& index = m_list.Batches().Indices(BatchGeometry::Faces);
+        ASSERT_GE(index.size(), 6u) << c.type;
+        for (size_t t = 0; t < 2; ++t)
         {
-            const float* a = &v[static_cast<size_t>(t) * 18];
-            const float* b = a + 6;
-            const float* d = a + 12;
+            const float* a = &v[index[t * 3] * 6];
+            const float* b = &v[index[t * 3 + 1] * 6];
+            const float* d = &v[index[t * 3 + 2] * 6];
             const float cross = (b[0] - a[0]) * (d[1] - a[1]) - (b[1] - a[1]) * (d[0] - a[0]);
             EXPECT_GT(cross, 0.0f) << "type " << c.type << " triangle " << t;
         }
@@ -328,12 +357,16 @@ TEST_F(PlacementBatchesTest, HolesLeftByRemovedPlacementsAreSqueezedOut)
     for (int i = 0; i < 600; ++i)
         placed.push_back(Place("p", Moved(i, 0, 0)));
     Walk(Faces());
-    EXPECT_GE(FaceVertices().size(), static_cast<size_t>(600 * kBox * 6));
+    EXPECT_GE(FaceVertices().size(), static_cast<size_t>(600 * kBoxCorners * 6));
     for (int i = 0; i < 500; ++i)
         m_list.Remove(placed[static_cast<size_t>(i)]);
     // The walk that finds the holes squeezes them out before it draws.
     EXPECT_EQ((std::vector<std::string>{"ranges 0+3600"}), Walk(Faces()));
-    EXPECT_EQ(static_cast<size_t>(100 * kBox * 6), FaceVertices().size());
+    EXPECT_EQ(static_cast<size_t>(100 * kBoxCorners * 6), FaceVertices().size());
+    const std::vector<std::uint32_t>& indices = m_list.Batches().Indices(BatchGeometry::Faces);
+    ASSERT_EQ(static_cast<size_t>(100 * kBox), indices.size());
+    EXPECT_EQ(static_cast<std::uint32_t>(100 * kBoxCorners - 1),
+              *std::max_element(indices.begin(), indices.end()));
     EXPECT_EQ(0u, m_list.Batches().LastBuilt());
 }
 

@@ -22,27 +22,28 @@ std::vector<std::pair<unsigned, GLuint>>& ReleasedBuffers()
     return released;
 }
 
-// Brings one GL buffer up to the processor copy: the whole copy when the buffer has no room
-// for it, else the changed range only.
-void UploadArray(GLuint& name, size_t& room, const std::vector<float>& data, size_t floatsPerVertex,
-                 size_t& lo, size_t& hi)
+// Brings one GL buffer up to the processor copy (items of perItem values): the whole copy
+// when the buffer has no room for it, else the changed range only. The buffer stays bound.
+template <class T>
+void UploadArray(GLenum target, GLuint& name, size_t& room, const std::vector<T>& data,
+                 size_t perItem, size_t& lo, size_t& hi)
 {
-    const size_t vertices = data.size() / floatsPerVertex;
+    const size_t items = data.size() / perItem;
     if (name == 0)
         glGenBuffers(1, &name);
-    glBindBuffer(GL_ARRAY_BUFFER, name);
-    const size_t bytesPerVertex = floatsPerVertex * sizeof(float);
-    if (room != vertices)
+    glBindBuffer(target, name);
+    const size_t bytesPerItem = perItem * sizeof(T);
+    if (room != items)
     {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices * bytesPerVertex),
-                     data.data(), GL_STATIC_DRAW);
-        room = vertices;
+        glBufferData(target, static_cast<GLsizeiptr>(items * bytesPerItem), data.data(),
+                     GL_STATIC_DRAW);
+        room = items;
     }
     else if (hi > lo)
     {
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(lo * bytesPerVertex),
-                        static_cast<GLsizeiptr>((hi - lo) * bytesPerVertex),
-                        data.data() + lo * floatsPerVertex);
+        glBufferSubData(target, static_cast<GLintptr>(lo * bytesPerItem),
+                        static_cast<GLsizeiptr>((hi - lo) * bytesPerItem),
+                        data.data() + lo * perItem);
     }
     lo = hi = 0;
 }
@@ -55,7 +56,7 @@ PlacementBatches::~PlacementBatches()
         return; // no buffers, or they went with their context
     const bool current = ZRViewInfo::s_hCurrentRC != nullptr;
     for (Store& store : m_stores)
-        for (GLuint name : {store.vertexBuffer, store.colorBuffer})
+        for (GLuint name : {store.vertexBuffer, store.colorBuffer, store.indexBuffer})
         {
             if (name == 0)
                 continue;
@@ -79,13 +80,13 @@ void PlacementBatches::ForgetGL()
 {
     for (Store& store : m_stores)
     {
-        store.vertexBuffer = store.colorBuffer = 0;
-        store.vertexRoom = store.colorRoom = 0;
+        store.vertexBuffer = store.colorBuffer = store.indexBuffer = 0;
+        store.vertexRoom = store.colorRoom = store.indexRoom = 0;
     }
 }
 
 void PlacementBatches::Upload(BatchGeometry geometry, bool colors, unsigned& vertexBuffer,
-                              unsigned& colorBuffer)
+                              unsigned& indexBuffer, unsigned& colorBuffer)
 {
     const unsigned context = zrgl::SharedContext::Generation();
     if (context != m_nContext)
@@ -96,17 +97,24 @@ void PlacementBatches::Upload(BatchGeometry geometry, bool colors, unsigned& ver
     }
     Store& store = m_stores[static_cast<int>(geometry)];
     GLuint vb = store.vertexBuffer;
-    UploadArray(vb, store.vertexRoom, store.vertices,
+    UploadArray(GL_ARRAY_BUFFER, vb, store.vertexRoom, store.vertices,
                 static_cast<size_t>(FloatsPerVertex(geometry)), store.dirtyLo, store.dirtyHi);
     store.vertexBuffer = vb;
+    GLuint ib = store.indexBuffer;
+    UploadArray(GL_ELEMENT_ARRAY_BUFFER, ib, store.indexRoom, store.indices, 1, store.indexLo,
+                store.indexHi);
+    store.indexBuffer = ib;
     if (colors)
     {
         GLuint cb = store.colorBuffer;
-        UploadArray(cb, store.colorRoom, store.colors, 4, store.colorLo, store.colorHi);
+        UploadArray(GL_ARRAY_BUFFER, cb, store.colorRoom, store.colors, 4, store.colorLo,
+                    store.colorHi);
         store.colorBuffer = cb;
     }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     vertexBuffer = store.vertexBuffer;
+    indexBuffer = store.indexBuffer;
     colorBuffer = store.colorBuffer;
 }
 

@@ -8,6 +8,8 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
+
 namespace
 {
 
@@ -29,8 +31,8 @@ public:
                     const zrdisplay::BatchLineState& lines, const ZRColor* uniform) override
     {
         const bool perVertex = m_pass.colors == BatchPass::Colors::PerVertex;
-        unsigned vertexBuffer = 0, colorBuffer = 0;
-        m_batches.Upload(m_pass.geometry, perVertex, vertexBuffer, colorBuffer);
+        unsigned vertexBuffer = 0, indexBuffer = 0, colorBuffer = 0;
+        m_batches.Upload(m_pass.geometry, perVertex, vertexBuffer, indexBuffer, colorBuffer);
         if (m_before)
             m_before();
         const bool faces = m_pass.geometry == BatchGeometry::Faces;
@@ -66,8 +68,15 @@ public:
             if (lines.width != 0.0f)
                 glLineWidth(lines.width);
         }
-        glMultiDrawArrays(faces ? GL_TRIANGLES : GL_LINES, firsts.data(), counts.data(),
-                          static_cast<GLsizei>(firsts.size()));
+        // Byte offsets into the index buffer.
+        m_offsets.clear();
+        for (int first : firsts)
+            m_offsets.push_back(reinterpret_cast<const void*>(static_cast<uintptr_t>(first) *
+                                                              sizeof(std::uint32_t)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        glMultiDrawElements(faces ? GL_TRIANGLES : GL_LINES, counts.data(), GL_UNSIGNED_INT,
+                            m_offsets.data(), static_cast<GLsizei>(firsts.size()));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
         if (ownLines)
             glPopAttrib();
         if (perVertex)
@@ -85,6 +94,7 @@ private:
     const BatchPass& m_pass;
     const std::function<void()>& m_before;
     const std::function<void(ZRBaseNode*, ZRBaseNode*)>& m_drawNode;
+    std::vector<const void*> m_offsets;
 };
 
 } // namespace
