@@ -124,8 +124,9 @@ bool ZRSolidNode::GetFaceStyle(ZRViewInfo* view, ZRTransformNode* instance,
         color = ZRColorValues::m_Background; // faces only hide what lies behind them
     else if (material)
     {
-        // The material server gives no GL texture names yet: textured materials show their
-        // texture colour.
+        // No texture is bound here: textured materials show their texture colour. A texture
+        // bound here must make the style Special, which leaves such placements to this drawing
+        // rather than to the batches.
         color = ZRDisplayInterface::m_bTextureOn ? material->GetTextureColor() : color;
         if (material->GetTransparency() > 0.0)
         {
