@@ -610,25 +610,21 @@ inline void ZRViewInfo::XFormPointScreen2View(const ZRPoint2D& s, ZRPoint2D& v) 
 {
     const ZRRect& sa = m_cScreenArea;
     const ZRRect& va = m_cViewArea;
-    // Both factors from one division.
-    const double sw = std::fabs(sa.max.x - sa.min.x), sh = std::fabs(sa.max.y - sa.min.y);
-    const double f = 1.0 / (sw * sh);
-    const double kx = std::fabs(va.max.x - va.min.x) * sh * f;
-    const double ky = std::fabs(va.max.y - va.min.y) * sw * f;
-    v.x = (s.x - sa.min.x) * kx + va.min.x;
-    v.y = va.max.y - (s.y - sa.min.y) * ky;
+    // x and y apart, each over its own extent: an area without height still maps x.
+    v.x = (s.x - sa.min.x) / std::fabs(sa.max.x - sa.min.x) * std::fabs(va.max.x - va.min.x) +
+          va.min.x;
+    v.y = va.max.y -
+          (s.y - sa.min.y) / std::fabs(sa.max.y - sa.min.y) * std::fabs(va.max.y - va.min.y);
 }
 
 inline void ZRViewInfo::XFormPointView2Screen(const ZRPoint2D& v, ZRPoint2D& s) const
 {
     const ZRRect& sa = m_cScreenArea;
     const ZRRect& va = m_cViewArea;
-    const double vw = std::fabs(va.max.x - va.min.x), vh = std::fabs(va.max.y - va.min.y);
-    const double f = 1.0 / (vw * vh);
-    const double kx = std::fabs(sa.max.x - sa.min.x) * vh * f;
-    const double ky = std::fabs(sa.max.y - sa.min.y) * vw * f;
-    s.x = (v.x - va.min.x) * kx + sa.min.x;
-    s.y = sa.max.y - (v.y - va.min.y) * ky;
+    s.x = (v.x - va.min.x) / std::fabs(va.max.x - va.min.x) * std::fabs(sa.max.x - sa.min.x) +
+          sa.min.x;
+    s.y = sa.max.y -
+          (v.y - va.min.y) / std::fabs(va.max.y - va.min.y) * std::fabs(sa.max.y - sa.min.y);
 }
 
 inline void ZRViewInfo::XFormPointWorld2View(const ZRPoint3D& p, ZRPoint2D& v)
