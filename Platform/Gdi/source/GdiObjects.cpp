@@ -107,6 +107,25 @@ BOOL CBrush::DeleteObject()
     return had;
 }
 
+BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor)
+{
+    if (nPenStyle != PS_SOLID && nPenStyle != PS_DASH && nPenStyle != PS_DOT &&
+        nPenStyle != PS_NULL)
+        return FALSE;
+    m_nStyle = nPenStyle;
+    m_nWidth = nWidth < 0 ? 0 : nWidth;
+    m_crColor = crColor;
+    m_bCreated = TRUE;
+    return TRUE;
+}
+
+BOOL CPen::DeleteObject()
+{
+    const BOOL had = m_bCreated;
+    m_bCreated = FALSE;
+    return had;
+}
+
 BOOL CFont::CreateFontIndirect(const LOGFONTA* lpLogFont)
 {
     if (lpLogFont == nullptr)

@@ -83,6 +83,37 @@ public:
     HBRUSH m_hObject = nullptr;
 };
 
+// Pen styles: solid, dashed, dotted and the pen that draws nothing.
+#define PS_SOLID 0
+#define PS_DASH 1
+#define PS_DOT 2
+#define PS_NULL 5
+
+// A pen: its style, width in device pixels (0 draws one pixel wide) and colour. The window
+// layer turns it into a toolkit pen where it draws.
+class PLATFORM_GDI_API CPen
+{
+public:
+    CPen() = default;
+    CPen(int nPenStyle, int nWidth, COLORREF crColor) { CreatePen(nPenStyle, nWidth, crColor); }
+    CPen(const CPen&) = delete;
+    CPen& operator=(const CPen&) = delete;
+
+    // FALSE for a style other than the four above.
+    BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor);
+    BOOL DeleteObject();
+    BOOL IsCreated() const { return m_bCreated; }
+    int GetStyle() const { return m_nStyle; }
+    int GetWidth() const { return m_nWidth; }
+    COLORREF GetColor() const { return m_crColor; }
+
+private:
+    int m_nStyle = PS_SOLID;
+    int m_nWidth = 0;
+    COLORREF m_crColor = 0;
+    BOOL m_bCreated = FALSE;
+};
+
 // A font made from its logical description. The window layer turns the description into a
 // toolkit font where it draws.
 class PLATFORM_GDI_API CFont

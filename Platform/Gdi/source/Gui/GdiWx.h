@@ -6,6 +6,9 @@
 #include <wx/colour.h>
 #include <wx/cursor.h>
 #include <wx/font.h>
+#include <wx/pen.h>
+
+class wxWindow;
 
 namespace zr
 {
@@ -16,4 +19,18 @@ PLATFORM_GDI_API COLORREF FromWxColour(const wxColour& colour);
 PLATFORM_GDI_API wxFont ToWxFont(const LOGFONTA& lf);
 // The cursor of a LoadCursor handle; an invalid cursor for null.
 PLATFORM_GDI_API wxCursor ToWxCursor(HCURSOR cursor);
+// A pen of a PS_ style, width (0: one pixel) and colour; PS_NULL gives the transparent pen.
+PLATFORM_GDI_API wxPen ToWxPen(int style, int width, COLORREF color);
+// The lines a window shows inverted (device pixels): a line not shown yet is added, a line
+// shown already is taken away, as drawing it inverted a second time would. The lines are
+// drawn over the window through an overlay, which keeps what the window showed below them;
+// when the last line goes, the window shows what it showed before the first.
+PLATFORM_GDI_API void ToggleInvertedLine(wxWindow* window, int x0, int y0, int x1, int y1,
+                                         int style, int width);
+// Draws the window's inverted lines now (after a batch of toggles).
+PLATFORM_GDI_API void ShowInvertedLines(wxWindow* window);
+// Forgets the window's inverted lines without drawing over it (its contents were repainted).
+PLATFORM_GDI_API void ResetInvertedLines(wxWindow* window);
+// How many inverted lines the window shows.
+PLATFORM_GDI_API int CountInvertedLines(wxWindow* window);
 } // namespace zr
