@@ -164,6 +164,23 @@ public:
     const ZRRect& GetTotalScreenArea() const { return m_cTotalScreenArea; }
     void EnableScissor(bool on) { m_bScissor = on; }
     bool IsScissorEnabled() const { return m_bScissor; }
+    // A clipped zoom: the view shows only the part of its area given as the clip rectangle
+    // (view units); the view's zoom commands set and clear it.
+    bool IsClipped() const { return m_bClipped; }
+    void SetClipped(bool clipped) { m_bClipped = clipped; }
+    const ZRRect& GetClipRect() const { return m_cClipRect; }
+    void SetClipRect(const ZRRect& r) { m_cClipRect = r; }
+    // While collecting, every overlay offered to the view adds its view-type bits (0x1E000) to
+    // the collected mask, whether it is drawn or not; switching collecting on empties the mask.
+    bool IsCollectingOverlayTypes() const { return m_bCollectOverlayTypes; }
+    void SetCollectingOverlayTypes(bool on)
+    {
+        m_bCollectOverlayTypes = on;
+        if (on)
+            m_nCollectedOverlayTypes = 0;
+    }
+    unsigned GetCollectedOverlayTypes() const { return m_nCollectedOverlayTypes; }
+    void AddCollectedOverlayTypes(unsigned bits) { m_nCollectedOverlayTypes |= bits; }
     double GetNear() const { return m_dNear; }
     double GetFar() const { return m_dFar; }
     void SetViewBackground(const ZRViewBackground& b) { m_cBackground.Set(b); }
@@ -526,6 +543,10 @@ public:
     ZRRect m_cScissorArea;
     ZRRect m_cScissorRect;
     bool m_bScissor = false;
+    bool m_bClipped = false;
+    ZRRect m_cClipRect;
+    bool m_bCollectOverlayTypes = false;
+    unsigned m_nCollectedOverlayTypes = 0;
     double m_dNear = -5000.0;
     double m_dFar = 5000.0;
     ZRPoint3D m_cEyePoint;
