@@ -56,10 +56,24 @@ struct CursorImage
 PLATFORM_GDI_API const CursorImage* CursorImageOf(HCURSOR cursor);
 } // namespace zr
 
+// The desktop's own cursors, loaded with a null instance: the arrow, the text beam, the hour
+// glass, the cross hair and the hand.
+#define IDC_ARROW MAKEINTRESOURCE(32512)
+#define IDC_IBEAM MAKEINTRESOURCE(32513)
+#define IDC_WAIT MAKEINTRESOURCE(32514)
+#define IDC_CROSS MAKEINTRESOURCE(32515)
+#define IDC_HAND MAKEINTRESOURCE(32649)
+
+namespace zr
+{
+// The IDC_ number of a desktop cursor; 0 for a cursor resource and for null.
+PLATFORM_GDI_API unsigned StockCursorOf(HCURSOR cursor);
+} // namespace zr
+
 // The cursor resource (type "CURSOR", a PNG whose hot spot is its top-left pixel unless the
 // resource's first text chunk says otherwise) of the resource modules; the instance is not
 // used: the resource chain is searched. Loaded cursors are shared and never freed. Null when no
-// module has it.
+// module has it. With a null instance the numbers of the desktop cursors above give those.
 PLATFORM_GDI_API HCURSOR LoadCursor(void* hInstance, LPCSTR lpCursorName);
 
 // A system colour (COLOR_ index) of the desktop's theme; defined by the window part.

@@ -34,13 +34,14 @@ class wxDC;
 //
 // Coordinates given to the drawing calls are logical: they pass through the mapping (MM_TEXT:
 // shifted by the origins only; MM_ANISOTROPIC: device = (logical - window origin) x viewport
-// extent / window extent + viewport origin, rounded half away from zero) before they reach
-// the wx context, which keeps its own mapping at identity. Sizes (pen widths, fonts) stay in
-// pixels.
+// extent / window extent + viewport origin, the whole rounded half away from zero) before they
+// reach the wx context, which keeps its own mapping at identity. Sizes (pen widths, fonts) stay
+// in pixels.
 //
 // R2_NOT: the toolkit cannot invert what a window shows, so lines drawn in this mode on a
-// window go to an overlay of that window, and drawing the same line again takes it away, as
-// inverting twice would; on a context without a window they are drawn in black.
+// window are kept as that window's inverted lines and drawn over its contents at the end of
+// its paints; drawing the same line again takes it away, as inverting twice would. On a
+// context without a window they are drawn in black.
 class PLATFORM_GDI_API CDC
 {
 public:
@@ -175,7 +176,7 @@ private:
     POINT ToDevice(int x, int y) const;
     // A logical rectangle in device pixels, left above right and top above bottom.
     RECT ToDeviceRect(const RECT& rect) const;
-    // A line in device pixels with the selected pen (R2_NOT: toggled in the window's overlay).
+    // A line in device pixels with the selected pen (R2_NOT: toggled among the window's lines).
     void DrawDeviceLine(POINT from, POINT to);
     // Shows the lines toggled in R2_NOT mode since the last flush.
     void FlushInverted();

@@ -11,10 +11,11 @@
 
 namespace
 {
-// a x num / den rounded half away from zero, as the platform's mapping rounds.
-LONG ScaleRounded(double a, LONG num, LONG den)
+// a x num / den + origin, the whole value rounded half away from zero as the platform's
+// mapping rounds.
+LONG MapRounded(double a, LONG num, LONG den, LONG origin)
 {
-    return LONG(std::lround(a * double(num) / double(den)));
+    return LONG(std::lround(a * double(num) / double(den) + double(origin)));
 }
 } // namespace
 
@@ -93,10 +94,10 @@ void CDC::LPtoDP(LPPOINT lpPoints, int nCount) const
         POINT& p = lpPoints[i];
         const double dx = double(p.x) - s.windowOrg.x;
         const double dy = double(p.y) - s.windowOrg.y;
-        p.x = (scaled ? ScaleRounded(dx, s.viewportExt.cx, s.windowExt.cx) : LONG(dx)) +
-              s.viewportOrg.x;
-        p.y = (scaled ? ScaleRounded(dy, s.viewportExt.cy, s.windowExt.cy) : LONG(dy)) +
-              s.viewportOrg.y;
+        p.x = scaled ? MapRounded(dx, s.viewportExt.cx, s.windowExt.cx, s.viewportOrg.x)
+                     : LONG(dx) + s.viewportOrg.x;
+        p.y = scaled ? MapRounded(dy, s.viewportExt.cy, s.windowExt.cy, s.viewportOrg.y)
+                     : LONG(dy) + s.viewportOrg.y;
     }
 }
 
@@ -117,10 +118,10 @@ void CDC::DPtoLP(LPPOINT lpPoints, int nCount) const
         POINT& p = lpPoints[i];
         const double dx = double(p.x) - s.viewportOrg.x;
         const double dy = double(p.y) - s.viewportOrg.y;
-        p.x = (scaled ? ScaleRounded(dx, s.windowExt.cx, s.viewportExt.cx) : LONG(dx)) +
-              s.windowOrg.x;
-        p.y = (scaled ? ScaleRounded(dy, s.windowExt.cy, s.viewportExt.cy) : LONG(dy)) +
-              s.windowOrg.y;
+        p.x = scaled ? MapRounded(dx, s.windowExt.cx, s.viewportExt.cx, s.windowOrg.x)
+                     : LONG(dx) + s.windowOrg.x;
+        p.y = scaled ? MapRounded(dy, s.windowExt.cy, s.viewportExt.cy, s.windowOrg.y)
+                     : LONG(dy) + s.windowOrg.y;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <wx/font.h>
 #include <wx/pen.h>
 
+class wxDC;
 class wxWindow;
 
 namespace zr
@@ -22,14 +23,17 @@ PLATFORM_GDI_API wxCursor ToWxCursor(HCURSOR cursor);
 // A pen of a PS_ style, width (0: one pixel) and colour; PS_NULL gives the transparent pen.
 PLATFORM_GDI_API wxPen ToWxPen(int style, int width, COLORREF color);
 // The lines a window shows inverted (device pixels): a line not shown yet is added, a line
-// shown already is taken away, as drawing it inverted a second time would. The lines are
-// drawn over the window through an overlay, which keeps what the window showed below them;
-// when the last line goes, the window shows what it showed before the first.
+// shown already is taken away, as drawing it inverted a second time would. GTK cannot invert
+// what a window shows and shows drawing only in a paint, so the lines are drawn over the
+// window's contents at the end of each paint (DrawInvertedLines, called by the window layer)
+// and a change asks for a repaint (ShowInvertedLines).
 PLATFORM_GDI_API void ToggleInvertedLine(wxWindow* window, int x0, int y0, int x1, int y1,
                                          int style, int width);
-// Draws the window's inverted lines now (after a batch of toggles).
+// Asks the window to repaint with its inverted lines (after a batch of toggles).
 PLATFORM_GDI_API void ShowInvertedLines(wxWindow* window);
-// Forgets the window's inverted lines without drawing over it (its contents were repainted).
+// Draws the window's inverted lines into its paint's context.
+PLATFORM_GDI_API void DrawInvertedLines(wxWindow* window, wxDC& dc);
+// Forgets the window's inverted lines.
 PLATFORM_GDI_API void ResetInvertedLines(wxWindow* window);
 // How many inverted lines the window shows.
 PLATFORM_GDI_API int CountInvertedLines(wxWindow* window);

@@ -1,8 +1,7 @@
-// Pens for wx, and the inverted lines of windows kept in an overlay over each window.
+// Pens for wx, and the inverted lines of windows, drawn over each window's paint.
 #include "GdiWx.h"
 
-#include <wx/dcclient.h>
-#include <wx/overlay.h>
+#include <wx/dc.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -34,10 +33,9 @@ struct InvertedLine
     }
 };
 
-// The overlay of one window and the lines it shows.
+// The lines one window shows over its contents.
 struct InvertLayer
 {
-    wxOverlay overlay;
     std::vector<InvertedLine> lines;
 };
 
@@ -84,33 +82,31 @@ void zr::ToggleInvertedLine(wxWindow* window, int x0, int y0, int x1, int y1, in
 
 void zr::ShowInvertedLines(wxWindow* window)
 {
+    // GTK shows what is drawn on a window only in its paint: the window repaints its contents
+    // and the lines come on top (DrawInvertedLines).
+    if (FindInvertLayer(window) != nullptr)
+        window->Refresh(false);
+}
+
+void zr::DrawInvertedLines(wxWindow* window, wxDC& dc)
+{
     InvertLayer* layer = FindInvertLayer(window);
-    if (layer == nullptr)
+    if (layer == nullptr || layer->lines.empty())
         return;
+    const wxPen before = dc.GetPen();
+    for (const InvertedLine& line : layer->lines)
     {
-        wxClientDC dc(window);
-        wxDCOverlay overlay(layer->overlay, &dc);
-        // What the window showed before the first line comes back, then the lines over it.
-        overlay.Clear();
-        for (const InvertedLine& line : layer->lines)
-        {
-            // The inverse of the light page below: black.
-            dc.SetPen(ToWxPen(line.style, line.width, RGB(0, 0, 0)));
-            dc.DrawLine(line.x0, line.y0, line.x1, line.y1);
-        }
+        // The inverse of the light page below: black.
+        dc.SetPen(ToWxPen(line.style, line.width, RGB(0, 0, 0)));
+        dc.DrawLine(line.x0, line.y0, line.x1, line.y1);
     }
-    // Without lines the window shows its own contents again; the next line keeps them anew.
-    if (layer->lines.empty())
-        layer->overlay.Reset();
+    dc.SetPen(before);
 }
 
 void zr::ResetInvertedLines(wxWindow* window)
 {
     if (InvertLayer* layer = FindInvertLayer(window))
-    {
         layer->lines.clear();
-        layer->overlay.Reset();
-    }
 }
 
 int zr::CountInvertedLines(wxWindow* window)

@@ -289,6 +289,8 @@ void BindEvents(wxWindow* window)
                      PaintContexts()[wnd] = &dc;
                      wnd->WindowProc(WM_PAINT, 0, 0);
                      PaintContexts().erase(wnd);
+                     // Lines drawn inverted over the window come on top of its contents.
+                     zr::DrawInvertedLines(window, dc);
                  });
     BindMouseMessages(window);
     window->Bind(wxEVT_SIZE,
