@@ -5,6 +5,7 @@
 #include "GdiTypes.h"
 #include "PlatformGdiExport.h"
 
+#include <cstddef>
 #include <vector>
 
 // A region: the pixels whose centres lie inside its shapes, kept as a mask over its bounding

@@ -12,6 +12,7 @@
 CDC::~CDC()
 {
     FlushInverted();
+    DropPenCache();
     if (m_hFontDC != nullptr)
         ReleaseDC(nullptr, m_hFontDC);
 }

@@ -185,6 +185,10 @@ private:
     std::vector<State> m_saved;
     // Lines were toggled in R2_NOT mode on the context's window and are not shown yet.
     bool m_bInvertPending = false;
+    // The toolkit pen made for the selected pen in the current drawing mode (a wxPen owned by
+    // the context; null until a line needs it, dropped when pen or mode change).
+    void* m_pPenCache = nullptr;
+    void DropPenCache();
     int m_stretchMode = 1;
     HDC m_hFontDC = nullptr;
 };

@@ -19,6 +19,12 @@ POINT CDC::MoveTo(int x, int y)
     return before;
 }
 
+void CDC::DropPenCache()
+{
+    delete static_cast<wxPen*>(m_pPenCache);
+    m_pPenCache = nullptr;
+}
+
 BOOL CDC::LineTo(int x, int y)
 {
     const POINT from = ToDevice(m_state.penX, m_state.penY);
@@ -46,14 +52,21 @@ void CDC::DrawDeviceLine(POINT from, POINT to)
         return;
     }
     const int x0 = from.x, y0 = from.y, x = to.x, y = to.y;
-    wxPen pen = m_pWxDC->GetPen();
     if (selected != nullptr)
     {
-        // Inverting on a context without a window: black is the inverse of the page.
-        const COLORREF color = m_state.rop2 == R2_NOT ? RGB(0, 0, 0) : selected->GetColor();
-        pen = zr::ToWxPen(selected->GetStyle(), selected->GetWidth(), color);
-        m_pWxDC->SetPen(pen);
+        // The toolkit pen is made once per pen and mode, and set again only when something
+        // else took its place in the wx context.
+        if (m_pPenCache == nullptr)
+        {
+            // Inverting on a context without a window: black is the inverse of the page.
+            const COLORREF color = m_state.rop2 == R2_NOT ? RGB(0, 0, 0) : selected->GetColor();
+            m_pPenCache = new wxPen(zr::ToWxPen(selected->GetStyle(), selected->GetWidth(), color));
+        }
+        const wxPen& cached = *static_cast<wxPen*>(m_pPenCache);
+        if (m_pWxDC->GetPen().GetRefData() != cached.GetRefData())
+            m_pWxDC->SetPen(cached);
     }
+    const wxPen pen = m_pWxDC->GetPen();
     if (!pen.IsOk() || pen.GetStyle() == wxPENSTYLE_TRANSPARENT)
         return;
     const int width = std::max(1, pen.GetWidth());

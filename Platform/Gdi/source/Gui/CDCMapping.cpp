@@ -146,9 +146,7 @@ BOOL CDC::RestoreDC(int nSavedDC)
     FlushInverted();
     m_state = m_saved[size_t(level - 1)];
     m_saved.resize(size_t(level - 1));
-    if (m_pWxDC != nullptr && m_state.pen != nullptr)
-        m_pWxDC->SetPen(zr::ToWxPen(m_state.pen->GetStyle(), m_state.pen->GetWidth(),
-                                    m_state.pen->GetColor()));
+    DropPenCache();
     return TRUE;
 }
 
@@ -156,8 +154,7 @@ CPen* CDC::SelectObject(CPen* pPen)
 {
     CPen* before = m_state.pen;
     m_state.pen = pPen;
-    if (m_pWxDC != nullptr && pPen != nullptr)
-        m_pWxDC->SetPen(zr::ToWxPen(pPen->GetStyle(), pPen->GetWidth(), pPen->GetColor()));
+    DropPenCache();
     return before;
 }
 
@@ -169,6 +166,7 @@ int CDC::SetROP2(int nDrawMode)
     if (before == R2_NOT && nDrawMode != R2_NOT)
         FlushInverted();
     m_state.rop2 = nDrawMode;
+    DropPenCache();
     return before;
 }
 
