@@ -68,8 +68,8 @@ protected:
     {
         const double w = double(screen.right - screen.left);
         const double h = double(screen.bottom - screen.top);
-        auto view = std::make_unique<TestView>(type, ZRRect(0, 0, w, h),
-                                               ZRRect(0, 0, w * 10.0, h * 10.0));
+        auto view =
+            std::make_unique<TestView>(type, ZRRect(0, 0, w, h), ZRRect(0, 0, w * 10.0, h * 10.0));
         view->Make(frame.get(), &doc);
         input->Place(view->GetSafeHwnd(), screen, frame->GetSafeHwnd());
         views.push_back(std::move(view));

@@ -57,8 +57,7 @@ protected:
     // A 200 x 100 pixel view showing 2000 x 1000 (or the area given) at the desktop origin.
     TestView* AddPlanView(CDocument* doc = nullptr, const ZRRect& area = ZRRect(0, 0, 2000, 1000))
     {
-        auto view = std::make_unique<TestView>(ZRViewInfo::VIEW_PLAN, ZRRect(0, 0, 200, 100),
-                                               area);
+        auto view = std::make_unique<TestView>(ZRViewInfo::VIEW_PLAN, ZRRect(0, 0, 200, 100), area);
         view->Make(frame.get(), doc);
         input->Place(view->GetSafeHwnd(), RECT{0, 0, 200, 100}, frame->GetSafeHwnd());
         views.push_back(std::move(view));
@@ -241,8 +240,7 @@ TEST_F(ZRBaseViewTest, ActivationIsRefusedByAToolAndForAViewOutsideItsFrame)
     auto stray = std::make_unique<TestView>(ZRViewInfo::VIEW_PLAN);
     stray->Make(frame.get(), nullptr);
     front->SetActive();
-    EXPECT_EQ(stray->SendMessage(WM_MOUSEACTIVATE,
-                                 reinterpret_cast<WPARAM>(frame->GetSafeHwnd()),
+    EXPECT_EQ(stray->SendMessage(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(frame->GetSafeHwnd()),
                                  MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
               MA_NOACTIVATE);
     EXPECT_EQ(app->GetActiveView(), front.get());

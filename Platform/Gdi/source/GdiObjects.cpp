@@ -92,8 +92,8 @@ HCURSOR LoadCursor(void* hInstance, LPCSTR lpCursorName)
         return nullptr;
     if (hInstance == nullptr && IsStockCursorId(id))
     {
-        static GdiCursor stock[] = {{{}, 32512}, {{}, 32513}, {{}, 32514}, {{}, 32515},
-                                    {{}, 32649}};
+        static GdiCursor stock[] = {
+            {{}, 32512}, {{}, 32513}, {{}, 32514}, {{}, 32515}, {{}, 32649}};
         for (GdiCursor& cursor : stock)
         {
             if (cursor.stock == id)

@@ -44,8 +44,7 @@ BOOL ZRBaseDocument::OnNewDocument()
     return CDocument::OnNewDocument() ? TRUE : FALSE;
 }
 
-BOOL ZRBaseDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra,
-                              AFX_CMDHANDLERINFO* pHandlerInfo)
+BOOL ZRBaseDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     return CDocument::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
@@ -172,8 +171,8 @@ bool ZRBaseDocument::GetGlobalVar(const ZRString&, const ZRString&, ZRString&)
 
 void ZRBaseDocument::UpdateSizeLabels() {}
 
-ZRObject* ZRBaseDocument::LoadObject(const ZRString&, const ZRString&, const ZRString&,
-                                     ZRPoint3D*, bool, bool)
+ZRObject* ZRBaseDocument::LoadObject(const ZRString&, const ZRString&, const ZRString&, ZRPoint3D*,
+                                     bool, bool)
 {
     return nullptr;
 }

@@ -344,8 +344,8 @@ void ZRBaseView::StoreCurrentZoom()
 {
     if (m_pViewInfo == nullptr)
         return;
-    m_cStoredZoom = m_pViewInfo->IsClipped() ? m_pViewInfo->GetClipRect()
-                                             : m_pViewInfo->GetViewArea();
+    m_cStoredZoom =
+        m_pViewInfo->IsClipped() ? m_pViewInfo->GetClipRect() : m_pViewInfo->GetViewArea();
     m_bStoredZoomClipped = m_pViewInfo->IsClipped();
     m_bZoomStored = true;
 }
@@ -353,8 +353,7 @@ void ZRBaseView::StoreCurrentZoom()
 ZRViewInfo* ZRBaseView::CreateViewInfo()
 {
     ZRBaseDocument* doc = GetDocument();
-    return new ZRViewInfo(this, doc != nullptr ? doc->DisplayInterface() : nullptr, m_eViewType,
-                          1);
+    return new ZRViewInfo(this, doc != nullptr ? doc->DisplayInterface() : nullptr, m_eViewType, 1);
 }
 
 ZRProcViewEventFactory* ZRBaseView::CreateEventFactory()
@@ -428,8 +427,7 @@ void ZRBaseView::OnMouseMove(UINT, CPoint point)
             auto* under = dynamic_cast<ZRBaseView*>(CWnd::FromHandle(::WindowFromPoint(screen)));
             if (under != nullptr && under != this)
             {
-                const bool hadCapture =
-                    GetSafeHwnd() != nullptr && ::GetCapture() == GetSafeHwnd();
+                const bool hadCapture = GetSafeHwnd() != nullptr && ::GetCapture() == GetSafeHwnd();
                 under->SetActive();
                 if (hadCapture)
                     ::SetCapture(under->GetSafeHwnd());
@@ -464,8 +462,8 @@ int ZRBaseView::OnMouseActivate(CWnd* pDesktopWnd, UINT, UINT)
     if (frame == nullptr || !BaseViewWindowInside(frame->GetSafeHwnd(), GetSafeHwnd()))
         return MA_NOACTIVATE;
     // A frame inside another top-level window than the one being activated stays as it is.
-    if (pDesktopWnd != nullptr && !BaseViewWindowInside(pDesktopWnd->GetSafeHwnd(),
-                                                        frame->GetSafeHwnd()))
+    if (pDesktopWnd != nullptr &&
+        !BaseViewWindowInside(pDesktopWnd->GetSafeHwnd(), frame->GetSafeHwnd()))
         return MA_NOACTIVATE;
     const int answer = MA_ACTIVATE;
     ZRBaseApplication* app = ZRApp();

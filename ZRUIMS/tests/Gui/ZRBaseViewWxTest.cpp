@@ -185,8 +185,14 @@ protected:
         const wxImage image = shot.ConvertToImage();
         return wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0));
     }
-    static bool IsRed(const wxColour& c) { return c.Red() > 200 && c.Green() < 60 && c.Blue() < 60; }
-    static bool IsBlue(const wxColour& c) { return c.Blue() > 200 && c.Red() < 60 && c.Green() < 60; }
+    static bool IsRed(const wxColour& c)
+    {
+        return c.Red() > 200 && c.Green() < 60 && c.Blue() < 60;
+    }
+    static bool IsBlue(const wxColour& c)
+    {
+        return c.Blue() > 200 && c.Red() < 60 && c.Green() < 60;
+    }
     // Repaints the view and waits for the paint.
     static void Repaint(SceneView* view)
     {

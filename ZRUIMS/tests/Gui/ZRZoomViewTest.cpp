@@ -53,8 +53,7 @@ protected:
             {
                 RECT rc{};
                 view->GetClientRect(&rc);
-                return rc.right == 400 && rc.bottom == 400 &&
-                       view->m_pWxWindow->IsShownOnScreen();
+                return rc.right == 400 && rc.bottom == 400 && view->m_pWxWindow->IsShownOnScreen();
             }));
     }
     void TearDown() override

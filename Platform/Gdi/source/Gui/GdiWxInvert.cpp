@@ -52,8 +52,7 @@ InvertLayer* FindInvertLayer(wxWindow* window)
 }
 } // namespace
 
-void zr::ToggleInvertedLine(wxWindow* window, int x0, int y0, int x1, int y1, int style,
-                            int width)
+void zr::ToggleInvertedLine(wxWindow* window, int x0, int y0, int x1, int y1, int style, int width)
 {
     if (window == nullptr)
         return;

@@ -105,9 +105,8 @@ TEST(CDCMapping, LogicalAndDevicePointsAgreeWithWxForPositiveScales)
         {{0, 0}, {7, 3}, {13, -4}, {5, 11}},
         {{1000, -2000}, {2970, 2100}, {12, 100}, {389, 275}},
     };
-    const POINT points[] = {{0, 0},      {1, 1},     {-3, 7},   {123, -45},
-                            {1000, 999}, {3, 2},     {-17, -5}, {2970, 2100},
-                            {1001, -1999}, {4, 1}};
+    const POINT points[] = {{0, 0}, {1, 1},    {-3, 7},      {123, -45},    {1000, 999},
+                            {3, 2}, {-17, -5}, {2970, 2100}, {1001, -1999}, {4, 1}};
     Page page(10, 10);
     for (const Mapping& m : mappings)
     {

@@ -13,11 +13,7 @@ IMPLEMENT_DYNAMIC(CView, CWnd)
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
 ON_WM_PAINT()
-{WM_INITIALUPDATE, 0, 0, 0, [](CCmdTarget* target, WPARAM, LPARAM) -> LRESULT
- {
-     static_cast<CView*>(target)->OnInitialUpdate();
-     return 0;
- }},
+ON_WM_INITIALUPDATE()
 END_MESSAGE_MAP()
 
 CView::CView() = default;

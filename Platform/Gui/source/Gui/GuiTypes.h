@@ -107,6 +107,15 @@ PLATFORM_GUI_API HCURSOR SetCursor(HCURSOR hCursor);
          return 0;                                                                                 \
      }},
 
+// void OnInitialUpdate (), the view's first update (WM_INITIALUPDATE).
+#define ON_WM_INITIALUPDATE()                                                                      \
+    {WM_INITIALUPDATE, 0, 0, 0,                                                                    \
+     [](CCmdTarget* target, WPARAM, LPARAM) -> LRESULT                                             \
+     {                                                                                             \
+         static_cast<ThisClass*>(target)->OnInitialUpdate();                                       \
+         return 0;                                                                                 \
+     }},
+
 // void OnDestroy ().
 #define ON_WM_DESTROY()                                                                            \
     {0x0002, 0, 0, 0,                                                                              \
@@ -121,16 +130,14 @@ PLATFORM_GUI_API HCURSOR SetCursor(HCURSOR hCursor);
     {WM_SIZE, 0, 0, 0,                                                                             \
      [](CCmdTarget* target, WPARAM wParam, LPARAM lParam) -> LRESULT                               \
      {                                                                                             \
-         static_cast<ThisClass*>(target)->OnSize(static_cast<UINT>(wParam),                        \
-                                                 int(lParam & 0xFFFF),                             \
+         static_cast<ThisClass*>(target)->OnSize(static_cast<UINT>(wParam), int(lParam & 0xFFFF),  \
                                                  int((lParam >> 16) & 0xFFFF));                    \
          return 0;                                                                                 \
      }},
 
 // BOOL OnEraseBkgnd (CDC* pDC): non-zero when the background counts as erased.
 #define ON_WM_ERASEBKGND()                                                                         \
-    {WM_ERASEBKGND, 0, 0, 0, [](CCmdTarget* target, WPARAM wParam, LPARAM) -> LRESULT             \
-     {                                                                                             \
+    {WM_ERASEBKGND, 0, 0, 0, [](CCmdTarget* target, WPARAM wParam, LPARAM) -> LRESULT {            \
          return static_cast<ThisClass*>(target)->OnEraseBkgnd(reinterpret_cast<CDC*>(wParam));     \
      }},
 

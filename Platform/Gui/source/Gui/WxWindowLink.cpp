@@ -204,10 +204,9 @@ bool MouseActivateDropsPress(CWnd* wnd, wxWindow* window, UINT buttonMessage)
     if (wnd == nullptr || !Handles(wnd, WM_MOUSEACTIVATE))
         return false;
     CWnd* top = zr::WndFromWx(wxGetTopLevelParent(window));
-    const LRESULT answer =
-        wnd->WindowProc(WM_MOUSEACTIVATE,
-                        reinterpret_cast<WPARAM>(top != nullptr ? top->GetSafeHwnd() : nullptr),
-                        MAKELPARAM(HTCLIENT, buttonMessage));
+    const LRESULT answer = wnd->WindowProc(
+        WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top != nullptr ? top->GetSafeHwnd() : nullptr),
+        MAKELPARAM(HTCLIENT, buttonMessage));
     return answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT;
 }
 
@@ -221,13 +220,11 @@ void BindMouseMessages(wxWindow* window)
         UINT message;
         bool press;
     };
-    const Kind kinds[] = {{wxEVT_MOTION, WM_MOUSEMOVE, false},
-                                 {wxEVT_RIGHT_DOWN, WM_RBUTTONDOWN, true},
-                                 {wxEVT_RIGHT_UP, WM_RBUTTONUP, false},
-                                 {wxEVT_MIDDLE_DOWN, WM_MBUTTONDOWN, true},
-                                 {wxEVT_MIDDLE_UP, WM_MBUTTONUP, false},
-                                 {wxEVT_MIDDLE_DCLICK, WM_MBUTTONDBLCLK, false},
-                                 {wxEVT_MOUSEWHEEL, WM_MOUSEWHEEL, false}};
+    const Kind kinds[] = {
+        {wxEVT_MOTION, WM_MOUSEMOVE, false},     {wxEVT_RIGHT_DOWN, WM_RBUTTONDOWN, true},
+        {wxEVT_RIGHT_UP, WM_RBUTTONUP, false},   {wxEVT_MIDDLE_DOWN, WM_MBUTTONDOWN, true},
+        {wxEVT_MIDDLE_UP, WM_MBUTTONUP, false},  {wxEVT_MIDDLE_DCLICK, WM_MBUTTONDBLCLK, false},
+        {wxEVT_MOUSEWHEEL, WM_MOUSEWHEEL, false}};
     for (const Kind& kind : kinds)
     {
         window->Bind(kind.type,
