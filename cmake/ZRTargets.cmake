@@ -198,6 +198,11 @@ function(zr_test name)
   set(props ENVIRONMENT "ZR_TEST=1" TIMEOUT 600 SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
             ENVIRONMENT_MODIFICATION
             "LSAN_OPTIONS=string_append::suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")
+  # Window tests share one display and its pointer (xvfb-run -a): simulated clicks of two
+  # tests at once land in each other's windows, so they take turns.
+  if("gui" IN_LIST A_LABELS)
+    list(APPEND props RESOURCE_LOCK zr_display)
+  endif()
   # The discovery script cannot pass a list-valued property on, so the tests get their labels
   # from a script of ours that CTest reads after it (the discovered names are in <list>).
   if(A_SLOW)

@@ -1,11 +1,13 @@
 // Scope: documents and views of the framework in the main window under Xvfb, rendered through
 // the off-screen EGL context: an MDI child made by a multi-document template opens with a view
 // that paints its picture, registers its event factory under its window and removes it when the
-// child closes; a simulated press activates the view; the zoom window command driven by a
-// simulated drag zooms the view; a frozen view keeps showing its still picture; a hidden
+// child closes; a press activates the view; the zoom window command driven by a drag of toolkit
+// mouse events zooms the view; a frozen view keeps drawing its still picture; a hidden
 // perspective view asks the main window for its view command; the document repaints every view
-// but the sender without telling them of an update.
+// but the sender without telling them of an update. Input comes as toolkit events processed by
+// wx rather than through the pointer of the display, which other tests may share.
 #include "CCreateContext.h"
+#include "CDC.h"
 #include "CDocManager.h"
 #include "CDocTemplate.h"
 #include "CMDIChildWnd.h"
@@ -19,10 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <wx/bitmap.h>
-#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/timer.h>
-#include <wx/uiaction.h>
 #include <wx/window.h>
 
 #include <cmath>
@@ -173,17 +173,35 @@ protected:
             *docOut = doc;
         return view;
     }
-    // The colour a window shows at a client point, read from the window.
-    static wxColour Shown(wxWindow* window, int x, int y)
+    // The colour the view's paint draws at a client point: its drawing (OnDraw, as the paint
+    // runs it) into a memory context of the window's size. The window itself is not read: on
+    // a display shared with other tests another window may lie over it.
+    static wxColour Drawn(SceneView* view, int x, int y)
     {
-        wxBitmap shot(1, 1, 24);
+        const wxSize size = view->m_pWxWindow->GetClientSize();
+        wxBitmap picture(size.x, size.y, 24);
         {
-            wxMemoryDC to(shot);
-            wxClientDC from(window);
-            to.Blit(0, 0, 1, 1, &from, x, y);
+            wxMemoryDC memory(picture);
+            memory.SetBackground(*wxWHITE_BRUSH);
+            memory.Clear();
+            CDC dc(&memory);
+            view->OnPrepareDC(&dc, nullptr);
+            view->OnDraw(&dc);
+            dc.m_pWxDC = nullptr;
         }
-        const wxImage image = shot.ConvertToImage();
-        return wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0));
+        const wxImage image = picture.ConvertToImage();
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    }
+    // A mouse event of the toolkit at a client point of the view's window, processed as the
+    // toolkit processes it (the tool manager's filter sees it first).
+    static void MouseEvent(SceneView* view, wxEventType type, int x, int y, bool leftDown)
+    {
+        wxMouseEvent event(type);
+        event.SetEventObject(view->m_pWxWindow);
+        event.SetId(view->m_pWxWindow->GetId());
+        event.SetPosition(wxPoint(x, y));
+        event.m_leftDown = leftDown;
+        view->m_pWxWindow->GetEventHandler()->ProcessEvent(event);
     }
     static bool IsRed(const wxColour& c)
     {
@@ -228,7 +246,7 @@ TEST_F(BaseViewWxTest, ATemplatesViewPaintsRegistersItsFactoryAndUnregistersWhen
     EXPECT_EQ(vi->GetScreenArea().Width(), double(client.x));
     EXPECT_EQ(vi->GetScreenArea().Height(), double(client.y));
     // The picture shows the background of the empty scene.
-    EXPECT_TRUE(IsRed(Shown(view->m_pWxWindow, client.x / 2, client.y / 2)));
+    EXPECT_TRUE(IsRed(Drawn(view, client.x / 2, client.y / 2)));
 
     CMDIChildWnd* child = frame->MDIGetActive();
     ASSERT_NE(child, nullptr);
@@ -239,20 +257,18 @@ TEST_F(BaseViewWxTest, ATemplatesViewPaintsRegistersItsFactoryAndUnregistersWhen
     EXPECT_EQ(manager.GetOpenDocumentCount(), 0);
 }
 
-TEST_F(BaseViewWxTest, ASimulatedPressActivatesTheView)
+TEST_F(BaseViewWxTest, APressActivatesTheView)
 {
     SceneView* view = Open();
     ASSERT_NE(view, nullptr);
     app->SetActiveView(nullptr);
-    wxUIActionSimulator sim;
-    ASSERT_TRUE(sim.MouseMove(view->m_pWxWindow->ClientToScreen(wxPoint(40, 30))));
-    zr::test::Settle(50);
-    ASSERT_TRUE(sim.MouseClick());
-    EXPECT_TRUE(zr::test::WaitFor([&] { return app->GetActiveView() == view; }));
+    MouseEvent(view, wxEVT_LEFT_DOWN, 40, 30, true);
+    MouseEvent(view, wxEVT_LEFT_UP, 40, 30, false);
+    EXPECT_EQ(app->GetActiveView(), view);
     EXPECT_EQ(app->GetProcManager().ViewInfo(), view->ViewInfo());
 }
 
-TEST_F(BaseViewWxTest, ZoomWindowDrivenByASimulatedDragZoomsOntoTheRectangle)
+TEST_F(BaseViewWxTest, ZoomWindowDrivenByADragZoomsOntoTheRectangle)
 {
     SceneDocument* doc = nullptr;
     SceneView* view = Open(&doc);
@@ -263,19 +279,18 @@ TEST_F(BaseViewWxTest, ZoomWindowDrivenByASimulatedDragZoomsOntoTheRectangle)
     const wxPoint from(60, 50), to(160, 120);
     const ZRPoint2D a = vi->XFormPointScreen2View(ZRPoint2D(from.x, from.y));
     const ZRPoint2D b = vi->XFormPointScreen2View(ZRPoint2D(to.x, to.y));
-    wxWindow* window = view->m_pWxWindow;
     Watchdog watchdog;
-    Later drag(100,
+    // The drag comes from wx's loop while the command's tool waits for it.
+    Later drag(50,
                [&]
                {
-                   wxUIActionSimulator sim;
-                   sim.MouseMove(window->ClientToScreen(from));
-                   sim.MouseDown();
-                   sim.MouseMove(window->ClientToScreen(wxPoint(110, 90)));
-                   sim.MouseMove(window->ClientToScreen(to));
-                   sim.MouseUp();
+                   MouseEvent(view, wxEVT_MOTION, from.x, from.y, false);
+                   MouseEvent(view, wxEVT_LEFT_DOWN, from.x, from.y, true);
+                   MouseEvent(view, wxEVT_MOTION, 110, 90, true);
+                   MouseEvent(view, wxEVT_MOTION, to.x, to.y, true);
+                   MouseEvent(view, wxEVT_LEFT_UP, to.x, to.y, false);
                });
-    doc->OnZoomWindow();
+    EXPECT_TRUE(view->OnCmdMsg(32903, CN_COMMAND, nullptr, nullptr));
     app->GetProcManager().HookToolkitInput(false);
     const ZRRect after = vi->GetViewArea();
     ASSERT_NE(after.Width(), before.Width());
@@ -299,9 +314,8 @@ TEST_F(BaseViewWxTest, AFrozenViewShowsItsStillPictureUntilItThaws)
     SceneView* view = Open();
     ASSERT_NE(view, nullptr);
     ZRViewInfo* vi = view->ViewInfo();
-    wxWindow* window = view->m_pWxWindow;
     Repaint(view);
-    ASSERT_TRUE(IsRed(Shown(window, 30, 30)));
+    ASSERT_TRUE(IsRed(Drawn(view, 30, 30)));
     view->Freeze(true);
     ASSERT_TRUE(view->IsFrozen());
     EXPECT_FALSE(view->GetFrozenPicture().IsEmpty());
@@ -310,15 +324,15 @@ TEST_F(BaseViewWxTest, AFrozenViewShowsItsStillPictureUntilItThaws)
     ZRColorValues::m_Background = ZRColor(0.0f, 0.0f, 1.0f, 1.0f);
     vi->SetBmpDirtyFlag(true, false);
     Repaint(view);
-    EXPECT_TRUE(IsRed(Shown(window, 30, 30)));
+    EXPECT_TRUE(IsRed(Drawn(view, 30, 30)));
     view->OnRedrawView();
     zr::test::Settle(30);
-    EXPECT_TRUE(IsRed(Shown(window, 30, 30)));
+    EXPECT_TRUE(IsRed(Drawn(view, 30, 30)));
 
     view->Freeze(false);
     EXPECT_FALSE(view->IsFrozen());
     Repaint(view);
-    EXPECT_TRUE(IsBlue(Shown(window, 30, 30)));
+    EXPECT_TRUE(IsBlue(Drawn(view, 30, 30)));
 }
 
 TEST_F(BaseViewWxTest, AHiddenPerspectiveViewAsksTheMainWindowForItsCommand)

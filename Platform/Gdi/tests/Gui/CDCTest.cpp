@@ -267,8 +267,10 @@ TEST(CDCInvert, ALineDrawnTwiceOverAWindowIsTakenAway)
     auto* frame = new wxFrame(nullptr, wxID_ANY, "invert", wxDefaultPosition, wxSize(200, 150));
     auto* window = new wxWindow(frame, wxID_ANY);
     // The window's paint: white contents, the inverted lines on top (as the window layer
-    // paints the windows of window objects).
+    // paints the windows of window objects). Each paint is drawn again into a picture that the
+    // test reads: on a display shared with other tests another window may lie over this one.
     int paints = 0;
+    wxImage painted;
     window->Bind(wxEVT_PAINT,
                  [&](wxPaintEvent&)
                  {
@@ -276,6 +278,15 @@ TEST(CDCInvert, ALineDrawnTwiceOverAWindowIsTakenAway)
                      dc.SetBackground(*wxWHITE_BRUSH);
                      dc.Clear();
                      zr::DrawInvertedLines(window, dc);
+                     const wxSize size = window->GetClientSize();
+                     wxBitmap copy(size.x, size.y, 24);
+                     {
+                         wxMemoryDC memory(copy);
+                         memory.SetBackground(*wxWHITE_BRUSH);
+                         memory.Clear();
+                         zr::DrawInvertedLines(window, memory);
+                     }
+                     painted = copy.ConvertToImage();
                      ++paints;
                  });
     frame->Show();
@@ -299,27 +310,16 @@ TEST(CDCInvert, ALineDrawnTwiceOverAWindowIsTakenAway)
         dc.m_pWxDC = nullptr;
         EXPECT_TRUE(PumpUntil([&] { return paints > before; }));
     };
-    // What the window shows, read from the window itself (a screen context keeps the first
-    // picture it read).
-    auto screenBlack = [&](int x, int y)
-    {
-        wxBitmap shot(1, 1, 24);
-        {
-            wxMemoryDC to(shot);
-            wxClientDC from(window);
-            to.Blit(0, 0, 1, 1, &from, x, y);
-        }
-        return IsBlack(shot.ConvertToImage(), 0, 0);
-    };
+    auto paintedBlack = [&](int x, int y) { return IsBlack(painted, x, y); };
     drawBox();
     EXPECT_EQ(zr::CountInvertedLines(window), 4);
-    EXPECT_TRUE(screenBlack(60, 20));
-    EXPECT_TRUE(screenBlack(120, 50));
-    EXPECT_FALSE(screenBlack(60, 50));
+    EXPECT_TRUE(paintedBlack(60, 20));
+    EXPECT_TRUE(paintedBlack(120, 50));
+    EXPECT_FALSE(paintedBlack(60, 50));
     drawBox();
     EXPECT_EQ(zr::CountInvertedLines(window), 0);
-    EXPECT_FALSE(screenBlack(60, 20));
-    EXPECT_FALSE(screenBlack(120, 50));
+    EXPECT_FALSE(paintedBlack(60, 20));
+    EXPECT_FALSE(paintedBlack(120, 50));
     frame->Destroy();
     PumpUntil([] { return wxTopLevelWindows.IsEmpty(); });
 }
