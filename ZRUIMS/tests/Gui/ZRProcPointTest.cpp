@@ -32,7 +32,9 @@ protected:
         app->m_pMainWnd = frame.get();
         view = std::make_unique<zr::test::TestView>(ZRViewInfo::VIEW_PLAN);
         view->Make(frame.get());
-        view->SetActive();
+        // The tools take their points in the active view (the frame is never shown here, and
+        // only a view on the screen activates itself).
+        app->SetActiveView(view.get());
     }
     void TearDown() override
     {
