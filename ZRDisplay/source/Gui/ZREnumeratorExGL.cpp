@@ -338,8 +338,19 @@ void ZREnumeratorEx::DrawSceneFaces(ZRNodeList* list, int pass, const double* pr
                 (dynamic_cast<ZRTextNode*>(node) == nullptr && CheckNodeVisibility(node)))
                 m_faceNodes.push_back(node);
         }
-        const auto drawNode = [this, view, &lamina](ZRBaseNode* node, ZRBaseNode* top)
+        // Batched placements carry their one colour at every vertex: flat shading hands it
+        // on as it is, as a colour set for a whole placement reaches its pixels, where
+        // interpolating it over a perspective triangle could round it the other way.
+        GLint shadeModel = GL_SMOOTH;
+        glGetIntegerv(GL_SHADE_MODEL, &shadeModel);
+        bool flat = false;
+        const auto drawNode = [&](ZRBaseNode* node, ZRBaseNode* top)
         {
+            if (flat)
+            {
+                glShadeModel(static_cast<GLenum>(shadeModel));
+                flat = false;
+            }
             if (node == top)
                 if (ZRTransformNode* placed = LaminaNode(node))
                 {
@@ -358,7 +369,15 @@ void ZREnumeratorEx::DrawSceneFaces(ZRNodeList* list, int pass, const double* pr
             const auto keepOwn = batch.keepOwn;
             batch.keepOwn = [keepOwn, view](ZRTransformNode* placement)
             { return KeepsOwnSceneFaces(placement, view) || (keepOwn && keepOwn(placement)); };
-            DrawBatched(list, m_faceNodes, batch, beforeBatch, drawNode);
+            const auto beforeRun = [&]
+            {
+                glShadeModel(GL_FLAT);
+                flat = true;
+                if (beforeBatch)
+                    beforeBatch();
+            };
+            DrawBatched(list, m_faceNodes, batch, beforeRun, drawNode);
+            glShadeModel(static_cast<GLenum>(shadeModel));
         }
         else
         {
