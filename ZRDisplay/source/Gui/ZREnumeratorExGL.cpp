@@ -9,6 +9,7 @@
 #include "ZRBaseNode.h"
 #include "ZRDisplayInterface.h"
 #include "ZRGLSharedContext.h"
+#include "ZRGroupNode.h"
 #include "ZRMaterial.h"
 #include "ZRNodeList.h"
 #include "ZRRandom.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <typeinfo>
 
 namespace
 {
@@ -110,12 +112,23 @@ bool ProbePackedDepthStencil()
     return passed;
 }
 
-// A transform node that DrawSceneFaces keeps for the end, nearer to the eye.
+// A transform node that DrawSceneFaces keeps for the end, nearer to the eye. The flag comes
+// first: it spares the type test of every other node.
 ZRTransformNode* LaminaNode(ZRBaseNode* node)
 {
+    if (!node->IsFlag(21))
+        return nullptr;
     auto* placed = dynamic_cast<ZRTransformNode*>(node);
-    return placed != nullptr && placed->GetPolygonOffset() > 0.0 && placed->IsFlag(21) ? placed
-                                                                                       : nullptr;
+    return placed != nullptr && placed->GetPolygonOffset() > 0.0 ? placed : nullptr;
+}
+
+bool IsTextNode(ZRBaseNode* node)
+{
+    // Placements and groups, nearly every node of a scene, are told apart without a cast.
+    const std::type_info& type = typeid(*node);
+    if (type == typeid(ZRTransformNode) || type == typeid(ZRGroupNode))
+        return false;
+    return dynamic_cast<ZRTextNode*>(node) != nullptr;
 }
 
 // Placements whose faces the scene passes always draw one by one: transparent (by material,
@@ -334,8 +347,7 @@ void ZREnumeratorEx::DrawSceneFaces(ZRNodeList* list, int pass, const double* pr
                 continue;
             // Lamina nodes are set aside whether visible or not; the test comes when they
             // are drawn.
-            if (LaminaNode(node) != nullptr ||
-                (dynamic_cast<ZRTextNode*>(node) == nullptr && CheckNodeVisibility(node)))
+            if (LaminaNode(node) != nullptr || (!IsTextNode(node) && CheckNodeVisibility(node)))
                 m_faceNodes.push_back(node);
         }
         // Batched placements carry their one colour at every vertex: flat shading hands it
