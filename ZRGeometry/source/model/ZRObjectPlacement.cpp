@@ -269,7 +269,7 @@ const ZRCube& ZRObject::CalcExtents()
 {
     if (m_pGeo && m_pGeo->IsPureVirtual())
         return m_cExtents;
-    m_cExtents.Reset();
+    m_cExtents = ZRCube();
     ZRCube box;
     if (!ExtentsGeo(box) || !box.IsSet())
         return m_cExtents;
