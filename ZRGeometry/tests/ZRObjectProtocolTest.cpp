@@ -3,6 +3,7 @@
 // conversion into plain objects.
 #include "ModelTestSupport.h"
 
+#include "ZRLayer.h"
 #include "ZRUndoManager.h"
 
 #include <gtest/gtest.h>
@@ -161,4 +162,30 @@ TEST_F(ZRObjectProtocolTest, MakeDumbDropsOnlyTheDirectVirtualChildren)
     EXPECT_EQ(plain->FirstChild()->GetName(), ZRString("Inner"));
     EXPECT_EQ(plain->FirstChild()->CountChild(), 1u);
     EXPECT_TRUE(plain->IsRoot());
+}
+
+TEST_F(ZRObjectProtocolTest, CopyToModelKeepsGeometrySharedWithinOneCopy)
+{
+    ZRObject* group = Group("Pair");
+    ZRObject* left = Box("Left", ZRPoint3D(0, 0, 0), ZRPoint3D(1, 1, 1), group);
+    ZRObject* right = Leaf("Right", group);
+    *right->Geo() = left->Geo()->RefGeo();
+    right->Translate(3, 0, 0, false, 0, nullptr, true);
+    group->Update(true);
+    ZRModel target;
+    target.Initialize(nullptr);
+    ZRObject* copy = group->CopyToModel(&target, false);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Model(), &target);
+    EXPECT_EQ(target.CurrentLayer()->FirstObj(), copy);
+    ASSERT_EQ(copy->CountChild(), 2u);
+    ZRGeoBase* body = copy->FirstChild()->Geo()->RefGeo();
+    EXPECT_EQ(copy->FirstChild()->NextObj()->Geo()->RefGeo(), body);
+    EXPECT_NE(body, left->Geo()->RefGeo());
+    EXPECT_EQ(body->Model(), &target);
+    EXPECT_NEAR(copy->Extents().max.x, 4.0, 1e-9);
+    // A second copy has geometry of its own.
+    ZRObject* again = group->CopyToModel(&target, true);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->FirstChild()->Geo()->RefGeo(), body);
 }

@@ -205,9 +205,12 @@ TEST_F(ZRUndoManagerTest, UndoDeletesAddedObjectsAndRedoRebuildsThemInTheCurrent
             ->SaveState(ZRUNDO_ADDED, false, nullptr, nullptr);
     ASSERT_TRUE(undo->CloseUndoState());
     RecordingDocumentHook document;
+    model->SelectList().Insert(Named("A"));
     undo->UndoState();
     EXPECT_EQ(model->CurrentLayer()->FirstObj(), nullptr);
     EXPECT_EQ(document.Codes(), (std::vector<int>{0, 0}));
+    // The selection let go of the object that went.
+    EXPECT_TRUE(model->SelectList().empty());
     auto* other = new ZRLayer(model.get(), "Other");
     ASSERT_TRUE(model->AddLayer(other, "Other", true));
     undo->RedoState();

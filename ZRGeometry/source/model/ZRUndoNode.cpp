@@ -5,6 +5,7 @@
 #include "ZRGeoGroup.h"
 #include "ZRModel.h"
 #include "ZRObject.h"
+#include "ZRSelectList.h"
 #include "ZRUndoManager.h"
 
 namespace
@@ -13,6 +14,21 @@ void ReleaseEntity(ZRGeoEntity* entity)
 {
     if (entity && entity->Release() <= 0)
         delete entity;
+}
+
+// Deletes an object that undo or redo takes away; the model's selection lets go of it (and of
+// its descendants) first, so that no selection node is left naming a deleted object.
+void DeleteObject(ZRObject* object)
+{
+    if (ZRModel* model = object->Model())
+    {
+        ZRSelectList& selection = model->SelectList();
+        ZRObject* listed = nullptr;
+        for (int match = selection.FindMatch(object, &listed); match == 1 || match == 2;
+             match = selection.FindMatch(object, &listed))
+            selection.Remove(listed, true);
+    }
+    delete object;
 }
 } // namespace
 
@@ -129,7 +145,7 @@ void ZRUndoNode::Apply()
         {
             ZREditInfo info(21, ZRUNDO_REMOVED);
             m_pObject->PreEdit(info, false);
-            delete m_pObject;
+            DeleteObject(m_pObject);
             m_pObject = nullptr;
         }
         break;
@@ -141,7 +157,8 @@ void ZRUndoNode::Apply()
         ZRGeoEntity* held = m_pObject ? m_pObject->Geo() : nullptr;
         if (held)
             held->AddRef();
-        delete m_pObject;
+        if (m_pObject)
+            DeleteObject(m_pObject);
         Rebuild();
         ReleaseEntity(held);
         break;
