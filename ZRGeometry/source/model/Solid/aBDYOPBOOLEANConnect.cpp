@@ -97,6 +97,7 @@ bool BoolConNotSmaller(const ZRPoint3D& a, const ZRPoint3D& b)
     }
     return true;
 }
+
 // Takes a face out of an open shell: its edges keep the half-edges of the faces beside it,
 // its vertices a half-edge of another face (the vertex goes when none is left).
 void BoolConDeleteFace(ZRShel* s, ZRFace* f)
