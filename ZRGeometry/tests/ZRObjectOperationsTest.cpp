@@ -152,3 +152,30 @@ TEST_F(ZRObjectOperationsTest, StretchWithTheBoxTestMovesWholeObjects)
     EXPECT_NEAR(across->Extents().max.x, 3.0, 1e-9);
     EXPECT_NEAR(Volume(across), 4.0, 1e-9);
 }
+
+TEST_F(ZRObjectOperationsTest, SplitJointMergesTheGroupPartsIntoOne)
+{
+    ZRObject* group = Group("Group");
+    Box("Low", ZRPoint3D(0, 0, -2), ZRPoint3D(1, 1, -1), group);
+    Box("Across", ZRPoint3D(2, 0, -1), ZRPoint3D(3, 1, 1), group);
+    group->Update(true);
+    ZRObject* first = nullptr;
+    ZRObject* second = nullptr;
+    bool merge = true;
+    ASSERT_TRUE(group->SplitJoint(ZRPlane(0, 0, 1, 0), first, second, ZRString("Oak"),
+                                  ZRColor(1.0f, 0.0f, 0.0f, 1.0f), 0, merge, false, true));
+    EXPECT_TRUE(merge);
+    EXPECT_EQ(second, nullptr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->CountChild(), 3u);
+    EXPECT_NEAR(Volume(first), 3.0, 1e-9);
+
+    // Without a part on both sides nothing is kept.
+    ZRObject* above = Box("Above", ZRPoint3D(0, 0, 5), ZRPoint3D(1, 1, 6));
+    merge = false;
+    EXPECT_FALSE(above->SplitJoint(ZRPlane(0, 0, 1, 0), first, second, ZRString("Oak"),
+                                   ZRColor(1.0f, 0.0f, 0.0f, 1.0f), 0, merge, false, false));
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(second, nullptr);
+    EXPECT_EQ(above->PrevObj()->GetName(), ZRString("Group"));
+}
