@@ -1,11 +1,34 @@
-// The process-wide document hook.
+// The process-wide document hook, by default the application's documents.
 #include "DocumentHook.h"
+
+#include "ZRBaseApplication.h"
+#include "ZRBaseDocument.h"
+#include "ZRModel.h"
+#include "ZRObserver.h"
 
 namespace zr
 {
 namespace
 {
-DocumentHook* g_hook = nullptr;
+// The documents of the framework: the active one is marked, a model's own one is told.
+class FrameworkDocuments final : public DocumentHook
+{
+public:
+    void SetModifiedFlag(bool modified) override
+    {
+        if (ZRBaseApplication* app = ZRApp())
+            if (ZRBaseDocument* doc = app->ActiveDoc())
+                doc->SetModifiedFlag(modified ? TRUE : FALSE);
+    }
+    void NotifyObjectList(ZRModel& model, ZRObject* object, int code) override
+    {
+        if (ZRBaseDocument* doc = model.GetDocument())
+            doc->NotifyObjectList(object, static_cast<EObserverCode>(code));
+    }
+};
+
+FrameworkDocuments g_framework;
+DocumentHook* g_hook = &g_framework;
 } // namespace
 
 DocumentHook::~DocumentHook() = default;

@@ -10,14 +10,15 @@ class ZRObject;
 namespace zr
 {
 
-// One process-wide hook that the document base installs; while none is installed the calls do
-// nothing (tools, tests and models without a document).
+// One process-wide hook. By default it reaches the framework's documents: the application's
+// active document is marked modified, and the document a model names is told of its objects;
+// without an application or a document the calls do nothing. Tests install their own.
 class ZRGEOMETRY_API DocumentHook
 {
 public:
     virtual ~DocumentHook();
 
-    // The hook in use, or null.
+    // The hook in use (the framework's documents unless another was installed), or null.
     static DocumentHook* Get();
     // Installs `hook` (null removes it) and answers the previous one. Not owned.
     static DocumentHook* Install(DocumentHook* hook);

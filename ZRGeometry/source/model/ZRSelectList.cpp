@@ -35,7 +35,6 @@ bool IsAncestor(const ZRObject* ancestor, const ZRObject* object)
 }
 } // namespace
 
-ZRSelectionChangeNotifier::~ZRSelectionChangeNotifier() = default;
 
 ZRSelectList::SelnodeIterator::SelnodeIterator(ZRSelectList* list) : m_pList(list)
 {

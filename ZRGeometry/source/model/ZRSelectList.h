@@ -7,19 +7,12 @@
 #include "ZREditInfo.h"
 #include "ZRGeometryExport.h"
 #include "ZRNodeList.h"
+#include "ZRSelectionChangeNotifier.h"
 
 class ZRBaseEdge;
 class ZRBaseFace;
 class ZRObject;
 class ZRSelectNode;
-
-// Told after every change of a selection list.
-class ZRGEOMETRY_API ZRSelectionChangeNotifier
-{
-public:
-    virtual ~ZRSelectionChangeNotifier();
-    virtual void NotifySelectionChanged() = 0;
-};
 
 typedef CArray<ZRObject*, ZRObject*> ZRObjectArray;
 
