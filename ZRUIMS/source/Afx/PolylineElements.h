@@ -61,8 +61,7 @@ ZRUIMS_API ZRPoint2D PolylineRadiusCentre(const ZRPoint2D& from, const ZRPoint2D
 // The point through which the offset arc from `from` to `to` runs: the chord's midpoint moved
 // by the offset along the chord's right-hand unit normal (a positive offset bulges to the
 // right of the direction from `from` to `to`, a negative one to the left).
-ZRUIMS_API ZRPoint2D PolylineOffsetApex(const ZRPoint2D& from, const ZRPoint2D& to,
-                                        double offset);
+ZRUIMS_API ZRPoint2D PolylineOffsetApex(const ZRPoint2D& from, const ZRPoint2D& to, double offset);
 
 // The arc from `from` to `to` through `through`. False, with the arc unchanged, when the three
 // points are collinear within tol (the cross product of the two chords from `from`).

@@ -11,11 +11,16 @@ namespace zr
 
 namespace
 {
-constexpr unsigned kModeCommands[] = {
-    ID_POLYMODE_LINE,           ID_POLYMODE_ANGLE_LINE,        ID_POLYMODE_SPLINE,
-    ID_POLYMODE_TANGENT_ARC,    ID_POLYMODE_RADIUS_ARC,        ID_POLYMODE_OFFSET_ARC,
-    ID_POLYMODE_THREE_POINT_ARC, ID_POLYMODE_CENTRE_ARC,       ID_POLYMODE_START_ANGLE_ARC,
-    ID_POLYMODE_CIRCLE};
+constexpr unsigned kModeCommands[] = {ID_POLYMODE_LINE,
+                                      ID_POLYMODE_ANGLE_LINE,
+                                      ID_POLYMODE_SPLINE,
+                                      ID_POLYMODE_TANGENT_ARC,
+                                      ID_POLYMODE_RADIUS_ARC,
+                                      ID_POLYMODE_OFFSET_ARC,
+                                      ID_POLYMODE_THREE_POINT_ARC,
+                                      ID_POLYMODE_CENTRE_ARC,
+                                      ID_POLYMODE_START_ANGLE_ARC,
+                                      ID_POLYMODE_CIRCLE};
 
 // The short name of the command's string: the part after its line feed (the whole text when
 // it has none).

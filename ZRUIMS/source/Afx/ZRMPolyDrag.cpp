@@ -98,6 +98,8 @@ void ZRMPolyDrag::Init(const ZRPoint2D& p)
             ClickService(p);
     }
     UpdateMessage();
+    if (m_pTool != nullptr)
+        m_pTool->UpdateControls();
     ZRBaseApplication* app = ZRApp();
     ZRBaseView* active = app != nullptr ? app->GetActiveView() : nullptr;
     Erase(active != nullptr ? active->ViewInfo() : nullptr);

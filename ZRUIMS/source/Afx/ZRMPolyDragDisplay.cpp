@@ -320,8 +320,8 @@ void ZRMPolyDrag::DisplayCurrent(const ZRPoint2D& C, ZRPolyline* a)
 
     // The closing element.
     const int taken = m_pTool->Count(false);
-    const bool lineMode = mode == zr::POLYMODE_LINE || mode == zr::POLYMODE_ANGLE_LINE ||
-                          mode == zr::POLYMODE_SPLINE;
+    const bool lineMode =
+        mode == zr::POLYMODE_LINE || mode == zr::POLYMODE_ANGLE_LINE || mode == zr::POLYMODE_SPLINE;
     if (draw && !m_bWaitAux && m_pTool->IsClose() && (taken > 1 || (taken == 1 && !lineMode)))
     {
         const ZRPoint3D s = m_Outline.GetStartPoint();

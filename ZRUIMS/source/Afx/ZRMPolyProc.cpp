@@ -26,7 +26,7 @@ const char kPolyInteractionKey[] = "Velmora\\Settings\\Interaction";
 const char kPolySplineKey[] = "Velmora\\Temp\\Spline";
 
 // The fields of the spline and of the segment count, hidden unless a mode shows them.
-constexpr int kPolySplineFields[] = {IDC_ZR_POLY_STIFF,      IDC_ZR_POLY_STIFF_SLIDER,
+constexpr int kPolySplineFields[] = {IDC_ZR_POLY_STIFF, IDC_ZR_POLY_STIFF_SLIDER,
                                      IDC_ZR_POLY_STIFF_LABEL};
 constexpr int kPolySegmentFields[] = {IDC_ZR_POLY_NSEG, IDC_ZR_POLY_NSEG_SLIDER,
                                       IDC_ZR_POLY_NSEG_LABEL};
@@ -34,8 +34,7 @@ constexpr int kPolySegmentFields[] = {IDC_ZR_POLY_NSEG, IDC_ZR_POLY_NSEG_SLIDER,
 constexpr double kPolyMinRadius = 0.0001;
 } // namespace
 
-ZRMPolyProc::ZRMPolyProc(bool closeOption, int n,
-                         CTypedPtrArray<CPtrArray, ZRPickFaceInfo*>* faces)
+ZRMPolyProc::ZRMPolyProc(bool closeOption, int n, CTypedPtrArray<CPtrArray, ZRPickFaceInfo*>* faces)
     : ZRProcPoint(n, 0, nullptr), m_bCloseOption(closeOption), m_pFaces(faces)
 {
     RegistryInfo registry;

@@ -23,12 +23,20 @@ namespace
 constexpr unsigned kPolyHelpContext = 15;
 
 // The commands entered into the main frame's popup commands while the menu is shown.
-constexpr unsigned kPolyMenuCommands[] = {
-    zr::ID_POLYMODE_LINE,         zr::ID_POLYMODE_ANGLE_LINE,      zr::ID_POLYMODE_SPLINE,
-    zr::ID_POLYMODE_TANGENT_ARC,  zr::ID_POLYMODE_RADIUS_ARC,      zr::ID_POLYMODE_OFFSET_ARC,
-    zr::ID_POLYMODE_THREE_POINT_ARC, zr::ID_POLYMODE_CENTRE_ARC,   zr::ID_POLYMODE_START_ANGLE_ARC,
-    zr::ID_POLYMODE_CONFIRM,      zr::ID_POLYMODE_CANCEL,          zr::ID_POLYMODE_UNDO,
-    zr::ID_POLYMODE_CIRCLE,       zr::ID_POLYMODE_PICK_FACE};
+constexpr unsigned kPolyMenuCommands[] = {zr::ID_POLYMODE_LINE,
+                                          zr::ID_POLYMODE_ANGLE_LINE,
+                                          zr::ID_POLYMODE_SPLINE,
+                                          zr::ID_POLYMODE_TANGENT_ARC,
+                                          zr::ID_POLYMODE_RADIUS_ARC,
+                                          zr::ID_POLYMODE_OFFSET_ARC,
+                                          zr::ID_POLYMODE_THREE_POINT_ARC,
+                                          zr::ID_POLYMODE_CENTRE_ARC,
+                                          zr::ID_POLYMODE_START_ANGLE_ARC,
+                                          zr::ID_POLYMODE_CONFIRM,
+                                          zr::ID_POLYMODE_CANCEL,
+                                          zr::ID_POLYMODE_UNDO,
+                                          zr::ID_POLYMODE_CIRCLE,
+                                          zr::ID_POLYMODE_PICK_FACE};
 } // namespace
 
 bool ZRMPolyProc::OnEventLBDown(const ZREventLBDown& e)
@@ -220,8 +228,8 @@ void ZRMPolyProc::ContextMenu()
         for (unsigned id : kPolyMenuCommands)
             if (id != zr::ID_POLYMODE_CIRCLE || circleAllowed)
                 frame->PopupAddCommand(id, true);
-        command = UINT(popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD,
-                                             at.x, at.y, frame));
+        command = UINT(popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x,
+                                             at.y, frame));
         frame->PopupResetCommands();
     }
     else if (main != nullptr)

@@ -251,9 +251,8 @@ bool ZRProcPoint::TakeClickPoint(const ZREventLBDown& e, HICON& cursor)
     ZRPoint2D snappedView;
     ZRPoint3D snappedWorld;
     cursor = nullptr;
-    const bool snapped =
-        GetMaskState(PROC_MASK_SNAP_TOOLBAR) && snap != nullptr &&
-        snap->GetSnappedPoint(m_ptClickPixel, snappedView, snappedWorld, cursor);
+    const bool snapped = GetMaskState(PROC_MASK_SNAP_TOOLBAR) && snap != nullptr &&
+                         snap->GetSnappedPoint(m_ptClickPixel, snappedView, snappedWorld, cursor);
     // The world point follows from the snapped view point on the construction plane.
     m_ptCurView = snapped ? snappedView : v;
     m_ptCurWorld = m_pInputView->XFormPointView2World(m_ptCurView, ZRViewInfo::PROJECT_CPLANE);
