@@ -126,6 +126,8 @@ TEST_F(PolyToolTest, LinesGiveTheOutlineInViewAndWorldAndClosedWithItsClosingEle
     Click(plan, 10, 90);
     Click(plan, 50, 90);
     Click(plan, 50, 50);
+    // A second click on the last point adds nothing, to the outline as to the points.
+    Click(plan, 50, 50);
     ZRMPolyline outline;
     tool.GetPolylineObject(outline);
     ExpectAt(outline.GetStartPoint(), 100, 100);

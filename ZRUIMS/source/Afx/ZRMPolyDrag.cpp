@@ -84,7 +84,7 @@ void ZRMPolyDrag::Init(const ZRPoint2D& p)
         m_Outline.SetStartPoint(PolyDragFlat(p));
         m_bEmpty = false;
     }
-    else
+    else if (LastPoint().Dist(p) > GMath::Loose)
     {
         // The element follows from the preview at the taken point, whether or not the band
         // could be drawn there.
@@ -97,6 +97,7 @@ void ZRMPolyDrag::Init(const ZRPoint2D& p)
         else
             ClickService(p);
     }
+    // A repetition of the last point adds no element of no length (the tool drops it too).
     UpdateMessage();
     if (m_pTool != nullptr)
         m_pTool->UpdateControls();

@@ -30,8 +30,8 @@ public:
     ~ZRMPolyDrag() override;
 
     // A taken point: recorded among the tool's alignment points, then the start point, the
-    // auxiliary point or a new element (ClickService); the prompt is renewed and the band taken
-    // off the application's active view.
+    // auxiliary point or a new element (ClickService); a repetition of the last point is
+    // neither. The prompt is renewed and the band taken off the application's active view.
     void Init(const ZRPoint2D& p) override;
     // Invalidates the view's window: the band is drawn again after the repaint. Nothing without
     // a view.
