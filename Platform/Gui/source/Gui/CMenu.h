@@ -95,6 +95,15 @@ private:
     std::vector<Entry> m_entries;
 };
 
+namespace zr
+{
+// Answers TrackPopupMenu in place of the toolkit (tests): it sees the menu with the states the
+// owner frame gave its entries and returns the chosen command, 0 for none.
+using PopupMenuHandler = UINT_PTR (*)(const CMenu& menu, UINT flags);
+// Installs the handler (nullptr removes it) and returns the one it replaces.
+PLATFORM_GUI_API PopupMenuHandler SetPopupMenuHandler(PopupMenuHandler handler);
+} // namespace zr
+
 // The menu bar of a window (the main frame's); null when none is set.
 PLATFORM_GUI_API CMenu* GetWindowMenu(const CWnd* pWnd);
 PLATFORM_GUI_API void SetWindowMenu(const CWnd* pWnd, CMenu* pMenu);
