@@ -98,8 +98,9 @@ TEST(ZRBitmapFunctionsTest, ResourcesKeepTheirAlphaAndTakeTheDesktopGreys)
     EXPECT_EQ(bitmap->At(0, 0) >> 24, 0u) << "the transparent corner";
     EXPECT_EQ(bitmap->At(0, 1), 0xFFFF0000u);
     EXPECT_EQ(bitmap->At(1, 1), 0xFF0000FFu);
-    EXPECT_EQ(bitmap->At(1, 0), 0xFF000000u | ColorRefToPixel(GetSysColor(16)))
+    EXPECT_EQ(bitmap->At(1, 0), 0xFF000000u | ColorRefToPixel(GetSysColor(COLOR_3DSHADOW)))
         << "dark grey becomes the desktop's shadow";
+    EXPECT_NE(GetSysColor(COLOR_3DSHADOW), 0u) << "a grey, not black";
     DeleteObject(bitmap);
     EXPECT_EQ(ZRLoadBitmap(7819u, w, h), nullptr);
     EXPECT_EQ(w, 0);
