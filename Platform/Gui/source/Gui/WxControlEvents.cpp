@@ -12,6 +12,7 @@
 #include "CStatic.h"
 #include "CTabCtrl.h"
 #include "ControlTypes.h"
+#include "WxOwnerDrawButton.h"
 #include "WxTrackBar.h"
 #include "WxWindowLink.h"
 
@@ -226,6 +227,21 @@ void zr::BindControlEvents(wxWindow* window)
                      [window](wxCommandEvent& event)
                      {
                          event.Skip();
+                         NotifyCommand(window, BN_CLICKED);
+                     });
+    else if (dynamic_cast<zr::WxOwnerDrawButton*>(window) != nullptr)
+        // A click of an owner-drawn button goes to the button first when it takes reflected
+        // commands; the parent gets it when the button does not keep it.
+        window->Bind(wxEVT_BUTTON,
+                     [window](wxCommandEvent& event)
+                     {
+                         CWnd* wnd = zr::WndFromWx(window);
+                         if (event.GetEventObject() != window || wnd == nullptr ||
+                             wnd->FindMessageEntry(WM_REFLECT_BASE + WM_COMMAND, 0, 0) == nullptr)
+                         {
+                             event.Skip();
+                             return;
+                         }
                          NotifyCommand(window, BN_CLICKED);
                      });
     else if (dynamic_cast<wxRadioButton*>(window) != nullptr)
