@@ -63,7 +63,7 @@ struct TCHITTESTINFO
 // id the index, ODS_SELECTED for the current tab, item data the tab's parameter); otherwise the
 // control draws the tab's image and text. Before each paint that reaches the row of tabs the
 // control gets WM_ERASEBKGND with its device context; the control paints its whole area itself
-// whatever the answer.
+// whatever the answer. Mouse moves over the control reach its map as WM_MOUSEMOVE.
 class PLATFORM_GUI_API CTabCtrl : public CWnd
 {
     DECLARE_DYNAMIC(CTabCtrl)
