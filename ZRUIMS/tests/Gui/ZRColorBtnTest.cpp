@@ -26,7 +26,7 @@ const auto* const g_colorBtnWxEnvironment =
 
 const char kHostLayout[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
-  <object class="wxDialog" name="29981">
+  <object class="wxDialog" name="29911">
     <title>Farben</title>
     <object class="wxBoxSizer">
       <orient>wxVERTICAL</orient>
@@ -35,7 +35,7 @@ const char kHostLayout[] = R"(<?xml version="1.0" encoding="UTF-8"?>
     </object>
   </object>
 </resource>)";
-const zr::BinaryResource kHost{"DIALOG", 29981, reinterpret_cast<const unsigned char*>(kHostLayout),
+const zr::BinaryResource kHost{"DIALOG", 29911, reinterpret_cast<const unsigned char*>(kHostLayout),
                                sizeof kHostLayout - 1};
 const zr::BinaryResourceRegistration g_host("ZRColorBtnTests", &kHost, 1);
 
@@ -84,7 +84,7 @@ protected:
     void SetUp() override
     {
         zr::ColorTable::Reset();
-        ASSERT_TRUE(host.Create(29981));
+        ASSERT_TRUE(host.Create(29911));
         host.ShowWindow(SW_SHOW);
         button = new ZRColorBtn;
         ASSERT_TRUE(button->SubclassDlgItem(960, &host));
