@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 
 std::string zr::CatalogKey(const ZRString& name)
@@ -15,6 +16,21 @@ std::string zr::CatalogKey(const ZRString& name)
     ZRString key(name);
     key.UpperCase();
     return std::string(static_cast<const char*>(key));
+}
+
+ZRString zr::UpperCase(const ZRString& name)
+{
+    ZRString upper(name);
+    upper.UpperCase();
+    return upper;
+}
+
+bool zr::IsPlainFile(const ZRString& path)
+{
+    struct stat st;
+    return !path.IsEmpty() &&
+           ::stat(zr::NativePath(static_cast<const char*>(path)).c_str(), &st) == 0 &&
+           S_ISREG(st.st_mode);
 }
 
 int zr::ShowCatalogMessage(unsigned textId, const char* fallback, unsigned style,

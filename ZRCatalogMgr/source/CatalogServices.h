@@ -20,6 +20,11 @@ inline constexpr unsigned CatalogWriteMode = 0;
 
 // The key a name is filed under: the name in upper case.
 std::string CatalogKey(const ZRString& name);
+// The name in upper case, as family groups, families and index names are filed.
+ZRString UpperCase(const ZRString& name);
+
+// Whether the stored path names an existing plain file (found without regard to case).
+bool IsPlainFile(const ZRString& path);
 
 // Shows the text of the string resource (formatted with one "%s" argument when given) in a
 // message box of the given style and returns the answer; `fallback` is the text when no

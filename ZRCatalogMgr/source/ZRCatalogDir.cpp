@@ -277,3 +277,101 @@ void ZRCatalogDir::RemoveFile(const ZRString& name)
     m_cFiles.erase(it);
     delete file;
 }
+
+bool ZRCatalogDir::RenameFile(const ZRString& oldName, ZRCatalog* file)
+{
+    auto it = m_cFiles.find(zr::CatalogKey(oldName));
+    if (!file || it == m_cFiles.end() || it->second != file)
+        return false;
+    const std::string key = zr::CatalogKey(file->Name());
+    auto taken = m_cFiles.find(key);
+    if (taken != m_cFiles.end() && taken->second != file)
+        return false;
+    m_cFiles.erase(it);
+    m_cFiles.emplace(key, file);
+    return true;
+}
+
+bool ZRCatalogDir::AddToFamilyCache(ZRFamilyCache& cache)
+{
+    Load();
+    for (auto& entry : m_cFiles)
+        entry.second->AddToFamilyCache(cache);
+    return true;
+}
+
+std::vector<ZRCatalogDir*> ZRCatalogDir::Descendants() const
+{
+    std::vector<ZRCatalogDir*> below;
+    ZRCatalogMgr* manager = zr::ApplicationCatalogMgr();
+    if (!manager || m_strName.IsEmpty())
+        return below;
+    // Names below this folder begin with its name and a backslash, so they sort together.
+    const std::string prefix = std::string(static_cast<const char*>(m_strName)) + "\\";
+    ZRCatalogMap* map = manager->CatalogMap();
+    for (auto it = map->lower_bound(prefix); it != map->end(); ++it)
+    {
+        if (it->first.compare(0, prefix.size(), prefix) != 0)
+            break;
+        if (auto* folder = dynamic_cast<ZRCatalogDir*>(it->second))
+            below.push_back(folder);
+    }
+    return below;
+}
+
+bool ZRCatalogDir::FindFamily()
+{
+    for (auto& entry : m_cFiles)
+        if (entry.second->HasFamily())
+            return true;
+    return false;
+}
+
+bool ZRCatalogDir::FindFamilyGroup(const ZRString& group)
+{
+    for (auto& entry : m_cFiles)
+        if (entry.second->HasFamilyGroup(group))
+            return true;
+    return false;
+}
+
+bool ZRCatalogDir::FindIndexes(const ZRString& familyGroup, const std::set<ZRString>* indexNames)
+{
+    for (auto& entry : m_cFiles)
+    {
+        auto* file = dynamic_cast<ZRCatalogFile*>(entry.second);
+        if (file && file->IsFileRelevant(familyGroup, indexNames))
+            return true;
+    }
+    return false;
+}
+
+bool ZRCatalogDir::HasFamily()
+{
+    if (FindFamily())
+        return true;
+    for (ZRCatalogDir* folder : Descendants())
+        if (folder->FindFamily())
+            return true;
+    return false;
+}
+
+bool ZRCatalogDir::HasFamilyGroup(const ZRString& group)
+{
+    if (FindFamilyGroup(group))
+        return true;
+    for (ZRCatalogDir* folder : Descendants())
+        if (folder->FindFamilyGroup(group))
+            return true;
+    return false;
+}
+
+bool ZRCatalogDir::IsDirRelevant(const ZRString& familyGroup, const std::set<ZRString>* indexNames)
+{
+    if (FindIndexes(familyGroup, indexNames))
+        return true;
+    for (ZRCatalogDir* folder : Descendants())
+        if (folder->FindIndexes(familyGroup, indexNames))
+            return true;
+    return false;
+}

@@ -5,6 +5,9 @@
 #include "ZRCatalog.h"
 #include "ZRCatalogMgrExport.h"
 
+#include <set>
+#include <vector>
+
 class ZRCatalogFile;
 
 // A folder catalogue owns its catalogue files, filed under their upper-case names. It is
@@ -47,9 +50,19 @@ public:
     ZRGeoEntity* LoadFamilyObject(const ZRString& path, const ZRString& familyName,
                                   const ZRString& familyIndexName, ZRModel* model) override;
 
+    // Families. AddToFamilyCache loads the folder and files each catalogue file's families
+    // (sub-folders are catalogues of their own). The queries look at the catalogue files as
+    // they are (the folder is not loaded for them), then at every folder below this one
+    // ("<name>\...", any depth) in the application's catalogue manager.
+    bool AddToFamilyCache(ZRFamilyCache& cache) override;
+    bool HasFamily() override;
+    bool HasFamilyGroup(const ZRString& group) override;
+
     // The direct sub-folders in the application's catalogue manager (empty without one).
     virtual SubCatalogIterator EnumSubCatalogs();
     virtual unsigned CountSubCatalogs();
+    // Whether a catalogue file of this folder or of a folder below passes IsFileRelevant.
+    virtual bool IsDirRelevant(const ZRString& familyGroup, const std::set<ZRString>* indexNames);
 
     // A new, unloaded catalogue file for `name` (extension removed, trimmed), filed under its
     // upper-case name; a name already filed gives the file filed first. Null with last error 11
@@ -64,10 +77,20 @@ public:
     ZRCatalog* GetChildCatalog(const ZRString& path, ZRString& catalogName, ZRString& objectName);
     // Forgets the catalogue file (after scanning the folder); the file on disk stays.
     void RemoveFile(const ZRString& name);
+    // Files the catalogue file filed under `oldName` under its own name now (after the file
+    // was renamed); false when it is not filed under `oldName` or its new name is taken.
+    bool RenameFile(const ZRString& oldName, ZRCatalog* file);
     // Scans a folder again that was missing at its last scan (a drive connected since); true
     // when the folder is present now.
     bool Reload();
 
 protected:
     ZRCatalogMap m_cFiles;
+
+private:
+    bool FindFamily();
+    bool FindFamilyGroup(const ZRString& group);
+    bool FindIndexes(const ZRString& familyGroup, const std::set<ZRString>* indexNames);
+    // The folders below this one in the application's catalogue manager, in name order.
+    std::vector<ZRCatalogDir*> Descendants() const;
 };

@@ -7,6 +7,7 @@
 #include "CfxFile.h"
 #include "ZRAppHooks.h"
 #include "ZRArchive.h"
+#include "ZRCatalogMgr.h"
 #include "ZRCatalogObjectHeader.h"
 #include "ZRFileSystem.h"
 #include "ZRIOStream.h"
@@ -29,14 +30,6 @@ constexpr const char* kWrittenVersion = "8.0";
 // The fewest bytes one stored header takes (class tag, fixed fields, empty texts): counts that
 // need more than the stream holds are damage, found before anything is read.
 constexpr uint64_t kMinHeaderBytes = 40;
-
-bool IsFile(const ZRString& path)
-{
-    struct stat st;
-    return !path.IsEmpty() &&
-           ::stat(zr::NativePath(static_cast<const char*>(path)).c_str(), &st) == 0 &&
-           S_ISREG(st.st_mode);
-}
 
 int ReadCount(ZRIOStream& in, const ZRString& path)
 {
@@ -99,7 +92,7 @@ bool ZRCatalogFile::IsPresent() const
         return m_bPresent;
     ZRString path;
     GetAbsPath(path);
-    return IsFile(path);
+    return zr::IsPlainFile(path);
 }
 
 ZRString ZRCatalogFile::AttributesStreamName(ZRArchive& archive)
@@ -122,7 +115,7 @@ void ZRCatalogFile::Load()
         return;
     ZRString path;
     GetAbsPath(path);
-    if (!IsFile(path))
+    if (!zr::IsPlainFile(path))
         return;
     // Declared before the archive: the archive's streams keep pointers to what they read until
     // they close, so the headers (also those not filed) outlive them.
@@ -183,7 +176,7 @@ bool ZRCatalogFile::Save()
         return true;
     ZRString path;
     GetAbsPath(path);
-    if (!m_bLoaded && IsFile(path))
+    if (!m_bLoaded && zr::IsPlainFile(path))
     {
         // The entries on disk have to be known before the header list is written again.
         const bool pending = !m_cObjects.empty();
@@ -227,6 +220,8 @@ bool ZRCatalogFile::Save()
     m_bLoaded = true;
     m_bPresent = true;
     ZRUpdatePobIndexer(path);
+    if (ZRCatalogMgr* manager = zr::ApplicationCatalogMgr())
+        manager->UpdateFamilyCacheFile(this);
     return true;
 }
 

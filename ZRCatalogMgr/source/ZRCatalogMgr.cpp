@@ -62,6 +62,7 @@ void ZRCatalogMgr::PrepareScratchModel()
 
 void ZRCatalogMgr::Initialize()
 {
+    m_bFamilyCacheLoaded = false;
     m_bFamilyCacheEnabled = true;
     m_bErrorReporting = true;
     ReadCatalogsInfo();
@@ -76,6 +77,8 @@ void ZRCatalogMgr::Reset()
 
 void ZRCatalogMgr::ClearAll()
 {
+    m_cFamilyCache.Clear();
+    m_bFamilyCacheLoaded = false;
     m_cCatalogs.ClearAll();
     DeleteAll();
     m_aRoots.clear();

@@ -4,6 +4,7 @@
 
 #include "ZRCatalogMaps.h"
 #include "ZRCatalogMgrExport.h"
+#include "ZRFamilyMaps.h"
 #include "ZRModel.h"
 #include "ZRString.h"
 
@@ -12,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+class CArchive;
+class CWnd;
 class ZRCatalog;
 class ZRCatalogDir;
 class ZRCatalogFile;
@@ -39,6 +42,16 @@ public:
     static constexpr unsigned NoLabelText = 3807;
     static constexpr unsigned InsertMediumText = 3446;
 
+    // The family cache: where its file is named, where a rebuild is requested, and the texts
+    // and user messages of a rebuild (28 before a forced one, 29 before a requested one).
+    static constexpr const char* FamilyFilesKey = "Common\\Files\\FamilyBrowser";
+    static constexpr const char* FamilyBrowserKey = "Velmora\\Settings\\Browsers\\FamilyBrowser";
+    static constexpr unsigned RebuildWaitText = 3577;
+    static constexpr unsigned ForcedRebuildText = 3837;
+    static constexpr unsigned RebuildText = 3819;
+    static constexpr unsigned ForcedRebuildMessage = 28;
+    static constexpr unsigned RebuildMessage = 29;
+
     // Scans the roots and prepares the scratch model.
     ZRCatalogMgr();
     ~ZRCatalogMgr() override;
@@ -49,6 +62,26 @@ public:
 
     void EnableFamilyCache(bool enable) { m_bFamilyCacheEnabled = enable; }
     bool IsFamilyCacheEnabled() const { return m_bFamilyCacheEnabled; }
+    // Whether the cache holds what its file holds (or a complete rebuild).
+    bool IsFamilyCacheLoaded() const { return m_bFamilyCacheLoaded; }
+    const ZRFamilyCache& FamilyCache() const { return m_cFamilyCache; }
+
+    // Makes the families of every catalogue known: loads the cache file when the cache is not
+    // loaded, and rebuilds the cache when force is set, the file cannot be loaded or the
+    // setting "RescanFamilies" asks for it, once the user agrees (message 28 or 29; a message
+    // switched off agrees). A rebuild the user cancels puts the previous file back and loads
+    // it. The last argument is not used. Always true.
+    bool ScanForFamilies(CWnd* parent, bool force, bool);
+    // Empties the cache and moves its file to the backup name (the previous backup is
+    // deleted); false when there was no file to move.
+    bool ResetFamilyCache();
+    // Files the families of a saved catalogue file in the cache and writes the cache file;
+    // false when the switch is off, the cache cannot be loaded or the file not be written.
+    bool UpdateFamilyCacheFile(ZRCatalogFile* file);
+    // Takes the catalogue file's index out of the cache (filed under "<catalogue>\<file>").
+    // False for no file, the switch off, or an entry that is not the file's; true when the
+    // file has no index or the cache is not loaded.
+    bool RemoveFromFamilyCache(ZRCatalogFile* file);
     // Off: no message boxes and no prompts.
     void EnableErrorReporting(bool enable) { m_bErrorReporting = enable; }
     bool IsErrorReportingEnabled() const { return m_bErrorReporting; }
@@ -125,7 +158,24 @@ public:
 
 protected:
     void Initialize();
+    // Empties the family cache and then forgets every catalogue.
     void ClearAll();
+
+    // The cache file: the setting "CacheFile", written back when missing as the main root
+    // followed by "\FamilyCache.dat" (empty without a main root); with backup set, that path
+    // with ".bak" in place of its extension.
+    ZRString GetFamilyCacheFileName(bool backup);
+    // Reads the cache file; false when it is missing, unreadable or damaged, or names a
+    // catalogue file that a known catalogue lacks.
+    bool LoadFamilyCache();
+    // Writes the cache file beside the old one and puts it in place once complete.
+    bool SaveFamilyCache();
+    // Stores the cache, or loads it and gives every catalogue file found its index. Counts and
+    // lengths are checked against the bytes that remain.
+    bool SerializeFamilies(CArchive& archive);
+    // Scans the catalogues again and files the families of every catalogue file, with a wait
+    // dialog whose cancel button ends it (false, empty cache).
+    bool RebuildFamilyCache(CWnd* parent);
     void ReadCatalogsInfo();
     void ValidateRoots();
     // Appends every folder below `folder` (depth first, name order) with its read-only and
@@ -147,6 +197,9 @@ private:
                     std::vector<bool>& hidden, const ZRString& folder, const std::string& native,
                     bool topLevel, bool parentReadOnly, bool parentHidden);
 
+    // Declared first, so that it outlives the catalogue files whose indexes it points to.
+    ZRFamilyCache m_cFamilyCache;
+    bool m_bFamilyCacheLoaded = false;
     ZRCatalogMap m_cCatalogs;
     ZRString m_strMainRoot;
     bool m_bFamilyCacheEnabled = true;

@@ -1,6 +1,6 @@
 // Test helpers of the catalogue classes: a fixture with a private settings store, log and
-// recorded message boxes, the fake preview renderer and attachment opener, and writers of small
-// catalogue folders and ".pob" files.
+// recorded message boxes, the fake host (user messages and wait dialogs), the fake preview
+// renderer and attachment opener, and writers of small catalogue folders and ".pob" files.
 #pragma once
 
 #include "AfxMessageBox.h"
@@ -17,8 +17,10 @@
 #include "ZRGeoLayer.h"
 #include "ZRIOStream.h"
 #include "ZRLogManager.h"
+#include "ZRMessage.h"
 #include "ZRModel.h"
 #include "ZRStreamFile.h"
+#include "ZRWaitDialogService.h"
 #include "ZRWinError.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zr::test
@@ -111,6 +114,62 @@ public:
     std::vector<std::string> opened;
 };
 
+// The host of the user messages and wait dialogs: it answers every message with `answer` and
+// sets a wait dialog's cancel flag once that dialog has made `cancelAfter` progress steps (never
+// when negative), recording what it was shown.
+class FakeHost : public zr::MessageService, public zr::WaitDialogService
+{
+public:
+    struct Dialog : public zr::WaitDialog
+    {
+        Dialog(FakeHost& host, int* flag) : host(host), flag(flag) {}
+        void SetMessageText(const char* text) override { host.waitTexts.emplace_back(text); }
+        void SetProgressRange(int low, int high) override { host.range = {low, high}; }
+        void SetProgressPos(int pos) override
+        {
+            host.positions.push_back(pos);
+            if (flag && host.cancelAfter >= 0 && ++steps >= host.cancelAfter)
+                *flag = 1;
+        }
+        int Pump() override { return 1; }
+        FakeHost& host;
+        int* flag;
+        int steps = 0;
+    };
+
+    zr::MessageAnswer Show(const zr::MessageRequest& request) override
+    {
+        messages.push_back({std::string(static_cast<const char*>(request.text)), request.style});
+        zr::MessageAnswer result;
+        result.answer = answer;
+        return result;
+    }
+    std::unique_ptr<zr::WaitDialog> Open(const char* text, bool showCancel, int* cancelFlag,
+                                         CWnd*) override
+    {
+        ++dialogs;
+        cancelButton = showCancel;
+        waitTexts.emplace_back(text);
+        if (cancelFlag)
+            *cancelFlag = 0;
+        return std::make_unique<Dialog>(*this, cancelFlag);
+    }
+
+    struct Message
+    {
+        std::string text;
+        unsigned style;
+    };
+    int answer = IDOK;
+    int cancelAfter = -1;
+    std::vector<Message> messages;
+    int dialogs = 0;
+    bool cancelButton = false;
+    std::vector<std::string> waitTexts;
+    std::vector<int> positions;
+    std::pair<int, int> range{0, 0};
+};
+
 // A catalogue file that lets the tests file entries directly.
 class TestCatalogFile : public ZRCatalogFile
 {
@@ -160,6 +219,8 @@ protected:
         m_previousBox = zr::SetMessageBoxHandler(&Record);
         m_previousRenderer = ZRCatalogPreviewRenderer::Set(&renderer);
         m_previousOpener = ZRAttachmentOpener::Set(&opener);
+        m_previousMessages = zr::SetMessageService(&host);
+        m_previousWait = zr::SetWaitDialogService(&host);
         ZRCatalog::SetSaveCatalogVersion7(false);
         model = std::make_unique<ZRModel>();
         model->Initialize(nullptr);
@@ -169,6 +230,8 @@ protected:
     {
         model.reset();
         ZRCatalog::SetSaveCatalogVersion7(false);
+        zr::SetWaitDialogService(m_previousWait);
+        zr::SetMessageService(m_previousMessages);
         ZRAttachmentOpener::Set(m_previousOpener);
         ZRCatalogPreviewRenderer::Set(m_previousRenderer);
         zr::SetMessageBoxHandler(m_previousBox);
@@ -194,6 +257,41 @@ protected:
         return entity;
     }
 
+    // An entity of the test model that belongs to a family (an empty group or index is left
+    // unset).
+    ZRGeoEntity* Member(const char* name, const char* group, const char* family, const char* index)
+    {
+        ZRGeoEntity* entity = Entity(name);
+        if (*group)
+            entity->SetFamilyGroup(group);
+        entity->SetFamilyName(family);
+        if (*index)
+            entity->SetFamilyIndexName(index);
+        return entity;
+    }
+
+    struct MemberSpec
+    {
+        const char* name;
+        const char* group;
+        const char* family;
+        const char* index;
+    };
+    // Writes a catalogue file at `path` with one entry per member.
+    void WriteMembers(const std::string& path, const std::vector<MemberSpec>& members)
+    {
+        TestCatalogFile file;
+        file.Init("Fixture", path.c_str(), "", false, false, nullptr);
+        for (const MemberSpec& m : members)
+        {
+            auto* header =
+                new ZRCatalogObjectHeader(ZRCatalog::SaveArchiveVersion(), &file,
+                                          Member(m.name, m.group, m.family, m.index), model.get());
+            ASSERT_TRUE(file.FileHeader(header)) << m.name;
+        }
+        ASSERT_TRUE(file.Save()) << path;
+    }
+
     // Writes a catalogue file at `path` with one entry per name, each with its object.
     void WriteCatalog(const std::string& path, const std::vector<std::string>& names)
     {
@@ -213,6 +311,7 @@ protected:
 
     FakePreviewRenderer renderer;
     FakeOpener opener;
+    FakeHost host;
     std::unique_ptr<ZRModel> model;
 
 private:
@@ -228,6 +327,8 @@ private:
     zr::MessageBoxHandler m_previousBox = nullptr;
     ZRCatalogPreviewRenderer* m_previousRenderer = nullptr;
     ZRAttachmentOpener* m_previousOpener = nullptr;
+    zr::MessageService* m_previousMessages = nullptr;
+    zr::WaitDialogService* m_previousWait = nullptr;
 };
 
 } // namespace zr::test

@@ -5,6 +5,7 @@
 #include "NodeDrawState.h"
 #include "SegmentBase.h"
 #include "ZRBaseGeoNode.h"
+#include "ZRColor.h"
 #include "ZRModmat.h"
 #include "ZRNodeInfo.h"
 
@@ -42,8 +43,12 @@ ZRBaseEdge* ZRBaseEdge::Duplicate() const
 void ZRBaseEdge::SetEdgeAttribs(int attribs)
 {
     m_nAttribs = attribs;
-    if ((attribs & EdgeOnEdge) && m_pNode)
+    if (m_pNode == nullptr)
+        return;
+    if (attribs & EdgeOnEdge)
         m_pNode->SetFlag(17, true);
+    // Which edges a node draws follows from the bits.
+    m_pNode->MarkChanged();
 }
 
 ZRPoint3D ZRBaseEdge::Vert1(const ZRTransformNode* instance) const
@@ -78,6 +83,14 @@ bool ZRBaseEdge::IsDrawn(const ZRViewInfo* view, const ZRTransformNode* instance
     if (IsInvisibleEdge())
         return false;
     return !IsProfileEdge() || IsEdgeSilhoutte(view, instance);
+}
+
+const ZRColor& ZRBaseEdge::ClassColor() const
+{
+    return IsInvisibleEdge() ? ZRColorValues::m_EdgeInvisible
+           : IsProfileEdge() ? ZRColorValues::m_EdgeProfile
+           : IsEdgeOnEdge()  ? ZRColorValues::m_EdgeOnEdge
+                             : ZRColorValues::m_Foreground;
 }
 
 bool ZRBaseEdge::Extract(lumo::SegmentBase& segment, const ZRViewInfo* view,

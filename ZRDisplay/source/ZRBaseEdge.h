@@ -6,6 +6,7 @@
 #include "ZRPoint3D.h"
 
 class ZRBaseGeoNode;
+class ZRColor;
 class ZRTransformNode;
 namespace lumo
 {
@@ -68,6 +69,10 @@ public:
     // Whether Draw emits the edge: always without a view or in render mode 0; otherwise not
     // for an invisible edge nor for a profile edge that is no silhouette.
     bool IsDrawn(const ZRViewInfo* view, const ZRTransformNode* instance) const;
+
+    // The colour of the edge's class in render mode 0: invisible, profile, edge-on-edge, else
+    // the foreground (ZRColorValues).
+    const ZRColor& ClassColor() const;
 
     // The two vertices, inside the caller's GL_LINES batch.
     void DrawStatic() const;

@@ -4,6 +4,7 @@
 #include "DisplayHandles.h"
 #include "GMath.h"
 #include "GeoBuildBuffers.h"
+#include "ZRDisplayInterface.h"
 #include "ZRNodeInfo.h"
 #include "ZRPlane.h"
 
@@ -191,6 +192,7 @@ void ZRBaseGeoNode::EndNode()
     m_pVerts = buffer.CopyExact();
     m_nNoVerts = buffer.Count();
     buffer.Empty();
+    MarkChanged();
 }
 
 void ZRBaseGeoNode::BeginVertList() {}
@@ -200,9 +202,17 @@ void ZRBaseGeoNode::EndVertList()
     const auto& buffer = zrdisplay::GeoBuildBuffers::Get().vertices;
     for (unsigned i = 0; i < buffer.Count(); ++i)
         m_cExtents.Update(buffer[i]);
+    MarkChanged();
 }
 
 void ZRBaseGeoNode::Update(const ZRModmat*) {}
+
+bool ZRBaseGeoNode::DrawsFromEdgeList() const
+{
+    return (m_bEdgeListValid && m_nEdgeList != 0) ||
+           (ZRDisplayInterface::m_bUseDisplayLists &&
+            !ZRDisplayInterface::m_bDisplayListRecordInProgress);
+}
 
 ZRBaseFace* ZRBaseGeoNode::GetFace(unsigned face) const
 {

@@ -96,6 +96,9 @@ public:
     unsigned GetNoTexCoords() const { return m_nNoTexCoords; }
     const ZRColor& GetLineColor() const { return m_cLineColor; }
     float GetLineWidth() const { return m_fLineWidth; }
+    // Whether the styled edge drawing goes through the edge display list: it is recorded, or
+    // display lists are on and none is being recorded (the next drawing records it).
+    bool DrawsFromEdgeList() const;
 
 protected:
     // Selection drawing of the edges: each edge that the view and placement show, as one line

@@ -1,5 +1,8 @@
-// The root of the display nodes: flags, view filter and the base behaviour of every slot.
+// The root of the display nodes: flags, view filter, change stamps and the base behaviour of
+// every slot.
 #include "ZRBaseNode.h"
+
+#include <atomic>
 
 namespace
 {
@@ -12,7 +15,32 @@ unsigned NodeFlagMask(long bit)
 
 } // namespace
 
+ZRBaseNode::ZRBaseNode(const ZRBaseNode& other)
+    : m_nViewFilter(other.m_nViewFilter), m_nFlags(other.m_nFlags)
+{
+}
+
+ZRBaseNode& ZRBaseNode::operator=(const ZRBaseNode& other)
+{
+    m_nViewFilter = other.m_nViewFilter;
+    m_nFlags = other.m_nFlags;
+    MarkChanged();
+    return *this;
+}
+
 ZRBaseNode::~ZRBaseNode() = default;
+
+std::uint64_t ZRBaseNode::NewChangeStamp()
+{
+    // Atomic, so that a node made away from the drawing thread still gets a stamp of its own.
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
+void ZRBaseNode::MarkChanged()
+{
+    m_nChangeStamp = NewChangeStamp();
+}
 
 void ZRBaseNode::DeleteGLCallList() {}
 

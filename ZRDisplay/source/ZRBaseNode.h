@@ -4,6 +4,8 @@
 
 #include "ZRDisplayExport.h"
 
+#include <cstdint>
+
 class ZRColor;
 class ZRCube;
 class ZREnumerator;
@@ -26,8 +28,10 @@ public:
 
     // View filter and flags 0.
     ZRBaseNode() = default;
-    ZRBaseNode(const ZRBaseNode& other) = default;
-    ZRBaseNode& operator=(const ZRBaseNode& other) = default;
+    // Flags and view filter are copied; the copy, and a node assigned to, get a new change
+    // stamp.
+    ZRBaseNode(const ZRBaseNode& other);
+    ZRBaseNode& operator=(const ZRBaseNode& other);
     virtual ~ZRBaseNode();
 
     // Drops the node's display lists so that they are recorded again; the base has none.
@@ -75,7 +79,18 @@ public:
     virtual double GetMaxDist(const ZRPlane& plane, ZRPoint3D& point, bool absolute) const = 0;
     virtual double GetMinDist(const ZRPlane& plane, ZRPoint3D& point, bool absolute) const = 0;
 
+    // A number that changes whenever what the node draws changes in a way its other members
+    // do not show (geometry rebuilt, placement replaced, display lists dropped): caches of
+    // drawn geometry compare it with the stamp they were built from. Stamps come from one
+    // process-wide counter, so no two nodes, living or gone, ever share one.
+    std::uint64_t ChangeStamp() const { return m_nChangeStamp; }
+    // Takes a new change stamp.
+    void MarkChanged();
+    // The next number of the process-wide counter of change stamps (nodes and node lists).
+    static std::uint64_t NewChangeStamp();
+
 private:
     int m_nViewFilter = 0;
     unsigned m_nFlags = 0;
+    std::uint64_t m_nChangeStamp = NewChangeStamp();
 };

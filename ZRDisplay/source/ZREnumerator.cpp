@@ -1,6 +1,8 @@
 // The renderer base without GL: enumeration guard, node visibility, pools and accessors.
 #include "ZREnumerator.h"
 
+#include "NodeDrawState.h"
+#include "PlacementBatches.h"
 #include "ZRBaseNode.h"
 #include "ZRDisplayInterface.h"
 #include "ZRNodeList.h"
@@ -11,6 +13,8 @@ std::vector<ZRBaseNode*> ZREnumerator::s_cTransparentNodes;
 std::vector<ZRBaseNode*> ZREnumerator::s_cNoClipNodes;
 std::vector<ZRBaseNode*> ZREnumerator::s_cNoHleNodes;
 std::vector<ZRTransformNode*> ZREnumerator::s_cLaminaOffsetNodes;
+bool ZREnumerator::s_bBatchedDrawing = true;
+unsigned ZREnumerator::s_nFrameCount = 0;
 
 namespace
 {
@@ -20,6 +24,13 @@ template <class T> void Reserve(std::vector<T>& pool, size_t n)
         pool.reserve(n);
 }
 } // namespace
+
+zrdisplay::BatchGeometry ZREnumerator::EdgeGeometry() const
+{
+    return zrdisplay::NodeDrawState::RenderMode(m_pViewInfo) == 0
+               ? zrdisplay::BatchGeometry::WireEdges
+               : zrdisplay::BatchGeometry::Edges;
+}
 
 ZRColor ZREnumerator::GetBackgroundColor()
 {

@@ -7,6 +7,7 @@
 #include "ZRPoint3D.h"
 #include "ZRPoint4D.h"
 
+#include <functional>
 #include <vector>
 
 class ZRBaseNode;
@@ -19,6 +20,12 @@ class ZRRect;
 class ZRSolidNode;
 class ZRTransformNode;
 class ZRViewInfo;
+
+namespace zrdisplay
+{
+struct BatchPass;
+enum class BatchGeometry;
+} // namespace zrdisplay
 
 // Which part of a frame an enumeration is: 1 starts a frame (background first), 2 ends it
 // (the view keeps its picture), 3 is a whole frame, 0 neither.
@@ -113,6 +120,33 @@ public:
     bool IsEnumerating() const { return m_bEnumerating; }
     void SetEnumerating(bool on) { m_bEnumerating = on; }
 
+    // The list whose pools the group operations draw (ForEachFace, ForEachEdge): the batched
+    // pass keeps its vertex buffers with it. Set by the traversals that sort a list into the
+    // pools; null outside them.
+    void SetBatchList(ZRNodeList* list) { m_pBatchList = list; }
+    ZRNodeList* GetBatchList() const { return m_pBatchList; }
+
+    // The batched pass that every renderer draws its placements through. group holds nodes
+    // of list in list order (a pool sorted from it, or its visible nodes); the placements the
+    // pass can draw together come from list's vertex buffers (zrdisplay::PlacementBatches),
+    // in one draw call per run, after beforeBatch has set the GL state they share. Every
+    // other node is handed to drawNode in its place in the order, with the top-level node
+    // whose GL state applies to it (itself, or its group node). With batching off, without
+    // a list or a view, or while highlighting, every node of group goes to drawNode.
+    void DrawBatched(ZRNodeList* list, const std::vector<ZRBaseNode*>& group,
+                     const zrdisplay::BatchPass& pass, const std::function<void()>& beforeBatch,
+                     const std::function<void(ZRBaseNode* node, ZRBaseNode* top)>& drawNode);
+    // The edge geometry that matches the view's render mode: the wire frame's, coloured by
+    // edge class, in render mode 0, else the styled one.
+    zrdisplay::BatchGeometry EdgeGeometry() const;
+
+    // Whether renderers draw placements in batches (the default) or each one by itself; both
+    // draw the same picture. The placement-by-placement road stays for comparison.
+    static bool s_bBatchedDrawing;
+    // Frames set up so far (counted by InitEnumeration), so that caches count rebuilds once
+    // per frame.
+    static unsigned s_nFrameCount;
+
     // Reserves 10000 entries of the solid, transparent and lamina pools and 1000 of the
     // no-clip and no-hidden-line pools (only growing them).
     static void InitDataPool();
@@ -172,4 +206,5 @@ protected:
     int m_nCurrentAntiAliasPass = -1;
     ZRPoint3D m_Points[3];
     bool m_bInitialized = false;
+    ZRNodeList* m_pBatchList = nullptr;
 };

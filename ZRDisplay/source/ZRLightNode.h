@@ -46,6 +46,10 @@ public:
     virtual void EraseLight(int index);
 
     ZRDisplayInterface* GetDisplayInterface() const { return m_pDisplayInterface; }
+    // The copied settings "LightOn", "Color" and "Intensity" (percent).
+    bool IsLightOn() const { return m_bOn; }
+    const ZRColor& GetLightColor() const { return m_cColor; }
+    double GetIntensity() const { return m_dIntensity; }
 
     // World points: the ends of the long axis (line-like types 4 and 6), the object's origin,
     // the light's position and a point one unit along the object's negative z axis.

@@ -4,9 +4,14 @@
 #include "DisplayHandles.h"
 #include "EdgeExtraction.h"
 #include "GeoBuildBuffers.h"
+#include "NodeDrawState.h"
 #include "ZRBaseEdge.h"
+#include "ZRDisplayInterface.h"
 #include "ZRGLGarbageCollector.h"
 #include "ZRNodeInfo.h"
+#include "ZRTransformNode.h"
+
+#include <algorithm>
 
 ZRLooseLineNode::ZRLooseLineNode() : m_cColor(ZRCOLOR_BLACK) {}
 
@@ -78,9 +83,41 @@ void ZRLooseLineNode::DeleteGLCallList()
         ZRGLAddListToGarbageCollector(m_nEdgeList);
     m_nEdgeList = 0;
     m_bEdgeListValid = false;
+    // Lists are dropped when the lines change: what was drawn from them is stale too.
+    MarkChanged();
 }
 
 void ZRLooseLineNode::DrawFace(unsigned, ZRViewInfo*, ZRTransformNode*, ZREnumerator*) {}
+
+void ZRLooseLineNode::GetEdgeStyle(ZRViewInfo* view, ZRTransformNode* instance,
+                                   zrdisplay::EdgeStyle& style) const
+{
+    using zrdisplay::NodeDrawState;
+    style = zrdisplay::EdgeStyle();
+    if (m_nStippleFactor != 0 && m_nStipplePattern != 0)
+    {
+        style.stippleFactor = m_nStippleFactor;
+        style.stipplePattern = m_nStipplePattern;
+    }
+    if (m_fLineWidth != 1.0f)
+        style.width = m_fLineWidth;
+    style.color = ZRColorValues::m_Foreground;
+    if (ZRDisplayInterface::m_bHiLight)
+        style.color = ZRColorValues::m_ObjectSelected;
+    else if (ZRDisplayInterface::m_bUseSelfColor)
+        style.color = NodeDrawState::Contrasting(m_cColor);
+    else if (IsFlag(18))
+        style.color = m_cLineColor;
+    if (NodeDrawState::AutoHideFadeRuns(view, instance) ||
+        NodeDrawState::HideUnhideFadeRuns(instance))
+    {
+        style.blend = true;
+        double a1 = 1.0, a2 = 1.0, opacity = 1.0;
+        instance->GetTransparencyAlpha(a1, opacity);
+        instance->GetAlphaHideUnhide(a2, opacity);
+        style.alpha = std::min(a1, a2);
+    }
+}
 
 void ZRLooseLineNode::BeginEdgeList()
 {
@@ -94,6 +131,7 @@ void ZRLooseLineNode::EndEdgeList()
     m_ppEdges = buffer.CopyExact();
     m_nNoEdges = buffer.Count();
     buffer.Free();
+    MarkChanged();
 }
 
 bool ZRLooseLineNode::GetFaceNormal(unsigned, ZRPoint3D&) const

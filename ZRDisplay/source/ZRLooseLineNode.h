@@ -3,6 +3,8 @@
 
 #include "ZRBaseGeoNode.h"
 
+#include "DrawStyle.h"
+
 #include <vector>
 
 namespace lumo
@@ -37,6 +39,11 @@ public:
     // the edge display list at the first such drawing with display lists on.
     void DrawEdge(unsigned mode, ZRViewInfo* view, ZRTransformNode* instance,
                   ZREnumerator* renderer) override;
+    // The style of the lines in mode 2 and above: stipple, width, the highlight colour, the own
+    // colour kept visible on the background (own colours on), the line colour (flag 18) or
+    // the foreground, faded with the placement.
+    void GetEdgeStyle(ZRViewInfo* view, ZRTransformNode* instance,
+                      zrdisplay::EdgeStyle& style) const;
     // The own colour (not the geometry node's line colour).
     void SetColor(const ZRColor& color) override { m_cColor = color; }
     void BeginEdgeList() override;

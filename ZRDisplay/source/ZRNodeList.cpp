@@ -2,6 +2,7 @@
 #include "ZRNodeList.h"
 
 #include "GMath.h"
+#include "PlacementBatches.h"
 #include "ZRBaseNode.h"
 
 #include <cmath>
@@ -72,9 +73,23 @@ void DeleteEach(const std::list<ZRBaseNode*>& nodes)
 
 } // namespace
 
+ZRNodeList::ZRNodeList() : m_nChangeStamp(ZRBaseNode::NewChangeStamp()) {}
+
 ZRNodeList::~ZRNodeList()
 {
     DeleteEach(m_nodes);
+}
+
+void ZRNodeList::Changed()
+{
+    m_nChangeStamp = ZRBaseNode::NewChangeStamp();
+}
+
+zrdisplay::PlacementBatches& ZRNodeList::Batches()
+{
+    if (!m_pBatches)
+        m_pBatches = std::make_unique<zrdisplay::PlacementBatches>();
+    return *m_pBatches;
 }
 
 void ZRNodeList::DeleteGLCallList()
@@ -89,22 +104,26 @@ void ZRNodeList::Append(const ZRNodeList& other)
     // Copied first: the other list may be this one.
     Sequence copy = other.m_nodes;
     m_nodes.splice(m_nodes.end(), copy);
+    Changed();
 }
 
 void ZRNodeList::Append(ZRBaseNode* node)
 {
     m_nodes.push_back(node);
+    Changed();
 }
 
 void ZRNodeList::Erase(const Iterator& position)
 {
     if (position.m_pList == this && position.m_pos != m_nodes.end())
         m_nodes.erase(position.m_pos);
+    Changed();
 }
 
 void ZRNodeList::Remove(ZRBaseNode* node)
 {
     m_nodes.remove(node);
+    Changed();
 }
 
 bool ZRNodeList::operator==(const ZRNodeList& other) const
@@ -117,6 +136,7 @@ void ZRNodeList::Clear(bool deleteNodes)
     // Emptied before the nodes go: a node's destructor must not find itself still listed.
     Sequence nodes;
     nodes.swap(m_nodes);
+    Changed();
     if (deleteNodes)
         DeleteEach(nodes);
 }

@@ -4,9 +4,16 @@
 #include "ZRCube.h"
 #include "ZRDisplayExport.h"
 
+#include <cstdint>
 #include <list>
+#include <memory>
 
 class ZRBaseNode;
+
+namespace zrdisplay
+{
+class PlacementBatches;
+}
 
 // Nodes in the order appended; a node may be listed more than once and a null entry is
 // allowed. The list owns its nodes: destroying it (or Clear(true)) deletes each one once. Lists are
@@ -49,7 +56,7 @@ public:
     };
 
     // Empty, visible, empty extents.
-    ZRNodeList() = default;
+    ZRNodeList();
     ZRNodeList(const ZRNodeList&) = delete;
     ZRNodeList& operator=(const ZRNodeList&) = delete;
     // Deletes every node.
@@ -82,6 +89,14 @@ public:
     bool CheckExtents(const ZRCube& box) const;
     // The union of the nodes' extents, stored and answered.
     ZRCube& CalcExtents();
+    // A number that changes whenever a node is added to or taken from the list (from the
+    // counter of ZRBaseNode::ChangeStamp, so a new list never repeats an old one's).
+    std::uint64_t ChangeStamp() const { return m_nChangeStamp; }
+    // The vertex buffers in which the batched drawing keeps this list's placements: made on
+    // first use, deleted with the list.
+    zrdisplay::PlacementBatches& Batches();
+    // Null until Batches was first asked for.
+    zrdisplay::PlacementBatches* BatchesIfMade() const { return m_pBatches.get(); }
 
     iterator begin() { return m_nodes.begin(); }
     iterator end() { return m_nodes.end(); }
@@ -91,7 +106,11 @@ public:
     bool empty() const { return m_nodes.empty(); }
 
 private:
+    void Changed();
+
     Sequence m_nodes;
     ZRCube m_cExtents;
     bool m_bVisible = true;
+    std::uint64_t m_nChangeStamp;
+    std::unique_ptr<zrdisplay::PlacementBatches> m_pBatches;
 };

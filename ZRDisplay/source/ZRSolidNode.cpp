@@ -8,7 +8,43 @@
 #include "ZRBaseEdge.h"
 #include "ZRBaseFace.h"
 #include "ZRBaseFacet.h"
+#include "NodeDrawState.h"
+#include "ZRDisplayInterface.h"
 #include "ZRGLGarbageCollector.h"
+#include "ZRMaterial.h"
+#include "ZRTransformNode.h"
+
+#include <algorithm>
+
+using zrdisplay::NodeDrawState;
+
+namespace
+{
+
+// The smaller of the two fade alphas of the placement while its fades run (1 otherwise), each
+// capped at cap when the placement is transparent; blending is switched on when one runs.
+double FadeAlpha(ZRViewInfo* view, ZRTransformNode* instance, double cap, bool capped, bool& blend)
+{
+    double a1 = cap;
+    double a2 = cap;
+    if (NodeDrawState::AutoHideFadeRuns(view, instance))
+    {
+        double fade = 1.0, opacity = 1.0;
+        instance->GetTransparencyAlpha(fade, opacity);
+        a1 = capped ? std::min(fade, cap) : fade;
+        blend = true;
+    }
+    if (NodeDrawState::HideUnhideFadeRuns(instance))
+    {
+        double fade = 1.0, opacity = 1.0;
+        instance->GetAlphaHideUnhide(fade, opacity);
+        a2 = capped ? std::min(fade, cap) : fade;
+        blend = true;
+    }
+    return std::min(a1, a2);
+}
+
+} // namespace
 
 ZRSolidNode::ZRSolidNode() : m_cDynamicEdges(0, 128) {}
 
@@ -65,6 +101,96 @@ void ZRSolidNode::DeleteGLCallList()
         ZRGLAddListToGarbageCollector(m_nEdgeList);
     m_nEdgeList = 0;
     m_bEdgeListValid = false;
+    // Lists are dropped when the geometry changes: what was drawn from it is stale too.
+    MarkChanged();
+}
+
+bool ZRSolidNode::GetFaceStyle(ZRViewInfo* view, ZRTransformNode* instance,
+                               zrdisplay::FaceStyle& style) const
+{
+    const int renderMode = NodeDrawState::RenderMode(view);
+    const bool transparent = instance && instance->IsTransparent();
+    ZRMaterial* material = NodeDrawState::Material(instance);
+    if (transparent && (renderMode == 2 || renderMode == 5 || !material))
+        return false;
+
+    style = zrdisplay::FaceStyle();
+    ZRColor color = instance ? instance->GetColor() : ZRColorValues::m_Foreground;
+    bool metallic = false;
+    double t = 0.0, reflect = 0.0;
+    if (ZRDisplayInterface::m_bHiLight)
+        color = ZRColorValues::m_ObjectSelected;
+    else if (renderMode == 2 || renderMode == 5)
+        color = ZRColorValues::m_Background; // faces only hide what lies behind them
+    else if (material)
+    {
+        // No texture is bound here: textured materials show their texture colour. A texture
+        // bound here must make the style Special, which leaves such placements to this drawing
+        // rather than to the batches.
+        color = ZRDisplayInterface::m_bTextureOn ? material->GetTextureColor() : color;
+        if (material->GetTransparency() > 0.0)
+        {
+            t = material->GetTransparency();
+            style.blend = true;
+            style.depthWritesOff = !material->IsBluescreenOn();
+        }
+        style.alphaTest = material->IsBluescreenOn();
+        reflect = material->GetReflect();
+        metallic = material->IsMetallicReflectionOn();
+    }
+    else if (color.a > 0.0f)
+    {
+        t = color.a;
+        style.blend = true;
+        style.depthWritesOff = true;
+    }
+
+    style.alpha = FadeAlpha(view, instance, 1.0 - t, transparent, style.blend);
+    if (reflect > 0.0)
+    {
+        ZRColor grey(0.95f, 0.95f, 0.95f, 0.0f);
+        if (metallic)
+        {
+            ZRColor tint = color;
+            tint.Stretch();
+            grey.r *= tint.r;
+            grey.g *= tint.g;
+            grey.b *= tint.b;
+        }
+        color.r = static_cast<float>(color.r * (1.0 - reflect) + grey.r * reflect);
+        color.g = static_cast<float>(color.g * (1.0 - reflect) + grey.g * reflect);
+        color.b = static_cast<float>(color.b * (1.0 - reflect) + grey.b * reflect);
+    }
+    style.color = color;
+    return true;
+}
+
+void ZRSolidNode::GetEdgeStyle(ZRViewInfo* view, ZRTransformNode* instance,
+                               zrdisplay::EdgeStyle& style) const
+{
+    style = zrdisplay::EdgeStyle();
+    // Edges read both fade alphas as soon as one fade runs.
+    if (NodeDrawState::AutoHideFadeRuns(view, instance) ||
+        NodeDrawState::HideUnhideFadeRuns(instance))
+    {
+        style.blend = true;
+        double a1 = 1.0, a2 = 1.0, opacity = 1.0;
+        instance->GetTransparencyAlpha(a1, opacity);
+        instance->GetAlphaHideUnhide(a2, opacity);
+        style.alpha = std::min(a1, a2);
+    }
+    if (NodeDrawState::RenderMode(view) == 0)
+    {
+        style.classColors = true;
+        return;
+    }
+    style.color = ZRColorValues::m_Foreground;
+    if (IsFlag(18))
+        style.color = m_cLineColor;
+    else if (ZRDisplayInterface::m_bUseSelfColor && instance)
+        style.color = NodeDrawState::Contrasting(instance->GetColor());
+    if (IsFlag(19))
+        style.width = m_fLineWidth;
 }
 
 void ZRSolidNode::EndNode()
@@ -101,6 +227,7 @@ void ZRSolidNode::EndEdgeList()
     m_ppEdges = buffer.CopyExact();
     m_nNoEdges = buffer.Count();
     buffer.Free();
+    MarkChanged();
 }
 
 void ZRSolidNode::EndFaceList()
@@ -112,6 +239,7 @@ void ZRSolidNode::EndFaceList()
     m_ppFaces = buffer.CopyExact();
     m_nNoFaces = buffer.Count();
     buffer.Empty();
+    MarkChanged();
 }
 
 bool ZRSolidNode::GetFaceNormal(unsigned face, ZRPoint3D& normal) const
@@ -155,6 +283,8 @@ void ZRSolidNode::UpdateEdgeOnEdge(ZRTransformNode* own, ZRSolidNode* other,
             {
                 f->SetEdgeOnEdgeInVisible(on);
                 e->SetEdgeOnEdgeInVisible(on);
+                MarkChanged();
+                other->MarkChanged();
                 break;
             }
         }

@@ -5,6 +5,8 @@
 #include "ZRBaseGeoNode.h"
 #include "ZRFastArray.h"
 
+#include "DrawStyle.h"
+
 #include <vector>
 
 namespace lumo
@@ -45,6 +47,18 @@ public:
     // the foreground; the line width with flag 19.
     void DrawEdge(unsigned mode, ZRViewInfo* view, ZRTransformNode* instance,
                   ZREnumerator* renderer) override;
+    // The style of the faces in mode 2 and above (after the renderer's hook): false when the
+    // placement draws no faces in the view (transparent in render modes 2 and 5, or without a
+    // material); else the highlight, background (render modes 2 and 5), material or placement
+    // colour mixed with grey by the reflectivity, with the transparency and running fades.
+    bool GetFaceStyle(ZRViewInfo* view, ZRTransformNode* instance,
+                      zrdisplay::FaceStyle& style) const;
+    // The style of the edges in mode 2 and above without highlighting: colours by edge class
+    // in render mode 0, else the line colour (flag 18), the placement's own colour kept
+    // visible on the background (own colours on) or the foreground, and the line width with
+    // flag 19; alpha from the running fades.
+    void GetEdgeStyle(ZRViewInfo* view, ZRTransformNode* instance,
+                      zrdisplay::EdgeStyle& style) const;
     // Mode 0 only: the first then the second vertex of every edge under their names.
     void DrawPoint(unsigned mode, ZRViewInfo* view, ZRTransformNode* instance,
                    ZREnumerator* renderer) override;

@@ -19,6 +19,7 @@ public:
     void DrawEdge(unsigned mode, ZRViewInfo* view, ZRTransformNode* instance,
                   ZREnumerator* renderer) override;
 
+    short Degree() const { return m_nDegree; }
     short Rows() const { return m_nRows; }
     short Columns() const { return m_nColumns; }
 

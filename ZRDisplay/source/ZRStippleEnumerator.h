@@ -15,6 +15,9 @@ public:
     void CloseEnumeration(ZR_GLDRAW_MODE mode) override;
     void Enumerate() override;
     using ZREnumerator::Enumerate;
+    // As the base's traversal, with the clipped nodes drawn through the batched pass.
+    void TraverseList(ZRNodeList* list, int pass) override;
+    using ZREnumerator::TraverseList;
     // Faces during the face pass, edges otherwise.
     void ForEach(ZRBaseNode* node) override;
     bool IsVectorRenderer() override { return false; }

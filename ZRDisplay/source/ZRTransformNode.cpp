@@ -146,6 +146,7 @@ void ZRTransformNode::SetRefGeoNode(ZRBaseReferencedNode* node)
     DropNode();
     m_pRefNode = node;
     AllocBackFacing();
+    MarkChanged();
 }
 
 void ZRTransformNode::Init()

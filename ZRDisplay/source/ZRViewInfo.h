@@ -164,6 +164,23 @@ public:
     const ZRRect& GetTotalScreenArea() const { return m_cTotalScreenArea; }
     void EnableScissor(bool on) { m_bScissor = on; }
     bool IsScissorEnabled() const { return m_bScissor; }
+    // A clipped zoom: the view shows only the part of its area given as the clip rectangle
+    // (view units); the view's zoom commands set and clear it.
+    bool IsClipped() const { return m_bClipped; }
+    void SetClipped(bool clipped) { m_bClipped = clipped; }
+    const ZRRect& GetClipRect() const { return m_cClipRect; }
+    void SetClipRect(const ZRRect& r) { m_cClipRect = r; }
+    // While collecting, every overlay offered to the view adds its view-type bits (0x1E000) to
+    // the collected mask, whether it is drawn or not; switching collecting on empties the mask.
+    bool IsCollectingOverlayTypes() const { return m_bCollectOverlayTypes; }
+    void SetCollectingOverlayTypes(bool on)
+    {
+        m_bCollectOverlayTypes = on;
+        if (on)
+            m_nCollectedOverlayTypes = 0;
+    }
+    unsigned GetCollectedOverlayTypes() const { return m_nCollectedOverlayTypes; }
+    void AddCollectedOverlayTypes(unsigned bits) { m_nCollectedOverlayTypes |= bits; }
     double GetNear() const { return m_dNear; }
     double GetFar() const { return m_dFar; }
     void SetViewBackground(const ZRViewBackground& b) { m_cBackground.Set(b); }
@@ -377,6 +394,12 @@ public:
     // Renders the antialiased picture once when the window is shown, the picture unchanged
     // since and the context can be had; then asks for a repaint.
     void OnAntialiasTimer();
+    // Called with the view information after it made a new picture of its own accord (the
+    // antialias pass), so that the window side can let running tools draw over it again. One
+    // per process; null (the default) calls nothing.
+    using NewPictureHook = void (*)(ZRViewInfo*);
+    static void SetNewPictureHook(NewPictureHook hook) { s_pfnNewPicture = hook; }
+    static NewPictureHook s_pfnNewPicture;
     // The stored picture: a texture of the screen area's size (made when tex is 0).
     bool CreateBackupTexture(unsigned& tex);
     // Copies the rendered picture into the stored picture / draws the stored picture again.
@@ -526,6 +549,10 @@ public:
     ZRRect m_cScissorArea;
     ZRRect m_cScissorRect;
     bool m_bScissor = false;
+    bool m_bClipped = false;
+    ZRRect m_cClipRect;
+    bool m_bCollectOverlayTypes = false;
+    unsigned m_nCollectedOverlayTypes = 0;
     double m_dNear = -5000.0;
     double m_dFar = 5000.0;
     ZRPoint3D m_cEyePoint;
@@ -610,25 +637,21 @@ inline void ZRViewInfo::XFormPointScreen2View(const ZRPoint2D& s, ZRPoint2D& v) 
 {
     const ZRRect& sa = m_cScreenArea;
     const ZRRect& va = m_cViewArea;
-    // Both factors from one division.
-    const double sw = std::fabs(sa.max.x - sa.min.x), sh = std::fabs(sa.max.y - sa.min.y);
-    const double f = 1.0 / (sw * sh);
-    const double kx = std::fabs(va.max.x - va.min.x) * sh * f;
-    const double ky = std::fabs(va.max.y - va.min.y) * sw * f;
-    v.x = (s.x - sa.min.x) * kx + va.min.x;
-    v.y = va.max.y - (s.y - sa.min.y) * ky;
+    // x and y apart, each over its own extent: an area without height still maps x.
+    v.x = (s.x - sa.min.x) / std::fabs(sa.max.x - sa.min.x) * std::fabs(va.max.x - va.min.x) +
+          va.min.x;
+    v.y = va.max.y -
+          (s.y - sa.min.y) / std::fabs(sa.max.y - sa.min.y) * std::fabs(va.max.y - va.min.y);
 }
 
 inline void ZRViewInfo::XFormPointView2Screen(const ZRPoint2D& v, ZRPoint2D& s) const
 {
     const ZRRect& sa = m_cScreenArea;
     const ZRRect& va = m_cViewArea;
-    const double vw = std::fabs(va.max.x - va.min.x), vh = std::fabs(va.max.y - va.min.y);
-    const double f = 1.0 / (vw * vh);
-    const double kx = std::fabs(sa.max.x - sa.min.x) * vh * f;
-    const double ky = std::fabs(sa.max.y - sa.min.y) * vw * f;
-    s.x = (v.x - va.min.x) * kx + sa.min.x;
-    s.y = sa.max.y - (v.y - va.min.y) * ky;
+    s.x = (v.x - va.min.x) / std::fabs(va.max.x - va.min.x) * std::fabs(sa.max.x - sa.min.x) +
+          sa.min.x;
+    s.y = sa.max.y -
+          (v.y - va.min.y) / std::fabs(va.max.y - va.min.y) * std::fabs(sa.max.y - sa.min.y);
 }
 
 inline void ZRViewInfo::XFormPointWorld2View(const ZRPoint3D& p, ZRPoint2D& v)

@@ -276,6 +276,18 @@ TEST(ViewAreaTest, ScreenToViewToScreenIsTheIdentity)
     EXPECT_NEAR(view.XFormPointScreen2View(ZRPoint2D(0, 0)).y, 340.375, 1e-12);
 }
 
+TEST(ViewAreaTest, AnAreaWithoutHeightStillMapsX)
+{
+    // Screen area (0, 0, 100, 0) over view area (0, 0, 10, 10).
+    PlainView flatScreen(ZRViewInfo::VIEW_PLAN, 100, 0);
+    flatScreen.SetViewArea(ZRRect(0, 0, 10, 10), false);
+    EXPECT_EQ(5.0, flatScreen.XFormPointScreen2View(ZRPoint2D(50, 0)).x);
+    // Screen area (0, 0, 100, 50) over view area (0, 0, 10, 0).
+    PlainView flatView(ZRViewInfo::VIEW_PLAN, 100, 50);
+    flatView.SetViewArea(ZRRect(0, 0, 10, 0), false);
+    EXPECT_EQ(50.0, flatView.XFormPointView2Screen(ZRPoint2D(5, 0)).x);
+}
+
 TEST(ViewTransformTest, ViewToWorldProjectionModes)
 {
     PlainView persp(ZRViewInfo::VIEW_PERSP);

@@ -1,5 +1,6 @@
 // The demonstration scene of the user-interface demo: a floor slab, three walls and a round
-// column, built as solid bodies and shown as placed solid nodes in the display's default layer.
+// column, built as solid bodies that generate their own solid nodes, placed in the display's
+// default layer.
 #pragma once
 
 #include "ZRCube.h"
@@ -9,17 +10,10 @@
 
 class ZRDisplayInterface;
 class ZRGeoBody;
-class ZRSolidNode;
 class ZRTransformNode;
 
 namespace zrdemo
 {
-// The display node of a body: its vertices, one face per body face with every loop, and its
-// edges once each. An edge between two faces that meet at less than 30 degrees (the facets of
-// the column's mantle) is a profile edge, drawn only where it is a silhouette. The node has no
-// reference yet: the placement that takes it owns it.
-ZRSolidNode* MakeSolidNode(const ZRGeoBody& body);
-
 // Builds the solids and files their placements in the display's default layer; the display
 // must be initialised (the faces are tessellated while the nodes are built). The scene takes
 // its placements out of the layer again when it goes.

@@ -24,6 +24,8 @@ CWinApp::~CWinApp()
 {
     CWinApp* self = this;
     g_app.compare_exchange_strong(self, nullptr);
+    zr::ReleaseGlobalHandle(m_hDevMode);
+    zr::ReleaseGlobalHandle(m_hDevNames);
 }
 
 BOOL CWinApp::InitInstance()

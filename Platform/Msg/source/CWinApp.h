@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CWinThread.h"
+#include "WinGlobalMemory.h"
 
 #include <string>
 
@@ -21,6 +22,10 @@ public:
     LPCTSTR m_pszAppName;
     // The key of the application's settings; null until SetRegistryKey.
     LPCTSTR m_pszRegistryKey = nullptr;
+    // The printer selection of the application's printing: device mode and device names
+    // (global memory blocks, null or -1 when there is none); freed with the application.
+    HGLOBAL m_hDevMode = nullptr;
+    HGLOBAL m_hDevNames = nullptr;
 
     // Start-up of the program; FALSE ends it before its loop runs. The base answers TRUE.
     virtual BOOL InitInstance();

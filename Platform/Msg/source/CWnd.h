@@ -67,6 +67,8 @@ public:
     BOOL IsWindowEnabled() const;
     BOOL ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
+    // Brings the window in front of its siblings (a frame: in front of the other windows).
+    BOOL SetForegroundWindow();
     void SetWindowText(LPCTSTR lpszString);
     void GetWindowText(CString& rString) const;
     // Marks the whole client area for repainting (bErase: background first).

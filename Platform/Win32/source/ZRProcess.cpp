@@ -1,4 +1,5 @@
-// Outside programs through posix_spawn: argument splitting, start, wait with a time limit.
+// Outside programs through posix_spawn: argument splitting, start, wait with a time limit, and
+// starts that do not wait.
 #include "ZRProcess.h"
 
 #include <algorithm>
@@ -70,10 +71,12 @@ std::vector<std::string> SplitCommandLine(std::string_view text)
     return args;
 }
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& argv,
-                         unsigned seconds)
+namespace
 {
-    ProcessResult result;
+// Starts the program without a shell, passing only the standard descriptors; false when it
+// could not be started.
+bool Spawn(const std::string& program, const std::vector<std::string>& argv, pid_t& pid)
+{
     std::vector<char*> args;
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
@@ -84,10 +87,41 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), environ);
+    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0)
+    return rc == 0;
+}
+
+// Collects the end of a process nobody waits for, so that it leaves no zombie behind.
+void ReapLater(pid_t pid)
+{
+    std::thread(
+        [pid]
+        {
+            int status;
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
+            {
+            }
+        })
+        .detach();
+}
+} // namespace
+
+bool StartProcess(const std::string& program, const std::vector<std::string>& argv)
+{
+    pid_t pid = 0;
+    if (!Spawn(program, argv, pid))
+        return false;
+    ReapLater(pid);
+    return true;
+}
+
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& argv,
+                         unsigned seconds)
+{
+    ProcessResult result;
+    pid_t pid = 0;
+    if (!Spawn(program, argv, pid))
         return result;
 
     using Clock = std::chrono::steady_clock;
@@ -110,15 +144,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
         if (seconds && Clock::now() >= deadline)
         {
             // Left running as the caller asked only to wait so long; reaped when it ends.
-            std::thread(
-                [pid]
-                {
-                    int status;
-                    while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
-                    {
-                    }
-                })
-                .detach();
+            ReapLater(pid);
             return {ProcessOutcome::TimedOut, -1};
         }
         if (seconds)

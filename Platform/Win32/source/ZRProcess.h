@@ -36,4 +36,9 @@ struct ProcessResult
 PLATFORM_WIN32_API ProcessResult RunProcess(const std::string& program,
                                             const std::vector<std::string>& argv, unsigned seconds);
 
+// Starts the program as RunProcess does and returns at once: true when it was started. The
+// process runs on by itself (it may outlive the caller) and is reaped when it ends.
+PLATFORM_WIN32_API bool StartProcess(const std::string& program,
+                                     const std::vector<std::string>& argv);
+
 } // namespace zr

@@ -1,10 +1,14 @@
 // Scope: argument texts split by the Windows rules; programs started with an argument vector,
-// their exit status and the time limit.
+// their exit status and the time limit, and starts that do not wait.
 #include "ZRProcess.h"
 
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
+
 #include <chrono>
+#include <filesystem>
+#include <thread>
 
 namespace
 {
@@ -57,6 +61,23 @@ TEST(ZRProcess, TimeLimitIsReportedNotTakenForSuccess)
     auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(zr::ProcessOutcome::TimedOut, r.outcome);
     EXPECT_LT(took, std::chrono::seconds(3));
+}
+
+TEST(ZRProcess, AStartThatDoesNotWaitLeavesTheProgramRunning)
+{
+    zr::test::TempFolder folder;
+    const std::string marker = folder.Path() + "/started";
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(
+        zr::StartProcess("/bin/sh", {"sh", "-c", "sleep 1; echo x > \"$1\"", "sh", marker}));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
+    EXPECT_FALSE(std::filesystem::exists(marker)) << "the call returned before the program ended";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!std::filesystem::exists(marker) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(std::filesystem::exists(marker));
+
+    EXPECT_FALSE(zr::StartProcess("/nonexistent/program", {"program"}));
 }
 
 } // namespace

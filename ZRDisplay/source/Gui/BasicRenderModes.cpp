@@ -1,6 +1,7 @@
 // The grouping and the shaded group drawing of the everyday renderers.
 #include "BasicRenderModes.h"
 
+#include "PlacementBatches.h"
 #include "ZRBaseNode.h"
 #include "ZRDisplayInterface.h"
 #include "ZREnumerator.h"
@@ -79,27 +80,65 @@ bool RenderModeDraws(ZRBaseNode* node, bool fontsOnly)
     return !fontsOnly || dynamic_cast<ZRTextNode*>(node) != nullptr;
 }
 
+// A transform node held back to be drawn after the others, nearer to the eye.
+ZRTransformNode* RenderModeLamina(ZRBaseNode* node)
+{
+    auto* placed = dynamic_cast<ZRTransformNode*>(node);
+    return placed != nullptr && placed->GetPolygonOffset() > 0.0 && placed->IsFlag(21) ? placed
+                                                                                       : nullptr;
+}
+
 } // namespace
 
-void RenderModeDrawShadedGroup(ZRViewInfo* view, std::vector<ZRBaseNode*>& group, bool fontsOnly)
+void RenderModeDrawShadedGroup(ZREnumerator& renderer, std::vector<ZRBaseNode*>& group,
+                               bool fontsOnly)
 {
+    ZRViewInfo* view = renderer.GetViewInfo();
     glEnable(GL_LIGHTING);
     glDepthMask(GL_TRUE);
     view->InitGLProjectionMatrix(0.0);
     auto& lamina = ZREnumerator::s_cLaminaOffsetNodes;
-    for (ZRBaseNode* node : group)
+    const auto drawNode = [&](ZRBaseNode* node, ZRBaseNode* top)
     {
-        auto* placed = dynamic_cast<ZRTransformNode*>(node);
-        if (placed != nullptr && placed->GetPolygonOffset() > 0.0 && placed->IsFlag(21))
+        if (node == top)
         {
-            lamina.push_back(placed);
-            continue;
+            if (ZRTransformNode* placed = RenderModeLamina(node))
+            {
+                lamina.push_back(placed);
+                return;
+            }
         }
-        RenderModeCulling(node);
+        RenderModeCulling(top);
         // Transparent faces must not hide what lies behind them.
-        glDepthMask(RenderModeIsTransparent(node, view) ? GL_FALSE : GL_TRUE);
+        glDepthMask(RenderModeIsTransparent(top, view) ? GL_FALSE : GL_TRUE);
         if (RenderModeDraws(node, fontsOnly))
             node->DrawFace(2, view, nullptr, nullptr);
+    };
+    if (fontsOnly)
+    {
+        for (ZRBaseNode* node : group)
+            drawNode(node, node);
+    }
+    else
+    {
+        // Lit faces in the colour of their material or placement; the batch shares the state
+        // of an opaque, one-sided node.
+        zrdisplay::BatchPass pass;
+        pass.geometry = zrdisplay::BatchGeometry::Faces;
+        pass.normals = true;
+        pass.colors = zrdisplay::BatchPass::Colors::PerVertex;
+        pass.canBatch = [view](ZRBaseNode* node)
+        {
+            return RenderModeLamina(node) == nullptr && !node->IsFlag(16) &&
+                   !RenderModeIsTransparent(node, view);
+        };
+        const auto plainState = []
+        {
+            glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+            glEnable(GL_CULL_FACE);
+            glDepthMask(GL_TRUE);
+        };
+        renderer.DrawBatched(renderer.GetBatchList(), group, pass, plainState, drawNode);
     }
     glDepthMask(GL_TRUE);
     if (lamina.empty())
@@ -125,12 +164,53 @@ void RenderModeDrawShadedGroup(ZRViewInfo* view, std::vector<ZRBaseNode*>& group
     lamina.clear();
 }
 
+void RenderModeDrawEdges(ZREnumerator& renderer, std::vector<ZRBaseNode*>& group)
+{
+    ZRViewInfo* view = renderer.GetViewInfo();
+    zrdisplay::BatchPass pass;
+    pass.geometry = renderer.EdgeGeometry();
+    pass.colors = zrdisplay::BatchPass::Colors::PerVertex;
+    pass.reverse = true;
+    renderer.DrawBatched(renderer.GetBatchList(), group, pass, nullptr,
+                         [view](ZRBaseNode* node, ZRBaseNode*)
+                         { node->DrawEdge(2, view, nullptr, nullptr); });
+}
+
+void RenderModeDrawInOrder(ZREnumerator& renderer, ZRNodeList* list,
+                           std::vector<ZRBaseNode*>& nodes, bool faces)
+{
+    ZRViewInfo* view = renderer.GetViewInfo();
+    zrdisplay::BatchPass pass;
+    if (faces)
+    {
+        // Faces here only fill the depth buffer.
+        pass.geometry = zrdisplay::BatchGeometry::Faces;
+        pass.colors = zrdisplay::BatchPass::Colors::None;
+    }
+    else
+    {
+        pass.geometry = renderer.EdgeGeometry();
+        pass.colors = zrdisplay::BatchPass::Colors::PerVertex;
+    }
+    renderer.DrawBatched(list, nodes, pass, nullptr,
+                         [&renderer, view, faces](ZRBaseNode* node, ZRBaseNode* top)
+                         {
+                             if (node == top)
+                                 renderer.ForEach(node);
+                             else if (faces)
+                                 node->DrawFace(2, view, nullptr, nullptr);
+                             else
+                                 node->DrawEdge(2, view, nullptr, nullptr);
+                         });
+}
+
 void RenderModeHiddenLinePass(ZREnumerator& renderer, ZRNodeList* list,
                               const std::function<bool(ZRBaseNode*)>& visible)
 {
     ZRViewInfo* view = renderer.GetViewInfo();
     if (!RenderModeGroupNodes(list, view, visible, true))
         return;
+    renderer.SetBatchList(list);
     renderer.ForEachFace(ZREnumerator::s_cSolidNodes);
     renderer.ForEachEdge(ZREnumerator::s_cSolidNodes);
     if (!ZREnumerator::s_cTransparentNodes.empty())
@@ -152,6 +232,7 @@ void RenderModeHiddenLinePass(ZREnumerator& renderer, ZRNodeList* list,
     ZREnumerator::s_cNoClipNodes.clear();
     ZREnumerator::s_cSolidNodes.clear();
     ZREnumerator::s_cNoHleNodes.clear();
+    renderer.SetBatchList(nullptr);
 }
 
 } // namespace zrdisplay

@@ -30,9 +30,20 @@ bool RenderModeGroupNodes(ZRNodeList* list, const ZRViewInfo* view,
 // Runs draw with the view's clip planes and the depth test off, restoring both afterwards.
 void RenderModeWithoutClipping(ZRViewInfo* view, const std::function<void()>& draw);
 
-// The shaded drawing of a group (shaded and hidden-line-with-shading modes): lamina nodes
-// last, nearer to the eye; fontsOnly lets only text nodes draw.
-void RenderModeDrawShadedGroup(ZRViewInfo* view, std::vector<ZRBaseNode*>& group, bool fontsOnly);
+// The shaded drawing of a group of the renderer's batch list (shaded and hidden-line-with-
+// shading modes): opaque placements from the batches, lamina nodes last, nearer to the eye;
+// fontsOnly lets only text nodes draw.
+void RenderModeDrawShadedGroup(ZREnumerator& renderer, std::vector<ZRBaseNode*>& group,
+                               bool fontsOnly);
+
+// The edges of a group of the renderer's batch list in reverse order, the styled way, from
+// the batches where they can be (hidden-line modes, depth writes off around them).
+void RenderModeDrawEdges(ZREnumerator& renderer, std::vector<ZRBaseNode*>& group);
+
+// The faces or the edges of the visible nodes of a list in list order, each node drawn by
+// itself (ForEach) or from the batches (wire-frame and stipple passes).
+void RenderModeDrawInOrder(ZREnumerator& renderer, ZRNodeList* list,
+                           std::vector<ZRBaseNode*>& nodes, bool faces);
 
 // The hidden-line pass of modes 2 and 4 over a list: solid faces then their edges, the edges
 // of transparent nodes (they hide nothing), no-clip nodes without clipping and the edges of

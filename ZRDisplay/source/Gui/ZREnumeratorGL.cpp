@@ -29,6 +29,7 @@ void ZREnumerator::InitEnumeration(ZR_GLDRAW_MODE mode)
 {
     if (m_pViewInfo == nullptr)
         return;
+    ++s_nFrameCount;
     // Every frame draws the same pseudo-random effects.
     zr::SRand(0);
     glClearDepth(1.0);

@@ -2,6 +2,7 @@
 #include "ZRHleEnumerator.h"
 
 #include "BasicRenderModes.h"
+#include "PlacementBatches.h"
 #include "ZRBaseNode.h"
 #include "ZRDisplayInterface.h"
 #include "ZRViewInfo.h"
@@ -40,20 +41,26 @@ void ZRHleEnumerator::TraverseList(ZRNodeList* list, int)
 
 void ZRHleEnumerator::ForEachFace(std::vector<ZRBaseNode*>& group)
 {
-    for (ZRBaseNode* node : group)
-    {
-        if (node->IsFlag(16))
-            glDisable(GL_CULL_FACE);
-        else
-            glEnable(GL_CULL_FACE);
-        node->DrawFace(2, m_pViewInfo, nullptr, nullptr);
-    }
+    // Faces in the background colour only hide what lies behind them: one colour for all.
+    zrdisplay::BatchPass pass;
+    pass.geometry = zrdisplay::BatchGeometry::Faces;
+    pass.colors = zrdisplay::BatchPass::Colors::Uniform;
+    pass.canBatch = [](ZRBaseNode* node) { return !node->IsFlag(16); };
+    DrawBatched(
+        GetBatchList(), group, pass, [] { glEnable(GL_CULL_FACE); },
+        [this](ZRBaseNode* node, ZRBaseNode* top)
+        {
+            if (top->IsFlag(16))
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
+            node->DrawFace(2, m_pViewInfo, nullptr, nullptr);
+        });
 }
 
 void ZRHleEnumerator::ForEachEdge(std::vector<ZRBaseNode*>& group)
 {
     glDepthMask(GL_FALSE);
-    for (auto it = group.rbegin(); it != group.rend(); ++it)
-        (*it)->DrawEdge(2, m_pViewInfo, nullptr, nullptr);
+    zrdisplay::RenderModeDrawEdges(*this, group);
     glDepthMask(GL_TRUE);
 }

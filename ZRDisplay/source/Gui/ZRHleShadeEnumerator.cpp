@@ -54,14 +54,13 @@ void ZRHleShadeEnumerator::TraverseList(ZRNodeList* list, int)
 
 void ZRHleShadeEnumerator::ForEachFace(std::vector<ZRBaseNode*>& group)
 {
-    zrdisplay::RenderModeDrawShadedGroup(m_pViewInfo, group, false);
+    zrdisplay::RenderModeDrawShadedGroup(*this, group, false);
 }
 
 void ZRHleShadeEnumerator::ForEachEdge(std::vector<ZRBaseNode*>& group)
 {
     glDisable(GL_LIGHTING);
     glDepthMask(GL_FALSE);
-    for (auto it = group.rbegin(); it != group.rend(); ++it)
-        (*it)->DrawEdge(2, m_pViewInfo, nullptr, nullptr);
+    zrdisplay::RenderModeDrawEdges(*this, group);
     glDepthMask(GL_TRUE);
 }

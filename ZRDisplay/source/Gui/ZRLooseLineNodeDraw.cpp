@@ -2,17 +2,12 @@
 #include "ZRLooseLineNode.h"
 
 #include "DisplayHandles.h"
-#include "NodeDrawState.h"
 #include "ZRBaseEdge.h"
 #include "ZRDisplayInterface.h"
 #include "ZREnumerator.h"
 #include "ZRTransformNode.h"
 
 #include <epoxy/gl.h>
-
-#include <algorithm>
-
-using zrdisplay::NodeDrawState;
 
 void ZRLooseLineNode::DrawEdge(unsigned mode, ZRViewInfo* view, ZRTransformNode* instance,
                                ZREnumerator* renderer)
@@ -25,34 +20,22 @@ void ZRLooseLineNode::DrawEdge(unsigned mode, ZRViewInfo* view, ZRTransformNode*
     if (renderer && renderer->DrawLooseLineNodeEdge(this, view, instance))
         return;
 
+    zrdisplay::EdgeStyle style;
+    GetEdgeStyle(view, instance, style);
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_COLOR_BUFFER_BIT);
-    if (m_nStippleFactor != 0 && m_nStipplePattern != 0)
+    if (style.HasStipple())
     {
-        glLineStipple(m_nStippleFactor, m_nStipplePattern);
+        glLineStipple(style.stippleFactor, style.stipplePattern);
         glEnable(GL_LINE_STIPPLE);
     }
-    if (m_fLineWidth != 1.0f)
-        glLineWidth(m_fLineWidth);
-
-    ZRColor c = ZRColorValues::m_Foreground;
-    if (ZRDisplayInterface::m_bHiLight)
-        c = ZRColorValues::m_ObjectSelected;
-    else if (ZRDisplayInterface::m_bUseSelfColor)
-        c = NodeDrawState::Contrasting(m_cColor);
-    else if (IsFlag(18))
-        c = m_cLineColor;
-
-    double a1 = 1.0, a2 = 1.0;
-    if (NodeDrawState::AutoHideFadeRuns(view, instance) ||
-        NodeDrawState::HideUnhideFadeRuns(instance))
+    if (style.width != 0.0f)
+        glLineWidth(style.width);
+    if (style.blend)
     {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        double opacity = 1.0;
-        instance->GetTransparencyAlpha(a1, opacity);
-        instance->GetAlphaHideUnhide(a2, opacity);
     }
-    glColor4d(c.r, c.g, c.b, std::min(a1, a2));
+    glColor4d(style.color.r, style.color.g, style.color.b, style.alpha);
 
     if (m_bEdgeListValid && m_nEdgeList)
     {

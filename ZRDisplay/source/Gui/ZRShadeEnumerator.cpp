@@ -38,6 +38,7 @@ void ZRShadeEnumerator::TraverseList(ZRNodeList* list, int)
     if (!zrdisplay::RenderModeGroupNodes(
             list, m_pViewInfo, [this](ZRBaseNode* n) { return CheckNodeVisibility(n); }, false))
         return;
+    SetBatchList(list);
     ForEachFace(s_cSolidNodes);
     if (!s_cTransparentNodes.empty())
         ForEachFace(s_cTransparentNodes);
@@ -46,11 +47,12 @@ void ZRShadeEnumerator::TraverseList(ZRNodeList* list, int)
     s_cSolidNodes.clear();
     s_cTransparentNodes.clear();
     s_cNoClipNodes.clear();
+    SetBatchList(nullptr);
 }
 
 void ZRShadeEnumerator::ForEachFace(std::vector<ZRBaseNode*>& group)
 {
-    zrdisplay::RenderModeDrawShadedGroup(m_pViewInfo, group, ZRDisplayInterface::m_bDrawOnlyFonts);
+    zrdisplay::RenderModeDrawShadedGroup(*this, group, ZRDisplayInterface::m_bDrawOnlyFonts);
 }
 
 bool ZRShadeEnumerator::IsDrawBackground()

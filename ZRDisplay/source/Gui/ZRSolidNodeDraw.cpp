@@ -3,20 +3,14 @@
 #include "ZRSolidNode.h"
 
 #include "DisplayHandles.h"
-#include "NodeDrawState.h"
 #include "ZRBaseEdge.h"
 #include "ZRBaseFace.h"
 #include "ZRDisplayInterface.h"
 #include "ZREnumerator.h"
-#include "ZRMaterial.h"
 #include "ZRTransformNode.h"
 #include "ZRViewInfo.h"
 
 #include <epoxy/gl.h>
-
-#include <algorithm>
-
-using zrdisplay::NodeDrawState;
 
 namespace
 {
@@ -26,29 +20,6 @@ void IdColor(unsigned id)
 {
     glColor3ub(static_cast<GLubyte>((id >> 16) & 0xFF), static_cast<GLubyte>((id >> 8) & 0xFF),
                static_cast<GLubyte>(id & 0xFF));
-}
-
-// The smaller of the two fade alphas of the placement while its fades run (1 otherwise), each
-// capped at cap when the placement is transparent; blending is switched on when one runs.
-double FadeAlpha(ZRViewInfo* view, ZRTransformNode* instance, double cap, bool capped, bool& blend)
-{
-    double a1 = cap;
-    double a2 = cap;
-    if (NodeDrawState::AutoHideFadeRuns(view, instance))
-    {
-        double fade = 1.0, opacity = 1.0;
-        instance->GetTransparencyAlpha(fade, opacity);
-        a1 = capped ? std::min(fade, cap) : fade;
-        blend = true;
-    }
-    if (NodeDrawState::HideUnhideFadeRuns(instance))
-    {
-        double fade = 1.0, opacity = 1.0;
-        instance->GetAlphaHideUnhide(fade, opacity);
-        a2 = capped ? std::min(fade, cap) : fade;
-        blend = true;
-    }
-    return std::min(a1, a2);
 }
 
 } // namespace
@@ -77,71 +48,22 @@ void ZRSolidNode::DrawFace(unsigned mode, ZRViewInfo* view, ZRTransformNode* ins
     }
     if (renderer && renderer->DrawSolidNodeFace(this, view, instance))
         return;
-    const int renderMode = NodeDrawState::RenderMode(view);
-    const bool transparent = instance && instance->IsTransparent();
-    ZRMaterial* material = NodeDrawState::Material(instance);
-    if (transparent && (renderMode == 2 || renderMode == 5 || !material))
+    zrdisplay::FaceStyle style;
+    if (!GetFaceStyle(view, instance, style))
         return;
-
-    ZRColor color = instance ? instance->GetColor() : ZRColorValues::m_Foreground;
-    bool blend = false, depthWritesOff = false, alphaTest = false, metallic = false;
-    double t = 0.0, reflect = 0.0;
-    if (ZRDisplayInterface::m_bHiLight)
-        color = ZRColorValues::m_ObjectSelected;
-    else if (renderMode == 2 || renderMode == 5)
-        color = ZRColorValues::m_Background; // faces only hide what lies behind them
-    else if (material)
-    {
-        // The material server gives no GL texture names yet: textured materials show their
-        // texture colour.
-        color = ZRDisplayInterface::m_bTextureOn ? material->GetTextureColor() : color;
-        if (material->GetTransparency() > 0.0)
-        {
-            t = material->GetTransparency();
-            blend = true;
-            depthWritesOff = !material->IsBluescreenOn();
-        }
-        alphaTest = material->IsBluescreenOn();
-        reflect = material->GetReflect();
-        metallic = material->IsMetallicReflectionOn();
-    }
-    else if (color.a > 0.0f)
-    {
-        t = color.a;
-        blend = true;
-        depthWritesOff = true;
-    }
-
-    double alpha = FadeAlpha(view, instance, 1.0 - t, transparent, blend);
-    if (reflect > 0.0)
-    {
-        ZRColor grey(0.95f, 0.95f, 0.95f, 0.0f);
-        if (metallic)
-        {
-            ZRColor tint = color;
-            tint.Stretch();
-            grey.r *= tint.r;
-            grey.g *= tint.g;
-            grey.b *= tint.b;
-        }
-        color.r = static_cast<float>(color.r * (1.0 - reflect) + grey.r * reflect);
-        color.g = static_cast<float>(color.g * (1.0 - reflect) + grey.g * reflect);
-        color.b = static_cast<float>(color.b * (1.0 - reflect) + grey.b * reflect);
-    }
-
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (blend)
+    if (style.blend)
     {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
-    glColor4d(color.r, color.g, color.b, alpha);
-    if (alphaTest)
+    glColor4d(style.color.r, style.color.g, style.color.b, style.alpha);
+    if (style.alphaTest)
     {
         glEnable(GL_ALPHA_TEST);
         glAlphaFunc(GL_GREATER, 0.5f);
     }
-    if (depthWritesOff)
+    if (style.depthWritesOff)
         glDepthMask(GL_FALSE);
     DrawFaceList(view, instance);
     glPopAttrib();
@@ -173,44 +95,31 @@ void ZRSolidNode::DrawEdge(unsigned mode, ZRViewInfo* view, ZRTransformNode* ins
     if (renderer && renderer->DrawSolidNodeEdge(this, view, instance))
         return;
 
+    zrdisplay::EdgeStyle style;
+    GetEdgeStyle(view, instance, style);
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_COLOR_BUFFER_BIT);
-    // Edges read both fade alphas as soon as one fade runs.
-    double alpha = 1.0;
-    if (NodeDrawState::AutoHideFadeRuns(view, instance) ||
-        NodeDrawState::HideUnhideFadeRuns(instance))
+    if (style.blend)
     {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        double a1 = 1.0, a2 = 1.0, opacity = 1.0;
-        instance->GetTransparencyAlpha(a1, opacity);
-        instance->GetAlphaHideUnhide(a2, opacity);
-        alpha = std::min(a1, a2);
     }
-    if (NodeDrawState::RenderMode(view) == 0)
+    if (style.classColors)
     {
         glBegin(GL_LINES);
         for (unsigned i = 0; i < m_nNoEdges; ++i)
         {
             ZRBaseEdge* edge = m_ppEdges[i];
-            const ZRColor& c = edge->IsInvisibleEdge() ? ZRColorValues::m_EdgeInvisible
-                               : edge->IsProfileEdge() ? ZRColorValues::m_EdgeProfile
-                               : edge->IsEdgeOnEdge()  ? ZRColorValues::m_EdgeOnEdge
-                                                       : ZRColorValues::m_Foreground;
-            glColor4d(c.r, c.g, c.b, alpha);
+            const ZRColor& c = edge->ClassColor();
+            glColor4d(c.r, c.g, c.b, style.alpha);
             edge->Draw(view, instance);
         }
         glEnd();
     }
     else
     {
-        ZRColor c = ZRColorValues::m_Foreground;
-        if (IsFlag(18))
-            c = m_cLineColor;
-        else if (ZRDisplayInterface::m_bUseSelfColor && instance)
-            c = NodeDrawState::Contrasting(instance->GetColor());
-        if (IsFlag(19))
-            glLineWidth(m_fLineWidth);
-        glColor4d(c.r, c.g, c.b, alpha);
+        if (style.width != 0.0f)
+            glLineWidth(style.width);
+        glColor4d(style.color.r, style.color.g, style.color.b, style.alpha);
         DrawEdgeList(view, instance);
     }
     glPopAttrib();

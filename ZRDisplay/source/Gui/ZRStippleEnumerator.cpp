@@ -5,6 +5,8 @@
 #include "RegistryInfo.h"
 #include "ZRBaseNode.h"
 #include "ZRDisplayInterface.h"
+#include "ZRNodeList.h"
+#include "ZRViewInfo.h"
 
 #include <epoxy/gl.h>
 
@@ -67,6 +69,38 @@ void ZRStippleEnumerator::Enumerate()
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     CloseEnumeration(m_eDrawMode);
+}
+
+void ZRStippleEnumerator::TraverseList(ZRNodeList* list, int)
+{
+    if (m_pViewInfo == nullptr || list == nullptr || !list->IsVisible() || list->empty())
+        return;
+    // The clipped nodes in list order, from the batches where they can be; the others last,
+    // without clip planes and depth test, each by itself.
+    static std::vector<ZRBaseNode*> clipped;
+    clipped.clear();
+    for (ZRBaseNode* node : *list)
+    {
+        if (node == nullptr || !CheckNodeVisibility(node))
+            continue;
+        if (node->IsFlag(5))
+            s_cNoClipNodes.push_back(node);
+        else
+            clipped.push_back(node);
+    }
+    zrdisplay::RenderModeDrawInOrder(*this, list, clipped, m_bFacePass != 0);
+    clipped.clear();
+    if (s_cNoClipNodes.empty())
+        return;
+    const bool clipPlanesOn = m_pViewInfo->IsClipPlanesEnabled();
+    m_pViewInfo->DisableClipPlanes();
+    glDisable(GL_DEPTH_TEST);
+    for (ZRBaseNode* node : s_cNoClipNodes)
+        ForEach(node);
+    glEnable(GL_DEPTH_TEST);
+    if (clipPlanesOn)
+        m_pViewInfo->EnableClipPlanes();
+    s_cNoClipNodes.clear();
 }
 
 void ZRStippleEnumerator::ForEach(ZRBaseNode* node)

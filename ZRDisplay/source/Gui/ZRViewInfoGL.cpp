@@ -2,6 +2,7 @@
 // clip planes and view rays.
 #include "ZRViewInfo.h"
 
+#include "PlacementBatches.h"
 #include "ZRBitmapDIB.h"
 #include "ZRDisplayInterface.h"
 #include "ZRGLGarbageCollector.h"
@@ -118,6 +119,7 @@ bool ZRViewInfo::MakeCurrent()
             glDeleteTextures(1, &texture);
     s_vDisplaylistsToDelete.clear();
     s_vTexturesToDelete.clear();
+    zrdisplay::PlacementBatches::DeleteReleasedBuffers();
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The wire-frame renderer: edges only, without lighting or depth test.
 #include "ZRWireFrameEnumerator.h"
 
+#include "BasicRenderModes.h"
 #include "ZRBaseNode.h"
 #include "ZRDisplayInterface.h"
 #include "ZRNodeList.h"
@@ -31,6 +32,9 @@ void ZRWireFrameEnumerator::TraverseList(ZRNodeList* list, int)
                 node->SetFlag(12, count > 1 && i == count);
         }
     }
+    // The clipped nodes in list order, from the batches where they can be.
+    static std::vector<ZRBaseNode*> clipped;
+    clipped.clear();
     for (ZRBaseNode* node : *list)
     {
         if (node == nullptr || !CheckNodeVisibility(node))
@@ -38,8 +42,10 @@ void ZRWireFrameEnumerator::TraverseList(ZRNodeList* list, int)
         if (node->IsFlag(5))
             s_cNoClipNodes.push_back(node);
         else
-            ForEach(node);
+            clipped.push_back(node);
     }
+    zrdisplay::RenderModeDrawInOrder(*this, list, clipped, false);
+    clipped.clear();
     if (s_cNoClipNodes.empty())
         return;
     const bool clipPlanesOn = m_pViewInfo->IsClipPlanesEnabled();

@@ -64,6 +64,23 @@ void GeoSceneLink::DrawHandleSquares(ZRViewInfo*, const ZRPoint2D*, unsigned, co
 
 void GeoSceneLink::DrawHandleBox(ZRViewInfo*, const ZRPoint3D&, double, const ZRColor&) {}
 
+void GeoSceneLink::DrawInsertPointSquare(ZRViewInfo*, const ZRPoint2D&, double) {}
+
+void GeoSceneLink::DrawSelectionBox(ZRViewInfo*, const ZRModmat&, const ZRCube&, const ZRColor&,
+                                    bool)
+{
+}
+
+void GeoSceneLink::DrawSelectedEdges(ZRViewInfo*, const ZRModmat&, ZRBaseEdge* const*, unsigned,
+                                     const ZRColor&)
+{
+}
+
+void GeoSceneLink::DrawSelectedFaces(ZRViewInfo*, const ZRModmat&, ZRBaseFace* const*, unsigned,
+                                     const ZRColor&)
+{
+}
+
 ZRColor GeoSceneLink::ObjectColor(ZRObject* object)
 {
     return object && object->Geo() ? object->Geo()->Color() : ZRColor();

@@ -114,6 +114,7 @@ public:
     bool IsTransformed() const { return m_pPlacement != nullptr; }
     // The matrix, or the identity.
     ZRModmat Transformation() const;
+    const ZRModmat& GetTransform() const;
     // The identity removes the matrix; then Update.
     void SetTransform(const ZRModmat& m);
     // Replaces only the translation row (a translation matrix when there is none); no Update.
@@ -235,7 +236,9 @@ public:
     ZRPropertyColl* FindPropCollection(const ZRString& name) const;
     bool DeletePropertyCollection(const ZRString& name);
 
-    // One object per shell of a solid of several shells; in a group, for each child entity.
+    // A solid of several shells becomes a group of one member entity (with one body) per shell;
+    // with `object`, one child object per member is made under it. A group hands the call to
+    // each member without object. False without geometry or for a solid of one shell.
     bool SplitMultipleShelsIntoObjects(ZRObject* object);
 
 protected:

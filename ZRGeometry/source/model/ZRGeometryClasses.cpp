@@ -4,9 +4,7 @@
 // Each class's own macro registers it too, but static objects of different files start in
 // link order; these registrations run first (a lower initialisation priority than any
 // default static object of the library), so the library's class list has this order whatever
-// the link order, and the later registrations of the same classes do nothing. Classes of the
-// list that later parts of the library add (curve and surface entities and the import and
-// export factories) take their places between these as they come.
+// the link order, and the later registrations of the same classes do nothing.
 #include "Solid/ZREdge.h"
 #include "Solid/ZRFace.h"
 #include "Solid/ZRGeoBody.h"
@@ -16,12 +14,20 @@
 #include "Solid/ZRShel.h"
 #include "Solid/ZRTexCoord.h"
 #include "Solid/ZRVert.h"
-#include "ZRGeoBase.h"
 #include "ZRExportFactory.h"
+#include "ZRGeoArc.h"
+#include "ZRGeoBase.h"
+#include "ZRGeoCircle.h"
+#include "ZRGeoEllipse.h"
 #include "ZRGeoEntity.h"
 #include "ZRGeoFactory.h"
 #include "ZRGeoGroup.h"
 #include "ZRGeoLayer.h"
+#include "ZRGeoLine.h"
+#include "ZRGeoPlanarSurface.h"
+#include "ZRGeoPoint.h"
+#include "ZRGeoSpline.h"
+#include "ZRGeoSplineSurface.h"
 #include "ZRHandleCollection.h"
 #include "ZRLayer.h"
 #include "ZRModel.h"
@@ -46,6 +52,14 @@ ZR_REGISTER_FIRST(ZRGeoGroup);
 ZR_REGISTER_FIRST(ZRGeoLayer);
 ZR_REGISTER_FIRST(ZRModelVersion);
 ZR_REGISTER_FIRST(ZRModel);
+ZR_REGISTER_FIRST(ZRGeoArc);
+ZR_REGISTER_FIRST(ZRGeoCircle);
+ZR_REGISTER_FIRST(ZRGeoEllipse);
+ZR_REGISTER_FIRST(ZRGeoLine);
+ZR_REGISTER_FIRST(ZRGeoPlanarSurface);
+ZR_REGISTER_FIRST(ZRGeoPoint);
+ZR_REGISTER_FIRST(ZRGeoSpline);
+ZR_REGISTER_FIRST(ZRGeoSplineSurface);
 ZR_REGISTER_FIRST(ZREdge);
 ZR_REGISTER_FIRST(ZRFace);
 ZR_REGISTER_FIRST(ZRGeoBody);

@@ -68,7 +68,7 @@ public:
     protected:
         ZRObject* m_pCurrent = nullptr;
         ZRSelectList* m_pSelection = nullptr;
-        ZRSelectList::NodeList::const_iterator m_pos;
+        ZRNodeList::iterator m_pos;
     };
 
     // Every object of a layer or below an object, in pre-order.

@@ -1,10 +1,18 @@
-// The wait dialog: template 2919 with its animation 2979 and hand cursor 2126.
+// The wait dialog: template 2919 with its animation 2979 and hand cursor 2126, and the wait
+// dialog service that shows it for model code.
 #include "ZRWaitDlg.h"
 
 #include "CAnimateCtrl.h"
 #include "CProgressCtrl.h"
 #include "CWinApp.h"
 #include "ZRLabel.h"
+#include "ZRWaitDialogService.h"
+
+#include <wx/app.h>
+#include <wx/thread.h>
+#include <wx/utils.h>
+
+#include <memory>
 
 namespace
 {
@@ -211,3 +219,48 @@ CProgressCtrl* ZRWaitDlg::GetProgressCtrl()
         return nullptr;
     return static_cast<CProgressCtrl*>(GetDlgItem(kProgress));
 }
+
+namespace zr
+{
+namespace
+{
+// A shown wait dialog with the wait cursor for as long as it is open.
+class ShownWaitDialog : public WaitDialog
+{
+public:
+    ShownWaitDialog(const char* text, bool showCancel, int* cancelFlag, CWnd* parent)
+        : m_dialog(text, showCancel ? 1 : 0, cancelFlag, parent)
+    {
+        m_dialog.Show();
+        m_dialog.Pump();
+    }
+    void SetMessageText(const char* text) override { m_dialog.SetMessageText(text); }
+    void SetProgressRange(int low, int high) override { m_dialog.SetProgressRange(low, high); }
+    void SetProgressPos(int pos) override { m_dialog.SetProgressPos(pos); }
+    int Pump() override { return m_dialog.Pump(); }
+
+private:
+    wxBusyCursor m_cursor;
+    ZRWaitDlg m_dialog;
+};
+
+class WaitDlgService : public WaitDialogService
+{
+public:
+    bool CanShow() const override { return wxTheApp != nullptr && wxIsMainThread(); }
+    std::unique_ptr<WaitDialog> Open(const char* text, bool showCancel, int* cancelFlag,
+                                     CWnd* parent) override
+    {
+        return std::make_unique<ShownWaitDialog>(text, showCancel, cancelFlag, parent);
+    }
+};
+
+// The dialog becomes the kernel's wait dialog as soon as the kernel is loaded.
+[[maybe_unused]] const bool g_waitDialogInstalled = []
+{
+    static WaitDlgService service;
+    SetDefaultWaitDialogService(&service);
+    return true;
+}();
+} // namespace
+} // namespace zr

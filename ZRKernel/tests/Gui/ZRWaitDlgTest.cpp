@@ -1,11 +1,13 @@
 // Scope: the wait dialog on real windows (under Xvfb): the parent disabled while shown, the
-// cancel button and flag with and without escape, progress calls without window, and Pump.
+// cancel button and flag with and without escape, progress calls without window, Pump, and the
+// dialog that model code opens through the wait dialog service.
 #include "CAnimateCtrl.h"
 #include "CFrameWnd.h"
 #include "GdiWx.h"
 #include "CProgressCtrl.h"
 #include "CWinApp.h"
 #include "WxTestEnvironment.h"
+#include "ZRWaitDialogService.h"
 #include "ZRWaitDlg.h"
 
 #include <wx/button.h>
@@ -159,4 +161,22 @@ TEST_F(WaitDlgTest, PumpPostsTheQuitMessageAgainAndReturnsZero)
     ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, UINT(WM_QUIT));
     EXPECT_EQ(msg.wParam, 7u);
+}
+
+TEST_F(WaitDlgTest, ModelCodeGetsTheWaitDialogThroughTheService)
+{
+    ASSERT_EQ(zr::GetWaitDialogService(), nullptr);
+    int flag = 3;
+    {
+        std::unique_ptr<zr::WaitDialog> dialog =
+            zr::OpenWaitDialog("Scanning", true, &flag, &frame);
+        EXPECT_EQ(flag, 0);
+        // The wait dialog is shown above the frame, which waits meanwhile.
+        EXPECT_FALSE(frame.IsWindowEnabled());
+        dialog->SetProgressRange(0, 4);
+        dialog->SetProgressPos(2);
+        dialog->SetMessageText("Scanning\nKitchen");
+        EXPECT_EQ(dialog->Pump(), 1);
+    }
+    EXPECT_TRUE(frame.IsWindowEnabled());
 }

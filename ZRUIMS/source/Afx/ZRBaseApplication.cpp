@@ -27,6 +27,7 @@ namespace
 const char kBaseKey[] = "Software\\TavrimoCAD";
 const char kAutoStartKey[] = "Velmora\\Settings\\AutoStart";
 const char kProfilesKey[] = "Velmora\\Profiles";
+const char kRestartKey[] = "Velmora";
 
 ZRString ProfileKey(const ZRString& name)
 {
@@ -80,6 +81,20 @@ bool ZRBaseApplication::OpenObject(const ZRString&, const ZRString&, const ZRStr
     return false;
 }
 
+bool ZRBaseApplication::IsRestartPending()
+{
+    RegistryInfo registry;
+    int pending = 0;
+    registry.GetValue(kRestartKey, "RestartRequired", pending, 0, true);
+    return pending != 0;
+}
+
+void ZRBaseApplication::SetRestartPending(bool pending)
+{
+    RegistryInfo registry;
+    registry.SetValue(kRestartKey, "RestartRequired", pending ? 1 : 0);
+}
+
 void ZRBaseApplication::InitRegistryRoot()
 {
     RegistryInfo::SetBaseKey(kBaseKey);
@@ -104,6 +119,7 @@ BOOL ZRBaseApplication::InitInstance()
     std::srand(unsigned(std::time(nullptr)));
     m_strAppPath = zr::ProgramFolder().c_str();
     InitKeyboardManager();
+    m_cEnumPrinters.RestorePrinterSelection(m_hDevMode, m_hDevNames);
     return TRUE;
 }
 
@@ -145,6 +161,7 @@ int ZRBaseApplication::ExitInstance()
         if (!own.IsEmpty())
             CfxDeleteDirectory(own, true, true, true);
     }
+    m_cEnumPrinters.SavePrinterSelection(m_hDevMode, m_hDevNames);
     return CWinApp::ExitInstance();
 }
 
@@ -315,6 +332,16 @@ bool ZRBaseApplication::UIProfileActivate(const ZRString& name)
     auto* frame = dynamic_cast<CBCGPMDIFrameWnd*>(GetMainWnd());
     const ZRString section = ZRString("Profiles\\") + name;
     return LoadState(section, frame) != FALSE;
+}
+
+bool ZRBaseApplication::GetPrintOrientation(int& orientation)
+{
+    return m_cEnumPrinters.GetPrintOrientation(m_hDevMode, orientation);
+}
+
+bool ZRBaseApplication::SetPrintOrientation(int orientation)
+{
+    return m_cEnumPrinters.SetPrintOrientation(m_hDevMode, orientation);
 }
 
 void ZRBaseApplication::OnAppExit()

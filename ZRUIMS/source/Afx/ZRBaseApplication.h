@@ -13,6 +13,7 @@
 #include "WinModules.h"
 #include "DownloadMgr.h"
 #include "ZRCommandManager.h"
+#include "ZREnumPrinters.h"
 #include "ZRProcManager.h"
 #include "ZRString.h"
 #include "ZRUIMSExport.h"
@@ -50,15 +51,20 @@ public:
     virtual bool SendToT2D(const ZRString& text);
     virtual bool OpenObject(const ZRString& catalog, const ZRString& file, const ZRString& object,
                             bool flag);
+    // Whether a changed setting waits for a restart: "RestartRequired" under "Velmora"
+    // (default 0, written back when missing); set stores it as 0 or 1.
+    virtual bool IsRestartPending();
+    virtual void SetRestartPending(bool pending);
 
     // Start-up after the main program loaded its resources: settings base key, random seed,
-    // program folder and the UI pack's resource module; FALSE stops the program.
+    // program folder, the UI pack's resource module and the stored printer selection; FALSE
+    // stops the program.
     BOOL InitInstance() override;
     // The tool manager's loop first, then the framework's; both end at the quit message.
     int Run() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    // Shut-down: factories, the pack's resources, "Velmora\Temp" and the process's own
-    // temporary files, in that order.
+    // Shut-down: factories, the pack's resources, "Velmora\Temp", the process's own
+    // temporary files and the printer selection (saved), in that order.
     int ExitInstance() override;
 
     // Sets the settings base key "Software\TavrimoCAD" and, when none is set yet, the
@@ -68,6 +74,7 @@ public:
     ZRProcManager& GetProcManager() { return m_cProcManager; }
     ZRCommandManager& GetCommandManager() { return m_cCommandManager; }
     ZRDownloadManager& GetDownloadManager() { return m_cDownloadManager; }
+    ZREnumPrinters& GetEnumPrinter() { return m_cEnumPrinters; }
     const CString& GetAppPath() const { return m_strAppPath; }
     HINSTANCE GetBCGPLocalResource() const { return m_hBCGPLocalResource; }
     HINSTANCE m_hMainResource = nullptr;
@@ -138,6 +145,11 @@ public:
                   const std::vector<ZRString>& attachments = {},
                   const std::vector<ZRString>& attachmentNames = {});
 
+    // The orientation of the printer selection (1 portrait, 2 landscape). Get: false, leaving
+    // the argument, without a device mode; set: false for other values or without one.
+    bool GetPrintOrientation(int& orientation);
+    bool SetPrintOrientation(int orientation);
+
     // The exit command (57665): only a beep while exit is locked.
     void OnAppExit();
     void OnRegressionTest();
@@ -162,6 +174,7 @@ protected:
     // Keyed by library file name (as given) and class name.
     std::map<std::pair<std::string, std::string>, CObject*> m_mapFactories;
     bool m_bExitLocked = false;
+    ZREnumPrinters m_cEnumPrinters;
     ZRSplashScreen* m_pSplashScreen = nullptr;
     ZRCommandManager m_cCommandManager;
 };

@@ -20,6 +20,7 @@ IMPLEMENT_DYNAMIC(ZRBaseFrameWnd, CBCGPMDIFrameWnd)
 BEGIN_MESSAGE_MAP(ZRBaseFrameWnd, CBCGPMDIFrameWnd)
 ON_COMMAND(ID_VIEW_STATUS_BAR, &ZRBaseFrameWnd::OnViewStatusBar)
 ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, &ZRBaseFrameWnd::OnUpdateViewStatusBar)
+ON_COMMAND(ID_STATUSBAR_PROGRESS_CANCEL, &ZRBaseFrameWnd::OnProgressCancel)
 END_MESSAGE_MAP()
 
 namespace
@@ -61,10 +62,15 @@ ZRProcBase* RunningTool()
 }
 } // namespace
 
-ZRBaseFrameWnd::ZRBaseFrameWnd() : ZRDragController(this) {}
+ZRBaseFrameWnd::ZRBaseFrameWnd() : ZRDragController(this)
+{
+    m_pPreviousProgressHost = zr::SetProgressBarExHost(&m_progressHost);
+}
 
 ZRBaseFrameWnd::~ZRBaseFrameWnd()
 {
+    if (zr::GetProgressBarExHost() == &m_progressHost)
+        zr::SetProgressBarExHost(m_pPreviousProgressHost);
     if (g_pKeyboardManager != nullptr)
         g_pKeyboardManager->RemoveFrame(this);
 }
@@ -313,6 +319,12 @@ LRESULT ZRBaseFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
     return LRESULT(previous);
 }
 
+void ZRBaseFrameWnd::SetAppTitle(UINT nStringId)
+{
+    m_strTitle = ZRString(nStringId);
+    SetWindowText(m_strTitle);
+}
+
 void ZRBaseFrameWnd::StartStatusBarProgressAnimation(int on)
 {
     CBCGPRibbonStatusBarPane* pane = m_wndStatusBar.FindByID(ID_STATUSBAR_PANE_ANIMATION);
@@ -467,6 +479,22 @@ LRESULT ZRBaseFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_SETMESSAGESTRING:
         return OnSetMessageString(wParam, lParam);
+    case ZR_WM_PROGRESSBAR_CREATE:
+        return OnProgressBarCreate(wParam, lParam);
+    case ZR_WM_PROGRESSBAR_SET:
+        return OnProgressBarSet(wParam, lParam);
+    case ZR_WM_PROGRESSBAR_GET:
+        return OnProgressBarGet(wParam, lParam);
+    case ZR_WM_PROGRESSBAR_STEP:
+        return OnProgressBarStep(wParam, lParam);
+    case ZR_WM_PROGRESSBAR_DESTROY:
+        return OnProgressBarDestroy(wParam, lParam);
+    case ZR_WM_PROGRESSBAR_CANRETHROW:
+        return OnProgressBarCanReThrow(wParam, lParam);
+    case ZR_WM_PROGRESSBAR_ENABLE:
+        return OnProgressBarEnable(wParam, lParam);
+    case ZR_WM_PROGRESSBAR_ISENABLED:
+        return OnProgressBarIsEnabled(wParam, lParam);
     default:
         if (message == BCGM_ON_PRESS_CLOSE_BUTTON)
             return 0;

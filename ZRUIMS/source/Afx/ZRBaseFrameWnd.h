@@ -1,17 +1,22 @@
 // ZRBaseFrameWnd: the main window of the programs: ribbon and status bar, the dialog bar of
-// the running tool and the object bar, status texts, command routing through extra targets
-// and the tool gate, and the drags between browser panes and views.
+// the running tool and the object bar, status texts, the nested progress levels that every
+// library sends, command routing through extra targets and the tool gate, and the drags
+// between browser panes and views.
 #pragma once
 
 #include "CBCGPMDIFrameWnd.h"
 #include "CBCGPRibbonStatusBar.h"
+#include "CfxProgressBarEx.h"
 #include "ZRDragController.h"
+#include "ZRProgressBar.h"
 #include "ZRRibbonBar.h"
 #include "ZRString.h"
 #include "ZRUIMSExport.h"
 
 #include <cstdarg>
+#include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,9 +26,12 @@ class CCmdUI;
 struct CREATESTRUCT;
 
 // Ids of the status bar's panes: the prompt (32940), the places of the simple progress bar
-// (32941 to 32943), the information panes and the animation pane (32950).
+// (32941 to 32943), the information panes and the animation pane (32950); the nested progress
+// adds its bar (1001) and its Cancel button (1002) while it runs.
 enum : UINT
 {
+    ID_STATUSBAR_PROGRESS = 1001,
+    ID_STATUSBAR_PROGRESS_CANCEL = 1002,
     ID_STATUSBAR_PANE_PROMPT = 32940,
     ID_STATUSBAR_PANE_ANIMATION = 32950,
     ID_VIEW_STATUS_BAR = 59393,
@@ -112,8 +120,31 @@ public:
     bool AreKeyTipsShown() const { return m_bKeyTipsShown; }
     void ShowKeyTips(bool show) { m_bKeyTipsShown = show; }
 
-    bool IsProgressMessageLoopRunning() const { return m_bProgressLoopRunning; }
-    void SetProgressMessageLoopRunning(bool running) { m_bProgressLoopRunning = running; }
+    // The title of the frame from the string resource.
+    void SetAppTitle(UINT nStringId);
+    const CString& GetTitle() const { return m_strTitle; }
+
+    // The progress messages (ZRProgressBar): wParam the address of a ZRProgressBarParams for
+    // create, set and get, the step count for step, the address of the answer for can-rethrow,
+    // 1 or 0 for enable. While progress is disabled every request is ignored. The levels form a
+    // stack; a nested level fills one step of its parent. Its text, the bar (1001) and, while the
+    // level is cancelable, the Cancel button (1002) are shown in the status bar, or the text on
+    // the splash screen while there is one.
+    LRESULT OnProgressBarCreate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnProgressBarSet(WPARAM wParam, LPARAM lParam);
+    LRESULT OnProgressBarGet(WPARAM wParam, LPARAM lParam);
+    // Advances the top level; a cancelable level looks at the waiting input (Escape, or any key
+    // or mouse button) and sets the cancel flag.
+    LRESULT OnProgressBarStep(WPARAM wParam, LPARAM lParam);
+    LRESULT OnProgressBarDestroy(WPARAM wParam, LPARAM lParam);
+    // True when an enclosing level of the top one is cancelable.
+    LRESULT OnProgressBarCanReThrow(WPARAM wParam, LPARAM lParam);
+    LRESULT OnProgressBarEnable(WPARAM wParam, LPARAM lParam);
+    LRESULT OnProgressBarIsEnabled(WPARAM wParam, LPARAM lParam);
+    // Whether the current progress level is cancelable.
+    bool IsProgressMessageLoopRunning() const { return m_bProgressCancelable; }
+    // The number of open progress levels.
+    int GetProgressLevelCount() const { return int(m_lstProgress.size()); }
     bool m_bPrintPreview = false;
 
     // Escape during a drag aborts it and is eaten; other messages go to the pack's frame.
@@ -132,6 +163,16 @@ protected:
     void ShowPaneText(CBCGPRibbonStatusBarPane* pane, const std::string& text);
     bool SetMessageTextV(UINT paneId, const char* format, va_list args);
 
+    // The fraction (0 to 1) of the whole bar at a position of the top level; 0 while disabled
+    // or without a level.
+    double GetProgressPos(int position) const;
+    // Shows the top level's text and the Cancel button as they are now.
+    void RecalcProgressBar();
+    // Sets the cancel flag and brings the main window to the front.
+    void ProgressBarCanceled();
+    // The Cancel button (1002).
+    void OnProgressCancel();
+
     CWnd* m_pDialogBar = nullptr;
     RECT m_rectDialogBar{0, 0, 0, 0};
     CWnd* m_pObjectBar = nullptr;
@@ -141,9 +182,24 @@ protected:
     std::map<UINT, bool> m_mapPopupCommands;
     std::vector<CCmdTarget*> m_arrCmdTargets;
     bool m_bKeyTipsShown = false;
-    bool m_bProgressLoopRunning = false;
     UINT m_nIDLastMessage = 0;
     UINT m_nIDTracking = 0;
+
+    // The progress levels (the back is the innermost) and the state of their display.
+    std::deque<std::unique_ptr<ZRProgressBarParams>> m_lstProgress;
+    CString m_strProgressPrompt;
+    bool m_bProgressEnabled = true;
+    int m_nProgressPercent = 0;
+    CString m_strProgressText;
+    bool m_bProgressDirty = false;
+    bool m_bProgressCancelable = false;
+    bool m_bProgressAnyInput = false;
+    bool m_bProgressCanceled = false;
+    CString m_strProgressWidth;
+    CString m_strTitle;
+    // Shows the simple progress bar of the library's transfers in this frame's status bar.
+    zr::StatusBarProgressHost m_progressHost;
+    zr::ProgressBarExHost* m_pPreviousProgressHost = nullptr;
 };
 
 namespace zr

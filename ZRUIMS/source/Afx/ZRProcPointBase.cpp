@@ -11,6 +11,7 @@
 #include "ZRBaseDocument.h"
 #include "ZRBaseFrameWnd.h"
 #include "ZRDisplayInterface.h"
+#include "ZRSnapManager.h"
 #include "ZRDrawCrossCursor.h"
 #include "ZRProcManager.h"
 #include "ZRViewInfo.h"

@@ -39,6 +39,21 @@ wxFont zr::ToWxFont(const LOGFONTA& lf)
 
 wxCursor zr::ToWxCursor(HCURSOR cursor)
 {
+    switch (StockCursorOf(cursor))
+    {
+    case 32512:
+        return wxCursor(wxCURSOR_ARROW);
+    case 32513:
+        return wxCursor(wxCURSOR_IBEAM);
+    case 32514:
+        return wxCursor(wxCURSOR_WAIT);
+    case 32515:
+        return wxCursor(wxCURSOR_CROSS);
+    case 32649:
+        return wxCursor(wxCURSOR_HAND);
+    default:
+        break;
+    }
     const CursorImage* image = CursorImageOf(cursor);
     if (image == nullptr)
         return wxCursor();

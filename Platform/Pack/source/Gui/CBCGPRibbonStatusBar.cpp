@@ -1,4 +1,5 @@
-// The ribbon status bar: elements by id on a wxStatusBar, animation on a window timer.
+// The ribbon status bar: elements by id on a wxStatusBar (controls of elements placed in their
+// fields), animation on a window timer.
 #include "CBCGPRibbonStatusBar.h"
 
 #include "CFrameWnd.h"
@@ -22,6 +23,16 @@ CBCGPRibbonStatusBarPane::CBCGPRibbonStatusBarPane(UINT nCmdID, LPCTSTR lpszText
 CBCGPRibbonStatusBarPane::~CBCGPRibbonStatusBarPane()
 {
     StopAnimation();
+    if (wxWindow* control = m_pControl)
+    {
+        m_pControl = nullptr;
+        control->Destroy();
+    }
+}
+
+wxWindow* CBCGPRibbonStatusBarPane::CreateControl(wxWindow*)
+{
+    return nullptr;
 }
 
 void CBCGPRibbonStatusBarPane::SetAnimationList(UINT nBitmapID, int cx, COLORREF)
@@ -88,6 +99,12 @@ BOOL CBCGPRibbonStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
         // wx takes no ids above 32767: the bar's id stays with the object.
         wxStatusBar* bar = frame->CreateStatusBar(1, wxSTB_DEFAULT_STYLE, wxID_ANY);
         zr::AttachWxWindow(this, bar);
+        bar->Bind(wxEVT_SIZE,
+                  [this](wxSizeEvent& event)
+                  {
+                      event.Skip();
+                      PlaceControls();
+                  });
         bar->Show((dwStyle & WS_VISIBLE) != 0);
         frame->SendSizeEvent();
     }
@@ -147,6 +164,42 @@ void CBCGPRibbonStatusBar::RemoveAll()
             element->StopAnimation();
         list->clear();
     }
+}
+
+BOOL CBCGPRibbonStatusBar::RemoveElement(UINT uiCmdID)
+{
+    for (auto* list : {&m_elements, &m_extended})
+    {
+        for (auto it = list->begin(); it != list->end(); ++it)
+        {
+            if ((*it)->GetID() == uiCmdID)
+            {
+                list->erase(it);
+                return TRUE;
+            }
+        }
+    }
+    return FALSE;
+}
+
+BOOL CBCGPRibbonStatusBar::ReplaceElementByID(UINT uiCmdID, CBCGPRibbonStatusBarPane* pElement)
+{
+    std::unique_ptr<CBCGPRibbonStatusBarPane> element(pElement);
+    if (!element)
+        return FALSE;
+    for (auto* list : {&m_elements, &m_extended})
+    {
+        for (auto& slot : *list)
+        {
+            if (slot->GetID() == uiCmdID)
+            {
+                Adopt(element.get(), slot->GetDescription(), slot->IsVisible());
+                slot = std::move(element);
+                return TRUE;
+            }
+        }
+    }
+    return FALSE;
 }
 
 CBCGPRibbonStatusBarPane* CBCGPRibbonStatusBar::FindByID(UINT uiCmdID) const
@@ -214,10 +267,35 @@ void CBCGPRibbonStatusBar::ApplyLayout()
     std::vector<int> widths;
     for (size_t i = 0; i < visible.size(); ++i)
     {
-        const CBCGPRibbonStatusBarPane* element = visible[i];
+        CBCGPRibbonStatusBarPane* element = visible[i];
+        if (element->m_pControl == nullptr)
+        {
+            element->m_pControl = element->CreateControl(bar);
+            if (wxWindow* control = element->m_pControl)
+            {
+                control->Bind(wxEVT_DESTROY,
+                              [element](wxWindowDestroyEvent& event)
+                              {
+                                  if (event.GetEventObject() == element->m_pControl)
+                                      element->m_pControl = nullptr;
+                                  event.Skip();
+                              });
+            }
+        }
+        element->UpdateControl();
         if (i == 0 && element->m_nID != 0 && element == m_elements.front().get())
         {
             widths.push_back(-1); // the first pane takes what the others leave
+            continue;
+        }
+        if (const int fixed = element->GetFixedWidth(); fixed > 0)
+        {
+            widths.push_back(fixed + 4);
+            continue;
+        }
+        if (element->m_pControl != nullptr)
+        {
+            widths.push_back(element->m_pControl->GetBestSize().x + 4);
             continue;
         }
         std::string sample = element->m_strAlmostLarge;
@@ -233,6 +311,37 @@ void CBCGPRibbonStatusBar::ApplyLayout()
         ShowFieldText(element);
     if (!m_information.empty())
         bar->SetStatusText(wxString::FromUTF8(m_information), 0);
+    PlaceControls();
+}
+
+void CBCGPRibbonStatusBar::PlaceControls()
+{
+    auto* bar = dynamic_cast<wxStatusBar*>(m_pWxWindow);
+    if (bar == nullptr)
+        return;
+    for (const auto* list : {&m_elements, &m_extended})
+    {
+        for (const auto& element : *list)
+        {
+            wxWindow* control = element->m_pControl;
+            if (control == nullptr)
+                continue;
+            const int field = GetFieldIndex(element.get());
+            wxRect rect;
+            if (field < 0 || field >= bar->GetFieldsCount() || !bar->GetFieldRect(field, rect) ||
+                rect.width <= 0 || rect.height <= 0)
+            {
+                control->Hide();
+                continue;
+            }
+            // The control keeps its own height where the field allows it, centred.
+            int height = element->GetFixedHeight() > 0 ? element->GetFixedHeight()
+                                                       : control->GetBestSize().y;
+            height = std::clamp(height, 1, std::max(rect.height, 1));
+            control->SetSize(rect.x, rect.y + (rect.height - height) / 2, rect.width, height);
+            control->Show();
+        }
+    }
 }
 
 void CBCGPRibbonStatusBar::ShowFieldText(CBCGPRibbonStatusBarPane* pElement)
@@ -243,7 +352,9 @@ void CBCGPRibbonStatusBar::ShowFieldText(CBCGPRibbonStatusBarPane* pElement)
         return;
     if (field == 0 && !m_information.empty())
         return;
-    wxString text = wxString::FromUTF8(pElement->m_strText);
+    // An element with a control shows nothing of its own in its field.
+    wxString text =
+        pElement->m_pControl != nullptr ? wxString() : wxString::FromUTF8(pElement->m_strText);
     if (pElement->m_bAnimating)
     {
         // The frames' pictures belong to the program; a turning bar stands in for them.

@@ -10,10 +10,13 @@
 #include <vector>
 
 class CBCGPRibbonStatusBar;
+class wxWindow;
 
 // One element of the bar. A pane shows its text; its width template (a text whose width the
 // pane keeps, whatever it shows) is empty for a pane as wide as its text. An animation pane
-// steps through its frames on a timer of the bar.
+// steps through its frames on a timer of the bar. Elements with a control of their own (the
+// progress bar, the button) derive from it; the bar makes their control when it lays its
+// window out.
 class PLATFORM_PACK_API CBCGPRibbonStatusBarPane
 {
 public:
@@ -53,6 +56,21 @@ public:
     void OnAnimationTimer();
 
     CBCGPRibbonStatusBar* GetParentBar() const { return m_pBar; }
+    // The element's control on the bar's window; null for a text pane, or while the bar has no
+    // window or has not been laid out since the element was added.
+    wxWindow* GetControl() const { return m_pControl; }
+
+protected:
+    // Makes the element's control as a child of the bar's window; the base (a text pane) makes
+    // none.
+    virtual wxWindow* CreateControl(wxWindow* pParent);
+    // Brings the control up to the element's state (text, range, position).
+    virtual void UpdateControl() {}
+    // The width the element takes in the bar; 0 for the width of its text or template (or of
+    // its control).
+    virtual int GetFixedWidth() const { return 0; }
+    // The height of its control; 0 for the control's own.
+    virtual int GetFixedHeight() const { return 0; }
 
 private:
     friend class CBCGPRibbonStatusBar;
@@ -72,6 +90,7 @@ private:
     UINT m_nElapsed = 0;
     int m_nFrame = 0;
     CBCGPRibbonStatusBar* m_pBar = nullptr;
+    wxWindow* m_pControl = nullptr;
 };
 
 // The status bar of a frame, on a wxStatusBar with one field per visible element: the main
@@ -97,6 +116,12 @@ public:
     void AddExtendedElement(CBCGPRibbonStatusBarPane* pElement, LPCTSTR lpszLabel,
                             BOOL bIsVisible = TRUE);
     void RemoveAll();
+    // Removes and deletes the element with the command id; FALSE when none has it.
+    BOOL RemoveElement(UINT uiCmdID);
+    // Puts the element in the place of the one with the command id (which is deleted), with its
+    // label and visibility. The bar owns pElement in any case: FALSE, and pElement deleted,
+    // when no element has the id.
+    BOOL ReplaceElementByID(UINT uiCmdID, CBCGPRibbonStatusBarPane* pElement);
     // The element with the command id; null when none has it.
     CBCGPRibbonStatusBarPane* FindByID(UINT uiCmdID) const;
     // Main elements by index from 0, then the extended ones; null past the end.
@@ -117,8 +142,13 @@ public:
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // The frame the bar was made on; null before Create.
+    CWnd* GetOwnerFrame() const { return m_pFrame; }
+
 private:
     friend class CBCGPRibbonStatusBarPane;
+    // Makes, places and updates the controls of the elements that have one.
+    void PlaceControls();
     void Adopt(CBCGPRibbonStatusBarPane* pElement, LPCTSTR lpszLabel, BOOL bIsVisible);
     std::vector<CBCGPRibbonStatusBarPane*> VisibleElements() const;
     void ApplyLayout();

@@ -15,6 +15,7 @@ class ZRModmat;
 class ZRLine3D;
 class ZRPhdScan;
 class ZRPoint3D;
+class ZRDisplayInterface;
 
 // Edge attributes: each value is a bit number of ZREdge::attribs.
 enum ZREdgeFlags : int
@@ -103,6 +104,16 @@ public:
     int CheckDist(double r, int n, double maxChord);
 
     void ScanTopology(ZRPhdScan& scan) const;
+
+    // Sends the edge record (index, end vertices, faces on either side, attributes) to the
+    // edge list of the node being built; nothing for an edge without a usable side.
+    virtual void Generate(ZRDisplayInterface& display);
+    // Whether a line drawing shows the edge: once per pass (the edge takes system flag 1 as
+    // its visited mark, cleared for a new pass with ZRGeoBody::FlipSysFlags(1, false)); a
+    // smooth edge only where it is a silhouette of m (always without m).
+    virtual bool IsVisible(const ZRModmat* m, bool zPlane);
+    // Whether the faces on the two sides face the viewer differently; a free edge always.
+    bool IsSilouhette(const ZRModmat& m, bool zPlane) const;
 
     Attribs attribs;
     ZRShel* shel = nullptr;

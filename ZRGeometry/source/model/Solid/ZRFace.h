@@ -17,6 +17,7 @@ class ZRPhdScan;
 class ZRITree;
 class ZRPolygon;
 class ZRModmat;
+class ZRDisplayInterface;
 
 class ZRGEOMETRY_API ZRFace : public ZRPHDBase, public ZRFastListItem<ZRFace>
 {
@@ -80,6 +81,17 @@ public:
     void Sweep(const ZRModmat& m, ZRFace* other);
     bool Sweep(const ZRPolygon& poly);
     void SweepStar(const ZRPoint3D& apex, bool forward);
+
+    // The face under its index with its normal, each loop as a ring of vertex indices with
+    // texture coordinates ((0, 0) where a corner has none) and, with smooth shading on, the
+    // corners' smoothed normals.
+    virtual void Generate(ZRDisplayInterface& display);
+    // Whether the face points away from the viewer of the view transform m (with zPlane the
+    // face's view plane decides, which UpdateZPlane must have computed); a face seen exactly
+    // edge-on counts as turned away.
+    bool IsBackPlane(const ZRModmat& m, bool zPlane) const;
+    // +1 facing the viewer, -1 turned away, 0 edge-on (within 1e-11).
+    short FacingClass(const ZRModmat& m, bool zPlane) const;
 
     // Tiling: triangles with tiling edges (attribute bit 0); quads split only when asked or
     // when they are what an ear cut leaves. Never fails.

@@ -150,11 +150,6 @@ bool ZRGeoBody::Stretch(const ZRPlane& plane, const ZRPoint3D& delta, ZRModmat& 
     return true;
 }
 
-bool ZRGeoBody::FilletFace(ZRFace*, double, double, int, unsigned*, int)
-{
-    return false;
-}
-
 void ZRGeoBody::DupChildren(ZRGeoBody* target) const
 {
     for (ZRShel* s = shels.first; s; s = s->next)

@@ -6,6 +6,7 @@
 #include "ZRGeoBase.h"
 #include "ZRPoint3D.h"
 
+#include <bitset>
 #include <vector>
 
 class ZRPolygon;
@@ -13,6 +14,8 @@ class ZRPhdScan;
 class ZRShel;
 class ZRFace;
 class ZREdge;
+class CEdgeCollector;
+struct RECFF;
 
 // A body owns its shells in creation order. Every builder returns the shell it built, or null
 // when it builds nothing (no points, no polygons, a zero direction, fewer than three points
@@ -106,9 +109,58 @@ public:
     // with this body unchanged, when the operation is refused or fails.
     bool Boolean(ZRGeoBase* other, BOOLEANOP op, int& result, const ZRModmat& own,
                  const ZRModmat& others) override;
-    // Cap fillets come with the edge attributes: until then they refuse.
-    virtual bool FilletFace(ZRFace* face, double radius, double deviation, int segments,
-                            unsigned* edges, int count);
+    // The body as one solid node built through the display's building calls, in the body's
+    // own coordinates (m, offset and force are not used); the node is keyed by the object and
+    // becomes the body's display node. Sets the generated flag unless the node has edges that
+    // lie on other solids' edges.
+    void Generate(ZRDisplayInterface& display, const char* layer, const ZRModmat& m, double offset,
+                  ZRObject* object, bool force) override;
+
+    // Edge attributes. Each form gives the edges it selects exactly `bit` (none for -1) and
+    // clears the generated flag; a bit of 32 or more raises "invalid bitset<32> position"
+    // before any edge changes. By index: the edge with that index (as Index numbers them),
+    // every edge for -1.
+    void SetEdgeFlag(unsigned index, ZREdgeFlags bit) override;
+    // The edges whose ends, placed by m, lie within tolerance of a and b (in either order);
+    // with firstOnly only the first one.
+    void SetEdgeFlag(const ZRPoint3D& a, const ZRPoint3D& b, const ZRModmat& m, ZREdgeFlags bit,
+                     double tolerance, bool firstOnly) override;
+    // The edges whose ends, placed by m, both lie on the plane (within 2.5e-4).
+    void SetEdgeFlag(const ZRPlane& plane, const ZRModmat& m, ZREdgeFlags bit) override;
+    // The edges between two faces that meet at less than the angle (nearly flat transitions).
+    void SetEdgeFlag(const ZRAngle& threshold, ZREdgeFlags bit) override;
+    // Every edge gets the set.
+    void SetEdgeAttrib(const std::bitset<32>& attribs);
+    // The set of the last edge of the last shell (unchanged without edges); true.
+    bool CalcEdgeAttrib(std::bitset<32>& attribs) const;
+
+    // Rounding. The edges are chosen by index (-1: every edge) and must share one face, or
+    // message 3517 shows and nothing changes. Failures show their message (OK button) and
+    // answer false.
+    // Rounds the edges one by one with facets of at most `deviation` from the circle of the
+    // radius (3216 when one fails; finished edges stay rounded); mode 1 rounds the whole
+    // common face instead (FilletFace).
+    bool FilletEdges(double radius, double deviation, int segments, unsigned* edges, int count,
+                     int mode) override;
+    // Bevels the edges one by one at the two distances (3119 when one fails); with wholeFace
+    // the common face's outline instead (ChamferFace).
+    bool ChamferEdges(double d1, double d2, unsigned* edges, int count, bool wholeFace) override;
+    // Rounds the whole outline of the edges' common face with a band of steps following a
+    // circle of the radius; see FilletFace(ZRFace*, ...).
+    virtual bool FilletFace(double radius, double deviation, int segments, unsigned* edges,
+                            int count);
+    // The rounding of the outline (first loop) of `face`: the face keeps its plane, shrunk by
+    // the band, and the band's steps (segments - 1 at least 1, or as many as keep every step
+    // within `deviation` of the circle when that is below 1e8, at most 10,000) follow a circle
+    // of the radius that touches the face and its neighbours. False with message 3139, the
+    // body unchanged, when the radius does not fit the neighbouring faces, a step outline is
+    // invalid or the deviation is not positive.
+    bool FilletFace(ZRFace* face, double radius, double deviation, int segments);
+    // Bevels the whole outline of the edges' common face: the outline moves inwards by `inset`
+    // in the face's plane and the neighbouring faces end `depth` below it. False, the body
+    // unchanged, with 3264 for an invalid inset outline and 3847 when the lowered corners
+    // leave the neighbouring edges.
+    virtual bool ChamferFace(double inset, double depth, unsigned* edges, int count);
 
     // Builders.
     ZRShel* BuildWire(const ZRPolygon& polygon);
@@ -147,6 +199,9 @@ public:
     void UpdateZPlanes(const ZRModmat& m);
     // Every shell replaced by its connected components, marking with bit.
     void DecomposeShels(unsigned short bit);
+    // The same; records pointing at faces that stayed behind in the first shell (and are
+    // deleted with it) lose those references.
+    void DecomposeShels(unsigned short bit, std::vector<RECFF>* records);
     // Moves every shell of other to the end of this body.
     void Combine(ZRGeoBody* other);
     // Merges all shells into the first one; null for an empty body.
@@ -190,8 +245,17 @@ private:
     void RebuildLamina();
     // Exactly flag on every edge, or nothing for -1.
     void ApplyEdgeFlag(ZREdgeFlags flag, const ZRPoint3D* lateralTo);
+    // Optimize, with the caps following their faces into the optimised shells (null when a
+    // cap was merged away).
+    void OptimizeKeepingCaps();
     void FilletCaps(double& topRadius, double& bottomRadius, double topDeviation, int topSegments,
                     double bottomDeviation, int bottomSegments);
+    // The edges named by the indices in the collector and in `selected` (each edge once), and
+    // the face they share; false (message 3517 shown) when they share none.
+    bool SelectEdges(const unsigned* edges, int count, CEdgeCollector& collector,
+                     std::vector<ZREdge*>& selected, ZRFace** common);
+    // Bubble sort of the indices into decreasing key order; equal keys keep their order.
+    void SortEdgeIndex(int count, double* keys, int* indices);
 
     ZRFace* m_bottomCap = nullptr;
     ZRFace* m_topCap = nullptr;

@@ -105,27 +105,14 @@ ZRGeoBody::ZRGeoBody(ZRGeoBase* parent, const ZRPoint3D* points, int count, doub
         return;
     if (topRadius > 0 || bottomRadius > 0)
         Optimize();
+    // The caps are the faces that the cap's first two edges share: the face itself.
     ZRShel* s = shels.last;
     ZRFace* far = s->faces.first;
     ZRFace* near = far ? far->next : nullptr;
-    auto capEdges = [](ZRFace* f, unsigned out[2])
-    {
-        ZRHalf* h = f->loops.first->firstHalf;
-        out[0] = h->edge ? h->edge->id : 0;
-        out[1] = h->next->edge ? h->next->edge->id : 0;
-    };
     if (topRadius > 0 && far)
-    {
-        unsigned e[2];
-        capEdges(far, e);
-        FilletFace(far, topRadius, topDeviation, topSegments, e, 2);
-    }
+        FilletFace(far, topRadius, topDeviation, topSegments);
     if (bottomRadius > 0 && near)
-    {
-        unsigned e[2];
-        capEdges(near, e);
-        FilletFace(near, bottomRadius, bottomDeviation, bottomSegments, e, 2);
-    }
+        FilletFace(near, bottomRadius, bottomDeviation, bottomSegments);
     if (lateralFlag != -1)
         ApplyEdgeFlag(lateralFlag, &direction);
 }
@@ -142,7 +129,7 @@ ZRGeoBody::ZRGeoBody(ZRGeoBase* parent, std::vector<const ZRPolygon*> sections, 
     FilletCaps(topRadius, bottomRadius, topDeviation, topSegments, bottomDeviation, bottomSegments);
     if (!keepFaces)
         Tile(true);
-    Optimize();
+    OptimizeKeepingCaps();
     if (edgeFlag != -1)
         ApplyEdgeFlag(edgeFlag, nullptr);
 }
@@ -159,7 +146,7 @@ ZRGeoBody::ZRGeoBody(ZRGeoBase* parent, std::vector<const ZRPolygon*> sections,
     FilletCaps(topRadius, bottomRadius, topDeviation, topSegments, bottomDeviation, bottomSegments);
     if (!keepFaces)
         Tile(true);
-    Optimize();
+    OptimizeKeepingCaps();
     if (edgeFlag != -1)
         ApplyEdgeFlag(edgeFlag, nullptr);
 }
@@ -183,14 +170,13 @@ void ZRGeoBody::FilletCaps(double& topRadius, double& bottomRadius, double topDe
                            int topSegments, double bottomDeviation, int bottomSegments)
 {
     if ((topRadius > 0 && m_topCap) || (bottomRadius > 0 && m_bottomCap))
-        Optimize();
+        OptimizeKeepingCaps();
     auto fillet = [this](ZRFace* cap, double r, double dev, int seg)
     {
         ZRHalf* h = cap->loops.first ? cap->loops.first->firstHalf : nullptr;
         if (!h || !h->edge || !h->next->edge)
             return false;
-        unsigned e[2] = {h->edge->id, h->next->edge->id};
-        return FilletFace(cap, r, dev, seg, e, 2);
+        return FilletFace(cap, r, dev, seg);
     };
     bool topOk = true;
     if (topRadius > 0 && m_topCap)
@@ -200,6 +186,31 @@ void ZRGeoBody::FilletCaps(double& topRadius, double& bottomRadius, double topDe
         bottomRadius = 0;
     if (!topOk)
         topRadius = 0;
+}
+
+void ZRGeoBody::OptimizeKeepingCaps()
+{
+    // The optimisation works on copies of the shells: the caps are found again by the marks
+    // that their copies take with them.
+    constexpr unsigned short kTopMark = 14;
+    constexpr unsigned short kBottomMark = 15;
+    if (m_topCap)
+        m_topCap->SetUsrFlag(kTopMark);
+    if (m_bottomCap)
+        m_bottomCap->SetUsrFlag(kBottomMark);
+    Optimize();
+    m_topCap = nullptr;
+    m_bottomCap = nullptr;
+    for (ZRShel* s = shels.first; s; s = s->next)
+        for (ZRFace* f = s->faces.first; f; f = f->next)
+        {
+            if (f->UsrFlag(kTopMark))
+                m_topCap = f;
+            if (f->UsrFlag(kBottomMark))
+                m_bottomCap = f;
+            f->ClearUsrFlag(kTopMark);
+            f->ClearUsrFlag(kBottomMark);
+        }
 }
 
 void ZRGeoBody::ApplyEdgeFlag(ZREdgeFlags flag, const ZRPoint3D* lateralTo)

@@ -149,6 +149,11 @@ int ZRHalf::EdgeSide() const
     CTX_SOLID_RECOVERABLE.Signal("ZRHalf::edgeSide - Invalid half edge pointer in adjacent edge.");
 }
 
+ZRFace* ZRHalf::Face() const
+{
+    return loop ? loop->face : nullptr;
+}
+
 ZRShel* ZRHalf::pShel() const
 {
     return loop ? loop->pShel() : nullptr;

@@ -4,6 +4,7 @@
 #include "ZRPHDBase.h"
 
 class ZRLoop;
+class ZRFace;
 class ZREdge;
 class ZRVert;
 class ZRTexCoord;
@@ -11,6 +12,7 @@ class ZRShel;
 class ZRLine3D;
 class ZRLine2D;
 class ZRSector;
+class ZRPoint3D;
 
 // A half-edge runs from its predecessor's vertex to its own vertex. The half-edge of a vertex
 // loop has a vertex and no edge and is its own successor and predecessor.
@@ -54,8 +56,18 @@ public:
     // 0 for half1, 1 for half2; raises CTX_SOLID_RECOVERABLE otherwise.
     int EdgeSide() const;
     ZRShel* pShel() const;
+    // The face of the half-edge's loop, or null (also for a null half-edge).
+    ZRFace* Face() const;
+    static ZRFace* FaceOf(const ZRHalf* h) { return h ? h->Face() : nullptr; }
     bool IsValid() const { return edge && vert; }
     bool IsTopologicallyValid() const;
+
+    // The smooth-shading normal at the vertex: the face's normal averaged with the normals of
+    // the faces around the vertex that lie within about 36 degrees of it; the face's own
+    // normal where the walk round the vertex leaves it (an open or non-manifold corner).
+    ZRPoint3D VertNormal() const;
+    // The normal at the vertex averaged over the faces joined to this one by smooth edges.
+    ZRPoint3D SurfNormal() const;
 
     void QueryLine(ZRLine3D& line) const;
     void QueryLine(unsigned short axis, ZRLine2D& line) const;

@@ -15,6 +15,7 @@ class ZRFace;
 class ZRCube;
 class ZRPhdScan;
 class ZRModmat;
+class ZRDisplayInterface;
 
 // The half-edges that end at a vertex form its fan; a fan walk steps with
 // ZRHalf::NextHalfCycle and, when it meets a free edge, goes on backward from the start.
@@ -59,6 +60,9 @@ public:
 
     void CalcExtents(ZRCube& box) const;
     void XForm(const ZRModmat& m);
+
+    // Sends the point under the vertex's index to the vertex list of the node being built.
+    virtual void Generate(ZRDisplayInterface& display);
 
     void ScanTopology(ZRPhdScan& scan) const;
 

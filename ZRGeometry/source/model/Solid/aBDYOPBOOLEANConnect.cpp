@@ -97,6 +97,28 @@ bool BoolConNotSmaller(const ZRPoint3D& a, const ZRPoint3D& b)
     }
     return true;
 }
+
+// Takes a face out of an open shell: its edges keep the half-edges of the faces beside it,
+// its vertices a half-edge of another face (the vertex goes when none is left).
+void BoolConDeleteFace(ZRShel* s, ZRFace* f)
+{
+    std::set<ZRVert*> verts;
+    for (ZRLoop* l = f->loops.first; l; l = l->next)
+        for (ZRHalf* h : l->Halves())
+            if (h->vert)
+            {
+                verts.insert(h->vert);
+                h->vert->half = nullptr;
+            }
+    delete f;
+    for (ZRFace* x = s->faces.first; x; x = x->next)
+        for (ZRLoop* l = x->loops.first; l; l = l->next)
+            for (ZRHalf* h : l->Halves())
+                if (h->vert && verts.count(h->vert) && !h->vert->half)
+                    h->vert->half = h;
+    s->CleanUpDanglingEntities();
+}
+
 // Where the piece s lies relative to the solid other: -1 inside, +1 outside (the other way
 // round when the other was everted for the operation), 0 undecided. Points inside the piece's
 // faces vote; a point on the other's boundary does not.
@@ -431,8 +453,8 @@ void aBDYOPBOOLEAN::joinNullEdges(ZRShel* a, ZRShel* b)
 
 void aBDYOPBOOLEAN::finish(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r)
 {
-    a->DecomposeShels(aBDYOPSPLIT::MarkDecompose);
-    b->DecomposeShels(aBDYOPSPLIT::MarkDecompose);
+    a->DecomposeShels(aBDYOPSPLIT::MarkDecompose, &ffA);
+    b->DecomposeShels(aBDYOPSPLIT::MarkDecompose, &ffB);
     // A piece is inside the other solid when points inside its faces are; the marks decide
     // for pieces that lie wholly on the other's boundary (or when no operand is at hand).
     const bool flipA = operation != BOOLEANOP_INTERSECTION;
@@ -471,7 +493,7 @@ void aBDYOPBOOLEAN::finish(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r)
     {
         std::vector<aBDYOPSPLIT::FacePair> kept;
         for (const aBDYOPSPLIT::FacePair& p : list)
-            if (!gone.count(p.in))
+            if (p.in && !gone.count(p.in))
                 kept.push_back(p);
         list.swap(kept);
     };
@@ -511,7 +533,14 @@ void aBDYOPBOOLEAN::finish(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r)
                 match = k;
         }
         if (match == ffB.size())
-            CTX_SOLID_RECOVERABLE.Signal("aBDYOPBOOLEAN::glueFaces - No match for face glue.");
+        {
+            // An open operand has nothing to glue its null faces to: they go, and the cut
+            // stays open.
+            if (!firstOpen)
+                CTX_SOLID_RECOVERABLE.Signal("aBDYOPBOOLEAN::glueFaces - No match for face glue.");
+            BoolConDeleteFace(s, pa.in);
+            continue;
+        }
         s->FaceGlue(pa.in, ffB[match].in, GMath::Medium);
         ffB.erase(ffB.begin() + static_cast<std::ptrdiff_t>(match));
     }

@@ -593,6 +593,7 @@ void aBDYOPSPLIT::splitNullFaces(ZRShel* s, std::vector<FacePair>& out)
     };
     while (pending())
     {
+        bool progress = false;
         for (ZREdge* e = s->edges.first; e;)
         {
             ZREdge* next = e->next;
@@ -607,9 +608,26 @@ void aBDYOPSPLIT::splitNullFaces(ZRShel* s, std::vector<FacePair>& out)
                 CTX_SOLID_RECOVERABLE.Signal(
                     "aBDYOP::splitNullFaces - Adjoining faces not both null.");
             if (!f1 || !f2)
-                CTX_SOLID_RECOVERABLE.Signal("aBDYOP::splitNullFaces - Open null edge.");
-            if (f1 != f2)
+            {
+                // An open shell: the face is separated from a copy of itself along its slit.
+                ZRFace* face = f1 ? f1 : f2;
+                if (ZRFace* copy = separateCopy(s, face, progress))
+                {
+                    copy->SetUsrFlag(MarkIn);
+                    face->SetUsrFlag(MarkOut);
+                    out.push_back(FacePair{copy, face});
+                }
+                if (!progress)
+                {
+                    e = next;
+                    continue;
+                }
+            }
+            else if (f1 != f2)
+            {
                 s->kef(e->half1, e->half2);
+                progress = true;
+            }
             else
             {
                 ZRLoop* ring = s->kemr(e->half1, e->half2);
@@ -625,10 +643,14 @@ void aBDYOPSPLIT::splitNullFaces(ZRShel* s, std::vector<FacePair>& out)
                 nf->SetUsrFlag(MarkIn);
                 f1->SetUsrFlag(MarkOut);
                 out.push_back(FacePair{nf, f1});
+                progress = true;
             }
             // The edge lists changed under the walk: start again from the head.
             break;
         }
+        // Open null edges that no separation could take away would be visited for ever.
+        if (!progress)
+            CTX_SOLID_RECOVERABLE.Signal("aBDYOP::splitNullFaces - Open null edge.");
     }
     s->CleanUpDanglingEntities();
 }
