@@ -36,7 +36,6 @@ public:
         Bind(wxEVT_PAINT, &TabStripWindow::OnPaint, this);
         Bind(wxEVT_LEFT_DOWN, &TabStripWindow::OnLeftDown, this);
         Bind(wxEVT_KEY_DOWN, &TabStripWindow::OnKeyDown, this);
-        Bind(wxEVT_MOTION, &TabStripWindow::OnMotion, this);
         auto redraw = [this](wxFocusEvent& event)
         {
             event.Skip();
@@ -188,23 +187,6 @@ private:
         const int index = control->HitTest(&hit);
         if (index >= 0)
             control->SelectByUser(index);
-    }
-
-    // Mouse moves reach the control as WM_MOUSEMOVE when its map takes them.
-    void OnMotion(wxMouseEvent& event)
-    {
-        CTabCtrl* control = Control();
-        if (control == nullptr || control->FindMessageEntry(WM_MOUSEMOVE, 0, 0) == nullptr)
-        {
-            event.Skip();
-            return;
-        }
-        WPARAM keys = 0;
-        if (event.LeftIsDown())
-            keys |= 0x0001;
-        if (event.RightIsDown())
-            keys |= 0x0002;
-        control->WindowProc(WM_MOUSEMOVE, keys, MAKELPARAM(event.GetX(), event.GetY()));
     }
 
     void OnKeyDown(wxKeyEvent& event)

@@ -51,10 +51,10 @@ struct TCHITTESTINFO
     UINT flags;
 };
 
-// A tab control on a window of its own: GTK's notebook cannot
-// disable a tab, colour a tab's text or leave a tab's drawing to its owner, so the control draws
-// its row of tabs and the frame of the page area below them. It holds no pages: the owner shows
-// and hides its page windows, which lie over the page area.
+// A tab control on a window of its own: GTK's notebook cannot disable a tab, colour a tab's
+// text or leave a tab's drawing to its owner, so the control draws its row of tabs and the
+// frame of the page area below them. It holds no pages: the owner shows and hides its page
+// windows, which lie over the page area.
 //
 // A click on a tab (or the arrow keys) asks the owner first (TCN_SELCHANGING, reflected to the
 // control, else sent to the parent): a non-zero answer keeps the selection; otherwise the tab
@@ -63,7 +63,7 @@ struct TCHITTESTINFO
 // id the index, ODS_SELECTED for the current tab, item data the tab's parameter); otherwise the
 // control draws the tab's image and text. Before each paint that reaches the row of tabs the
 // control gets WM_ERASEBKGND with its device context; the control paints its whole area itself
-// whatever the answer. Mouse moves over the control reach its map as WM_MOUSEMOVE.
+// whatever the answer.
 class PLATFORM_GUI_API CTabCtrl : public CWnd
 {
     DECLARE_DYNAMIC(CTabCtrl)

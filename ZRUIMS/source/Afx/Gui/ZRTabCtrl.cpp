@@ -16,21 +16,14 @@ namespace
 constexpr int kEdgeHeight = 2;
 } // namespace
 
-BEGIN_MESSAGE_MAP(ZRTabCtrl, CTabCtrl){
-    WM_MOUSEMOVE, 0, 0, 0,
-    [](CCmdTarget* target, WPARAM wParam, LPARAM lParam) -> LRESULT
-    {
-        static_cast<ZRTabCtrl*>(target)->OnMouseMove(
-            UINT(wParam), CPoint(short(lParam & 0xFFFF), short((lParam >> 16) & 0xFFFF)));
-        return 0;
-    }},
-    {WM_ERASEBKGND, 0, 0, 0,
-     [](CCmdTarget* target, WPARAM wParam, LPARAM) -> LRESULT
-     { return static_cast<ZRTabCtrl*>(target)->OnEraseBkgnd(reinterpret_cast<CDC*>(wParam)); }},
-    ON_WM_TIMER() ON_MESSAGE(WM_REFLECT_BASE + WM_NOTIFY, &ZRTabCtrl::OnNotifyReflect)
-        END_MESSAGE_MAP()
+BEGIN_MESSAGE_MAP(ZRTabCtrl, CTabCtrl)
+ON_WM_MOUSEMOVE()
+ON_WM_ERASEBKGND()
+ON_WM_TIMER()
+ON_MESSAGE(WM_REFLECT_BASE + WM_NOTIFY, &ZRTabCtrl::OnNotifyReflect)
+END_MESSAGE_MAP()
 
-            ZRTabCtrl::ZRTabCtrl() = default;
+ZRTabCtrl::ZRTabCtrl() = default;
 
 ZRTabCtrl::~ZRTabCtrl() = default;
 
