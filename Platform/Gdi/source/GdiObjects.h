@@ -27,6 +27,12 @@ typedef HICON HCURSOR;
 #define COLOR_HIGHLIGHTTEXT 14
 #define COLOR_GRAYTEXT 17
 #define COLOR_HOTLIGHT 26
+#define COLOR_3DSHADOW 16
+#define COLOR_BTNSHADOW 16
+#define COLOR_BTNTEXT 18
+#define COLOR_3DHILIGHT 20
+#define COLOR_3DDKSHADOW 21
+#define COLOR_3DLIGHT 22
 
 // Background modes of a device context.
 #define TRANSPARENT 1

@@ -137,3 +137,49 @@ int CComboBox::FindStringExact(int nIndexStart, LPCTSTR lpszString) const
     }
     return CB_ERR;
 }
+
+int CComboBox::FindString(int nStartAfter, LPCTSTR lpszString) const
+{
+    wxItemContainer* items = ComboItems(this);
+    if (items == nullptr || lpszString == nullptr)
+        return CB_ERR;
+    const wxString prefix = wxString::FromUTF8(lpszString).Lower();
+    const int count = int(items->GetCount());
+    for (int n = 0; n < count; ++n)
+    {
+        const int i = (nStartAfter + 1 + n) % count;
+        if (i < 0)
+            continue;
+        if (items->GetString(unsigned(i)).Lower().StartsWith(prefix))
+            return i;
+    }
+    return CB_ERR;
+}
+
+int CComboBox::SelectString(int nStartAfter, LPCTSTR lpszString)
+{
+    const int found = FindString(nStartAfter, lpszString);
+    if (found == CB_ERR)
+        return CB_ERR;
+    return SetCurSel(found);
+}
+
+DWORD CComboBox::GetEditSel() const
+{
+    auto* entry = dynamic_cast<wxTextEntry*>(m_pWxWindow);
+    if (entry == nullptr)
+        return 0;
+    long from = 0;
+    long to = 0;
+    entry->GetSelection(&from, &to);
+    return DWORD(WORD(from)) | (DWORD(WORD(to)) << 16);
+}
+
+BOOL CComboBox::SetEditSel(int nStartChar, int nEndChar)
+{
+    auto* entry = dynamic_cast<wxTextEntry*>(m_pWxWindow);
+    if (entry == nullptr)
+        return FALSE;
+    entry->SetSelection(nStartChar, nEndChar < 0 ? -1 : nEndChar);
+    return TRUE;
+}
