@@ -1,6 +1,7 @@
 // CWinApp: the application object, the thread object of the thread that makes it.
 #pragma once
 
+#include "CString.h"
 #include "CWinThread.h"
 #include "WinGlobalMemory.h"
 
@@ -33,6 +34,13 @@ public:
     BOOL OnIdle(LONG lCount) override;
 
     void SetRegistryKey(LPCTSTR lpszRegistryKey);
+    // Text values of the application's profile, the key HKEY_CURRENT_USER\Software\<registry
+    // key>\<application name>\<section>; without a registry key there is no profile (the
+    // default is read, nothing is written). GetProfileString gives the default (empty for
+    // null) when the value is missing or not text; WriteProfileString creates the key, and a
+    // null value deletes the value. TRUE when written.
+    CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
+    BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
     // The exit command: asks the main window to close (WM_CLOSE); without one it posts the
     // quit message.
     void OnAppExit();

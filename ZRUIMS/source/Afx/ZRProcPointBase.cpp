@@ -13,6 +13,7 @@
 #include "ZRDisplayInterface.h"
 #include "ZRDrawCrossCursor.h"
 #include "ZRProcManager.h"
+#include "ZRSnapManager.h"
 #include "ZRViewInfo.h"
 
 #include <algorithm>
