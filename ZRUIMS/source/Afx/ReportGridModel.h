@@ -418,6 +418,10 @@ protected:
     void SetFocusRow(int iRow);
     int GetFocusColumn() const { return m_iFocusColumn; }
 
+    // Sends an _NMREPORTVIEW of the item (its handle and user data filled in) through Notify.
+    LRESULT NotifyView(UINT nCode, int iItem, int iSubItem, UINT nKeys, POINT point, UINT nFlags,
+                       UINT nState);
+
     // --- Hooks of the window (the model's defaults do nothing and answer 0 / FALSE)
 
     // Sends a notification to the parent window; the answer.
@@ -477,8 +481,6 @@ private:
     void BuildTreeRows(TreeNode* node, int iDepth);
     int SortedPosition(TreeNode* parent, int iItem, int iSubItem);
     void SortRows();
-    LRESULT NotifyView(UINT nCode, int iItem, int iSubItem, UINT nKeys, POINT point, UINT nFlags,
-                       UINT nState);
     LRESULT NotifyRecord(NMHDR* pHeader);
     void NotifyDeleted(int iItem);
     void ChangeSelection(int iRow, bool bSelect, BOOL bNotify, bool& bChanged);
