@@ -336,6 +336,8 @@ public:
     int GetColumnOfSubItem(int iSubItem) const { return GetColumnFromSubItem(iSubItem); }
     int GetIndentOf(int iItem) const { return GetIndent(iItem); }
     SIZE GetImageSize() const { return m_sizeImage; }
+    // Whether any item has a preview area.
+    BOOL HasPreviews() const { return m_nPreviewItems > 0; }
     SIZE GetCheckSize() const { return m_sizeCheckImage.cx > 0 ? m_sizeCheckImage : m_sizeCheck; }
 
 protected:
@@ -510,6 +512,12 @@ private:
     BOOL m_bClickEdit = FALSE;
     int m_iItemHeight = -1;
     int m_nRedrawLock = 0;
+    // Repaints gathered while rows are selected: the nesting and the row range.
+    int m_nRedrawGather = 0;
+    int m_iGatherFirst = 0;
+    int m_iGatherLast = 0;
+    // The number of items with a preview area.
+    int m_nPreviewItems = 0;
 
     std::vector<SubItemDef> m_subItems;
     std::vector<Item> m_items;

@@ -131,6 +131,13 @@ void zr::ReportGridModel::RedrawRows(int iFirst, int iLast, UINT)
         return;
     if (iLast != -1 && iLast < iFirst)
         std::swap(iFirst, iLast);
+    if (m_nRedrawGather > 0)
+    {
+        // Gathered into one repaint (a selection of many rows).
+        m_iGatherFirst = std::min(m_iGatherFirst, iFirst);
+        m_iGatherLast = iLast == -1 || m_iGatherLast == -1 ? -1 : std::max(m_iGatherLast, iLast);
+        return;
+    }
     InvalidateRows(iFirst, iLast);
 }
 
@@ -275,6 +282,7 @@ BOOL zr::ReportGridModel::SetItem(LPRVITEM lprvi)
     if (mask & RVIM_PREVIEW)
     {
         layout = item->nPreview != std::max(0, lprvi->nPreview);
+        m_nPreviewItems += (lprvi->nPreview > 0 ? 1 : 0) - (item->nPreview > 0 ? 1 : 0);
         item->nPreview = std::max(0, lprvi->nPreview);
     }
     if (mask & RVIM_INDENT)
@@ -486,6 +494,7 @@ int zr::ReportGridModel::InsertItem(LPRVITEM lprvi)
         ApplyRecord(item, item.cells[size_t(lprvi->iSubItem)], *lprvi);
         CellTextLimit(item.cells[size_t(lprvi->iSubItem)].strText);
     }
+    m_nPreviewItems += item.nPreview > 0 ? 1 : 0;
     m_items.insert(m_items.begin() + index, std::move(item));
     m_itemRows.insert(m_itemRows.begin() + index, -1);
     InsertRowFor(index, row == RVI_INVALID ? GetRowCount() : row);
@@ -517,6 +526,7 @@ HTREEITEM zr::ReportGridModel::InsertItem(LPRVITEM lprvi, HTREEITEM hParent, HTR
         ApplyRecord(item, item.cells[size_t(lprvi->iSubItem)], *lprvi);
         CellTextLimit(item.cells[size_t(lprvi->iSubItem)].strText);
     }
+    m_nPreviewItems += item.nPreview > 0 ? 1 : 0;
     item.node = std::make_unique<TreeNode>();
     TreeNode* node = item.node.get();
     node->iItem = index;
@@ -612,6 +622,7 @@ void zr::ReportGridModel::RemoveItemRecord(int iItem)
         m_hEditWnd = nullptr;
         m_iEditItem = RVI_INVALID;
     }
+    m_nPreviewItems -= item.nPreview > 0 ? 1 : 0;
     const bool hadFocus = m_iFocusItem == iItem;
     if (m_iAnchorItem == iItem)
         m_iAnchorItem = RVI_INVALID;
@@ -690,6 +701,7 @@ BOOL zr::ReportGridModel::DeleteAllItems()
     m_root.children.clear();
     m_liveNodes.clear();
     m_nOwnerDataCount = 0;
+    m_nPreviewItems = 0;
     m_iFocusItem = m_iAnchorItem = RVI_INVALID;
     OnRowsChanged();
     return TRUE;

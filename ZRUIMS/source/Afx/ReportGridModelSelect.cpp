@@ -5,6 +5,7 @@
 #include "InputApi.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace
 {
@@ -198,6 +199,11 @@ void zr::ReportGridModel::SelectRows(int iFirst, int iLast, BOOL bSelect, BOOL b
                                      BOOL bInvert, BOOL bNotify, BOOL bKeepFocus)
 {
     ShowWaitCursor(TRUE);
+    if (m_nRedrawGather++ == 0)
+    {
+        m_iGatherFirst = INT_MAX;
+        m_iGatherLast = INT_MIN;
+    }
     if ((m_dwGridStyle & RVS_SINGLESELECT) != 0)
     {
         iLast = iFirst;
@@ -229,6 +235,8 @@ void zr::ReportGridModel::SelectRows(int iFirst, int iLast, BOOL bSelect, BOOL b
             ChangeSelection(item, false, bNotify, changed);
         }
     }
+    if (--m_nRedrawGather == 0 && m_iGatherFirst != INT_MAX)
+        RedrawRows(m_iGatherFirst, m_iGatherLast);
     ShowWaitCursor(FALSE);
 }
 

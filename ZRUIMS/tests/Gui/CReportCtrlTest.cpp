@@ -11,6 +11,8 @@
 #include "Gui/CReportComboCtrl.h"
 #include "Gui/CReportCtrl.h"
 #include "Gui/CReportEditCtrl.h"
+#include "Gui/CReportSubItemListCtrl.h"
+#include "Gui/CReportTipCtrl.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -482,4 +484,92 @@ TEST_F(CReportCtrlTest, VisualStyleDrawsCellTextInItsFixedColour)
     EXPECT_EQ(grid->GetSchemeColors().text, 0x00DCD2D7u);
     const wxImage shot = Capture(grid->GetGridWindow());
     EXPECT_GT(CountColor(shot, 0x00DCD2D7u), 0);
+}
+
+TEST_F(CReportCtrlTest, ColumnDroppedOutsideTheHeaderIsRemovedOnlyWhenAllowed)
+{
+    if (!OnScreen())
+        GTEST_SKIP() << "the grid is not on screen";
+    auto dragDown = [this](int column)
+    {
+        const wxPoint from = HeaderPoint(column);
+        const wxPoint to = CellPoint(3, column);
+        sim.MouseMove(from);
+        zr::test::Settle(60);
+        sim.MouseDown();
+        zr::test::Settle(60);
+        for (int step = 1; step <= 6; ++step)
+        {
+            sim.MouseMove(from + (to - from) * step / 6);
+            zr::test::Settle(40);
+        }
+        sim.MouseUp();
+        zr::test::Settle(300);
+    };
+    dragDown(1);
+    EXPECT_TRUE(grid->IsActiveSubItem(1));
+    EXPECT_STREQ(grid->MakeProfile(), "(3,3) 120 120 120 0 1 2");
+
+    grid->ModifyStyle(0, RVS_ALLOWCOLUMNREMOVAL);
+    dragDown(1);
+    EXPECT_FALSE(grid->IsActiveSubItem(1));
+    EXPECT_STREQ(grid->MakeProfile(), "(3,2) 120 120 120 0 2");
+}
+
+TEST_F(CReportCtrlTest, ColumnChooserListsHiddenSubItemsAndDropsOneOnTheHeader)
+{
+    if (!OnScreen())
+        GTEST_SKIP() << "the grid is not on screen";
+    grid->m_pWxWindow->SetSize(0, 0, 500, 200);
+    CReportSubItemListCtrl chooser;
+    ASSERT_TRUE(chooser.Create(WS_CHILD | WS_VISIBLE, CRect(0, 210, 200, 290), parent, 101));
+    grid->SetReportSubItemListCtrl(&chooser);
+    EXPECT_EQ(chooser.GetCount(), 0);
+    grid->DeactivateSubItem(1);
+    grid->DeactivateSubItem(2);
+    ASSERT_EQ(chooser.GetCount(), 2);
+    EXPECT_STREQ(chooser.GetText(0), "Size");
+    zr::test::Settle(200);
+
+    // "Kind" dragged onto the header before "Name".
+    wxWindow* list = chooser.m_pWxWindow;
+    const int rowHeight = list->GetCharHeight() + 6;
+    const wxPoint from = list->ClientToScreen(wxPoint(20, rowHeight + rowHeight / 2));
+    const wxPoint to = HeaderPoint(0, -40);
+    sim.MouseMove(from);
+    zr::test::Settle(60);
+    sim.MouseDown();
+    zr::test::Settle(60);
+    for (int step = 1; step <= 8; ++step)
+    {
+        sim.MouseMove(from + (to - from) * step / 8);
+        zr::test::Settle(40);
+    }
+    sim.MouseUp();
+    zr::test::Settle(300);
+    EXPECT_STREQ(grid->MakeProfile(), "(3,2) 120 120 120 2 0");
+    ASSERT_EQ(chooser.GetCount(), 1);
+    EXPECT_STREQ(chooser.GetText(0), "Size");
+    grid->SetReportSubItemListCtrl(nullptr);
+    chooser.DestroyWindow();
+}
+
+TEST_F(CReportCtrlTest, TooltipShowsTheWholeTextOfACutCell)
+{
+    if (!OnScreen())
+        GTEST_SKIP() << "the grid is not on screen";
+    grid->ModifyStyle(0, RVS_EXPANDSUBITEMS);
+    grid->SetSubItemWidth(0, 50);
+    grid->SetItemText(2, 0, "a text far too long for its column");
+    zr::test::Settle(100);
+    sim.MouseMove(CellPoint(grid->GetItemRow(2), 0));
+    zr::test::Settle(200);
+    CReportTipCtrl* tip = grid->GetToolTipCtrl();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->IsShown());
+    EXPECT_STREQ(tip->GetTipText(), "a text far too long for its column");
+    // A text that fits has no tip.
+    sim.MouseMove(CellPoint(grid->GetItemRow(2), 1));
+    zr::test::Settle(200);
+    EXPECT_FALSE(tip->IsShown());
 }

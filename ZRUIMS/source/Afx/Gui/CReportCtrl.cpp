@@ -225,16 +225,23 @@ void CReportCtrl::ApplyRowSizes()
 {
     if (m_pGrid == nullptr)
         return;
-    m_pGrid->SetDefaultRowSize(GetItemHeight(), true);
-    // Rows with a preview area are higher (only while previews are on).
-    if (GetProperty(RVP_ENABLEPREVIEW) == 0)
+    // Rows with a preview area are higher (only while previews are on); without any, the
+    // default height is all the grid needs.
+    const bool previews = HasPreviews() && GetProperty(RVP_ENABLEPREVIEW) != 0;
+    const int height = GetItemHeight();
+    if (height == m_iAppliedRowHeight && !previews && !m_bRowSizesCustom)
+        return;
+    m_pGrid->SetDefaultRowSize(height, true);
+    m_iAppliedRowHeight = height;
+    m_bRowSizesCustom = previews;
+    if (!previews)
         return;
     for (int row = 0; row < GetRowCountShown(); ++row)
     {
         int preview = 0;
         GetItemState(GetItemAtRow(row), nullptr, nullptr, &preview);
         if (preview > 0)
-            m_pGrid->SetRowSize(TableRowOf(row), GetItemHeight() + preview);
+            m_pGrid->SetRowSize(TableRowOf(row), height + preview);
     }
 }
 

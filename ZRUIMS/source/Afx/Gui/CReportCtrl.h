@@ -81,6 +81,9 @@ public:
 
     // --- Drawing (the cell renderer calls DrawItem; the others draw its parts)
 
+    // The cell area's part (its client coordinates): background, the cells, previews and the
+    // area below the rows. The window paints through it into an off-screen context.
+    virtual void DrawCtrl(CDC* pDC, const RECT& area);
     // One cell of a row in the rectangle (client coordinates of the painting context).
     virtual void DrawItem(CDC* pDC, const RECT& rect, int iRow, int iColumn);
     // The empty area below the rows: grid lines continued (RVS_SHOWHGRIDEX) and the text of an
@@ -159,10 +162,14 @@ private:
     int m_iEditorTableRow = -1;
     int m_iEditorColumn = -1;
     bool m_bHostEnding = false;
+    // The row height last given to the grid, and whether some rows have their own.
+    int m_iAppliedRowHeight = -1;
+    bool m_bRowSizesCustom = false;
     bool m_bDestroying = false;
     // The sub-item of a header drag dropped outside the header (removed or cancelled).
     int m_iDroppedOutside = -1;
     bool m_bHeaderDragStarted = false;
+    int m_iHeaderDragSubItem = -1;
     // The header column pressed (its click sorts when no drag follows) and where.
     int m_iHeaderPressColumn = -1;
     POINT m_headerPress{0, 0};

@@ -35,16 +35,26 @@ void CReportCtrl::PaintGridWindow()
     CDC target(&paint);
     const wxSize size = cells->GetClientSize();
     const CRect client(0, 0, size.GetWidth(), size.GetHeight());
+    // Drawn off screen and copied in one step.
     ZRMemDC memory(&target, &client);
-    wxDC* dc = memory.m_pWxDC;
-    if (dc == nullptr)
+    const wxRect update = cells->GetUpdateRegion().GetBox();
+    DrawCtrl(&memory, RECT{update.GetLeft(), update.GetTop(), update.GetRight() + 1,
+                           update.GetBottom() + 1});
+}
+
+void CReportCtrl::DrawCtrl(CDC* pDC, const RECT& area)
+{
+    wxDC* dc = pDC->m_pWxDC;
+    if (dc == nullptr || m_pGrid == nullptr)
         return;
+    const wxSize size = m_pGrid->GetGridWindow()->GetClientSize();
     dc->SetBrush(wxBrush(zr::ToWxColour(GetSchemeColors().background)));
     dc->SetPen(*wxTRANSPARENT_PEN);
-    dc->DrawRectangle(0, 0, size.GetWidth(), size.GetHeight());
+    dc->DrawRectangle(area.left, area.top, area.right - area.left, area.bottom - area.top);
 
-    // The grid draws the exposed cells through the renderer, in scrolled coordinates.
-    const wxRegion region = cells->GetUpdateRegion();
+    // The grid draws the cells in the area through the renderer, in scrolled coordinates.
+    const wxRegion region(area.left, area.top, area.right - area.left, area.bottom - area.top);
+    const wxPoint origin = dc->GetDeviceOrigin();
     m_pGrid->PrepareDC(*dc);
     const wxGridCellCoordsArray exposed = m_pGrid->CalcCellsExposed(region);
     m_pGrid->DrawGridCellArea(*dc, exposed);
@@ -55,7 +65,7 @@ void CReportCtrl::PaintGridWindow()
         firstRow = std::min(firstRow, exposed[i].GetRow());
         lastRow = std::max(lastRow, exposed[i].GetRow());
     }
-    dc->SetDeviceOrigin(0, 0);
+    dc->SetDeviceOrigin(origin.x, origin.y);
     if (lastRow >= 0)
         PaintPreviews(*dc, firstRow, lastRow);
 
@@ -66,8 +76,7 @@ void CReportCtrl::PaintGridWindow()
         int x = 0;
         m_pGrid->CalcScrolledPosition(0, last.GetBottom() + 1, &x, &rowsBottom);
     }
-    CDC area(dc);
-    DrawBkgnd(&area, RECT{0, 0, size.GetWidth(), size.GetHeight()}, rowsBottom);
+    DrawBkgnd(pDC, RECT{0, 0, size.GetWidth(), size.GetHeight()}, rowsBottom);
 }
 
 void CReportCtrl::PaintPreviews(wxDC& dc, int iFirstTableRow, int iLastTableRow)

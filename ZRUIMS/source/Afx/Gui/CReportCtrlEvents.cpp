@@ -100,12 +100,34 @@ void CReportCtrl::BindGridEvents()
                 });
     // The grid's own handling of these would select cells.
     auto swallow = [](wxMouseEvent&) {};
-    cells->Bind(wxEVT_LEFT_UP, swallow);
+    // A header drag that the grid gave up when the mouse left the header ends here: the column
+    // was dropped outside the header.
+    cells->Bind(wxEVT_LEFT_UP,
+                [this, cells](wxMouseEvent& event)
+                {
+                    // The grid's own drag that took the mouse over the cells finishes with it.
+                    if (wxWindow::GetCapture() == cells)
+                        event.Skip();
+                    if (!m_bHeaderDragStarted)
+                        return;
+                    m_bHeaderDragStarted = false;
+                    m_iHeaderPressColumn = -1;
+                    m_iDroppedOutside = m_iHeaderDragSubItem;
+                    m_wndHeader.NotifyParent(HDN_ENDDRAG, GetColumnFromSubItem(m_iHeaderDragSubItem));
+                    HeaderDragEnded(m_iHeaderDragSubItem, true);
+                    event.Skip();
+                });
     cells->Bind(wxEVT_RIGHT_DCLICK, swallow);
     cells->Bind(wxEVT_MIDDLE_DOWN, swallow);
     cells->Bind(wxEVT_MOTION,
                 [this, cells](wxMouseEvent& event)
                 {
+                    // A header drag going on over the cells is the grid's.
+                    if (m_bHeaderDragStarted || wxWindow::GetCapture() == cells)
+                    {
+                        event.Skip();
+                        return;
+                    }
                     const wxPoint origin = cells->GetPosition();
                     UpdateToolTip(POINT{event.GetX() + origin.x, event.GetY() + origin.y});
                 });
@@ -159,12 +181,7 @@ void CReportCtrl::BindGridEvents()
     // Header: a click sorts when the button comes up without a drag (the press may start a
     // column drag), right presses go to the parent, divider double clicks fit. A second click
     // soon after the first comes as a double click and sorts again.
-    auto press = [this](wxGridEvent& event)
-    {
-        event.Skip();
-        if (event.GetCol() >= 0)
-            m_iHeaderPressColumn = GetColumnFromSubItem(event.GetCol());
-    };
+    auto press = [](wxGridEvent& event) { event.Skip(); };
     m_pGrid->Bind(wxEVT_GRID_LABEL_LEFT_CLICK, press);
     m_pGrid->Bind(wxEVT_GRID_LABEL_LEFT_DCLICK, press);
     m_pGrid->Bind(wxEVT_GRID_LABEL_RIGHT_CLICK,
@@ -211,8 +228,16 @@ void CReportCtrl::BindGridEvents()
                      event.Skip();
                      m_bHeaderDragStarted = false;
                      m_iDroppedOutside = -1;
-                     m_iHeaderPressColumn = -1;
                      m_headerPress = POINT{event.GetX(), event.GetY()};
+                     // The column pressed, unless the press is on a divider (a resize).
+                     int x = 0;
+                     int y = 0;
+                     m_pGrid->CalcUnscrolledPosition(event.GetX(), 0, &x, &y);
+                     const int subItem = m_pGrid->XToCol(x);
+                     m_iHeaderPressColumn = subItem != wxNOT_FOUND &&
+                                                    m_pGrid->XToEdgeOfCol(x) == wxNOT_FOUND
+                                                ? GetColumnFromSubItem(subItem)
+                                                : -1;
                      if (GetEditWindow() != nullptr)
                          EndEdit(TRUE, nullptr);
                  });
@@ -221,21 +246,28 @@ void CReportCtrl::BindGridEvents()
                  {
                      event.Skip();
                      m_bHeaderDragStarted = false;
-                     m_iHeaderPressColumn = -1;
                      m_headerPress = POINT{event.GetX(), event.GetY()};
+                     int x = 0;
+                     int y = 0;
+                     m_pGrid->CalcUnscrolledPosition(event.GetX(), 0, &x, &y);
+                     const int subItem = m_pGrid->XToCol(x);
+                     m_iHeaderPressColumn = subItem != wxNOT_FOUND &&
+                                                    m_pGrid->XToEdgeOfCol(x) == wxNOT_FOUND
+                                                ? GetColumnFromSubItem(subItem)
+                                                : -1;
                  });
     labels->Bind(wxEVT_MOTION,
                  [this](wxMouseEvent& event)
                  {
                      event.Skip();
-                     const int moving = m_pGrid->GetMovingColumn();
                      const int distance = std::abs(event.GetX() - int(m_headerPress.x)) +
                                           std::abs(event.GetY() - int(m_headerPress.y));
-                     if (!m_bHeaderDragStarted && event.LeftIsDown() && moving >= 0 &&
-                         m_iHeaderPressColumn >= 0 && distance > kDragDistance)
+                     if (!m_bHeaderDragStarted && event.LeftIsDown() && m_iHeaderPressColumn >= 0 &&
+                         distance > kDragDistance)
                      {
                          m_bHeaderDragStarted = true;
-                         m_wndHeader.NotifyParent(HDN_BEGINDRAG, GetColumnFromSubItem(moving));
+                         m_iHeaderDragSubItem = GetSubItemFromColumn(m_iHeaderPressColumn);
+                         m_wndHeader.NotifyParent(HDN_BEGINDRAG, m_iHeaderPressColumn);
                      }
                  });
     labels->Bind(wxEVT_LEFT_UP,
@@ -252,7 +284,7 @@ void CReportCtrl::BindGridEvents()
                          return;
                      }
                      m_bHeaderDragStarted = false;
-                     const int moving = m_pGrid->GetMovingColumn();
+                     const int moving = m_iHeaderDragSubItem;
                      if (moving < 0)
                          return;
                      const wxSize size = labels->GetClientSize();

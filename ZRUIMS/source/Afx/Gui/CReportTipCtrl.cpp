@@ -61,7 +61,19 @@ BOOL CReportTipCtrl::Create(CReportCtrl* pReport)
     popup->Bind(wxEVT_LEFT_DCLICK, passOn);
     popup->Bind(wxEVT_RIGHT_DOWN, passOn);
     popup->Bind(wxEVT_MOUSEWHEEL, passOn);
-    popup->Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent&) { Hide(); });
+    // The mouse over the tip is over the grid: the grid decides whether the tip stays.
+    popup->Bind(wxEVT_MOTION,
+                [this, popup](wxMouseEvent& event)
+                {
+                    wxWindow* cells = m_pReport != nullptr ? m_pReport->GetGridWindow() : nullptr;
+                    if (cells == nullptr)
+                        return;
+                    wxMouseEvent forwarded(event);
+                    forwarded.SetEventObject(cells);
+                    forwarded.SetPosition(
+                        cells->ScreenToClient(popup->ClientToScreen(event.GetPosition())));
+                    cells->GetEventHandler()->ProcessEvent(forwarded);
+                });
     zr::AttachWxWindow(this, popup);
     return TRUE;
 }
