@@ -100,7 +100,8 @@ void BM_ReportGridSortAgainstStdSort(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         grid.SortItems(0, TRUE);
         const auto middle = std::chrono::steady_clock::now();
-        std::sort(copy.begin(), copy.end(), [](const std::string& a, const std::string& b)
+        std::sort(copy.begin(), copy.end(),
+                  [](const std::string& a, const std::string& b)
                   { return zr::CompareTextNoCase(a.c_str(), b.c_str()) < 0; });
         const auto end = std::chrono::steady_clock::now();
         gridSeconds += std::chrono::duration<double>(middle - start).count();

@@ -2,7 +2,10 @@
 // that sort, a header drag that moves a column, the in-place editor opened by typing and by
 // BeginEdit keys and ended by Enter, Tab, Escape and a header click, the browse button's buffer,
 // a parent's combo-box editor, and the header's and cells' colours read back from the screen.
+#include "CDC.h"
 #include "CFrameWnd.h"
+#include "CImageList.h"
+#include "GdiIcons.h"
 #include "CRect.h"
 #include "ControlTypes.h"
 #include "InputApi.h"
@@ -572,4 +575,111 @@ TEST_F(CReportCtrlTest, TooltipShowsTheWholeTextOfACutCell)
     sim.MouseMove(CellPoint(grid->GetItemRow(2), 1));
     zr::test::Settle(200);
     EXPECT_FALSE(tip->IsShown());
+}
+
+namespace
+{
+// The cell area as DrawCtrl paints it (the coordinates of the cell area).
+wxImage PaintCells(CReportCtrl& grid)
+{
+    const wxSize size = grid.GetGridWindow()->GetClientSize();
+    wxBitmap bitmap(size);
+    {
+        wxMemoryDC memory(bitmap);
+        CDC dc(&memory);
+        grid.DrawCtrl(&dc, RECT{0, 0, size.GetWidth(), size.GetHeight()});
+    }
+    return bitmap.ConvertToImage();
+}
+
+// A part of a cell in the cell area's coordinates.
+RECT PartInCells(CReportCtrl& grid, int item, int subItem, UINT code)
+{
+    RECT part{};
+    grid.GetItemRect(item, subItem, &part, code);
+    const wxPoint origin = grid.GetGridWindow()->GetPosition();
+    return RECT{part.left - origin.x, part.top - origin.y, part.right - origin.x,
+                part.bottom - origin.y};
+}
+
+int CountIn(const wxImage& image, const RECT& rect, COLORREF color)
+{
+    int count = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            count += Is(image, x, y, color) ? 1 : 0;
+    return count;
+}
+} // namespace
+
+TEST_F(CReportCtrlTest, CellsPaintImagesBlendsAndCheckStates)
+{
+    CImageList images;
+    ASSERT_TRUE(images.Create(12, 12, ILC_COLOR32, 1, 1));
+    CBitmap strip;
+    strip.Attach(CreateBitmap32(12, 12, 0x000000FF));
+    ASSERT_EQ(0, images.Add(&strip, RGB(255, 255, 255)));
+    grid->SetImageList(&images);
+    _RVSUBITEM rvs{};
+    rvs.nFormat = RVCF_LEFT | RVCF_TEXT | RVCF_SUBITEM_IMAGE | RVCF_SUBITEM_CHECK;
+    rvs.iWidth = 160;
+    rvs.lpszText = const_cast<char*>("Name");
+    grid->RedefineSubItem(0, &rvs);
+    grid->SetItemImage(0, 0, 0);
+    grid->SetItemImage(1, 0, 0);
+    _RVITEM blend{};
+    blend.nMask = RVIM_STATE;
+    blend.iItem = 1;
+    blend.nState = RVIS_IMAGEBLEND50;
+    grid->SetItem(&blend);
+    grid->SetItemCheck(2, 0, RVCHECK_CHECKED_X);
+    grid->SetItemCheck(3, 0, RVCHECK_CHECKED);
+    zr::test::Settle(50);
+
+    const wxImage cells = PaintCells(*grid);
+    const RECT plain = PartInCells(*grid, 0, 0, RVIR_IMAGE);
+    EXPECT_EQ(CountIn(cells, plain, RGB(0, 0, 255)), 144);
+    // Blended half with the blend colour (white): no pure blue left.
+    EXPECT_EQ(CountIn(cells, PartInCells(*grid, 1, 0, RVIR_IMAGE), RGB(0, 0, 255)), 0);
+    // The crossed-out box has its red cross, the plain checked box none.
+    EXPECT_GT(CountIn(cells, PartInCells(*grid, 2, 0, RVIR_CHECK), RGB(255, 0, 0)), 4);
+    EXPECT_EQ(CountIn(cells, PartInCells(*grid, 3, 0, RVIR_CHECK), RGB(255, 0, 0)), 0);
+    grid->SetImageList(nullptr);
+}
+
+TEST_F(CReportCtrlTest, TreeItemsPaintTheirExpanderBoxes)
+{
+    grid->DeleteAllItems();
+    grid->ModifyStyle(0, RVS_TREEVIEW);
+    const HTREEITEM top = grid->InsertItem("top", -1, -1, -1, RVTI_ROOT);
+    grid->InsertItem("child", -1, -1, -1, top);
+    grid->InsertItem("leaf", -1, -1, -1, RVTI_ROOT);
+    zr::test::Settle(50);
+    const int item = grid->GetItemIndex(top);
+    RECT cell = PartInCells(*grid, item, 0, RVIR_BOUNDS);
+    RECT box{};
+    ASSERT_TRUE(grid->GetTreeBoxRect(item, cell, &box));
+    wxImage cells = PaintCells(*grid);
+    const COLORREF frame = grid->GetSchemeColors().shadow3D;
+    EXPECT_TRUE(Is(cells, box.left, (box.top + box.bottom) / 2, frame));
+    // The plus of a closed box: a vertical stroke through the middle, gone when it opens.
+    const COLORREF inside = grid->GetSchemeColors().background;
+    const int middleX = (box.left + box.right) / 2;
+    EXPECT_FALSE(Is(cells, middleX, box.top + 2, inside));
+    grid->Expand(top, RVE_EXPAND);
+    cells = PaintCells(*grid);
+    EXPECT_TRUE(Is(cells, middleX, box.top + 2, inside));
+    EXPECT_EQ(grid->GetRowCountShown(), 3);
+    // A leaf has no box.
+    RECT leafBox{};
+    EXPECT_FALSE(grid->GetTreeBoxRect(grid->GetItemAtRow(2), cell, &leafBox));
+}
+
+TEST_F(CReportCtrlTest, DestroyingTheWindowReportsEveryItemDeleted)
+{
+    const int items = grid->GetItemCount();
+    parent->seen.clear();
+    grid->DestroyWindow();
+    EXPECT_EQ(parent->Count(RVN_ITEMDELETED), items);
+    EXPECT_EQ(grid->GetItemCount(), 0);
 }

@@ -113,7 +113,8 @@ void CReportCtrl::BindGridEvents()
                     m_bHeaderDragStarted = false;
                     m_iHeaderPressColumn = -1;
                     m_iDroppedOutside = m_iHeaderDragSubItem;
-                    m_wndHeader.NotifyParent(HDN_ENDDRAG, GetColumnFromSubItem(m_iHeaderDragSubItem));
+                    m_wndHeader.NotifyParent(HDN_ENDDRAG,
+                                             GetColumnFromSubItem(m_iHeaderDragSubItem));
                     HeaderDragEnded(m_iHeaderDragSubItem, true);
                     event.Skip();
                 });
@@ -234,10 +235,10 @@ void CReportCtrl::BindGridEvents()
                      int y = 0;
                      m_pGrid->CalcUnscrolledPosition(event.GetX(), 0, &x, &y);
                      const int subItem = m_pGrid->XToCol(x);
-                     m_iHeaderPressColumn = subItem != wxNOT_FOUND &&
-                                                    m_pGrid->XToEdgeOfCol(x) == wxNOT_FOUND
-                                                ? GetColumnFromSubItem(subItem)
-                                                : -1;
+                     m_iHeaderPressColumn =
+                         subItem != wxNOT_FOUND && m_pGrid->XToEdgeOfCol(x) == wxNOT_FOUND
+                             ? GetColumnFromSubItem(subItem)
+                             : -1;
                      if (GetEditWindow() != nullptr)
                          EndEdit(TRUE, nullptr);
                  });
@@ -251,10 +252,10 @@ void CReportCtrl::BindGridEvents()
                      int y = 0;
                      m_pGrid->CalcUnscrolledPosition(event.GetX(), 0, &x, &y);
                      const int subItem = m_pGrid->XToCol(x);
-                     m_iHeaderPressColumn = subItem != wxNOT_FOUND &&
-                                                    m_pGrid->XToEdgeOfCol(x) == wxNOT_FOUND
-                                                ? GetColumnFromSubItem(subItem)
-                                                : -1;
+                     m_iHeaderPressColumn =
+                         subItem != wxNOT_FOUND && m_pGrid->XToEdgeOfCol(x) == wxNOT_FOUND
+                             ? GetColumnFromSubItem(subItem)
+                             : -1;
                  });
     labels->Bind(wxEVT_MOTION,
                  [this](wxMouseEvent& event)
