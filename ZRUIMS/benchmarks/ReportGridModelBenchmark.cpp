@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace reportmodelbench
 {
 constexpr int kItems = 100000;
 constexpr int kSubItems = 5;
@@ -81,7 +81,7 @@ void BM_ReportGridSortAgainstStdSort(benchmark::State& state)
     zr::ReportGridModel grid;
     Define(grid);
     Fill(grid, texts);
-    std::vector<int> order(size_t(kItems));
+    std::vector<int> order(static_cast<size_t>(kItems));
     std::iota(order.begin(), order.end(), 0);
     std::mt19937 random(11);
     double gridSeconds = 0;
@@ -128,4 +128,4 @@ void BM_ReportGridSelectAll(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReportGridSelectAll)->Unit(benchmark::kMillisecond);
-} // namespace
+} // namespace reportmodelbench

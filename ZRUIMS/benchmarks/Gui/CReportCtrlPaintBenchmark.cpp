@@ -1,5 +1,6 @@
 // Benchmark of the report grid window: painting one full screen of a grid of 100,000 rows at
 // row 0 and at row 50,000 (the counter "ratio" of the two); it needs a display.
+#include "CDC.h"
 #include "CFrameWnd.h"
 #include "CRect.h"
 #include "Gui/CReportCtrl.h"
@@ -16,7 +17,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace
+namespace reportpaintbench
 {
 constexpr int kRows = 100000;
 
@@ -99,4 +100,4 @@ void BM_ReportCtrlPaintAtRow0AndRow50000(benchmark::State& state)
     frame.DestroyWindow();
 }
 BENCHMARK(BM_ReportCtrlPaintAtRow0AndRow50000)->Unit(benchmark::kMillisecond);
-} // namespace
+} // namespace reportpaintbench

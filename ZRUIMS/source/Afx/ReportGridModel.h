@@ -9,6 +9,7 @@
 #include "ZRUIMSExport.h"
 
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -528,6 +529,18 @@ private:
     std::vector<int> m_itemRows;
     TreeNode m_root;
     std::unordered_set<const TreeNode*> m_liveNodes;
+
+    // The keys of the default comparison while a sort runs (empty otherwise).
+    struct SortKey
+    {
+        const char* text;
+        int check;
+        int image;
+    };
+    void PrepareSortKeys(int iSubItem);
+    std::vector<SortKey> m_sortKeys;
+    std::string m_sortText;
+    int m_iSortKeySubItem = -1;
 
     int m_iFocusItem = RVI_INVALID;
     int m_iFocusColumn = -1;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace
 {
@@ -442,6 +443,19 @@ int zr::ReportGridModel::CompareItems(int iItem1, int iSubItem1, int iItem2, int
 {
     if (m_pfnCompare != nullptr)
         return m_pfnCompare(iItem1, iSubItem1, iItem2, iSubItem2, m_lCompareData);
+    if (m_iSortKeySubItem >= 0 && iSubItem1 == m_iSortKeySubItem &&
+        iSubItem2 == m_iSortKeySubItem && iItem1 >= 0 && iItem2 >= 0 &&
+        size_t(iItem1) < m_sortKeys.size() && size_t(iItem2) < m_sortKeys.size())
+    {
+        // The same rules on the keys read for this sort.
+        const SortKey& a = m_sortKeys[size_t(iItem1)];
+        const SortKey& b = m_sortKeys[size_t(iItem2)];
+        if (*a.text != 0 || *b.text != 0)
+            return Sign(zr::CompareTextNoCase(a.text, b.text));
+        if (a.check >= 0 || b.check >= 0)
+            return Sign(a.check - b.check);
+        return Sign(a.image - b.image);
+    }
     const Cell* a = GetCell(iItem1, iSubItem1);
     const Cell* b = GetCell(iItem2, iSubItem2);
     if (a == nullptr || b == nullptr)
@@ -482,13 +496,47 @@ void zr::ReportGridModel::SetSortCallback(PFNRVCOMPARE lpfnCallback, LPARAM lPar
 
 void zr::ReportGridModel::QuickSort(std::vector<int>& items, int iSubItem, BOOL bAscending)
 {
-    // Stable, so that rows with equal keys keep the order an earlier sort gave them.
-    std::stable_sort(items.begin(), items.end(),
-                     [this, iSubItem, bAscending](int a, int b)
-                     {
-                         const int result = CompareItems(a, iSubItem, b, iSubItem);
-                         return bAscending ? result < 0 : result > 0;
-                     });
+    // The keys of the default comparison are read once into a compact table, so that the
+    // comparisons do not walk the items; ties keep their present order (a stable result).
+    PrepareSortKeys(iSubItem);
+    std::vector<int> before(m_items.size(), 0);
+    for (size_t row = 0; row < items.size(); ++row)
+        before[size_t(items[row])] = int(row);
+    std::sort(items.begin(), items.end(),
+              [this, iSubItem, bAscending, &before](int a, int b)
+              {
+                  const int result = CompareItems(a, iSubItem, b, iSubItem);
+                  if (result != 0)
+                      return bAscending ? result < 0 : result > 0;
+                  return before[size_t(a)] < before[size_t(b)];
+              });
+    m_sortKeys.clear();
+    m_sortText.clear();
+    m_iSortKeySubItem = -1;
+}
+
+void zr::ReportGridModel::PrepareSortKeys(int iSubItem)
+{
+    m_sortKeys.clear();
+    m_iSortKeySubItem = -1;
+    if (m_pfnCompare != nullptr || IsOwnerData() || iSubItem < 0 || iSubItem >= GetSubItemCount())
+        return;
+    // The texts are copied side by side, so that the comparisons read close memory.
+    size_t bytes = 0;
+    for (const Item& item : m_items)
+        bytes += size_t(item.cells[size_t(iSubItem)].strText.GetLength()) + 1;
+    m_sortText.assign(bytes, '\0');
+    m_sortKeys.resize(m_items.size());
+    size_t offset = 0;
+    for (size_t item = 0; item < m_items.size(); ++item)
+    {
+        const Cell& cell = m_items[item].cells[size_t(iSubItem)];
+        const size_t length = size_t(cell.strText.GetLength());
+        std::memcpy(&m_sortText[offset], cell.strText.GetString(), length);
+        m_sortKeys[item] = SortKey{&m_sortText[offset], cell.iCheck, cell.iImage};
+        offset += length + 1;
+    }
+    m_iSortKeySubItem = iSubItem;
 }
 
 void zr::ReportGridModel::TreeSort(TreeNode* node, int iSubItem, BOOL bAscending)
@@ -509,7 +557,10 @@ void zr::ReportGridModel::SortRows()
         return;
     if (IsTree() && !m_bFlatTree)
     {
+        PrepareSortKeys(m_iSortSubItem);
         TreeSort(&m_root, m_iSortSubItem, m_bSortAscending);
+        m_sortKeys.clear();
+        m_iSortKeySubItem = -1;
         BuildTree();
     }
     else
