@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <new>
 
 namespace
 {
@@ -356,6 +357,18 @@ int zr::ReportGridModel::DefineSubItem(int iSubItem, LPRVSUBITEM lprvs, BOOL bUp
     def.iMaxWidth = std::max(0, lprvs->iMaxWidth);
     def.iImage = lprvs->iImage;
     def.strText = lprvs->lpszText != nullptr ? lprvs->lpszText : "";
+    try
+    {
+        // Room first, so that running out of memory leaves every item as it was.
+        m_subItems.reserve(m_subItems.size() + 1);
+        for (Item& item : m_items)
+            item.cells.reserve(item.cells.size() + 1);
+        m_editRow.cells.reserve(m_editRow.cells.size() + 1);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return -1;
+    }
     m_subItems.insert(m_subItems.begin() + iSubItem, def);
     for (Item& item : m_items)
         item.cells.insert(item.cells.begin() + iSubItem, Cell());
@@ -496,8 +509,16 @@ int zr::ReportGridModel::ActivateSubItem(int iSubItem, int iColumn)
     // A negative width gives the title's width with room for the sort arrow.
     item.cxy = def.iWidth >= 0 ? def.iWidth
                                : std::max(40, MeasureText(item.text, FALSE) + 3 * m_iSpacing + 8);
-    const int column =
-        m_pHeader->InsertItem(std::clamp(iColumn, 0, m_pHeader->GetItemCount()), item);
+    int column = -1;
+    try
+    {
+        column = m_pHeader->InsertItem(std::clamp(iColumn, 0, m_pHeader->GetItemCount()), item);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // Nothing was inserted.
+        return -1;
+    }
     if (column < 0)
         return -1;
     HDITEMEX ex;

@@ -683,3 +683,73 @@ TEST_F(CReportCtrlTest, DestroyingTheWindowReportsEveryItemDeleted)
     EXPECT_EQ(parent->Count(RVN_ITEMDELETED), items);
     EXPECT_EQ(grid->GetItemCount(), 0);
 }
+
+TEST_F(CReportCtrlTest, BackgroundPictureShowsUnderRowsWithoutTheirOwnColour)
+{
+    CBitmap tile;
+    tile.Attach(CreateBitmap32(4, 4, 0x00FF0000));
+    ASSERT_TRUE(grid->SetBkImage(&tile));
+    const int green = grid->InsertColor(0, RGB(0, 160, 0));
+    _RVITEM rvi{};
+    rvi.nMask = RVIM_BKCOLOR;
+    rvi.iItem = 1;
+    rvi.iBkColor = green;
+    grid->SetItem(&rvi);
+    const wxImage cells = PaintCells(*grid);
+    // The third column's cells are empty: only background there.
+    const RECT plain = PartInCells(*grid, 0, 2, RVIR_BOUNDS);
+    const RECT coloured = PartInCells(*grid, 1, 2, RVIR_BOUNDS);
+    EXPECT_TRUE(Is(cells, plain.left + 10, plain.top + 5, RGB(255, 0, 0)));
+    EXPECT_TRUE(Is(cells, coloured.left + 10, coloured.top + 5, RGB(0, 160, 0)));
+    // Below the rows as well.
+    EXPECT_TRUE(Is(cells, 10, cells.GetHeight() - 3, RGB(255, 0, 0)));
+    grid->SetBkImage(nullptr);
+    EXPECT_FALSE(Is(PaintCells(*grid), plain.left + 10, plain.top + 5, RGB(255, 0, 0)));
+}
+
+TEST_F(CReportCtrlTest, HeaderWidthRulesReachTheColumns)
+{
+    CReportHeaderCtrl* header = grid->GetHeaderCtrl();
+    wxGrid* wx = grid->GetGrid();
+    ASSERT_TRUE(header->SetMinMax(1, 150, 0));
+    EXPECT_EQ(wx->GetColSize(grid->GetSubItemAtColumn(1)), 150);
+    HDITEMEX ex;
+    ex.nStyle = HDF_EX_FIXEDWIDTH;
+    ASSERT_TRUE(header->SetItemEx(0, &ex));
+    // A fixed column cannot be resized from its divider.
+    EXPECT_FALSE(wx->CanDragColSize(grid->GetSubItemAtColumn(0)));
+    EXPECT_TRUE(wx->CanDragColSize(grid->GetSubItemAtColumn(2)));
+    HDITEMEX back;
+    header->GetItemEx(0, &back);
+    EXPECT_EQ(back.iMinWidth, 120);
+    EXPECT_EQ(back.iMaxWidth, 120);
+}
+
+TEST_F(CReportCtrlTest, DividerDoubleClickFitsTheColumnUnlessTheParentRefuses)
+{
+    if (!OnScreen())
+        GTEST_SKIP() << "the grid is not on screen";
+    grid->SetItemText(4, 0, "a rather long name for the first column");
+    RECT first{};
+    grid->GetHeaderCtrl()->GetItemRect(0, &first);
+    const wxPoint divider = grid->GetHeaderCtrl()->m_pWxWindow->ClientToScreen(
+        wxPoint(first.right - 1, (first.top + first.bottom) / 2));
+    parent->answers[RVN_DIVIDERDBLCLICK] = 1;
+    sim.MouseMove(divider);
+    zr::test::Settle(60);
+    sim.MouseDblClick();
+    zr::test::Settle(200);
+    EXPECT_EQ(parent->Count(RVN_DIVIDERDBLCLICK), 1);
+    EXPECT_EQ(grid->GetSubItemWidth(0), 120);
+    parent->answers.clear();
+    // Away and back, so that the next clicks are a double click of their own.
+    sim.MouseMove(divider + wxPoint(0, 60));
+    zr::test::Settle(600);
+    sim.MouseMove(divider);
+    zr::test::Settle(100);
+    sim.MouseDblClick();
+    zr::test::Settle(200);
+    EXPECT_EQ(parent->Count(RVN_DIVIDERDBLCLICK), 2);
+    EXPECT_EQ(grid->GetSubItemWidth(0), grid->MeasureSubItem(0));
+    EXPECT_GT(grid->GetSubItemWidth(0), 120);
+}

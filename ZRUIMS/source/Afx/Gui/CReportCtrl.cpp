@@ -3,13 +3,16 @@
 #include "CReportCtrl.h"
 
 #include "CImageList.h"
+#include "GdiBitmaps.h"
 #include "CReportEditCtrl.h"
 #include "CReportSubItemListCtrl.h"
 #include "CReportTipCtrl.h"
 #include "GdiWx.h"
 #include "ReportGridView.h"
+#include "ZRProcDrawing.h"
 #include "WxWindowLink.h"
 
+#include <wx/bitmap.h>
 #include <wx/clipbrd.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
@@ -149,6 +152,19 @@ CImageList* CReportCtrl::SetImageList(CImageList* pImageList, CImageList* pCheck
     }
     OnLayoutChanged();
     return before;
+}
+
+BOOL CReportCtrl::SetBkImage(CBitmap* pBitmap)
+{
+    m_pBkImage.reset();
+    if (pBitmap != nullptr && pBitmap->GetSafeHandle() != nullptr)
+    {
+        m_pBkImage = std::make_unique<wxBitmap>(zr::procdraw::PixelsToWx(pBitmap->GetSafeHandle()));
+        if (!m_pBkImage->IsOk())
+            m_pBkImage.reset();
+    }
+    InvalidateRows(0, -1);
+    return pBitmap == nullptr || m_pBkImage != nullptr;
 }
 
 CImageList* CReportCtrl::GetImageList(BOOL bCheckImages) const

@@ -10,10 +10,12 @@
 #include <memory>
 #include <vector>
 
+class CBitmap;
 class CImageList;
 class CReportEditCtrl;
 class CReportSubItemListCtrl;
 class CReportTipCtrl;
+class wxBitmap;
 class wxDC;
 class wxGrid;
 class wxWindow;
@@ -61,6 +63,9 @@ public:
     CImageList* SetImageList(CImageList* pImageList, CImageList* pCheckImageList = nullptr);
     CImageList* GetImageList(BOOL bCheckImages = FALSE) const;
     CReportTipCtrl* GetToolTipCtrl() const { return m_pTip.get(); }
+    // A background picture tiled under the rows that have no background colour of their own
+    // (a copy is kept); null removes it.
+    BOOL SetBkImage(CBitmap* pBitmap);
 
     // The cell, part and row under a client point (RVHT_ flags); the item index (RVI_INVALID
     // for none, RVI_EDIT on the edit row).
@@ -172,10 +177,12 @@ private:
     int m_iHeaderDragSubItem = -1;
     // The header column pressed (its click sorts when no drag follows) and where.
     int m_iHeaderPressColumn = -1;
+    bool m_bHeaderReleaseInPlace = false;
     POINT m_headerPress{0, 0};
     // While an edit starts: the grid's children before the parent's answer.
     std::vector<wxWindow*> m_childrenBeforeEdit;
     bool m_bAdoptEditor = false;
+    std::unique_ptr<wxBitmap> m_pBkImage;
     int m_iTipRow = RVI_INVALID;
     int m_iTipColumn = -1;
 };

@@ -51,6 +51,15 @@ void CReportCtrl::DrawCtrl(CDC* pDC, const RECT& area)
     dc->SetBrush(wxBrush(zr::ToWxColour(GetSchemeColors().background)));
     dc->SetPen(*wxTRANSPARENT_PEN);
     dc->DrawRectangle(area.left, area.top, area.right - area.left, area.bottom - area.top);
+    if (m_pBkImage != nullptr)
+    {
+        // The background picture, tiled from the cell area's corner.
+        const int width = m_pBkImage->GetWidth();
+        const int height = m_pBkImage->GetHeight();
+        for (int y = area.top - area.top % height; y < area.bottom; y += height)
+            for (int x = area.left - area.left % width; x < area.right; x += width)
+                dc->DrawBitmap(*m_pBkImage, x, y);
+    }
 
     // The grid draws the cells in the area through the renderer, in scrolled coordinates.
     const wxRegion region(area.left, area.top, area.right - area.left, area.bottom - area.top);
@@ -174,7 +183,9 @@ void CReportCtrl::DrawItem(CDC* pDC, const RECT& rect, int iRow, int iColumn)
 
     dc->SetPen(*wxTRANSPARENT_PEN);
     dc->SetBrush(wxBrush(zr::ToWxColour(back)));
-    dc->DrawRectangle(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    // Rows without a colour of their own let the background picture show.
+    if (m_pBkImage == nullptr || (background >= 0 && own != CLR_INVALID))
+        dc->DrawRectangle(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     if (selected && (focusWindow || (GetGridStyle() & RVS_SHOWSELALWAYS) != 0))
     {
         back = focusWindow ? colors.highlight : colors.inactiveSelection;

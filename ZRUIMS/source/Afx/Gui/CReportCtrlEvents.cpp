@@ -198,8 +198,16 @@ void CReportCtrl::BindGridEvents()
                   {
                       const int subItem = event.GetRowOrCol();
                       const int column = GetColumnFromSubItem(subItem);
-                      if (column >= 0)
-                          HandleColumnResized(column, m_pGrid->GetColSize(subItem));
+                      if (column < 0)
+                          return;
+                      // A press on a divider released where it began resizes nothing (the
+                      // grid would take the pixel under the mouse as the new edge).
+                      if (m_bHeaderReleaseInPlace)
+                      {
+                          OnColumnsChanged();
+                          return;
+                      }
+                      HandleColumnResized(column, m_pGrid->GetColSize(subItem));
                   });
     m_pGrid->Bind(wxEVT_GRID_COL_AUTO_SIZE,
                   [this](wxGridSizeEvent& event)
@@ -277,6 +285,9 @@ void CReportCtrl::BindGridEvents()
                      event.Skip();
                      const int pressed = m_iHeaderPressColumn;
                      m_iHeaderPressColumn = -1;
+                     m_bHeaderReleaseInPlace = std::abs(event.GetX() - int(m_headerPress.x)) +
+                                                   std::abs(event.GetY() - int(m_headerPress.y)) <=
+                                               kDragDistance;
                      m_iDroppedOutside = -1;
                      if (!m_bHeaderDragStarted)
                      {

@@ -17,11 +17,7 @@ BOOL CReportHeaderCtrl::SetMinMax(int nItem, int iMinWidth, int iMaxWidth)
     // GetItemEx reports a fixed item's width as its limits; keep the style, set the limits.
     ex.iMinWidth = iMinWidth;
     ex.iMaxWidth = iMaxWidth;
-    if (!SetItemEx(nItem, &ex))
-        return FALSE;
-    if (m_pReport != nullptr)
-        m_pReport->OnHeaderLimitsChanged(nItem);
-    return TRUE;
+    return SetItemEx(nItem, &ex);
 }
 
 BOOL CReportHeaderCtrl::OnItemRightPress(int nItem)
@@ -33,6 +29,13 @@ BOOL CReportHeaderCtrl::OnItemRightPress(int nItem)
     header.hdr.code = RVN_HEADERRCLICK;
     header.iSubItem = item != nullptr ? int(item->lParam) : -1;
     return m_pReport->NotifyParent(&header.hdr) != 0;
+}
+
+void CReportHeaderCtrl::OnHeaderChanged()
+{
+    CFlatHeaderCtrl::OnHeaderChanged();
+    if (m_pReport != nullptr)
+        m_pReport->OnHeaderLimitsChanged(-1);
 }
 
 int CReportHeaderCtrl::GetScrollOffset() const

@@ -25,4 +25,6 @@ public:
 
 protected:
     int GetScrollOffset() const override;
+    // Widths and records set on the header reach the grid's columns.
+    void OnHeaderChanged() override;
 };
