@@ -495,8 +495,12 @@ void CReportCtrl::OnSubItemListChanged()
 
 void CReportCtrl::ShowWaitCursor(BOOL bShow)
 {
-    // Only long selections would show it; a busy cursor over short ones only flickers.
-    (void)bShow;
+    if (m_pGrid == nullptr || m_bDestroying)
+        return;
+    if (bShow)
+        wxBeginBusyCursor();
+    else if (wxIsBusy())
+        wxEndBusyCursor();
 }
 
 // --- Editors
