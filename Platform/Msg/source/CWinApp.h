@@ -1,6 +1,7 @@
 // CWinApp: the application object, the thread object of the thread that makes it.
 #pragma once
 
+#include "CString.h"
 #include "CWinThread.h"
 #include "WinGlobalMemory.h"
 
@@ -44,6 +45,13 @@ public:
     // Writes a binary entry, making the section; FALSE without a registry key or when the
     // write fails.
     BOOL WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, const BYTE* pData, UINT nBytes);
+    // Text values of the application's profile, the key HKEY_CURRENT_USER\Software\<registry
+    // key>\<profile name>\<section>; without a registry key there is no profile (the
+    // default is read, nothing is written). GetProfileString gives the default (empty for
+    // null) when the value is missing or not text; WriteProfileString creates the key, and a
+    // null value deletes the value. TRUE when written.
+    CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
+    BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
     // The exit command: asks the main window to close (WM_CLOSE); without one it posts the
     // quit message.
     void OnAppExit();

@@ -1,5 +1,6 @@
-// Scope: the application's profile: binary entries below the registry key and the profile word
-// (or the application's name), their round trip, and what happens without a key or an entry.
+// Scope: the application's profile: binary entries and strings below the registry key and the
+// profile word (or the application's name), their round trips, defaults for missing values,
+// deletion by a null string, and what happens without a key or an entry.
 #include "CWinApp.h"
 #include "SettingsStore.h"
 #include "ZRRegistry.h"
@@ -57,4 +58,27 @@ TEST(CWinAppProfile, BinaryEntriesLieBelowTheRegistryKeyAndTheProfileWord)
     EXPECT_EQ(std::vector<BYTE>(data, data + size), std::vector<BYTE>(written, written + 3));
     EXPECT_EQ(StoredBytes("Software\\TavrimoCAD\\Velmora\\ColorData", "MRU").size(), 3u);
     EXPECT_FALSE(app.GetProfileBinary("ColorData", "ColorTable", &data, &size));
+}
+
+TEST(CWinAppProfileTest, ProfileStringsLiveBelowTheRegistryKeyAndApplication)
+{
+    zr::test::SettingsStore store;
+    CWinApp app("Planner");
+    EXPECT_FALSE(app.WriteProfileString("Lists", "Objects", "x"));
+    EXPECT_STREQ(app.GetProfileString("Lists", "Objects", "fallback"), "fallback");
+
+    app.SetRegistryKey("TavrimoCAD");
+    ASSERT_TRUE(app.WriteProfileString("Lists", "Objects", "(3,2) 120 80 60 2 0"));
+    EXPECT_STREQ(app.GetProfileString("Lists", "Objects"), "(3,2) 120 80 60 2 0");
+    EXPECT_STREQ(app.GetProfileString("Lists", "Missing", "fallback"), "fallback");
+    EXPECT_STREQ(app.GetProfileString("Lists", "Missing"), "");
+
+    HKEY key = nullptr;
+    ASSERT_EQ(
+        RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\TavrimoCAD\\Planner\\Lists", 0, KEY_READ, &key),
+        ERROR_SUCCESS);
+    RegCloseKey(key);
+
+    EXPECT_TRUE(app.WriteProfileString("Lists", "Objects", nullptr));
+    EXPECT_STREQ(app.GetProfileString("Lists", "Objects", "gone"), "gone");
 }

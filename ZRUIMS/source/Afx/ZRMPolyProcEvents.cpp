@@ -3,6 +3,7 @@
 #include "ZRMPolyProc.h"
 
 #include "CMenu.h"
+#include "CWinThread.h"
 #include "CfxInterfaceUtility.h"
 #include "InputApi.h"
 #include "PolylineElements.h"

@@ -169,6 +169,17 @@ struct NMUPDOWN
          return (static_cast<ThisClass*>(target)->*(memberFxn))(                                   \
              reinterpret_cast<NMHDR*>(lParam), reinterpret_cast<LRESULT*>(wParam));                \
      }},
+// void memberFxn (NMHDR*, LRESULT*) of a WM_NOTIFY that the control id sends with the code;
+// the handler's result word is the answer of the notification (0 unless it sets one).
+#define ON_NOTIFY(notifyCode, id, memberFxn)                                                       \
+    {WM_NOTIFY, UINT(notifyCode), UINT(id), UINT(id),                                              \
+     [](CCmdTarget* target, WPARAM, LPARAM lParam) -> LRESULT                                      \
+     {                                                                                             \
+         LRESULT result = 0;                                                                       \
+         (static_cast<ThisClass*>(target)->*(memberFxn))(reinterpret_cast<NMHDR*>(lParam),         \
+                                                         &result);                                 \
+         return result;                                                                            \
+     }},
 // void HScroll (UINT nSBCode, UINT nPos) of WM_HSCROLL.
 #define ON_WM_HSCROLL_REFLECT()                                                                    \
     {WM_REFLECT_BASE + WM_HSCROLL, 0, 0, 0,                                                        \
