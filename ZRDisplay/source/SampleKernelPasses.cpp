@@ -72,7 +72,7 @@ void LaunchRayPass(SampleKernel& kernel, int rows, RayPassRoutine routine,
                    const std::function<void(RayPassWorker&)>& fill)
 {
     zrdisplay::RayPassScope running;
-    ZRProgressBar bar(ZRString(), rows, 0.0, 1.0, true, false);
+    ZRProgressBar bar(ZRString(), std::max(rows, 0), 0.0, 1.0, true, false);
     CWnd* main = AfxGetMainWnd();
     const HWND mainWnd = main != nullptr ? main->GetSafeHwnd() : nullptr;
     // The workers' copy of the bar's cancel flag: the main window writes the bar's flag inside
@@ -87,7 +87,6 @@ void LaunchRayPass(SampleKernel& kernel, int rows, RayPassRoutine routine,
         const CancelOnUnwind cancelOnUnwind(cancelled);
         try
         {
-            blocks.reserve(static_cast<std::size_t>(threads));
             for (int i = 0; i < threads; ++i)
             {
                 auto block = std::make_unique<RayPassWorker>();

@@ -4,6 +4,7 @@
 #include "MessageQueue.h"
 #include "MsgApi.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -27,7 +28,9 @@ bool WorkerThreads::Start(std::function<void()> routine)
     Worker worker;
     worker.ended = std::make_shared<std::atomic<bool>>(false);
     worker.failure = std::make_shared<std::exception_ptr>();
-    m_workers.reserve(m_workers.size() + 1);
+    // Room first, so that keeping the started thread cannot fail.
+    if (m_workers.size() == m_workers.capacity())
+        m_workers.reserve(std::max<std::size_t>(8, 2 * m_workers.capacity()));
     try
     {
         worker.thread = std::thread(
