@@ -75,33 +75,39 @@ unsigned SeedRecordingWorker(RayPassWorker* worker)
     return 0;
 }
 
-// Marks its pixels 1; after the last pixel of the row before g_nCancelRow it waits until the
-// pass is cancelled, so the cancel lands between two rows whatever the machine's speed.
+// Waits up to 30 s for a condition: a bound against a hang of a broken launcher only, no
+// timing is asserted.
+void AwaitCondition(const std::function<bool()>& condition)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::yield();
+}
+
+// Marks its pixels 1. After the last pixel of row g_nCancelRow it says so and waits until the
+// pass is cancelled, so that the cancel lands between that row and the next whatever the
+// machine's speed.
 std::atomic<int> g_nCancelRow{0};
+std::atomic<bool> g_bCancelRowDone{false};
 unsigned CancelAwaitingWorker(RayPassWorker* worker)
 {
     zrdisplay::ForEachPassPixel(*worker,
                                 [&](int column, int row)
                                 {
                                     worker->occlusion[row * worker->width + column] = 1.0f;
-                                    if (row + 1 != g_nCancelRow || column + 1 != worker->width)
+                                    if (row != g_nCancelRow || column + 1 != worker->width)
                                         return;
-                                    // Bounded only against a hang of a broken launcher; no timing
-                                    // is asserted.
-                                    const auto giveUp =
-                                        std::chrono::steady_clock::now() + std::chrono::seconds(30);
-                                    while (!zrdisplay::IsPassCancelled(*worker) &&
-                                           std::chrono::steady_clock::now() < giveUp)
-                                        std::this_thread::yield();
+                                    g_bCancelRowDone = true;
+                                    AwaitCondition([&]
+                                                   { return zrdisplay::IsPassCancelled(*worker); });
                                 });
     return 0;
 }
 
-// The recording main frame that cancels its bar at a given step and runs a hook on each step.
+// The recording main frame, counting the progress steps and running a hook on each.
 class PassFrame : public kerneltest::TestMainFrame
 {
 public:
-    int cancelAtStep = 0;
     int steps = 0;
     std::function<void()> onStep;
 
@@ -110,8 +116,7 @@ public:
         const LRESULT result = TestMainFrame::WindowProc(message, wParam, lParam);
         if (message == ZR_WM_PROGRESSBAR_STEP)
         {
-            if (++steps == cancelAtStep)
-                cancelled = true;
+            ++steps;
             if (onStep)
                 onStep();
         }
@@ -294,11 +299,20 @@ TEST_F(SampleKernelTest, CancelMidwayKeepsTheFinishedRowsAndReturnsNormally)
 {
     g_nRayPassThreads = 1;
     kernel.SetPassRoutine(SampleKernel::PassAmbientOcclusion, &CancelAwaitingWorker);
-    // The step of row 4 is the fifth: rows 0 to 4 are done, row 5 sees the cancel.
-    frame.cancelAtStep = 5;
-    g_nCancelRow = 5;
+    // The bar is cancelled on row 4's step (the fifth) once that row is done: rows 0 to 4 keep
+    // their new values, row 5 sees the cancel.
+    g_nCancelRow = 4;
+    g_bCancelRowDone = false;
+    frame.onStep = [&]
+    {
+        if (frame.steps != 5)
+            return;
+        AwaitCondition([] { return g_bCancelRowDone.load(); });
+        frame.cancelled = true;
+    };
     std::vector<float> buffer(10 * 12, -1.0f);
     kernel.RunImageSpacePassThreaded(10, 12, buffer.data(), 0, 1);
+    frame.onStep = nullptr;
     for (int row = 0; row < 12; ++row)
     {
         for (int column = 0; column < 10; ++column)
@@ -309,7 +323,6 @@ TEST_F(SampleKernelTest, CancelMidwayKeepsTheFinishedRowsAndReturnsNormally)
     }
     EXPECT_EQ(ZR_WM_PROGRESSBAR_DESTROY, frame.Messages().back());
     EXPECT_FALSE(StepQueued());
-    frame.cancelAtStep = 0;
 }
 
 TEST_F(SampleKernelTest, ARunningPassRefusesANestedPassAndTheStoresWriters)
