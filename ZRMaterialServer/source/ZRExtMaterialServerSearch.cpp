@@ -140,7 +140,7 @@ bool ZRExtMaterialServer::SearchNext(ZRMaterial** material, unsigned& counter)
     ZRMaterial* found = nullptr;
     while (m_itSearch != end && !found)
     {
-        const ZRString& name = m_itSearch->first;
+        const ZRString name = m_itSearch->first.ToString();
         ZRParFile* file = m_itSearch->second.m_pParFile;
         bool matched = SearchMatch(name);
         if (!matched && file)
