@@ -171,6 +171,7 @@ void ZRMaterialDirectory::SetEntries(size_t bytes, const ForEach& forEach) const
 void ZRMaterialDirectory::Build(const ZRParFileDirectory& files, ZRProgressBar* bar)
 {
     clear();
+    ++m_nGeneration;
     if (bar)
     {
         bar->SetSteps(int(files.size()));
@@ -224,6 +225,7 @@ void ZRMaterialDirectory::Build(const ZRParFileDirectory& files, ZRProgressBar* 
 
 void ZRMaterialDirectory::AddParFile(ZRParFile* file)
 {
+    ++m_nGeneration;
     if (!file || !file->IsNamesLoaded())
         return;
     Order();
@@ -243,6 +245,7 @@ void ZRMaterialDirectory::AddParFile(ZRParFile* file)
 
 void ZRMaterialDirectory::RemoveParFile(ZRParFile* file)
 {
+    ++m_nGeneration;
     Order();
     m_aEntries.erase(std::remove_if(m_aEntries.begin(), m_aEntries.end(),
                                     [file](const value_type& e)
@@ -253,6 +256,7 @@ void ZRMaterialDirectory::RemoveParFile(ZRParFile* file)
 
 void ZRMaterialDirectory::clear()
 {
+    ++m_nGeneration;
     m_aEntries.clear();
     m_aEntries.shrink_to_fit();
     m_nSize = 0;

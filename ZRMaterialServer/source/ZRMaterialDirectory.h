@@ -79,6 +79,8 @@ public:
     void Dump(const ZRString& path) const;
 
     size_t size() const { return m_nSize; }
+    // A number that changes whenever the entries or their order may have changed.
+    uint64_t GetGeneration() const { return m_nGeneration; }
     bool empty() const { return m_nSize == 0; }
     void clear();
     const_iterator begin() const;
@@ -112,6 +114,7 @@ private:
     mutable std::vector<value_type> m_aEntries;
     // The number of entries, those not yet filled in included.
     size_t m_nSize = 0;
+    uint64_t m_nGeneration = 0;
     // Entries [0, m_nOrdered) are in order; those behind them were added since.
     mutable size_t m_nOrdered = 0;
     mutable std::vector<std::unique_ptr<char[]>> m_aText;
