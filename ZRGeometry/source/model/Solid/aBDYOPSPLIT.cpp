@@ -472,7 +472,8 @@ std::vector<std::pair<ZRHalf*, ZRHalf*>> aBDYOPSPLIT::buildInsList(ZRVert* v)
             seconds.size() > static_cast<size_t>(InsEdgeBufSize))
             CTX_SOLID_RECOVERABLE.Signal("aINSEDGEBUF::buildInsList - Buffer overflow.");
     }
-    if (!v->shel->IsOpen() && firsts.size() != seconds.size())
+    // Whether the shell is open is asked only when it decides: it walks every edge.
+    if (firsts.size() != seconds.size() && !v->shel->IsOpen())
         CTX_SOLID_RECOVERABLE.Signal("aINSEDGEBUF::buildInsList - Mismatched edges.");
     std::vector<std::pair<ZRHalf*, ZRHalf*>> pairs;
     for (size_t i = 0; i < std::min(firsts.size(), seconds.size()); ++i)
@@ -584,51 +585,43 @@ ZRFace* aBDYOPSPLIT::insertNullFace(ZRHalf* h1, ZRHalf* h2, double tol)
 
 void aBDYOPSPLIT::splitNullFaces(ZRShel* s, std::vector<FacePair>& out)
 {
-    auto pending = [s]()
+    // The null edges are taken in list order. Taking one away (kef, kemr) removes only that
+    // edge and leaves the others, their order and whether they are null edges with half-edges
+    // as they were, so the walk goes on after it rather than from the head of the list.
+    for (ZREdge* e = s->edges.first; e;)
     {
-        for (ZREdge* e = s->edges.first; e; e = e->next)
-            if (e->UsrFlag(MarkNull) && (e->half1 || e->half2))
-                return true;
-        return false;
-    };
-    while (pending())
-    {
-        for (ZREdge* e = s->edges.first; e;)
+        ZREdge* next = e->next;
+        if (!e->UsrFlag(MarkNull) || !(e->half1 || e->half2))
         {
-            ZREdge* next = e->next;
-            if (!e->UsrFlag(MarkNull) || !(e->half1 || e->half2))
-            {
-                e = next;
-                continue;
-            }
-            ZRFace* f1 = e->half1 ? e->half1->loop->face : nullptr;
-            ZRFace* f2 = e->half2 ? e->half2->loop->face : nullptr;
-            if ((f1 && !f1->UsrFlag(MarkNull)) || (f2 && !f2->UsrFlag(MarkNull)))
-                CTX_SOLID_RECOVERABLE.Signal(
-                    "aBDYOP::splitNullFaces - Adjoining faces not both null.");
-            if (!f1 || !f2)
-                CTX_SOLID_RECOVERABLE.Signal("aBDYOP::splitNullFaces - Open null edge.");
-            if (f1 != f2)
-                s->kef(e->half1, e->half2);
-            else
-            {
-                ZRLoop* ring = s->kemr(e->half1, e->half2);
-                ZRFace* nf = new ZRFace(s);
-                nf->SetUsrFlag(MarkNull);
-                nf->id = f1->id;
-                nf->sysFlags = f1->sysFlags;
-                ring->Relink(nf);
-                for (ZRFace* f : {nf, f1})
-                    for (ZRLoop* l = f->loops.first; l; l = l->next)
-                        for (ZRHalf* h : l->Halves())
-                            h->vert->half = h;
-                nf->SetUsrFlag(MarkIn);
-                f1->SetUsrFlag(MarkOut);
-                out.push_back(FacePair{nf, f1});
-            }
-            // The edge lists changed under the walk: start again from the head.
-            break;
+            e = next;
+            continue;
         }
+        ZRFace* f1 = e->half1 ? e->half1->loop->face : nullptr;
+        ZRFace* f2 = e->half2 ? e->half2->loop->face : nullptr;
+        if ((f1 && !f1->UsrFlag(MarkNull)) || (f2 && !f2->UsrFlag(MarkNull)))
+            CTX_SOLID_RECOVERABLE.Signal(
+                "aBDYOP::splitNullFaces - Adjoining faces not both null.");
+        if (!f1 || !f2)
+            CTX_SOLID_RECOVERABLE.Signal("aBDYOP::splitNullFaces - Open null edge.");
+        if (f1 != f2)
+            s->kef(e->half1, e->half2);
+        else
+        {
+            ZRLoop* ring = s->kemr(e->half1, e->half2);
+            ZRFace* nf = new ZRFace(s);
+            nf->SetUsrFlag(MarkNull);
+            nf->id = f1->id;
+            nf->sysFlags = f1->sysFlags;
+            ring->Relink(nf);
+            for (ZRFace* f : {nf, f1})
+                for (ZRLoop* l = f->loops.first; l; l = l->next)
+                    for (ZRHalf* h : l->Halves())
+                        h->vert->half = h;
+            nf->SetUsrFlag(MarkIn);
+            f1->SetUsrFlag(MarkOut);
+            out.push_back(FacePair{nf, f1});
+        }
+        e = next;
     }
     s->CleanUpDanglingEntities();
 }
