@@ -17,13 +17,12 @@ namespace zr
 inline constexpr std::size_t LargeBlockBytes = std::size_t(4) << 20;
 inline constexpr std::size_t HugePageBytes = std::size_t(2) << 20;
 
-inline void* AllocateLargeBlock(std::size_t bytes)
+// A mapping of `bytes` (a multiple of HugePageBytes) aligned to 2 MiB and marked for huge pages;
+// std::bad_alloc when it cannot be made. Freed with munmap of the same size.
+inline void* MapHugeBlock(std::size_t bytes)
 {
-    if (bytes < LargeBlockBytes)
-        return ::operator new(bytes);
-    const std::size_t size = (bytes + HugePageBytes - 1) & ~(HugePageBytes - 1);
     // Mapped with one huge page to spare, so that an aligned run of the size lies inside.
-    void* mapped = ::mmap(nullptr, size + HugePageBytes, PROT_READ | PROT_WRITE,
+    void* mapped = ::mmap(nullptr, bytes + HugePageBytes, PROT_READ | PROT_WRITE,
                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
@@ -31,12 +30,19 @@ inline void* AllocateLargeBlock(std::size_t bytes)
     const std::uintptr_t aligned = (start + HugePageBytes - 1) & ~(HugePageBytes - 1);
     if (aligned > start)
         ::munmap(mapped, aligned - start);
-    const std::uintptr_t end = start + size + HugePageBytes;
-    if (end > aligned + size)
-        ::munmap(reinterpret_cast<void*>(aligned + size), end - (aligned + size));
+    const std::uintptr_t end = start + bytes + HugePageBytes;
+    if (end > aligned + bytes)
+        ::munmap(reinterpret_cast<void*>(aligned + bytes), end - (aligned + bytes));
     // Only advice: without huge pages the block works the same.
-    ::madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
+    ::madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
     return reinterpret_cast<void*>(aligned);
+}
+
+inline void* AllocateLargeBlock(std::size_t bytes)
+{
+    if (bytes < LargeBlockBytes)
+        return ::operator new(bytes);
+    return MapHugeBlock((bytes + HugePageBytes - 1) & ~(HugePageBytes - 1));
 }
 
 inline void FreeLargeBlock(void* block, std::size_t bytes) noexcept
