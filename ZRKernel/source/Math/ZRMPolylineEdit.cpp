@@ -126,7 +126,13 @@ int ZRMPolyline::PlaceElement(int index)
     const bool append = index < 0 || size_t(index) > m_vElements.size();
     const size_t count = m_vElements.size();
     if (count == m_vElements.capacity())
+    {
         CountElementCopies(count); // moved into the grown list
+        // A list in a block of its own grows fourfold: the room reserved stays untouched (and
+        // costs nothing) until it is used, and each element is moved fewer times.
+        if (count * sizeof(ZRMPolylineElement) >= zr::LargeBlockBytes / 4)
+            m_vElements.reserve(count * 4);
+    }
     if (append)
     {
         m_vElements.emplace_back(this);
