@@ -172,6 +172,7 @@ void ZRMaterialDirectory::Build(const ZRParFileDirectory& files, ZRProgressBar* 
 {
     clear();
     ++m_nGeneration;
+    m_bOrdered.store(false, std::memory_order_relaxed);
     if (bar)
     {
         bar->SetSteps(int(files.size()));
@@ -229,6 +230,8 @@ void ZRMaterialDirectory::AddParFile(ZRParFile* file)
     if (!file || !file->IsNamesLoaded())
         return;
     Order();
+    // The entries appended below are ordered on the next lookup.
+    m_bOrdered.store(false, std::memory_order_relaxed);
     const size_t first = m_aEntries.size();
     size_t bytes = 0;
     file->ForEachName([&bytes](std::string_view name, uint32_t) { bytes += name.size() + 1; });
@@ -246,6 +249,7 @@ void ZRMaterialDirectory::AddParFile(ZRParFile* file)
 void ZRMaterialDirectory::RemoveParFile(ZRParFile* file)
 {
     ++m_nGeneration;
+    // Taking entries out of the ordered array keeps its order.
     Order();
     m_aEntries.erase(std::remove_if(m_aEntries.begin(), m_aEntries.end(),
                                     [file](const value_type& e)
@@ -257,6 +261,7 @@ void ZRMaterialDirectory::RemoveParFile(ZRParFile* file)
 void ZRMaterialDirectory::clear()
 {
     ++m_nGeneration;
+    m_bOrdered.store(false, std::memory_order_relaxed);
     m_aEntries.clear();
     m_aEntries.shrink_to_fit();
     m_nSize = 0;
@@ -267,6 +272,13 @@ void ZRMaterialDirectory::clear()
 
 void ZRMaterialDirectory::Order() const
 {
+    // Readers on several threads may meet an unordered table: one orders it, the others wait.
+    // Changes of the table come from one thread and not while it is read.
+    if (m_bOrdered.load(std::memory_order_acquire))
+        return;
+    std::lock_guard<std::mutex> guard(m_orderMutex);
+    if (m_bOrdered.load(std::memory_order_relaxed))
+        return;
     if (!m_aPending.empty())
     {
         m_aEntries.resize(m_nSize);
@@ -288,14 +300,16 @@ void ZRMaterialDirectory::Order() const
                    });
         m_aPending.clear();
     }
-    if (m_nOrdered == m_aEntries.size())
-        return;
-    SortEntries(m_aEntries, m_nOrdered);
-    // The entries added last come after the ordered ones of the same name.
-    std::inplace_merge(m_aEntries.begin(), m_aEntries.begin() + std::ptrdiff_t(m_nOrdered),
-                       m_aEntries.end(), [](const value_type& a, const value_type& b)
-                       { return a.first.View() < b.first.View(); });
-    m_nOrdered = m_aEntries.size();
+    if (m_nOrdered != m_aEntries.size())
+    {
+        SortEntries(m_aEntries, m_nOrdered);
+        // The entries added last come after the ordered ones of the same name.
+        std::inplace_merge(m_aEntries.begin(), m_aEntries.begin() + std::ptrdiff_t(m_nOrdered),
+                           m_aEntries.end(), [](const value_type& a, const value_type& b)
+                           { return a.first.View() < b.first.View(); });
+        m_nOrdered = m_aEntries.size();
+    }
+    m_bOrdered.store(true, std::memory_order_release);
 }
 
 ZRMaterialDirectory::const_iterator ZRMaterialDirectory::begin() const

@@ -5,8 +5,10 @@
 #include "ZRMaterialServerExport.h"
 #include "ZRString.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -119,4 +121,7 @@ private:
     mutable size_t m_nOrdered = 0;
     mutable std::vector<std::unique_ptr<char[]>> m_aText;
     mutable std::vector<Pending> m_aPending;
+    // Set once the entries are filled and ordered; cleared by every change.
+    mutable std::atomic<bool> m_bOrdered{true};
+    mutable std::mutex m_orderMutex;
 };
