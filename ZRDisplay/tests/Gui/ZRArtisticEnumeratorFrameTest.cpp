@@ -8,12 +8,14 @@
 #include "CWinApp.h"
 #include "RegistryInfo.h"
 #include "SampleStore.h"
+#include "TempFolder.h"
 #include "TestMainFrame.h"
 #include "ZRArtisticEnumerator.h"
 #include "ZRModmat.h"
 #include "ZRNodeTestSupport.h"
 #include "ZRSolidNode.h"
 
+#include <fstream>
 #include <functional>
 #include <new>
 #include <string>
@@ -48,6 +50,8 @@ public:
     using ZRArtisticEnumerator::m_compositionTargets;
     using ZRArtisticEnumerator::m_fbo;
     using ZRArtisticEnumerator::m_frameTargets;
+    using ZRArtisticEnumerator::m_nOcclusionHeight;
+    using ZRArtisticEnumerator::m_nOcclusionWidth;
     using ZRArtisticEnumerator::m_spotTextures;
     using ZRArtisticEnumerator::m_texGranulation;
     using ZRArtisticEnumerator::m_texNoise;
@@ -365,6 +369,58 @@ TEST_F(ArtisticFrameTest, ThePicturesComeWithTheFirstFrameFromTheLibrarysResourc
     m_renderer->Terminate();
     EXPECT_EQ(0u, m_renderer->m_texPaper);
     EXPECT_TRUE(m_renderer->m_spotTextures.empty());
+}
+
+TEST_F(ArtisticFrameTest, OcclusionIsSmoothedOneOcclusionTexelOfTheTileAStep)
+{
+    // A program in the shader folder in place of the bilateral filter writes its step (in
+    // pixels of the filter size) and the last direction.
+    zr::test::TempFolder folder;
+    std::ofstream(folder.File("bilateralRGBA_rotatable5.vert"))
+        << "#version 120\nvoid main() { gl_Position = gl_Vertex; }\n";
+    std::ofstream(folder.File("bilateralRGBA_rotatable5.frag"))
+        << "#version 120\nuniform vec2 pixelSize;\nuniform float filterAngleCos;\n"
+           "void main() { gl_FragColor = vec4(1.0 / pixelSize.x / 255.0, "
+           "1.0 / pixelSize.y / 255.0, (filterAngleCos + 1.0) * 0.5, 1.0); }\n";
+    lumo::g_strShaderDirectory = folder.Path().c_str();
+    m_renderer->LoadShaders();
+    lumo::g_strShaderDirectory = "";
+    ASSERT_NE(0u, m_renderer->GetShader(ZRArtisticEnumerator::ProgramBilateral5).GetProgram());
+
+    // The tile is half the picture wide and a quarter high.
+    m_renderer->m_nWidth = 32;
+    m_renderer->m_nHeight = 32;
+    m_renderer->m_ptTileScale = ZRPoint3D(0.5, 0.25, 0.0);
+    ASSERT_EQ(180, m_renderer->m_nOcclusionWidth);
+    ASSERT_EQ(90, m_renderer->m_nOcclusionHeight);
+    GLuint textures[3];
+    glGenTextures(3, textures);
+    for (GLuint texture : textures)
+    {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 32, 32, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures[2], 0);
+    glViewport(0, 0, 32, 32);
+    m_renderer->SmoothOcclusion(textures[0], textures[1]);
+
+    std::vector<unsigned char> smoothed(32 * 32 * 4);
+    glBindTexture(GL_TEXTURE_2D, textures[1]);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, smoothed.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    EXPECT_EQ(90, smoothed[0]);
+    EXPECT_EQ(22, smoothed[1]);
+    // The last of the four directions is 135 degrees.
+    EXPECT_EQ(37, smoothed[2]);
+    GLint current = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    EXPECT_EQ(0, current);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(3, textures);
 }
 
 } // namespace
