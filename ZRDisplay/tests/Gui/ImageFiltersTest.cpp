@@ -243,7 +243,8 @@ TEST_F(ImageFiltersTest, ProgramsMatchTheirFormulasOnARandomTexture)
     const double radius = 0.4;
     for (double angle : {0.0, 0.25 * M_PI, 0.5 * M_PI, 0.75 * M_PI})
     {
-        const std::vector<float> out = Filter("bilateralRGBA_rotatable5", d, kW, kH, angle, r, radius);
+        const std::vector<float> out =
+            Filter("bilateralRGBA_rotatable5", d, kW, kH, angle, r, radius);
         const double omegaRange = radius * 0.5;
         const double cosA = std::cos(angle), sinA = std::sin(angle);
         for (int y = 0; y < kH; ++y)

@@ -31,11 +31,11 @@ using Rgba = std::array<float, 4>;
 class FaceRenderer : public ZRArtisticEnumerator
 {
 public:
-    using ZRArtisticEnumerator::ZRArtisticEnumerator;
     using ZRArtisticEnumerator::m_bNewSample;
     using ZRArtisticEnumerator::m_bReflectiveOnly;
     using ZRArtisticEnumerator::m_bSkipOpaque;
     using ZRArtisticEnumerator::m_bSkipTransparent;
+    using ZRArtisticEnumerator::ZRArtisticEnumerator;
 
     // Selection on with the filters (opaque only, transparent only, reflective only), or off.
     void Select(bool on, bool opaqueOnly = false, bool transparentOnly = false,
@@ -62,12 +62,13 @@ struct Scene
         materials.back()->SetTransparency(transparency);
         return materials.back().get();
     }
-    ZRTransformNode* Box(ZRMaterial* material, const ZRColor& color = ZRColor(0.3f, 0.5f, 0.7f, 0.0f),
+    ZRTransformNode* Box(ZRMaterial* material,
+                         const ZRColor& color = ZRColor(0.3f, 0.5f, 0.7f, 0.0f),
                          const ZRModmat& matrix = ZRModmat(), double size = 0.5)
     {
-        ZRSolidNode* box = zrdisplaytest::BuildBoxNode(ZRPoint3D(-size, -size, -size),
-                                                       ZRPoint3D(size, size, size))
-                               .release();
+        ZRSolidNode* box =
+            zrdisplaytest::BuildBoxNode(ZRPoint3D(-size, -size, -size), ZRPoint3D(size, size, size))
+                .release();
         auto* placed = new ZRTransformNode(key++, matrix, 0.0, box, material, color);
         list.Append(placed);
         owned.emplace_back(placed);
@@ -231,7 +232,9 @@ TEST_F(ArtisticFacesTest, SelectionFiltersAndTheAlphaOfTheColourPass)
 
     // A reflective opaque surface: drawn with its reflection as alpha by the reflective draw.
     Scene mirror;
-    mirror.Box(mirror.Material(ZRColor(0.5f, 0.5f, 0.5f, 0.0f), 0.0))->GetMaterial()->SetReflect(0.4);
+    mirror.Box(mirror.Material(ZRColor(0.5f, 0.5f, 0.5f, 0.0f), 0.0))
+        ->GetMaterial()
+        ->SetReflect(0.4);
     m_renderer->Select(true, false, false, true);
     ExpectRgba({0.5f, 0.5f, 0.5f, 0.4f}, Centre(mirror, 2), "reflective only");
     m_renderer->Select(true, true, false, false);
@@ -421,7 +424,8 @@ TEST_F(ArtisticFacesTest, EveryFacePassDrawsTheSameInBatchesAsPlacementByPlaceme
     scene.list.Append(group.get());
     scene.owned.push_back(std::move(group));
 
-    auto perspective = std::make_unique<ZRViewInfo>(nullptr, m_di.get(), ZRViewInfo::VIEW_PERSP, 12);
+    auto perspective =
+        std::make_unique<ZRViewInfo>(nullptr, m_di.get(), ZRViewInfo::VIEW_PERSP, 12);
     perspective->SetScreenArea(ZRRect(0, 0, 96, 72));
     perspective->SetView(ZRPoint3D(-6, -10, 16), ZRPoint3D(7, 5, -2), ZRPoint3D(0, 0, 1), 1.0,
                          200.0);
@@ -441,12 +445,11 @@ TEST_F(ArtisticFacesTest, EveryFacePassDrawsTheSameInBatchesAsPlacementByPlaceme
         int pass;
         bool select, opaqueOnly, transparentOnly, reflectiveOnly;
     };
-    for (const Case& c :
-         {Case{1, false, false, false, false}, Case{2, false, false, false, false},
-          Case{2, true, true, false, false}, Case{2, true, false, true, false},
-          Case{2, true, false, false, true}, Case{3, true, true, false, false},
-          Case{4, true, true, false, false}, Case{5, true, true, false, false},
-          Case{8, false, false, false, false}, Case{0, false, false, false, false}})
+    for (const Case& c : {Case{1, false, false, false, false}, Case{2, false, false, false, false},
+                          Case{2, true, true, false, false}, Case{2, true, false, true, false},
+                          Case{2, true, false, false, true}, Case{3, true, true, false, false},
+                          Case{4, true, true, false, false}, Case{5, true, true, false, false},
+                          Case{8, false, false, false, false}, Case{0, false, false, false, false}})
     {
         const std::string what = "pass " + std::to_string(c.pass) + " filters " +
                                  std::to_string(c.opaqueOnly) + std::to_string(c.transparentOnly) +

@@ -423,4 +423,64 @@ TEST_F(ArtisticFrameTest, OcclusionIsSmoothedOneOcclusionTexelOfTheTileAStep)
     glDeleteTextures(3, textures);
 }
 
+TEST_F(ArtisticFrameTest, TilesShareTheSceneFromTheFirstTileToTheLast)
+{
+    // The first of three tiles collects the scene; the middle one reuses it; after the last
+    // it is gone.
+    const auto tile = [&](bool first, bool last)
+    {
+        m_view->m_bFirstTile = first;
+        m_view->m_bLastTile = last;
+        Frame(0);
+    };
+    tile(true, false);
+    EXPECT_EQ(RecomputedPhases(1, false), m_renderer->phases);
+    EXPECT_EQ(12u, g_sampleTriangles.size());
+    const unsigned occlusion = m_renderer->m_texOcclusion;
+    EXPECT_NE(0u, occlusion);
+    tile(false, false);
+    // Scene and focus are done; a view rendered in tiles is recomputed though unchanged.
+    std::vector<int> later = RecomputedPhases(1, false);
+    later.erase(later.begin(), later.begin() + 2);
+    EXPECT_EQ(later, m_renderer->phases);
+    EXPECT_EQ(occlusion, m_renderer->m_texOcclusion);
+    EXPECT_EQ(12u, g_sampleTriangles.size());
+    tile(false, true);
+    EXPECT_EQ(later, m_renderer->phases);
+    EXPECT_TRUE(g_sampleTriangles.empty());
+    EXPECT_EQ(0u, m_renderer->m_texOcclusion);
+    EXPECT_FALSE(m_renderer->m_bSceneCollected);
+}
+
+TEST_F(ArtisticFrameTest, IdentityEdgesComeInTheirThreeGroups)
+{
+    using rendermodetest::Calls;
+    using rendermodetest::RecNode;
+    RecNode plain(1), unclipped(2), onTop(3), hidden(4), last(5);
+    unclipped.SetFlag(5, true);
+    onTop.SetFlag(10, true);
+    hidden.SetFlag(0, true);
+    ZRNodeList list;
+    for (ZRBaseNode* node : std::vector<ZRBaseNode*>{&onTop, &plain, &unclipped, &hidden, &last})
+        list.Append(node);
+    m_renderer->SetViewInfo(m_view.get());
+    const double identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    Calls().clear();
+    m_renderer->DrawIdEdges(&list, identity, identity);
+    EXPECT_EQ((std::vector<int>{1, 5, 2, 3}), rendermodetest::Order('E'));
+    for (const rendermodetest::DrawCall& c : Calls())
+    {
+        EXPECT_EQ(2u, c.mode);
+        EXPECT_TRUE(c.withRenderer);
+        EXPECT_FALSE(c.depthWrites) << c.id;
+        EXPECT_EQ(c.id == 1 || c.id == 5, c.depthTest) << c.id;
+    }
+    EXPECT_EQ(0, m_renderer->GetEdgePass());
+    GLboolean writes = GL_FALSE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &writes);
+    EXPECT_TRUE(writes);
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+    list.Clear(false);
+}
+
 } // namespace
