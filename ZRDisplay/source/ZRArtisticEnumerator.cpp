@@ -100,8 +100,8 @@ ZRArtisticEnumerator::ZRArtisticEnumerator(ZRDisplayInterface* di)
     }
     if (m_progressTexts.size() < 16)
         m_progressTexts.resize(16);
-    m_aoSampler.Build();
-    m_daylightSampler.Build();
+    m_aoSampler.Build(this);
+    m_daylightSampler.Build(this);
 }
 
 ZRArtisticEnumerator::~ZRArtisticEnumerator() = default;

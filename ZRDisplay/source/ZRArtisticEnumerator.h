@@ -373,9 +373,7 @@ protected:
     double m_dStrokeUnit = 0.0;
     SampleKernel m_aoSampler;
     SampleKernel m_daylightSampler;
-    // The occlusion sampler's radius and sample count, and the daylight sampler's sky and sun.
-    double m_dAoRadius = 0.0;
-    int m_nAoSamples = 0;
+    // The daylight sampler's sky and sun (the occlusion sampler keeps its radius and count).
     DaylightRecord m_daylight;
 
     bool m_bVectorsDisabled = false;

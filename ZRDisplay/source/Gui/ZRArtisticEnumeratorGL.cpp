@@ -280,8 +280,8 @@ void ZRArtisticEnumerator::InitEnumeration(ZR_GLDRAW_MODE mode)
             m_daylight.sunHaze = di.GetModelDayLightSunHaze();
             m_daylight.sunVisibility = di.GetModelDayLightSunVisible();
         }
-        m_dAoRadius = 0.75 * RaytracingAORadius;
-        m_nAoSamples = static_cast<int>(Quality * 32.0 + 16.0);
+        m_aoSampler.SetAmbientOcclusionRadius(0.75 * RaytracingAORadius);
+        m_aoSampler.SetAmbientOcclusionSamples(static_cast<int>(Quality * 32.0 + 16.0));
     }
 
     for (WatercolorLayer* layer : {&m_detailLayer, &m_aoLayer})
