@@ -137,3 +137,21 @@ int CComboBox::FindStringExact(int nIndexStart, LPCTSTR lpszString) const
     }
     return CB_ERR;
 }
+
+int CComboBox::SetItemData(int nIndex, DWORD_PTR dwItemData)
+{
+    wxItemContainer* items = ComboItems(this);
+    if (items == nullptr || nIndex < 0 || nIndex >= int(items->GetCount()))
+        return CB_ERR;
+    // The value itself is kept as the item's client data.
+    items->SetClientData(unsigned(nIndex), reinterpret_cast<void*>(dwItemData));
+    return 0;
+}
+
+DWORD_PTR CComboBox::GetItemData(int nIndex) const
+{
+    wxItemContainer* items = ComboItems(this);
+    if (items == nullptr || nIndex < 0 || nIndex >= int(items->GetCount()))
+        return DWORD_PTR(CB_ERR);
+    return reinterpret_cast<DWORD_PTR>(items->GetClientData(unsigned(nIndex)));
+}

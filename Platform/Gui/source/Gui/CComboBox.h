@@ -36,4 +36,9 @@ public:
     // The first item whose text is lpszString (without regard to case) after nIndexStart;
     // CB_ERR when none.
     int FindStringExact(int nIndexStart, LPCTSTR lpszString) const;
+
+    // A value kept with each item (0 for a new item); it moves with the item when others are
+    // inserted or deleted. CB_ERR for an index beyond the items (GetItemData) or a failure.
+    int SetItemData(int nIndex, DWORD_PTR dwItemData);
+    DWORD_PTR GetItemData(int nIndex) const;
 };
