@@ -141,7 +141,9 @@ int CComboBox::FindStringExact(int nIndexStart, LPCTSTR lpszString) const
 int CComboBox::SetItemData(int nIndex, DWORD_PTR dwItemData)
 {
     wxItemContainer* items = ComboItems(this);
-    if (items == nullptr || nIndex < 0 || nIndex >= int(items->GetCount()))
+    // Items that carry client objects of the toolkit's own take no value.
+    if (items == nullptr || nIndex < 0 || nIndex >= int(items->GetCount()) ||
+        items->HasClientObjectData())
         return CB_ERR;
     // The value itself is kept as the item's client data.
     items->SetClientData(unsigned(nIndex), reinterpret_cast<void*>(dwItemData));
@@ -153,5 +155,8 @@ DWORD_PTR CComboBox::GetItemData(int nIndex) const
     wxItemContainer* items = ComboItems(this);
     if (items == nullptr || nIndex < 0 || nIndex >= int(items->GetCount()))
         return DWORD_PTR(CB_ERR);
+    // Until a value is set no item has one.
+    if (!items->HasClientUntypedData())
+        return 0;
     return reinterpret_cast<DWORD_PTR>(items->GetClientData(unsigned(nIndex)));
 }

@@ -160,9 +160,13 @@ public:
     std::string m_shown;
 
 private:
+    // The button of a tool event: the item being pressed (tools may share a command), else
+    // the first tool of the command.
     int ButtonIndex(int toolId) const
     {
-        const wxAuiToolBarItem* item = FindTool(toolId);
+        const wxAuiToolBarItem* item = m_actionItem;
+        if (item == nullptr || item->GetId() != toolId)
+            item = FindTool(toolId);
         return item != nullptr ? int(item->GetUserData()) : -1;
     }
     void OnTool(wxCommandEvent& event)
@@ -246,7 +250,9 @@ BOOL CBCGPToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
     long style = wxAUI_TB_HORIZONTAL | wxAUI_TB_NO_AUTORESIZE;
     if ((dwStyle & CBRS_TOOLTIPS) == 0)
         style |= wxAUI_TB_NO_TOOLTIPS;
-    auto* window = new PackToolBarWindow(pParentWnd->m_pWxWindow, int(nID & 0xFFFF), style);
+    // The toolkit takes window ids below 32767 only; the bar keeps its own.
+    auto* window =
+        new PackToolBarWindow(pParentWnd->m_pWxWindow, nID < 32767 ? int(nID) : wxID_ANY, style);
     const CSize size = CalcFixedLayout(FALSE, TRUE);
     window->SetMinSize(wxSize(-1, size.cy));
     window->SetSize(wxSize(size.cx, size.cy));

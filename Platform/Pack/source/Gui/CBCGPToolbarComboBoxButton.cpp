@@ -126,7 +126,9 @@ BOOL CBCGPToolbarComboBoxButton::CreateComboWindow(CComboBox* combo, DWORD dwSty
     const long style = (dwStyle & 0x3) == CBS_DROPDOWNLIST ? wxCB_READONLY : 0;
     auto* window = new wxOwnerDrawnComboBox;
     window->SetPopupControl(new PackComboPopup);
-    window->Create(pParentWnd->m_pWxWindow, int(nID), wxString(), wxPoint(rect.left, rect.top),
+    // The toolkit takes window ids below 32767 only; commands above have none of their own.
+    window->Create(pParentWnd->m_pWxWindow, nID < 32767 ? int(nID) : wxID_ANY, wxString(),
+                   wxPoint(rect.left, rect.top),
                    wxSize(rect.right - rect.left, -1), 0, nullptr, style);
     window->SetMinSize(wxSize(rect.right - rect.left, -1));
     window->Show((dwStyle & WS_VISIBLE) != 0);
