@@ -86,9 +86,9 @@ ZRString ValueName(const ZRString& viewName, UINT command)
     return name;
 }
 
-CFrameWnd* ParentFrameOf(const CWnd* wnd)
+CFrameWnd* ParentFrameOf(const ZRViewFrame* frame)
 {
-    for (CWnd* parent = wnd->GetParent(); parent != nullptr; parent = parent->GetParent())
+    for (CWnd* parent = frame->GetParentWnd(); parent != nullptr; parent = parent->GetParent())
     {
         if (auto* frame = dynamic_cast<CFrameWnd*>(parent))
             return frame;
@@ -185,7 +185,7 @@ BOOL ZRViewFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
 {
     if (CBCGPFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
-    CWnd* parent = GetParent();
+    CWnd* parent = GetParentWnd();
     return parent != nullptr && parent->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 

@@ -54,8 +54,12 @@ int CListBox::GetCount() const
 
 int CListBox::GetCurSel() const
 {
+    // An open drop-down list: the item it shows selected (under the mouse), not the value.
     if (wxVListBoxComboPopup* dropDown = DropDownListOf(this))
-        return dropDown->GetSelection() == wxNOT_FOUND ? LB_ERR : dropDown->GetSelection();
+    {
+        const int selection = dropDown->wxVListBox::GetSelection();
+        return selection == wxNOT_FOUND ? LB_ERR : selection;
+    }
     wxListBox* list = ListBoxOf(this);
     const int selection = list != nullptr ? list->GetSelection() : wxNOT_FOUND;
     return selection == wxNOT_FOUND ? LB_ERR : selection;

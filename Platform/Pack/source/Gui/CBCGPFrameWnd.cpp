@@ -23,6 +23,7 @@ BOOL CBCGPFrameWnd::Create(LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& re
         return FALSE;
     m_dwStyle = dwStyle;
     m_pCreateContext = pContext;
+    m_pParentWnd = pParentWnd;
     if (pParentWnd == nullptr || pParentWnd->m_pWxWindow == nullptr)
     {
         const BOOL made = CreateHandle();

@@ -31,6 +31,10 @@ public:
     BOOL Create(LPCTSTR lpszWindowName, CWnd* pParentWnd = nullptr) override;
     BOOL DestroyWindow() override;
 
+    // The window the frame was made in (also without a toolkit window, and while the window
+    // is being destroyed); null before Create.
+    CWnd* GetParentWnd() const { return m_pParentWnd; }
+
     // The pack's frame creation: the client from the creation context (OnCreateClient); -1
     // when it could not be made, else 0.
     virtual int OnCreate(CREATESTRUCT* lpCreateStruct);
@@ -48,6 +52,7 @@ public:
 
 protected:
     CCreateContext* m_pCreateContext = nullptr;
+    CWnd* m_pParentWnd = nullptr;
     DWORD m_dwDockStyle = 0;
     std::vector<CBCGPToolBar*> m_bars;
 };
