@@ -449,9 +449,13 @@ TEST_F(ViewFrameWxTest, ANarrowingBarGivesUpItsButtonsInItsOrder)
             EXPECT_LE(bar.CalcFixedLayout(FALSE, TRUE).cx, width + 4 * bar.m_cxLeftBorder - 30)
                 << width;
         }
-        // The window shows only the buttons kept.
+        // The window shows only the buttons kept, the last one where the layout put it.
         for (const UINT id : givenUp)
             EXPECT_EQ(BarWindow(viewFrame)->FindTool(int(id)), nullptr) << id;
+        const CRect last = bar.GetButton(bar.GetCount() - 1)->Rect();
+        EXPECT_EQ(BarWindow(viewFrame)->GetToolRect(32785).x, last.left) << width;
+        EXPECT_EQ(last.right, BarWindow(viewFrame)->GetClientSize().x - 3 * bar.m_cxLeftBorder)
+            << width;
     }
     EXPECT_EQ(givenUp, std::vector<UINT>(std::begin(ZRViewToolBar::kHideOrder),
                                          std::end(ZRViewToolBar::kHideOrder)));

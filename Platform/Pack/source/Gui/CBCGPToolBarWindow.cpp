@@ -16,8 +16,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -157,7 +159,29 @@ public:
     }
 
     ButtonPictures& Pictures() { return m_pictures; }
-    std::string m_shown;
+    // Gives the spacers (in order) their widths and lays the tools out again.
+    void SetGaps(const std::vector<int>& gaps)
+    {
+        std::size_t next = 0;
+        for (size_t t = 0; t < GetToolCount() && next < gaps.size(); ++t)
+        {
+            wxAuiToolBarItem* item = FindToolByIndex(int(t));
+            if (item == nullptr || item->GetUserData() != -1 || item->GetSizerItem() == nullptr)
+                continue;
+            item->SetSpacerPixels(gaps[next]);
+            item->GetSizerItem()->AssignSpacer(wxSize(gaps[next], 1));
+            ++next;
+        }
+        if (m_sizer != nullptr)
+        {
+            const wxSize client = GetClientSize();
+            m_sizer->SetDimension(0, 0, client.x, client.y);
+        }
+        Refresh(false);
+    }
+
+    std::vector<std::uintptr_t> m_shown;
+    std::vector<int> m_gaps;
 
 private:
     // The button of a tool event: the item being pressed (tools may share a command), else
@@ -291,24 +315,39 @@ void CBCGPToolBar::SyncWindow()
         return;
     window->SetMargins(m_cxLeftBorder, m_cxRightBorder, m_cyTopBorder, m_cyBottomBorder);
     const wxSize image(GetImageSize().cx, GetImageSize().cy);
-    // What the window shows: the visible buttons, their places and pictures.
-    std::string shown;
+    // What the window shows: the visible buttons with their sizes and pictures, and the gaps
+    // before buttons placed right of where the one before ends.
+    std::vector<std::uintptr_t> shown;
+    std::vector<int> gaps;
+    int end = m_cxLeftBorder;
     for (int i = 0; i < GetCount(); ++i)
     {
         const CBCGPToolbarButton* button = m_Buttons[std::size_t(i)];
         if (!button->IsVisible())
             continue;
-        shown += std::to_string(i) + ':' + std::to_string(reinterpret_cast<std::uintptr_t>(button)) +
-                 ':' + std::to_string(button->m_nID) + ':' + std::to_string(button->Rect().left) +
-                 ':' + std::to_string(button->Rect().Width()) + ':' +
-                 std::to_string(button->GetImage()) + ':' + button->m_strText.GetString() + ';';
+        const int gap = std::max(0, int(button->Rect().left) - end);
+        end = std::max(end, int(button->Rect().left)) + button->Rect().Width();
+        if (gap > 0)
+            gaps.push_back(gap);
+        shown.insert(shown.end(),
+                     {std::uintptr_t(i), reinterpret_cast<std::uintptr_t>(button),
+                      std::uintptr_t(button->m_nID), std::uintptr_t(button->Rect().Width()),
+                      std::uintptr_t(button->GetImage()), std::uintptr_t(gap > 0),
+                      std::hash<std::string_view>()(button->m_strText.GetString())});
     }
-    shown += std::to_string(reinterpret_cast<std::uintptr_t>(m_Images.GetImageWell())) + ':' +
-             std::to_string(reinterpret_cast<std::uintptr_t>(m_HotImages.GetImageWell())) + ':' +
-             std::to_string(reinterpret_cast<std::uintptr_t>(GetUserImages()));
+    shown.insert(shown.end(), {reinterpret_cast<std::uintptr_t>(m_Images.GetImageWell()),
+                               reinterpret_cast<std::uintptr_t>(m_HotImages.GetImageWell()),
+                               reinterpret_cast<std::uintptr_t>(GetUserImages())});
+    if (shown == window->m_shown && gaps != window->m_gaps)
+    {
+        // Only gaps changed: the spacers take their new widths without a new set of tools.
+        window->m_gaps = gaps;
+        window->SetGaps(gaps);
+    }
     if (shown != window->m_shown)
     {
         window->m_shown = shown;
+        window->m_gaps = gaps;
         window->Pictures().Forget();
         window->Clear();
         int x = m_cxLeftBorder;
