@@ -426,6 +426,39 @@ TEST_F(ViewFrameWxTest, AHighlightedBarShowsTheHighlightBackground)
     bar.DestroyWindow();
 }
 
+TEST_F(ViewFrameWxTest, TheLabelStandsBetweenTheButtonsAndTheLastOne)
+{
+    ZRViewFrame* viewFrame = MakeFrame(zr::test::kPlanToolBarId, RECT{0, 0, 760, 260});
+    viewFrame->SetSizeLabel(500, 450);
+    zr::test::Settle(50);
+    wxAuiToolBar* window = BarWindow(viewFrame);
+    CBCGPToolBar& bar = viewFrame->GetToolBar();
+    // Dark pixels (the black text) in a column range of what the bar's background draws.
+    auto darkColumns = [&](int from, int to)
+    {
+        const wxSize size = window->GetClientSize();
+        wxBitmap picture(size.x, size.y, 24);
+        {
+            wxMemoryDC memory(picture);
+            window->GetArtProvider()->DrawBackground(memory, window, wxRect(size));
+        }
+        const wxImage image = picture.ConvertToImage();
+        int dark = 0;
+        for (int x = std::max(0, from); x < std::min(to, size.x); ++x)
+            for (int y = 0; y < size.y; ++y)
+                dark += image.GetRed(x, y) < 80 && image.GetGreen(x, y) < 80 &&
+                        image.GetBlue(x, y) < 80;
+        return dark;
+    };
+    const CRect last = bar.GetButton(bar.GetCount() - 1)->Rect();
+    const CRect before = bar.GetButton(bar.CommandToIndex(33108))->Rect();
+    EXPECT_GT(darkColumns(before.right + 1, last.left), 20);
+    EXPECT_EQ(darkColumns(0, before.right), 0);
+    EXPECT_EQ(darkColumns(last.left, window->GetClientSize().x), 0);
+    viewFrame->GetToolBar().m_strLabel = "";
+    EXPECT_EQ(darkColumns(before.right + 1, last.left), 0);
+}
+
 TEST_F(ViewFrameWxTest, ANarrowingBarGivesUpItsButtonsInItsOrder)
 {
     ZRViewFrame* viewFrame = MakeFrame(zr::test::kFullToolBarId, RECT{0, 0, 800, 200});
