@@ -48,9 +48,10 @@ inline const zr::BinaryResource kViewFrameToolBars[] = {
 inline const zr::BinaryResourceRegistration g_viewFrameToolBars("ViewFrameTests",
                                                                 kViewFrameToolBars, 4);
 
-inline const zr::StringResource kViewFrameStrings[] = {
-    {3615, "Grundriss"}, {3245, "Ansicht"}, {3747, "Seitenansicht"}, {3749, "Links"},
-    {3750, "Rechts"}};
-inline const zr::StringTableRegistration g_viewFrameStrings("ViewFrameTests", kViewFrameStrings,
-                                                            5);
+inline const zr::StringResource kViewFrameStrings[] = {{3615, "Grundriss"},
+                                                       {3245, "Ansicht"},
+                                                       {3747, "Seitenansicht"},
+                                                       {3749, "Links"},
+                                                       {3750, "Rechts"}};
+inline const zr::StringTableRegistration g_viewFrameStrings("ViewFrameTests", kViewFrameStrings, 5);
 } // namespace zr::test

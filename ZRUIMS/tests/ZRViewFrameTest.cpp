@@ -110,8 +110,8 @@ protected:
         CCreateContext context;
         context.m_pNewViewClass = RUNTIME_CLASS(ModeView);
         context.m_pCurrentDoc = &document;
-        EXPECT_TRUE(frame->Create(nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 600, 300}, nullptr,
-                                  &context));
+        EXPECT_TRUE(
+            frame->Create(nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 600, 300}, nullptr, &context));
         if (ZRBaseView* view = frame->View())
             view->OnInitialUpdate();
         frames.push_back(std::move(frame));
@@ -155,10 +155,10 @@ protected:
 TEST(ViewFrameModes, ModesAndCommandsMapBothWays)
 {
     const std::pair<RENDER_MODE, UINT> table[] = {
-        {0, 32920}, {1, 32897},  {2, 32878},  {3, 32892},  {4, 32893},  {5, 33009},
-        {6, 33010}, {8, 33260},  {9, 33109},  {12, 33110}, {13, 33111}, {15, 32922},
-        {7, UINT(-1)}, {10, UINT(-1)}, {11, UINT(-1)}, {14, UINT(-1)}, {16, UINT(-1)},
-        {-1, UINT(-1)}};
+        {0, 32920},     {1, 32897},     {2, 32878},    {3, 32892},     {4, 32893},
+        {5, 33009},     {6, 33010},     {8, 33260},    {9, 33109},     {12, 33110},
+        {13, 33111},    {15, 32922},    {7, UINT(-1)}, {10, UINT(-1)}, {11, UINT(-1)},
+        {14, UINT(-1)}, {16, UINT(-1)}, {-1, UINT(-1)}};
     for (const auto& [mode, command] : table)
     {
         EXPECT_EQ(ZRViewFrame::RenderModeToCommand(mode), command) << mode;
@@ -235,8 +235,9 @@ TEST_F(ViewFrameTest, ANewPlanFrameWritesTheGroupDefaultsAndStartsTheViewInItsMo
     // The bar: the list is a hovering combo box, the render buttons are menu buttons with the
     // group's default marked, and the restore button is gone.
     CBCGPToolBar& bar = frame->GetToolBar();
-    EXPECT_NE(dynamic_cast<ZRToolbarHoveringComboBoxButton*>(bar.GetButton(bar.CommandToIndex(33049))),
-              nullptr);
+    EXPECT_NE(
+        dynamic_cast<ZRToolbarHoveringComboBoxButton*>(bar.GetButton(bar.CommandToIndex(33049))),
+        nullptr);
     EXPECT_EQ(bar.CommandToIndex(32786), -1);
     const std::pair<UINT, UINT> defaults[] = {
         {32968, 32897}, {32969, 32878}, {32970, 32893}, {33108, 33110}};
@@ -255,8 +256,8 @@ TEST_F(ViewFrameTest, ANewPlanFrameWritesTheGroupDefaultsAndStartsTheViewInItsMo
 
 TEST_F(ViewFrameTest, AStoredModeStartsInItsGroupsDefault)
 {
-    const std::pair<int, RENDER_MODE> table[] = {{0, 1},  {1, 1},   {2, 4},   {3, 4},   {5, 4},
-                                                 {6, 6},  {7, 7},   {8, 12},  {9, 12},  {10, 10},
+    const std::pair<int, RENDER_MODE> table[] = {{0, 1},   {1, 1},   {2, 4},   {3, 4},  {5, 4},
+                                                 {6, 6},   {7, 7},   {8, 12},  {9, 12}, {10, 10},
                                                  {13, 12}, {14, 14}, {15, 12}, {16, 16}};
     for (const auto& [stored, start] : table)
     {
@@ -348,7 +349,8 @@ TEST_F(ViewFrameTest, TheSideViewListsItsSides)
     ZRViewFrame* frame = MakeFrame(zr::test::kSideToolBarId, ZRViewInfo::VIEW_FRONT);
     EXPECT_STREQ(frame->GetViewName().GetString(), "Side");
     CBCGPToolBar& bar = frame->GetToolBar();
-    auto* list = dynamic_cast<ZRToolbarHoveringComboBoxButton*>(bar.GetButton(bar.CommandToIndex(33052)));
+    auto* list =
+        dynamic_cast<ZRToolbarHoveringComboBoxButton*>(bar.GetButton(bar.CommandToIndex(33052)));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetCount(), 2);
     EXPECT_STREQ(list->GetItem(1), "Rechts");
@@ -365,8 +367,8 @@ TEST_F(ViewFrameTest, TheSizeLabelGivesMetresWithOneDecimal)
     plan->SetSizeLabel(500, 450);
     EXPECT_STREQ(plan->GetToolBar().m_strLabel.GetString(), "Grundriss (5x4.5 m)");
     ZRViewFrame* other = MakeFrame(zr::test::kFullToolBarId);
-    const double sizes[] = {0.0, 1.0, 4.0, 5.0, 94.0, 95.0, 96.0, 99.99, 100.0, 149.0, 150.0,
-                            1234.5, 123456.0, 0.04, -50.0, -149.0};
+    const double sizes[] = {0.0,   1.0,   4.0,   5.0,    94.0,     95.0, 96.0,  99.99,
+                            100.0, 149.0, 150.0, 1234.5, 123456.0, 0.04, -50.0, -149.0};
     for (const double width : sizes)
     {
         other->SetSizeLabel(width, 100.0);
@@ -375,8 +377,7 @@ TEST_F(ViewFrameTest, TheSizeLabelGivesMetresWithOneDecimal)
         std::string text = expected;
         if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".0") == 0)
             text.erase(text.size() - 2);
-        EXPECT_EQ(std::string(other->GetToolBar().m_strLabel.GetString()),
-                  " (" + text + "x1 m)")
+        EXPECT_EQ(std::string(other->GetToolBar().m_strLabel.GetString()), " (" + text + "x1 m)")
             << width;
     }
 }

@@ -59,15 +59,15 @@ TEST(CMenuResource, ReadsEntriesFlagsPopupsAndQuotedTexts)
 TEST(CMenuResource, TextsThatDoNotReadLeaveTheMenuAsItWas)
 {
     const char* const bad[] = {
-        "POPUP \"A\" BEGIN MENUITEM \"B\", 1",        // no END
-        "MENUITEM \"A\", 1 END",                      // END at the top level
-        "MENUITEM \"A\" 1",                           // no comma
-        "MENUITEM \"A\", -1",                         // not a number
-        "MENUITEM \"A\", 4294967296",                 // beyond 32 bits
-        "MENUITEM \"A\", 1, BOLD",                    // unknown flag
-        "MENUITEM \"A, 1",                            // open text
-        "ACCELERATORS",                               // unknown word
-        "POPUP \"A\" MENUITEM \"B\", 1 END",          // no BEGIN
+        "POPUP \"A\" BEGIN MENUITEM \"B\", 1", // no END
+        "MENUITEM \"A\", 1 END",               // END at the top level
+        "MENUITEM \"A\" 1",                    // no comma
+        "MENUITEM \"A\", -1",                  // not a number
+        "MENUITEM \"A\", 4294967296",          // beyond 32 bits
+        "MENUITEM \"A\", 1, BOLD",             // unknown flag
+        "MENUITEM \"A, 1",                     // open text
+        "ACCELERATORS",                        // unknown word
+        "POPUP \"A\" MENUITEM \"B\", 1 END",   // no BEGIN
     };
     for (const char* text : bad)
     {

@@ -31,8 +31,8 @@ std::string SavePicture(const zr::test::TempFolder& folder, const char* name, bo
                 image.SetAlpha(x, y, x < 24 ? 128 : 255);
     }
     const std::string path = folder.File(name);
-    EXPECT_TRUE(image.SaveFile(wxString::FromUTF8(path),
-                               alpha ? wxBITMAP_TYPE_PNG : wxBITMAP_TYPE_BMP));
+    EXPECT_TRUE(
+        image.SaveFile(wxString::FromUTF8(path), alpha ? wxBITMAP_TYPE_PNG : wxBITMAP_TYPE_BMP));
     return path;
 }
 

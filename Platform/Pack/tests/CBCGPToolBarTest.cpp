@@ -140,11 +140,11 @@ TEST_F(ToolBarTest, LoadsItsResourceAndRefusesTextsThatDoNotRead)
     EXPECT_EQ(bar.CommandToIndex(40001, 1), -1);
     EXPECT_EQ(bar.GetImageSize(), CSize(16, 15));
 
-    const char* const bad[] = {"TOOLBAR 16 15 BEGIN BUTTON 1",  "TOOLBAR 0, 15 BEGIN END",
-                               "TOOLBAR 16, 15 BEGIN BUTTON END", "TOOLBAR 16, 15 BEGIN BUTTON 0 END",
-                               "TOOLBAR 16, 15 BEGIN BUTTON 70000 END",
-                               "TOOLBAR 16, 15 BEGIN KNOPF 1 END", "TOOLBAR 16, 15 BEGIN END END",
-                               "MENU 16, 15 BEGIN END"};
+    const char* const bad[] = {
+        "TOOLBAR 16 15 BEGIN BUTTON 1",          "TOOLBAR 0, 15 BEGIN END",
+        "TOOLBAR 16, 15 BEGIN BUTTON END",       "TOOLBAR 16, 15 BEGIN BUTTON 0 END",
+        "TOOLBAR 16, 15 BEGIN BUTTON 70000 END", "TOOLBAR 16, 15 BEGIN KNOPF 1 END",
+        "TOOLBAR 16, 15 BEGIN END END",          "MENU 16, 15 BEGIN END"};
     for (const char* text : bad)
     {
         EXPECT_FALSE(bar.LoadToolBarText(text, std::strlen(text))) << text;

@@ -13,8 +13,8 @@ class ZRUIMS_API ZRToolbarComboBoxButton : public CBCGPToolbarComboBoxButton
 
 public:
     explicit ZRToolbarComboBoxButton(int ownSize = 0);
-    ZRToolbarComboBoxButton(UINT uiID, int iImage, DWORD dwStyle = CBS_DROPDOWNLIST,
-                            int iWidth = 0, int ownSize = 0);
+    ZRToolbarComboBoxButton(UINT uiID, int iImage, DWORD dwStyle = CBS_DROPDOWNLIST, int iWidth = 0,
+                            int ownSize = 0);
     ~ZRToolbarComboBoxButton() override;
 
     // Whether the combo window shows with the button; also the pack's visibility of the button.

@@ -18,8 +18,8 @@ ZRToolbarMenuButton::ZRToolbarMenuButton(const ZRToolbarMenuButton& src)
 {
 }
 
-ZRToolbarMenuButton::ZRToolbarMenuButton(UINT uiCmdID, HMENU hMenu, int iImage,
-                                         LPCTSTR lpszText, BOOL bUserButton)
+ZRToolbarMenuButton::ZRToolbarMenuButton(UINT uiCmdID, HMENU hMenu, int iImage, LPCTSTR lpszText,
+                                         BOOL bUserButton)
     : CBCGPToolbarMenuButton(uiCmdID, nullptr, iImage, lpszText, bUserButton)
 {
     CreateFromMenu(hMenu);

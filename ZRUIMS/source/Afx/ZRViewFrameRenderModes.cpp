@@ -37,8 +37,8 @@ ZRDisplayInterface* ActiveDisplayInterface()
 {
     auto* main = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
     CMDIChildWnd* child = main != nullptr ? main->MDIGetActive() : nullptr;
-    auto* document = child != nullptr ? dynamic_cast<ZRBaseDocument*>(child->GetActiveDocument())
-                                      : nullptr;
+    auto* document =
+        child != nullptr ? dynamic_cast<ZRBaseDocument*>(child->GetActiveDocument()) : nullptr;
     return document != nullptr ? document->DisplayInterface() : nullptr;
 }
 

@@ -16,7 +16,7 @@ ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 const UINT ZRViewToolBar::kHideOrder[13] = {32965, 33050, 33049, 33052, 32845, 32803, 32898,
-                                             32839, 32778, 32968, 32969, 32970, 33108};
+                                            32839, 32778, 32968, 32969, 32970, 33108};
 
 ZRViewToolBar::ZRViewToolBar() = default;
 

@@ -328,7 +328,8 @@ TEST_F(ZRBaseFrameWndWxTest, SetsTheButtonSizesAndLoadsTheUserButtonImages)
     // Without a picture in the settings the value is written back empty and there are none.
     RegistryInfo registry;
     CString stored("unset");
-    EXPECT_TRUE(registry.GetValue("Velmora\\Settings\\ControlBars", "UserImages", stored, "x", false));
+    EXPECT_TRUE(
+        registry.GetValue("Velmora\\Settings\\ControlBars", "UserImages", stored, "x", false));
     EXPECT_TRUE(stored.IsEmpty());
     EXPECT_EQ(CBCGPToolBar::GetDefaultButtonSize(), CSize(30, 28));
     EXPECT_EQ(CBCGPToolBar::GetDefaultImageSize(), CSize(24, 22));

@@ -473,7 +473,8 @@ TEST_F(ViewFrameWxTest, ANarrowingBarGivesUpItsButtonsInItsOrder)
         for (const UINT id : ZRViewToolBar::kHideOrder)
         {
             const CBCGPToolbarButton* button = bar.GetButton(bar.CommandToIndex(id));
-            if (!button->IsVisible() && std::find(givenUp.begin(), givenUp.end(), id) == givenUp.end())
+            if (!button->IsVisible() &&
+                std::find(givenUp.begin(), givenUp.end(), id) == givenUp.end())
                 givenUp.push_back(id);
         }
         // The bar fits whenever a button is left to give up.
@@ -500,12 +501,12 @@ TEST_F(ViewFrameWxTest, RenderModeComboBoxesCarryTheCommandsAsItemData)
 {
     ZRViewFrame* viewFrame = MakeFrame(zr::test::kPlanToolBarId, RECT{0, 0, 760, 260});
     CComboBox combo;
-    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, RECT{0, 0, 200, 24},
-                             &child, 100));
+    ASSERT_TRUE(
+        combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, RECT{0, 0, 200, 24}, &child, 100));
     ZRViewFrame::AddAllRenderModes(&combo, false);
-    const std::vector<DWORD_PTR> data = {0,     32897, 32920, DWORD_PTR(-1), 32878, 33010,
-                                         DWORD_PTR(-1), 32892, 32893, 33009, DWORD_PTR(-1),
-                                         33110, 33260, 33109, 33111, 32922};
+    const std::vector<DWORD_PTR> data = {
+        0,     32897, 32920,         DWORD_PTR(-1), 32878, 33010, DWORD_PTR(-1), 32892,
+        32893, 33009, DWORD_PTR(-1), 33110,         33260, 33109, 33111,         32922};
     ASSERT_EQ(combo.GetCount(), int(data.size()));
     for (int i = 0; i < combo.GetCount(); ++i)
         EXPECT_EQ(combo.GetItemData(i), data[std::size_t(i)]) << i;

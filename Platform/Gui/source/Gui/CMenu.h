@@ -106,8 +106,8 @@ public:
     // "MENUITEM \"text\", id" (optionally followed by ", GRAYED", ", CHECKED" or ", DEFAULT"),
     // "MENUITEM SEPARATOR" and "POPUP \"text\" BEGIN ... END" (or braces); in a text "\"\""
     // stands for a quotation mark and "\t" for a tab; "#" and "//" start a comment
-    // that ends with the line. A text does not read with an unknown word, a missing END, an id that is no
-    // number below 2^32, or popups nested deeper than 16 levels.
+    // that ends with the line. A text does not read with an unknown word, a missing END, an id that
+    // is no number below 2^32, or popups nested deeper than 16 levels.
     BOOL LoadMenuText(const char* text, std::size_t size);
 
 private:

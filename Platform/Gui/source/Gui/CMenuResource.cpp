@@ -14,10 +14,7 @@ namespace
 class MenuTokens
 {
 public:
-    MenuTokens(const char* text, std::size_t size)
-        : m_text(text), m_end(text + size)
-    {
-    }
+    MenuTokens(const char* text, std::size_t size) : m_text(text), m_end(text + size) {}
 
     enum Kind
     {
@@ -66,8 +63,7 @@ private:
         {
             if (std::isspace(static_cast<unsigned char>(*m_text)))
                 ++m_text;
-            else if (*m_text == '#' ||
-                     (*m_text == '/' && m_text + 1 < m_end && m_text[1] == '/'))
+            else if (*m_text == '#' || (*m_text == '/' && m_text + 1 < m_end && m_text[1] == '/'))
                 while (m_text < m_end && *m_text != '\n')
                     ++m_text;
             else

@@ -219,8 +219,7 @@ PLATFORM_GUI_API HCURSOR SetCursor(HCURSOR hCursor);
      {                                                                                             \
          const auto* request = reinterpret_cast<const AFX_CTLCOLOR*>(lParam);                      \
          return reinterpret_cast<LRESULT>(static_cast<ThisClass*>(target)->OnCtlColor(             \
-             reinterpret_cast<CDC*>(wParam), CWnd::FromHandle(request->hWnd),                      \
-             request->nCtlType));                                                                  \
+             reinterpret_cast<CDC*>(wParam), CWnd::FromHandle(request->hWnd), request->nCtlType)); \
      }},
 
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)

@@ -30,9 +30,9 @@ BOOL CBCGPFrameWnd::Create(LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& re
         m_pCreateContext = nullptr;
         return made;
     }
-    auto* panel = new wxPanel(pParentWnd->m_pWxWindow, wxID_ANY, wxPoint(rect.left, rect.top),
-                              wxSize(std::max(0, int(rect.right - rect.left)),
-                                     std::max(0, int(rect.bottom - rect.top))));
+    auto* panel = new wxPanel(
+        pParentWnd->m_pWxWindow, wxID_ANY, wxPoint(rect.left, rect.top),
+        wxSize(std::max(0, int(rect.right - rect.left)), std::max(0, int(rect.bottom - rect.top))));
     panel->SetSizer(new wxBoxSizer(wxVERTICAL));
     panel->Show((dwStyle & WS_VISIBLE) != 0);
     // The bars and the client are made while WM_CREATE is handled.

@@ -25,8 +25,8 @@ public:
     // Makes the frame in the parent at the rectangle (shown with WS_VISIBLE) with the client
     // of the context. FALSE when it has a window already or its creation was refused (OnCreate
     // answered -1; the window is gone again then).
-    virtual BOOL Create(LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                        CWnd* pParentWnd, CCreateContext* pContext = nullptr);
+    virtual BOOL Create(LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                        CCreateContext* pContext = nullptr);
     // A visible frame filling no particular rectangle.
     BOOL Create(LPCTSTR lpszWindowName, CWnd* pParentWnd = nullptr) override;
     BOOL DestroyWindow() override;

@@ -253,9 +253,9 @@ BOOL CBCGPToolBar::LoadToolBarText(const char* text, std::size_t size)
         return true;
     };
     std::string word;
-    if (!next(word) || !SameWord(word, "TOOLBAR") || !next(word) || !ToolbarNumber(word, width, 1024) ||
-        !next(word) || !ToolbarNumber(word, height, 1024) || width < 1 || height < 1 ||
-        !next(word) || !SameWord(word, "BEGIN"))
+    if (!next(word) || !SameWord(word, "TOOLBAR") || !next(word) ||
+        !ToolbarNumber(word, width, 1024) || !next(word) || !ToolbarNumber(word, height, 1024) ||
+        width < 1 || height < 1 || !next(word) || !SameWord(word, "BEGIN"))
         return FALSE;
     std::vector<std::unique_ptr<CBCGPToolbarButton>> buttons;
     int image = 0;

@@ -367,8 +367,8 @@ void CBCGPToolBar::SyncWindow()
             wxAuiToolBarItem* item = nullptr;
             if (button->IsSeparator())
                 item = window->AddSeparator();
-            else if (auto* wxControlWindow =
-                         dynamic_cast<wxControl*>(control != nullptr ? control->m_pWxWindow : nullptr))
+            else if (auto* wxControlWindow = dynamic_cast<wxControl*>(
+                         control != nullptr ? control->m_pWxWindow : nullptr))
             {
                 wxControlWindow->SetMinSize(wxSize(button->Rect().Width(), -1));
                 item = window->AddControl(wxControlWindow);
@@ -397,9 +397,9 @@ void CBCGPToolBar::SyncWindow()
     for (int t = 0; t < int(window->GetToolCount()); ++t)
     {
         wxAuiToolBarItem* item = window->FindToolByIndex(t);
-        const CBCGPToolbarButton* button =
-            item != nullptr && item->GetKind() == wxITEM_NORMAL ? GetButton(int(item->GetUserData()))
-                                                                : nullptr;
+        const CBCGPToolbarButton* button = item != nullptr && item->GetKind() == wxITEM_NORMAL
+                                               ? GetButton(int(item->GetUserData()))
+                                               : nullptr;
         if (button == nullptr)
             continue;
         int state = item->GetState() & ~(wxAUI_BUTTON_STATE_DISABLED | wxAUI_BUTTON_STATE_CHECKED);

@@ -49,7 +49,8 @@ void CBCGPToolbarButton::Serialize(CArchive& ar)
 SIZE CBCGPToolbarButton::OnCalculateSize(CDC*, const SIZE& sizeDefault, BOOL bHorz)
 {
     if (IsSeparator())
-        return bHorz ? SIZE{kSeparatorWidth, sizeDefault.cy} : SIZE{sizeDefault.cx, kSeparatorWidth};
+        return bHorz ? SIZE{kSeparatorWidth, sizeDefault.cy}
+                     : SIZE{sizeDefault.cx, kSeparatorWidth};
     return sizeDefault;
 }
 

@@ -128,8 +128,8 @@ BOOL CBCGPToolbarComboBoxButton::CreateComboWindow(CComboBox* combo, DWORD dwSty
     window->SetPopupControl(new PackComboPopup);
     // The toolkit takes window ids below 32767 only; commands above have none of their own.
     window->Create(pParentWnd->m_pWxWindow, nID < 32767 ? int(nID) : wxID_ANY, wxString(),
-                   wxPoint(rect.left, rect.top),
-                   wxSize(rect.right - rect.left, -1), 0, nullptr, style);
+                   wxPoint(rect.left, rect.top), wxSize(rect.right - rect.left, -1), 0, nullptr,
+                   style);
     window->SetMinSize(wxSize(rect.right - rect.left, -1));
     window->Show((dwStyle & WS_VISIBLE) != 0);
     zr::AttachWxWindow(combo, window);

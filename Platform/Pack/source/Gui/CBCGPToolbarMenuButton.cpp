@@ -52,8 +52,8 @@ CBCGPToolbarMenuButton::CBCGPToolbarMenuButton(const CBCGPToolbarMenuButton& src
     CopyFrom(src);
 }
 
-CBCGPToolbarMenuButton::CBCGPToolbarMenuButton(UINT uiID, HMENU hMenu, int iImage,
-                                               LPCTSTR lpszText, BOOL bUserButton)
+CBCGPToolbarMenuButton::CBCGPToolbarMenuButton(UINT uiID, HMENU hMenu, int iImage, LPCTSTR lpszText,
+                                               BOOL bUserButton)
     : CBCGPToolbarButton(uiID, iImage, lpszText, bUserButton)
 {
     CreateFromMenu(hMenu);
