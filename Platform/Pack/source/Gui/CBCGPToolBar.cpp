@@ -8,6 +8,7 @@
 #include "CFrameWnd.h"
 #include "CString.h"
 #include "CWinApp.h"
+#include "WxWindowLink.h"
 #include "ZRResourceTable.h"
 
 #include <algorithm>
@@ -123,6 +124,8 @@ CBCGPToolBar::CBCGPToolBar() = default;
 CBCGPToolBar::~CBCGPToolBar()
 {
     RemoveAllButtons();
+    // The toolkit window must not outlive the object its events go to.
+    zr::DestroyWxWindow(this);
 }
 
 CBCGPToolbarButton* CBCGPToolBar::GetButton(int iIndex) const
