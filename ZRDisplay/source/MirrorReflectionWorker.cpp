@@ -18,11 +18,11 @@ namespace
 {
 
 // Surfaces reflecting less than this show no mirror image.
-constexpr double kLeastReflection = 5e-4;
-constexpr double kStartOffset = 5e-4;
-constexpr double kRayLength = 1e6;
+constexpr double kMirrorLeastReflection = 5e-4;
+constexpr double kMirrorStartOffset = 5e-4;
+constexpr double kMirrorRayLength = 1e6;
 
-void WriteWhite(std::uint8_t* out)
+void WriteMirrorWhite(std::uint8_t* out)
 {
     out[0] = out[1] = out[2] = 255;
     out[3] = 0;
@@ -53,21 +53,21 @@ unsigned MirrorReflectionWorker(RayPassWorker* worker)
             if (!canUnproject ||
                 !zrdisplay::PrimaryRay(inverse, width, height, column, row, primary))
             {
-                WriteWhite(out);
+                WriteMirrorWhite(out);
                 return;
             }
             const RayHit first = TraceRay(primary, true, 0);
             if (!first.hit)
             {
-                WriteWhite(out);
+                WriteMirrorWhite(out);
                 return;
             }
             SampleColor mirror;
             mirror.Init();
             SampleHitColor(mirror, first, false);
-            if (mirror.reflection < kLeastReflection)
+            if (mirror.reflection < kMirrorLeastReflection)
             {
-                WriteWhite(out);
+                WriteMirrorWhite(out);
                 return;
             }
 
@@ -77,7 +77,8 @@ unsigned MirrorReflectionWorker(RayPassWorker* worker)
             r = zrdisplay::PerturbGlossyDirection(*worker, r, 1.0 - mirror.nonDiffuse,
                                                   SampleKernel::SamplingRandom);
             Ray reflected;
-            reflected.Init(first.point + r * kStartOffset, first.point + r * kRayLength, options);
+            reflected.Init(first.point + r * kMirrorStartOffset, first.point + r * kMirrorRayLength,
+                           options);
             const RayHit seen = TraceRay(reflected, true, 0);
             ZRPoint3D c;
             if (seen.hit)

@@ -19,21 +19,21 @@ namespace
 {
 
 // Coefficients below this make no layer.
-constexpr double kLeastCoefficient = 5e-4;
+constexpr double kLayerLeastCoefficient = 5e-4;
 // How far off the surface the first secondary ray starts: from an exact hit point, and from a
 // G-buffer position, which is only as exact as its texture.
-constexpr double kHitOffset = 5e-4;
-constexpr double kGBufferOffset = 0.15;
-constexpr double kRayLength = 1e6;
+constexpr double kLayerHitOffset = 5e-4;
+constexpr double kLayerGBufferOffset = 0.15;
+constexpr double kLayerRayLength = 1e6;
 // Parameter byte 3 above this asks for the metallic tint.
-constexpr std::uint8_t kMetallicByte = 128;
+constexpr std::uint8_t kLayerMetallicByte = 128;
 
-ZRPoint3D ReadPoint(const float* values)
+ZRPoint3D ReadLayerPoint(const float* values)
 {
     return ZRPoint3D(values[0], values[1], values[2]);
 }
 
-void WriteFloats(float* out, const ZRPoint3D& p, double w)
+void WriteLayerFloats(float* out, const ZRPoint3D& p, double w)
 {
     out[0] = static_cast<float>(p.x);
     out[1] = static_cast<float>(p.y);
@@ -41,7 +41,7 @@ void WriteFloats(float* out, const ZRPoint3D& p, double w)
     out[3] = static_cast<float>(w);
 }
 
-unsigned RunLayer(RayPassWorker* worker, bool fromGBuffer)
+unsigned RunLayerPass(RayPassWorker* worker, bool fromGBuffer)
 {
     if (worker == nullptr || worker->kernel == nullptr ||
         worker->kernel->GetFrameInfo() == nullptr || worker->positions == nullptr ||
@@ -51,7 +51,7 @@ unsigned RunLayer(RayPassWorker* worker, bool fromGBuffer)
     const int samplingMode = worker->kernel->GetSamplingMode();
     const bool refract = worker->mode == 1;
     const RayOptions options = g_nSecondaryRayOptions;
-    const double offset = fromGBuffer ? kGBufferOffset : kHitOffset;
+    const double offset = fromGBuffer ? kLayerGBufferOffset : kLayerHitOffset;
     double inverse[16];
     const bool canUnproject =
         !fromGBuffer &&
@@ -67,7 +67,7 @@ unsigned RunLayer(RayPassWorker* worker, bool fromGBuffer)
             float* colour = worker->colours + 4 * i;
             std::uint8_t* parameter = worker->parameters + 4 * i;
             const double c0 = position[3];
-            if (!(c0 >= kLeastCoefficient))
+            if (!(c0 >= kLayerLeastCoefficient))
             {
                 std::fill(position, position + 4, 0.0f);
                 std::fill(normal, normal + 4, 0.0f);
@@ -76,12 +76,12 @@ unsigned RunLayer(RayPassWorker* worker, bool fromGBuffer)
                 return;
             }
 
-            const ZRPoint3D n = ReadPoint(normal);
+            const ZRPoint3D n = ReadLayerPoint(normal);
             ZRPoint3D p;
             ZRPoint3D d;
             if (fromGBuffer)
             {
-                p = ReadPoint(position);
+                p = ReadLayerPoint(position);
                 d = NormalizeVector(frame.m_bPerspective ? p - frame.m_ptPassEye
                                                          : -frame.m_vViewAxis);
             }
@@ -103,20 +103,20 @@ unsigned RunLayer(RayPassWorker* worker, bool fromGBuffer)
             ZRPoint3D r = refract ? RefractDirection(d, n, 1.0, 1.4) : d - n * (2.0 * (d * n));
             r = zrdisplay::PerturbGlossyDirection(*worker, r, 1.0 - normal[3], samplingMode);
             Ray ray;
-            ray.Init(refract ? p - n * offset : p + n * offset, p + r * kRayLength, options);
+            ray.Init(refract ? p - n * offset : p + n * offset, p + r * kLayerRayLength, options);
             worker->firstHit.Init();
             worker->firstShading.Init();
             ZRPoint3D c = TraceReflectionPath(*worker, ray, 0);
 
-            if (!refract && parameter[3] > kMetallicByte)
-                c = zrdisplay::MetallicTint(c, ReadPoint(colour));
+            if (!refract && parameter[3] > kLayerMetallicByte)
+                c = zrdisplay::MetallicTint(c, ReadLayerPoint(colour));
 
-            WriteFloats(colour, c, 0.0);
+            WriteLayerFloats(colour, c, 0.0);
             if (worker->firstHit.hit)
             {
                 const SampleColor& f = worker->firstShading;
-                WriteFloats(position, worker->firstHit.point, c0);
-                WriteFloats(normal, worker->firstHit.normal, 1.0);
+                WriteLayerFloats(position, worker->firstHit.point, c0);
+                WriteLayerFloats(normal, worker->firstHit.normal, 1.0);
                 parameter[0] = zrdisplay::FractionToByte(f.emission);
                 parameter[1] = 0;
                 parameter[2] = f.flag9 ? 255 : 0;
@@ -124,8 +124,8 @@ unsigned RunLayer(RayPassWorker* worker, bool fromGBuffer)
             }
             else
             {
-                WriteFloats(position, ZRPoint3D(0.0, 0.0, 0.0), c0);
-                WriteFloats(normal, ZRPoint3D(0.0, 0.0, 0.0), 0.0);
+                WriteLayerFloats(position, ZRPoint3D(0.0, 0.0, 0.0), c0);
+                WriteLayerFloats(normal, ZRPoint3D(0.0, 0.0, 0.0), 0.0);
                 parameter[0] = 255;
                 parameter[1] = parameter[2] = parameter[3] = 0;
             }
@@ -137,10 +137,10 @@ unsigned RunLayer(RayPassWorker* worker, bool fromGBuffer)
 
 unsigned SecondaryRayWorker(RayPassWorker* worker)
 {
-    return RunLayer(worker, false);
+    return RunLayerPass(worker, false);
 }
 
 unsigned SecondaryRayWorkerFromGBuffer(RayPassWorker* worker)
 {
-    return RunLayer(worker, true);
+    return RunLayerPass(worker, true);
 }

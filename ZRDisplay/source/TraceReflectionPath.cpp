@@ -18,15 +18,15 @@ namespace
 
 // Secondary rays start this far off the surface they leave, so that they do not meet it again,
 // and end this far away.
-constexpr double kStartOffset = 5e-4;
-constexpr double kRayLength = 1e6;
+constexpr double kPathStartOffset = 5e-4;
+constexpr double kPathRayLength = 1e6;
 // Refraction runs between air and glass.
-constexpr double kOuterIndex = 1.0;
-constexpr double kInnerIndex = 1.4;
+constexpr double kPathOuterIndex = 1.0;
+constexpr double kPathInnerIndex = 1.4;
 // Share of the light a medium takes per centimetre.
-constexpr double kAbsorption = 0.01;
+constexpr double kPathAbsorption = 0.01;
 
-ZRPoint3D ColourOf(const SampleColor& s)
+ZRPoint3D PathSurfaceColour(const SampleColor& s)
 {
     return ZRPoint3D(s.red, s.green, s.blue);
 }
@@ -36,7 +36,7 @@ ZRPoint3D ColourOf(const SampleColor& s)
 bool IsTotallyReflected(const ZRPoint3D& d, const ZRPoint3D& n)
 {
     const double c = n * d;
-    const double eta = kInnerIndex / kOuterIndex;
+    const double eta = kPathInnerIndex / kPathOuterIndex;
     return c >= 0.0 && (1.0 - c * c) * eta * eta > 1.0;
 }
 
@@ -91,20 +91,20 @@ ZRPoint3D TraceReflectionPathWith(RayPassWorker& worker, const Ray& ray, int dep
         {
             ZRPoint3D r = d - n * (2.0 * (d * n));
             r = PerturbGlossyDirection(worker, r, blur, mode);
-            next.Init(p + r * kStartOffset, p + r * kRayLength, ray.options);
+            next.Init(p + r * kPathStartOffset, p + r * kPathRayLength, ray.options);
             // The mirrored ray goes back through what the incoming one came through.
             next.inside = ray.inside;
             std::copy(ray.medium, ray.medium + 3, next.medium);
             carried = TraceReflectionPathWith(worker, next, depth + 1, rule);
             if (s.metallic)
-                carried = MetallicTint(carried, ColourOf(s));
+                carried = MetallicTint(carried, PathSurfaceColour(s));
         }
         else
         {
-            ZRPoint3D t = RefractDirection(d, n, kOuterIndex, kInnerIndex);
+            ZRPoint3D t = RefractDirection(d, n, kPathOuterIndex, kPathInnerIndex);
             const bool totallyReflected = IsTotallyReflected(d, n);
             t = PerturbGlossyDirection(worker, t, blur, mode);
-            next.Init(p + t * kStartOffset, p + t * kRayLength, ray.options);
+            next.Init(p + t * kPathStartOffset, p + t * kPathRayLength, ray.options);
             if (totallyReflected)
             {
                 // It stays inside the body it was leaving.
@@ -123,10 +123,10 @@ ZRPoint3D TraceReflectionPathWith(RayPassWorker& worker, const Ray& ray, int dep
     }
 
     const double w = s.diffuse;
-    ZRPoint3D colour = ColourOf(s) * w + carried * (1.0 - w);
+    ZRPoint3D colour = PathSurfaceColour(s) * w + carried * (1.0 - w);
     if (ray.inside)
     {
-        const double a = std::exp(-kAbsorption * (hit.point - ray.origin).Length());
+        const double a = std::exp(-kPathAbsorption * (hit.point - ray.origin).Length());
         colour = colour * a + ZRPoint3D(ray.medium[0], ray.medium[1], ray.medium[2]) * (1.0 - a);
     }
     return colour;
