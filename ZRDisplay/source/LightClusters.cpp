@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace
@@ -31,21 +32,30 @@ void BuildClusters(std::vector<Cluster>& clusters, const std::vector<Record>& re
         static_cast<Record&>(cluster) =
             records[static_cast<std::size_t>(zrdisplay::UnitDraw() * static_cast<double>(last))];
 
-    for (const Record& record : records)
+    // Each record's seed is found on its own (the quadratic part, shared among the threads);
+    // the records then join their clusters in list order.
+    std::vector<std::int32_t> nearest(records.size());
+    const long long recordCount = static_cast<long long>(records.size());
+    const long long seedCount = static_cast<long long>(clusters.size());
+#pragma omp parallel for schedule(static) num_threads(zrdisplay::LightPassThreads())
+    for (long long r = 0; r < recordCount; ++r)
     {
-        std::size_t nearest = 0;
-        double best = distance(clusters[0], record);
-        for (std::size_t c = 1; c < clusters.size(); ++c)
+        const Record& record = records[static_cast<std::size_t>(r)];
+        long long best = 0;
+        double bestDistance = distance(clusters[0], record);
+        for (long long c = 1; c < seedCount; ++c)
         {
-            const double d = distance(clusters[c], record);
-            if (d < best)
+            const double d = distance(clusters[static_cast<std::size_t>(c)], record);
+            if (d < bestDistance)
             {
-                best = d;
-                nearest = c;
+                bestDistance = d;
+                best = c;
             }
         }
-        clusters[nearest].members.push_back(record);
+        nearest[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(best);
     }
+    for (std::size_t r = 0; r < records.size(); ++r)
+        clusters[static_cast<std::size_t>(nearest[r])].members.push_back(records[r]);
 
     clusters.erase(std::remove_if(clusters.begin(), clusters.end(),
                                   [](const Cluster& c) { return c.members.empty(); }),
@@ -75,8 +85,7 @@ bool Survives(double p)
 }
 
 // Keeps each record of list with the probability it carries in its importance.
-template <class Record>
-void ThinByImportance(std::vector<Record>& list)
+template <class Record> void ThinByImportance(std::vector<Record>& list)
 {
     std::vector<Record> kept;
     kept.reserve(list.size());
@@ -111,8 +120,7 @@ void GatherMembers(std::vector<Record>& list, const std::vector<Cluster>& cluste
     list.swap(gathered);
 }
 
-template <class Record>
-void ThinToTarget(std::vector<Record>& list, int target)
+template <class Record> void ThinToTarget(std::vector<Record>& list, int target)
 {
     if (list.empty())
         return;

@@ -69,8 +69,8 @@ public:
     // White photon paths from the surfaces seen through int(strength 2000000 / l) pixels of
     // the view (radical inverses in bases 2 and 7), stored from their second hit on.
     // Matrices as GL keeps them, projection first; width x height is the viewport.
-    void EmitStudioLight(const double* projection, const double* modelView, int width,
-                         int height, int maxHits, double strength);
+    void EmitStudioLight(const double* projection, const double* modelView, int width, int height,
+                         int maxHits, double strength);
 
     // Meters the light solution from the view: a view ray through every (width / 10)-th
     // column and (height / 10)-th row (at least every pixel) up to the last below the size,
@@ -116,6 +116,9 @@ private:
     // Unit vector from the hit towards the viewer: towards the eye in a perspective view,
     // the view axis otherwise; the hit's normal without a frame record.
     ZRPoint3D ViewVector(const RayHit& hit) const;
+    // Per hit, the summed light (one channel) of every virtual light and cluster, added in
+    // the lists' order; the records are rated hit by hit.
+    std::vector<double> MeteredLight(const std::vector<RayHit>& hits, double attenuation) const;
     // Steps 3 to 5 of every kind: black for a factor of 0 (or below minimum), else the
     // transmission along origin..end (1 without shadow), added to the importance.
     std::array<double, 3> Illuminate(VirtualLight& record, double factor, double minimum,
@@ -135,6 +138,6 @@ ZRDISPLAY_API std::vector<std::array<int, 2>> MeteringPixels(int width, int heig
 // The 16 pixels the auto focus probes around screenPoint in a width x height view, in probe
 // order (x outer, y inner).
 ZRDISPLAY_API std::vector<std::array<int, 2>> AutoFocusPixels(const ZRPoint2D& screenPoint,
-                                                             int width, int height);
+                                                              int width, int height);
 
 } // namespace zrdisplay

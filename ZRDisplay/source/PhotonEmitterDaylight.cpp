@@ -84,25 +84,24 @@ void PhotonEmitter::EmitDaylight(const ZRPoint3D& lo, const ZRPoint3D& hi, int f
         const double sunPower = Iu2 * d * 100000.0 * 100.0 / kDaylightScale / n;
         for (int k = 0; k < n; ++k)
         {
-            const ZRPoint3D direction = NormalizeVector(
-                S * (1.0 - h) + GetTableDirection(static_cast<unsigned>(k)) * h);
+            const ZRPoint3D direction =
+                NormalizeVector(S * (1.0 - h) + GetTableDirection(static_cast<unsigned>(k)) * h);
             ZRPhotonMap::s_sunLights.push_back(
                 DaylightRecord(Cu, sunPower, m_dSunVisible, direction));
         }
     }
 
     if (maxHits > 0)
-        RunPhotonLoop(PhotonCount(Iu2 * 100000.0 * 100.0 / l),
-                      [&](int j)
-                      {
-                          const ZRPoint3D v =
-                              S * (1.0 - h) + GetTableDirection(static_cast<unsigned>(j)) * h;
-                          const ZRPoint3D origin = box.centre - v * box.radius;
-                          const ZRPoint3D direction = NormalizeVector(box.RandomPoint() - origin);
-                          TracePhoton(first, maxHits, origin, direction, Cu[0], Cu[1], Cu[2],
-                                      l * i);
-                          return true;
-                      });
+        RunPhotonLoop(
+            PhotonCount(Iu2 * 100000.0 * 100.0 / l),
+            [&](int j)
+            {
+                const ZRPoint3D v = S * (1.0 - h) + GetTableDirection(static_cast<unsigned>(j)) * h;
+                const ZRPoint3D origin = box.centre - v * box.radius;
+                const ZRPoint3D direction = NormalizeVector(box.RandomPoint() - origin);
+                TracePhoton(first, maxHits, origin, direction, Cu[0], Cu[1], Cu[2], l * i);
+                return true;
+            });
 }
 
 void PhotonEmitter::AddSunLights()

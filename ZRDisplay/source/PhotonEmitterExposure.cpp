@@ -2,6 +2,7 @@
 // view sees, their shadows, and the exposure and keys that follow.
 #include "PhotonEmitter.h"
 
+#include "PhotonSampling.h"
 #include "ProjectionMatrices.h"
 #include "Ray.h"
 #include "RayHit.h"
@@ -160,9 +161,8 @@ double PhotonEmitter::ShadowTransmission(const Ray& segment, int depth) const
     }
 }
 
-std::array<double, 3> PhotonEmitter::Illuminate(VirtualLight& record, double factor,
-                                                double minimum, const ZRPoint3D& origin,
-                                                const ZRPoint3D& end) const
+std::array<double, 3> PhotonEmitter::Illuminate(VirtualLight& record, double factor, double minimum,
+                                                const ZRPoint3D& origin, const ZRPoint3D& end) const
 {
     // An undefined factor (a degenerate light) would spoil every sum it reaches.
     if (factor == 0.0 || factor < minimum || !std::isfinite(factor))
@@ -191,8 +191,8 @@ std::array<double, 3> PhotonEmitter::EvaluateLight(OmniVirtualLight& record, con
     if (!(distanceSq > 0.0))
         return Black();
     const ZRPoint3D L = W / std::sqrt(distanceSq);
-    const double D = OrenNayarFactor(L, ViewVector(hit), hit) * DotClamped(N, L) /
-                     (distanceSq + attenuation);
+    const double D =
+        OrenNayarFactor(L, ViewVector(hit), hit) * DotClamped(N, L) / (distanceSq + attenuation);
     return Illuminate(record, D, 0.0, O, record.position);
 }
 
@@ -223,8 +223,8 @@ std::array<double, 3> PhotonEmitter::EvaluateLight(SpotVirtualLight& record, con
     if (!(cone > 0.0) || !(distanceSq > 0.0))
         return Black();
     const ZRPoint3D L = W / std::sqrt(distanceSq);
-    double D = OrenNayarFactor(L, ViewVector(hit), hit) * DotClamped(N, L) /
-               (distanceSq + attenuation);
+    double D =
+        OrenNayarFactor(L, ViewVector(hit), hit) * DotClamped(N, L) / (distanceSq + attenuation);
     const double f = SpotConeFade(record.halfAngle, record.focus, L, record.direction);
     D = D * (1.0 - f) / std::pow(distanceSq, record.attenuation) * kReferenceCone / cone;
     return Illuminate(record, D, kLeastFactor, O, record.position);
@@ -239,8 +239,8 @@ std::array<double, 3> PhotonEmitter::EvaluateLight(LedVirtualLight& record, cons
     const ZRPoint3D O = hit.point + N * kShadowOffset;
     const ZRPoint3D W = record.position - O;
     const ZRPoint3D L = NormalizeVector(W);
-    double D = OrenNayarFactor(L, ViewVector(hit), hit) * DotClamped(N, L) /
-               (W * W + 0.2 * attenuation);
+    double D =
+        OrenNayarFactor(L, ViewVector(hit), hit) * DotClamped(N, L) / (W * W + 0.2 * attenuation);
     const double b = std::min(std::max(1.0 - L * (-record.direction), 0.0), kLedCone);
     D = D * 5.0 * std::pow(1.0 - b / kLedCone, 8.0);
     return Illuminate(record, D, kLeastFactor, O, record.position);
@@ -261,8 +261,8 @@ std::array<double, 3> PhotonEmitter::EvaluateLight(TubeVirtualLight& record, con
     return Illuminate(record, D, 0.0, O, tube.nearest);
 }
 
-std::array<double, 3> PhotonEmitter::EvaluateLight(SpotTubeVirtualLight& record,
-                                                   const RayHit& hit, double attenuation) const
+std::array<double, 3> PhotonEmitter::EvaluateLight(SpotTubeVirtualLight& record, const RayHit& hit,
+                                                   double attenuation) const
 {
     if (record.kind != VirtualLightSpotTube)
         return Black();
@@ -297,11 +297,82 @@ std::array<double, 3> PhotonEmitter::EvaluateLight(Photon& record, const RayHit&
     return Illuminate(record, D, 0.0, O, record.position);
 }
 
+std::vector<double> PhotonEmitter::MeteredLight(const std::vector<RayHit>& hits,
+                                                double attenuation) const
+{
+    using Map = ZRPhotonMap;
+    const std::size_t sizes[8] = {Map::s_omniLights.size(),     Map::s_sunLights.size(),
+                                  Map::s_spotLights.size(),     Map::s_ledLights.size(),
+                                  Map::s_tubeLights.size(),     Map::s_spotTubeLights.size(),
+                                  Map::s_photonClusters.size(), Map::s_skyClusters.size()};
+    std::size_t offsets[9] = {0};
+    for (int list = 0; list < 8; ++list)
+        offsets[list + 1] = offsets[list] + sizes[list];
+    const std::size_t records = offsets[8];
+    const long long total = static_cast<long long>(records);
+    // The light of record r at hit h, row by row.
+    std::vector<double> lights(hits.size() * records);
+    // One record per iteration, at every hit in turn: the records' shadow segments are shared
+    // among the threads, and a record's importance is written by one thread only, hit by hit
+    // as on one thread.
+#pragma omp parallel for schedule(dynamic, 8) num_threads(                                         \
+    zrdisplay::LightPassThreads()) if (total * static_cast <long long>(hits.size()) >= 1024)
+    for (long long i = 0; i < total; ++i)
+    {
+        const std::size_t r = static_cast<std::size_t>(i);
+        int list = 0;
+        while (r >= offsets[list + 1])
+            ++list;
+        const std::size_t k = r - offsets[list];
+        for (std::size_t h = 0; h < hits.size(); ++h)
+        {
+            const RayHit& hit = hits[h];
+            std::array<double, 3> light{};
+            switch (list)
+            {
+            case 0:
+                light = EvaluateLight(Map::s_omniLights[k], hit, attenuation);
+                break;
+            case 1:
+                light = EvaluateLight(Map::s_sunLights[k], hit, attenuation);
+                break;
+            case 2:
+                light = EvaluateLight(Map::s_spotLights[k], hit, attenuation);
+                break;
+            case 3:
+                light = EvaluateLight(Map::s_ledLights[k], hit, attenuation);
+                break;
+            case 4:
+                light = EvaluateLight(Map::s_tubeLights[k], hit, attenuation);
+                break;
+            case 5:
+                light = EvaluateLight(Map::s_spotTubeLights[k], hit, attenuation);
+                break;
+            case 6:
+                light = EvaluateLight(Map::s_photonClusters[k], hit, attenuation);
+                break;
+            default:
+                light = EvaluateLight(Map::s_skyClusters[k], hit, attenuation);
+                break;
+            }
+            lights[h * records + r] = light[0];
+        }
+    }
+    // Each hit's sum in list order, whatever the number of threads.
+    std::vector<double> sums(hits.size(), 0.0);
+    for (std::size_t h = 0; h < hits.size(); ++h)
+        for (std::size_t r = 0; r < records; ++r)
+            sums[h] += lights[h * records + r];
+    return sums;
+}
+
 void PhotonEmitter::MeterExposure(double* exposure, double* whiteKey, double* blackKey,
                                   const double* projection, const double* modelView, int width,
                                   int height, double attenuation)
 {
-    std::vector<double> samples;
+    // The surfaces the view sees at the metered pixels, as far as the bar lets the metering
+    // go, then the light of every record at all of them at once.
+    std::vector<RayHit> hits;
     double inverse[16];
     const bool canUnproject = projection != nullptr && modelView != nullptr &&
                               zrdisplay::UnProjectMatrix(modelView, projection, inverse);
@@ -323,36 +394,19 @@ void PhotonEmitter::MeterExposure(double* exposure, double* whiteKey, double* bl
                 ray.Init(nearPoint, farPoint, g_nPrimaryRayOptions);
                 const RayHit hit = TraceRay(ray, true, 0);
                 if (hit.hit)
-                {
-                    double sum[3] = {0.0, 0.0, 0.0};
-                    const auto add = [&](auto& list)
-                    {
-                        for (auto& record : list)
-                        {
-                            const std::array<double, 3> light =
-                                EvaluateLight(record, hit, attenuation);
-                            sum[0] += light[0];
-                            sum[1] += light[1];
-                            sum[2] += light[2];
-                        }
-                    };
-                    // Single photons and sky lights count through their clusters.
-                    add(ZRPhotonMap::s_omniLights);
-                    add(ZRPhotonMap::s_sunLights);
-                    add(ZRPhotonMap::s_spotLights);
-                    add(ZRPhotonMap::s_ledLights);
-                    add(ZRPhotonMap::s_tubeLights);
-                    add(ZRPhotonMap::s_spotTubeLights);
-                    add(ZRPhotonMap::s_photonClusters);
-                    add(ZRPhotonMap::s_skyClusters);
-                    // Lights of negative intensity must not leave a root of a negative
-                    // sum, which would spoil the sorting and every mean.
-                    const double mean = (sum[0] + sum[1] + sum[2]) / 3.0;
-                    samples.push_back(mean > 0.0 ? std::sqrt(mean) : 0.0);
-                }
+                    hits.push_back(hit);
             }
             bar.Step(1);
         }
+    }
+    // Single photons and sky lights count through their clusters.
+    std::vector<double> samples;
+    for (const double light : MeteredLight(hits, attenuation))
+    {
+        // Lights of negative intensity must not leave a root of a negative sum, which would
+        // spoil the sorting and every mean.
+        const double mean = (light + light + light) / 3.0;
+        samples.push_back(mean > 0.0 ? std::sqrt(mean) : 0.0);
     }
 
     double meteredExposure = 1.0;

@@ -21,8 +21,8 @@ constexpr double kNoFocus = 999999999.9;
 
 } // namespace
 
-std::vector<std::array<int, 2>> zrdisplay::AutoFocusPixels(const ZRPoint2D& screenPoint,
-                                                           int width, int height)
+std::vector<std::array<int, 2>> zrdisplay::AutoFocusPixels(const ZRPoint2D& screenPoint, int width,
+                                                           int height)
 {
     std::vector<std::array<int, 2>> pixels;
     if (width <= 0 || height <= 0)

@@ -156,8 +156,7 @@ void PhotonEmitter::EmitSceneLights(const ZRPoint3D& lo, const ZRPoint3D& hi, in
             {
                 auto record = SceneLightRecord<SunVirtualLight>(entry, node, power);
                 record.lightDirection = A;
-                record.direction =
-                    k == 0 ? A : NormalizeVector(A + RandomUnitVector() * 0.025);
+                record.direction = k == 0 ? A : NormalizeVector(A + RandomUnitVector() * 0.025);
                 ZRPhotonMap::s_sunLights.push_back(record);
             }
             if (photons)
@@ -259,7 +258,7 @@ void PhotonEmitter::EmitSceneLights(const ZRPoint3D& lo, const ZRPoint3D& hi, in
                               {
                                   // Only directions across the tube leave it: one aimed along
                                   // its axis (or a tube of no length) never finds its cone.
-                                  for (int rejected = 0;; )
+                                  for (int rejected = 0;;)
                                   {
                                       const ZRPoint3D D = RandomUnitVector();
                                       const ZRPoint3D origin = E1 + T * UnitDraw();

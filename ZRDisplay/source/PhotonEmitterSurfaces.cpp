@@ -80,65 +80,64 @@ void PhotonEmitter::EmitLuminousSurfaces(int firstStoredHit, int maxHits, double
         const double visible = material.GetRadiationVisible();
         const std::size_t count = group.triangles.size();
         std::size_t cursor = 0;
-        RunPhotonLoop(
-            PhotonCount(radiation * 2000.0 * 100.0 / l),
-            [&](int)
-            {
-                // Triangles are taken in turn and kept in proportion to their area.
-                const RaytraceTriangle* T = group.triangles[cursor];
-                cursor = (cursor + 1) % count;
-                while (UnitDraw() > T->area / group.area)
-                {
-                    T = group.triangles[cursor];
-                    cursor = (cursor + 1) % count;
-                }
-                double a = UnitDraw();
-                double b = UnitDraw();
-                if (a + b > 1.0)
-                {
-                    a = 1.0 - a;
-                    b = 1.0 - b;
-                }
-                const double w = 1.0 - a - b;
-                const ZRPoint3D onSurface = T->a * a + T->b * b + T->c * w;
-                const ZRPoint3D X = onSurface + T->faceNormal * kEmissionOffset;
-                const ZRPoint3D D = NormalizeVector(T->faceNormal + RandomPoint() * 0.5);
+        RunPhotonLoop(PhotonCount(radiation * 2000.0 * 100.0 / l),
+                      [&](int)
+                      {
+                          // Triangles are taken in turn and kept in proportion to their area.
+                          const RaytraceTriangle* T = group.triangles[cursor];
+                          cursor = (cursor + 1) % count;
+                          while (UnitDraw() > T->area / group.area)
+                          {
+                              T = group.triangles[cursor];
+                              cursor = (cursor + 1) % count;
+                          }
+                          double a = UnitDraw();
+                          double b = UnitDraw();
+                          if (a + b > 1.0)
+                          {
+                              a = 1.0 - a;
+                              b = 1.0 - b;
+                          }
+                          const double w = 1.0 - a - b;
+                          const ZRPoint3D onSurface = T->a * a + T->b * b + T->c * w;
+                          const ZRPoint3D X = onSurface + T->faceNormal * kEmissionOffset;
+                          const ZRPoint3D D = NormalizeVector(T->faceNormal + RandomPoint() * 0.5);
 
-                RayHit at;
-                at.Init();
-                at.hit = true;
-                at.t = 0.0;
-                at.front = true;
-                at.point = onSurface;
-                at.normal = T->faceNormal;
-                at.triangle = T;
-                at.w = a;
-                at.u = b;
-                at.v = w;
-                SampleColor C;
-                C.Init();
-                SampleHitColor(C, at, true);
+                          RayHit at;
+                          at.Init();
+                          at.hit = true;
+                          at.t = 0.0;
+                          at.front = true;
+                          at.point = onSurface;
+                          at.normal = T->faceNormal;
+                          at.triangle = T;
+                          at.w = a;
+                          at.u = b;
+                          at.v = w;
+                          SampleColor C;
+                          C.Init();
+                          SampleHitColor(C, at, true);
 
-                if (firstStoredHit >= 0)
-                {
-                    Photon photon;
-                    photon.colour[0] = C.red;
-                    photon.colour[1] = C.green;
-                    photon.colour[2] = C.blue;
-                    photon.power = l * d;
-                    photon.importance = 0.0;
-                    photon.castsShadow = true;
-                    photon.visible = visible;
-                    photon.position = X + D * kPhotonStoreOffset;
-                    photon.normal = D;
-                    photon.hitNumber = 0;
-                    ZRPhotonMap::s_photons.push_back(photon);
-                }
-                if (maxHits > 0)
-                    TracePhoton(std::max(firstStoredHit, 1), maxHits, X, D, C.red, C.green,
-                                C.blue, l * i);
-                return true;
-            });
+                          if (firstStoredHit >= 0)
+                          {
+                              Photon photon;
+                              photon.colour[0] = C.red;
+                              photon.colour[1] = C.green;
+                              photon.colour[2] = C.blue;
+                              photon.power = l * d;
+                              photon.importance = 0.0;
+                              photon.castsShadow = true;
+                              photon.visible = visible;
+                              photon.position = X + D * kPhotonStoreOffset;
+                              photon.normal = D;
+                              photon.hitNumber = 0;
+                              ZRPhotonMap::s_photons.push_back(photon);
+                          }
+                          if (maxHits > 0)
+                              TracePhoton(std::max(firstStoredHit, 1), maxHits, X, D, C.red,
+                                          C.green, C.blue, l * i);
+                          return true;
+                      });
     }
 }
 

@@ -1,6 +1,7 @@
 // The draws, box and shares that the emitters of the light solution share.
 #include "PhotonSampling.h"
 
+#include "RayPassWorker.h"
 #include "SamplingRoutines.h"
 #include "ZRRandom.h"
 
@@ -28,6 +29,11 @@ int PhotonCount(double value)
 double PhotonEnergy(double quality)
 {
     return 0.5 / quality * 100.0;
+}
+
+int LightPassThreads()
+{
+    return std::clamp(g_nRayPassThreads, 1, 64);
 }
 
 double DirectShare(double indirectShare)

@@ -16,6 +16,11 @@ double UnitDraw();
 int PhotonCount(double value);
 // The energy of one photon, 50 / quality (infinite at quality 0, where no photon is emitted).
 double PhotonEnergy(double quality);
+// The threads the light pass may share its independent loops among: the renderers'
+// "MaxThreads" setting (g_nRayPassThreads), at least 1 and at most 64. Those loops write their
+// results per element and combine them in list order afterwards, so the light solution does
+// not depend on the number.
+int LightPassThreads();
 // The share of virtual lights, clamp(2 (1 - x), 0, 1), and of photons, clamp(2 x, 0, 1), for
 // the indirect share x.
 double DirectShare(double indirectShare);
@@ -38,8 +43,7 @@ struct EmissionBox
 // Emits count photons, emitPhoton(j) for j = 0, 1, ..., under a cancellable progress bar of
 // count steps over 0..1 with an empty text: the bar is asked before every photon and stepped
 // after it. emitPhoton answers false to end the loop (unstepped). No bar for no photons.
-template <class EmitPhoton>
-void RunPhotonLoop(int count, EmitPhoton&& emitPhoton)
+template <class EmitPhoton> void RunPhotonLoop(int count, EmitPhoton&& emitPhoton)
 {
     if (count <= 0)
         return;

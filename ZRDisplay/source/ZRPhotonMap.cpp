@@ -20,8 +20,7 @@ std::vector<SceneLightEntry> ZRPhotonMap::s_sceneLights;
 namespace
 {
 
-template <class Record>
-void ReserveAtLeast(std::vector<Record>& list, std::size_t count)
+template <class Record> void ReserveAtLeast(std::vector<Record>& list, std::size_t count)
 {
     if (list.capacity() < count)
         list.reserve(count);

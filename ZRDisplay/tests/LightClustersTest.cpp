@@ -1,8 +1,10 @@
 // Scope: clustering photons by position and sky lights by direction (seeds, membership, the
 // summed colour and power, members without power) and the two resampling steps: by cluster
-// importance and down to a budget, with their survival rates and power compensation.
+// importance and down to a budget, with their survival rates and power compensation; the
+// same clusters whatever the number of threads.
 #include "LightClusters.h"
 
+#include "RayPassWorker.h"
 #include "SampleStore.h"
 #include "ZRPhotonMap.h"
 #include "ZRRandom.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace
@@ -205,4 +208,32 @@ TEST_F(LightClustersTest, HomogeneousResamplingThinsToTheBudget)
     ResampleHomogeneously(0, 0);
     EXPECT_TRUE(ZRPhotonMap::s_photons.empty());
     EXPECT_TRUE(ZRPhotonMap::s_skyLights.empty());
+}
+
+TEST_F(LightClustersTest, ThreadsShareTheSearchWithoutChangingTheClusters)
+{
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> at(-100.0, 100.0);
+    for (int i = 0; i < 3000; ++i)
+        ZRPhotonMap::s_photons.push_back(
+            PhotonAt({at(random), at(random), at(random)}, 1, 0.5, 0.25, 1.0 + i % 7));
+    const int saved = g_nRayPassThreads;
+    std::vector<std::vector<double>> byThreads;
+    for (const int threads : {1, 4})
+    {
+        g_nRayPassThreads = threads;
+        zr::SRand(0);
+        BuildLightClusters();
+        std::vector<double> summary;
+        for (const PhotonCluster& c : ZRPhotonMap::s_photonClusters)
+        {
+            summary.push_back(c.power);
+            for (const Photon& m : c.members)
+                summary.push_back(m.position.x);
+        }
+        byThreads.push_back(summary);
+    }
+    g_nRayPassThreads = saved;
+    EXPECT_EQ(byThreads[0], byThreads[1]);
+    EXPECT_GT(ZRPhotonMap::s_photonClusters.size(), 500u);
 }

@@ -1,10 +1,12 @@
 // Scope: metering the light solution from the view (the pixels metered, exposure and keys,
-// cluster importance, cancelling), the light of each record kind at a hit with its shadow
-// transmission and the Oren-Nayar factor, and the auto-focus distance.
+// cluster importance, cancelling, the same result on several threads), the light of each
+// record kind at a hit with its shadow transmission and the Oren-Nayar factor, and the
+// auto-focus distance.
 #include "PhotonEmitter.h"
 
 #include "PhotonSceneFixture.h"
 #include "ProjectionMatrices.h"
+#include "RayPassWorker.h"
 #include "TraceRay.h"
 #include "ZRPoint2D.h"
 
@@ -190,6 +192,42 @@ TEST_F(PhotonEmitterMeteringTest, ClustersLearnWhichShareOfTheViewSeesThem)
     EXPECT_EQ(1.0, ZRPhotonMap::s_skyClusters.front().importance);
 }
 
+TEST_F(PhotonEmitterMeteringTest, ThreadsShareTheRecordsWithoutChangingTheResult)
+{
+    // A room with lights of several kinds and clusters: metered on one and on four threads.
+    AddBox({-2, -2, -2}, {2, 2, 0.5}, ColourNode(ZRColor(0.9f, 0.8f, 0.7f, 0.0f)));
+    AddQuad({-1, -1, 0}, {0, -1, 0}, {0, 0, 0}, {-1, 0, 0}, {0, 0, -1},
+            MaterialNode(ZRColor(1.0f, 1.0f, 1.0f, 0.0f), 0.6));
+    BuildGrid({-3, -3, -3}, {3, 3, 3});
+    for (int i = 0; i < 40; ++i)
+    {
+        ZRPhotonMap::s_omniLights.push_back(Omni({-1.5 + 0.07 * i, 0.3, -1.0}, 1.0 + i));
+        PhotonCluster c;
+        c.power = 0.5 * i;
+        c.position = ZRPoint3D(1.5 - 0.07 * i, -0.4, -1.9);
+        c.normal = ZRPoint3D(0, 0, 1);
+        c.hitNumber = static_cast<std::uint8_t>(i % 3);
+        ZRPhotonMap::s_photonClusters.push_back(c);
+    }
+    const int saved = g_nRayPassThreads;
+    std::vector<double> results;
+    for (const int threads : {1, 4})
+    {
+        g_nRayPassThreads = threads;
+        for (PhotonCluster& c : ZRPhotonMap::s_photonClusters)
+            c.importance = 0.0;
+        Meter(1000, 500, 0.25);
+        results.insert(results.end(), {exposure, whiteKey, blackKey});
+        for (const PhotonCluster& c : ZRPhotonMap::s_photonClusters)
+            results.push_back(c.importance);
+    }
+    g_nRayPassThreads = saved;
+    const std::size_t half = results.size() / 2;
+    EXPECT_EQ(std::vector<double>(results.begin(), results.begin() + half),
+              std::vector<double>(results.begin() + half, results.end()));
+    EXPECT_GT(exposure, 0.0);
+}
+
 TEST_F(PhotonEmitterMeteringTest, CancellingKeepsTheSamplesGathered)
 {
     AddQuad({-2, -2, 0.5}, {2, -2, 0.5}, {2, 2, 0.5}, {-2, 2, 0.5}, {0, 0, -1},
@@ -244,8 +282,8 @@ TEST_F(PhotonEmitterMeteringTest, OmniLightOverAFloorFollowsTheInverseSquareLaw)
     std::sort(samples.begin(), samples.end());
     EXPECT_NEAR(std::accumulate(samples.begin(), samples.end(), 0.0) / samples.size(), exposure,
                 1e-9);
-    EXPECT_NEAR((samples[76] + samples[77] + samples[78] + samples[79] + samples[80]) / 5,
-                whiteKey, 1e-9);
+    EXPECT_NEAR((samples[76] + samples[77] + samples[78] + samples[79] + samples[80]) / 5, whiteKey,
+                1e-9);
     EXPECT_NEAR((samples[0] + samples[1] + samples[2] + samples[3] + samples[4]) / 5, blackKey,
                 1e-9);
 }
@@ -268,8 +306,7 @@ TEST_F(PhotonEmitterMeteringTest, EachKindLightsTheHitByItsOwnLaw)
     spot.focus = 0.5;
     spot.attenuation = 0.5;
     const double coneScale = (1.0 - std::cos(0.785398163397448)) / (1.0 - std::cos(0.5));
-    EXPECT_NEAR(10.0 / (h * h) / h * coneScale, emitter.EvaluateLight(spot, hit, 0.0)[0],
-                1e-12);
+    EXPECT_NEAR(10.0 / (h * h) / h * coneScale, emitter.EvaluateLight(spot, hit, 0.0)[0], 1e-12);
     // Outside its cone it gives nothing and is not rated.
     spot.direction = ZRPoint3D(0, 1, 0);
     spot.importance = 0.0;
@@ -409,16 +446,16 @@ TEST_F(PhotonEmitterMeteringTest, AutoFocusMeasuresToTheNearestHits)
     info.m_ptEye = ZRPoint3D(0, 0, 0);
     IdentityMatrix(info.m_dFullModelView);
     double projection[16];
-    BuildPerspectiveMatrix(projection, ZRPoint3D(0, 0, 0), ZRPoint3D(0, 0, -1),
-                           ZRPoint3D(1, 0, 0), ZRPoint3D(0, 1, 0), 60.0, 2.0, 1.0, 1000.0);
+    BuildPerspectiveMatrix(projection, ZRPoint3D(0, 0, 0), ZRPoint3D(0, 0, -1), ZRPoint3D(1, 0, 0),
+                           ZRPoint3D(0, 1, 0), 60.0, 2.0, 1.0, 1000.0);
     std::copy(projection, projection + 16, info.m_dFullProjection);
 
     // Empty sky first.
     BuildGrid({-1000, -1000, -1000}, {1000, 1000, 1000});
     EXPECT_EQ(999999999.9, emitter.AutoFocusDistance(ZRPoint2D(0, 0)));
 
-    AddQuad({-500, -500, -300}, {500, -500, -300}, {500, 500, -300}, {-500, 500, -300},
-            {0, 0, 1}, ColourNode(ZRColor(1.0f, 1.0f, 1.0f, 0.0f)));
+    AddQuad({-500, -500, -300}, {500, -500, -300}, {500, 500, -300}, {-500, 500, -300}, {0, 0, 1},
+            ColourNode(ZRColor(1.0f, 1.0f, 1.0f, 0.0f)));
     BuildGrid({-1000, -1000, -1000}, {1000, 1000, 1000});
     // The distance along the ray of pixel (x, y) to the wall, from the view's geometry.
     const double t = std::tan(30.0 / 180.0 * 3.141592653589793);

@@ -48,10 +48,10 @@ TEST_F(PhotonEmitterTest, SceneLightsGiveTheirCountsOfVirtualLightsAndPhotons)
         int photons; // 0: no bar
     };
     const Case cases[] = {
-        {0, 1.0, 64, 4000},   {0, 0.1, 6, 400},   {1, 1.0, 64, 6000},  {2, 1.0, 256, 200000},
-        {2, 0.1, 25, 20000},  {3, 1.0, 16, 400},  {3, 0.1, 1, 40},     {4, 1.0, 128, 4000},
-        {5, 1.0, 0, 10000},   {6, 1.0, 128, 4000}, {0, 0.0, 1, 0},     {1, 0.0, 1, 0},
-        {2, 0.0, 1, 0},       {3, 0.0, 1, 0},     {4, 0.0, 1, 0},      {6, 0.0, 1, 0},
+        {0, 1.0, 64, 4000},  {0, 0.1, 6, 400},    {1, 1.0, 64, 6000}, {2, 1.0, 256, 200000},
+        {2, 0.1, 25, 20000}, {3, 1.0, 16, 400},   {3, 0.1, 1, 40},    {4, 1.0, 128, 4000},
+        {5, 1.0, 0, 10000},  {6, 1.0, 128, 4000}, {0, 0.0, 1, 0},     {1, 0.0, 1, 0},
+        {2, 0.0, 1, 0},      {3, 0.0, 1, 0},      {4, 0.0, 1, 0},     {6, 0.0, 1, 0},
     };
     for (const Case& c : cases)
     {
@@ -67,8 +67,7 @@ TEST_F(PhotonEmitterTest, SceneLightsGiveTheirCountsOfVirtualLightsAndPhotons)
             ZRPhotonMap::s_sunLights.size() + ZRPhotonMap::s_ledLights.size() +
             ZRPhotonMap::s_tubeLights.size() + ZRPhotonMap::s_spotTubeLights.size();
         EXPECT_EQ(c.lights, lights) << c.type << " " << c.quality;
-        EXPECT_EQ(c.photons == 0 ? std::vector<int>{} : std::vector<int>{c.photons},
-                  frame.planned)
+        EXPECT_EQ(c.photons == 0 ? std::vector<int>{} : std::vector<int>{c.photons}, frame.planned)
             << c.type << " " << c.quality;
         EXPECT_EQ(frame.planned, frame.stepped);
     }
@@ -159,8 +158,8 @@ TEST_F(PhotonEmitterTest, VirtualLightsCarryTheLightsFieldsAndJitter)
 
     // Record 0 sits at the light; the others spread within 2.5 (omni, spot), 0.5 (LED), along
     // the axis (tubes) or around the direction (sun).
-    const auto spread = [&](const ZRPoint3D& at, const ZRPoint3D& origin, double radius,
-                            std::size_t k)
+    const auto spread =
+        [&](const ZRPoint3D& at, const ZRPoint3D& origin, double radius, std::size_t k)
     {
         if (k == 0)
         {

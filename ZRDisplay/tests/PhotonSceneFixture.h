@@ -102,8 +102,8 @@ protected:
     }
     ZRTransformNode* NodeOf(ZRMaterial* material)
     {
-        nodes.push_back(std::make_unique<ZRTransformNode>(1, ZRModmat(), 0.0, nullptr, material,
-                                                          ZRColor()));
+        nodes.push_back(
+            std::make_unique<ZRTransformNode>(1, ZRModmat(), 0.0, nullptr, material, ZRColor()));
         return nodes.back().get();
     }
 
@@ -116,8 +116,8 @@ protected:
         t.a = a;
         t.b = b;
         t.c = c;
-        t.flags = RaytraceTriangle::CastsShadow | RaytraceTriangle::FlagNine |
-                  RaytraceTriangle::Visible;
+        t.flags =
+            RaytraceTriangle::CastsShadow | RaytraceTriangle::FlagNine | RaytraceTriangle::Visible;
         t.UpdateFaceNormal();
         if (t.faceNormal * normal < 0.0)
         {
@@ -135,8 +135,8 @@ protected:
         return g_sampleTriangles.back();
     }
     // The quad p0 p1 p2 p3 (in order around it) as two triangles facing along normal.
-    void AddQuad(const ZRPoint3D& p0, const ZRPoint3D& p1, const ZRPoint3D& p2,
-                 const ZRPoint3D& p3, const ZRPoint3D& normal, ZRTransformNode* owner)
+    void AddQuad(const ZRPoint3D& p0, const ZRPoint3D& p1, const ZRPoint3D& p2, const ZRPoint3D& p3,
+                 const ZRPoint3D& normal, ZRTransformNode* owner)
     {
         AddTriangle(p0, p1, p2, normal, owner);
         AddTriangle(p0, p2, p3, normal, owner);

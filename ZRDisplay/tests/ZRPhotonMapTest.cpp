@@ -31,8 +31,7 @@ std::vector<std::size_t> Sizes()
             ZRPhotonMap::s_photonClusters.size(), ZRPhotonMap::s_skyClusters.size()};
 }
 
-template <class Record>
-void Release(std::vector<Record>& list)
+template <class Record> void Release(std::vector<Record>& list)
 {
     std::vector<Record>().swap(list);
 }
@@ -51,8 +50,8 @@ void ReleaseAll()
     Release(ZRPhotonMap::s_skyClusters);
 }
 
-const std::vector<std::size_t> kReserved = {5000, 5000, 1000,   10000, 1000,
-                                            1000, 100000, 100000, 2000, 2000};
+const std::vector<std::size_t> kReserved = {5000, 5000,   1000,   10000, 1000,
+                                            1000, 100000, 100000, 2000,  2000};
 
 } // namespace
 
