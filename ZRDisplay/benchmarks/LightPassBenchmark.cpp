@@ -40,8 +40,8 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 500;
 
 // A 1000 x 800 x 300 cm room, walls, floor and ceiling in 20 cm tiles (with a skylight left
-// open in the ceiling), 150 boxes, a luminous ceiling panel, two omni lights and a spot, the
-// sky at 0.3 and the sun at 0.5 through the skylight.
+// open in the ceiling), 580 boxes (20162 triangles in all), a luminous ceiling panel, two omni
+// lights and a spot, the sky at 0.3 and the sun at 0.5 through the skylight.
 struct LightScene
 {
     ZRFrameInfo frame;
@@ -117,7 +117,7 @@ struct LightScene
         quad(lamp.get(), ZRPoint3D(100, 100, 299), ZRPoint3D(0, 100, 0), ZRPoint3D(100, 0, 0));
         std::mt19937 random(5);
         std::uniform_real_distribution<double> px(20, 900), py(20, 700), size(20, 90);
-        for (int b = 0; b < 150; ++b)
+        for (int b = 0; b < 580; ++b)
         {
             const ZRPoint3D o(px(random), py(random), b % 3 == 0 ? 90.0 : 0.0);
             const ZRPoint3D sx(size(random), 0, 0), sy(0, size(random), 0), sz(0, 0, size(random));
@@ -246,6 +246,7 @@ void LightPass(benchmark::State& state)
         scene.LightPass();
     g_nRayPassThreads = saved;
     state.counters["photons"] = static_cast<double>(ZRPhotonMap::s_photons.size());
+    state.counters["triangles"] = static_cast<double>(g_sampleTriangles.size());
 }
 BENCHMARK(LightPass)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
