@@ -77,7 +77,7 @@ struct TubeGeometry
     double g;
 };
 
-std::array<double, 3> Black()
+std::array<double, 3> NoLight()
 {
     return {0.0, 0.0, 0.0};
 }
@@ -166,7 +166,7 @@ std::array<double, 3> PhotonEmitter::Illuminate(VirtualLight& record, double fac
 {
     // An undefined factor (a degenerate light) would spoil every sum it reaches.
     if (factor == 0.0 || factor < minimum || !std::isfinite(factor))
-        return Black();
+        return NoLight();
     double passed = 1.0;
     if (record.castsShadow)
     {
@@ -183,13 +183,13 @@ std::array<double, 3> PhotonEmitter::EvaluateLight(OmniVirtualLight& record, con
                                                    double attenuation) const
 {
     if (record.kind != VirtualLightOmni)
-        return Black();
+        return NoLight();
     const ZRPoint3D& N = hit.normal;
     const ZRPoint3D O = hit.point + N * kShadowOffset;
     const ZRPoint3D W = record.position - O;
     const double distanceSq = W * W;
     if (!(distanceSq > 0.0))
-        return Black();
+        return NoLight();
     const ZRPoint3D L = W / std::sqrt(distanceSq);
     const double D =
         OrenNayarFactor(L, ViewVector(hit), hit) * DotClamped(N, L) / (distanceSq + attenuation);
@@ -200,7 +200,7 @@ std::array<double, 3> PhotonEmitter::EvaluateLight(SunVirtualLight& record, cons
                                                    double) const
 {
     if (record.kind != VirtualLightSun)
-        return Black();
+        return NoLight();
     const ZRPoint3D& N = hit.normal;
     const ZRPoint3D O = hit.point + N * kShadowOffset;
     const ZRPoint3D far = hit.point - record.lightDirection * kSunDistance;
@@ -213,7 +213,7 @@ std::array<double, 3> PhotonEmitter::EvaluateLight(SpotVirtualLight& record, con
                                                    double attenuation) const
 {
     if (record.kind != VirtualLightSpot)
-        return Black();
+        return NoLight();
     const double cone = 1.0 - std::cos(record.halfAngle);
     const ZRPoint3D& N = hit.normal;
     const ZRPoint3D O = hit.point + N * kShadowOffset;
@@ -221,7 +221,7 @@ std::array<double, 3> PhotonEmitter::EvaluateLight(SpotVirtualLight& record, con
     const double distanceSq = W * W;
     // A cone of no width, or a light on the surface, lights nothing.
     if (!(cone > 0.0) || !(distanceSq > 0.0))
-        return Black();
+        return NoLight();
     const ZRPoint3D L = W / std::sqrt(distanceSq);
     double D =
         OrenNayarFactor(L, ViewVector(hit), hit) * DotClamped(N, L) / (distanceSq + attenuation);
@@ -234,7 +234,7 @@ std::array<double, 3> PhotonEmitter::EvaluateLight(LedVirtualLight& record, cons
                                                    double attenuation) const
 {
     if (record.kind != VirtualLightLed)
-        return Black();
+        return NoLight();
     const ZRPoint3D& N = hit.normal;
     const ZRPoint3D O = hit.point + N * kShadowOffset;
     const ZRPoint3D W = record.position - O;
@@ -250,13 +250,13 @@ std::array<double, 3> PhotonEmitter::EvaluateLight(TubeVirtualLight& record, con
                                                    double attenuation) const
 {
     if (record.kind != VirtualLightTube)
-        return Black();
+        return NoLight();
     const ZRPoint3D& N = hit.normal;
     const ZRPoint3D O = hit.point + N * kShadowOffset;
     const TubeGeometry tube(record.end1, record.end2, hit.point, N, attenuation);
     // A tube of no length has no light per length to give.
     if (!(tube.length > 0.0))
-        return Black();
+        return NoLight();
     const double D = 50.0 / tube.length * 0.2 * std::pow(tube.g, 0.8);
     return Illuminate(record, D, 0.0, O, tube.nearest);
 }
@@ -265,13 +265,13 @@ std::array<double, 3> PhotonEmitter::EvaluateLight(SpotTubeVirtualLight& record,
                                                    double attenuation) const
 {
     if (record.kind != VirtualLightSpotTube)
-        return Black();
+        return NoLight();
     const double cone = 1.0 - std::cos(record.halfAngle);
     const ZRPoint3D& N = hit.normal;
     const ZRPoint3D O = hit.point + N * kShadowOffset;
     const TubeGeometry tube(record.end1, record.end2, hit.point, N, attenuation);
     if (!(tube.length > 0.0) || !(cone > 0.0))
-        return Black();
+        return NoLight();
     double D = 50.0 / tube.length * 0.2 * std::pow(tube.g, 0.8);
     const ZRPoint3D Ls = NormalizeVector(tube.nearest - O);
     const double f = SpotConeFade(record.halfAngle, record.focus, Ls, record.direction);
@@ -284,7 +284,7 @@ std::array<double, 3> PhotonEmitter::EvaluateLight(Photon& record, const RayHit&
                                                    double attenuation) const
 {
     if (record.kind != VirtualLightPhoton)
-        return Black();
+        return NoLight();
     const ZRPoint3D& N = hit.normal;
     const ZRPoint3D O = hit.point + N * kShadowOffset;
     const ZRPoint3D W = record.position - O;

@@ -29,7 +29,6 @@ enum : int
     kTypeSpotTube = 6,
 };
 
-constexpr double kPi = 3.141592653589793;
 // Cones narrower than this cosine of their half angle emit no photons.
 constexpr double kNarrowestCone = 0.9995;
 // How often in a row a cone may reject a photon direction before the light's photons end:
@@ -81,7 +80,7 @@ void PhotonEmitter::EmitSceneLights(const ZRPoint3D& lo, const ZRPoint3D& hi, in
         const double cr = entry.colour[0];
         const double cg = entry.colour[1];
         const double cb = entry.colour[2];
-        const double h = node.GetSpotAngle() * 0.5 / 180.0 * kPi;
+        const double h = node.GetSpotAngle() * 0.5 / 180.0 * GMath::Pi;
         const double focus = node.GetSpotFocus() * 0.01;
         const double attenuation = node.GetSpotAttenuation() * 0.01;
         const auto spotType = static_cast<std::uint8_t>(node.GetSpotType() & 0xFF);
@@ -184,7 +183,7 @@ void PhotonEmitter::EmitSceneLights(const ZRPoint3D& lo, const ZRPoint3D& hi, in
                 record.direction = A;
                 ZRPhotonMap::s_ledLights.push_back(record);
             }
-            const double cone = std::cos(kPi / 6.0);
+            const double cone = std::cos(GMath::Pi / 6.0);
             if (photons)
                 RunPhotonLoop(PhotonCount(I * 200.0 * 100.0 / l),
                               [&](int)
