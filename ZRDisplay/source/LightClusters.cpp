@@ -4,6 +4,7 @@
 #include "PhotonSampling.h"
 #include "VirtualLight.h"
 #include "ZRPhotonMap.h"
+#include "ZRPoint3D.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,6 +12,7 @@
 #include "ZRPhotonMap.h"
 #include "ZRRandom.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace
