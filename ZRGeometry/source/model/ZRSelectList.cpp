@@ -20,7 +20,7 @@ namespace
 constexpr unsigned kDumbMessage = 7;
 constexpr unsigned kDumbText = 3824;
 
-bool IsVirtualObject(const ZRObject* object)
+bool IsVirtualSelected(const ZRObject* object)
 {
     const ZRGeoEntity* entity = object->Geo();
     return entity && (entity->IsVirtual() || entity->IsPureVirtual());
@@ -460,7 +460,7 @@ bool ZRSelectList::Qualifies(ZRObject* parent)
 {
     for (ZRObject* child = parent->FirstChild(); child; child = child->NextObj())
     {
-        if (IsVirtualObject(child))
+        if (IsVirtualSelected(child))
             continue;
         if (!Find(child, nullptr) || !Qualifies(child))
             return false;
