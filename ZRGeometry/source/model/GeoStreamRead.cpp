@@ -16,7 +16,7 @@ namespace
 thread_local std::vector<const ZRBaseObject*> t_openRecords;
 thread_local std::vector<std::string> t_openStreams;
 
-std::string StreamName(const ZRIOStream& stream)
+std::string StreamNameOf(const ZRIOStream& stream)
 {
     return std::string(static_cast<const char*>(stream.GetName()));
 }
@@ -24,7 +24,7 @@ std::string StreamName(const ZRIOStream& stream)
 
 void zr::ThrowDamaged(const ZRIOStream& stream, int cause)
 {
-    throw CArchiveException(cause, StreamName(stream));
+    throw CArchiveException(cause, StreamNameOf(stream));
 }
 
 zr::GeoReadScope::GeoReadScope(const ZRIOStream& stream, const ZRBaseObject* record)
