@@ -1,10 +1,13 @@
-// The linear-light loops of the styled renderers.
+// The parallel pixel loops of the styled renderers.
 #include "ParallelPixelLoops.h"
 
+#include "RayPassGuard.h"
 #include "SampleStore.h"
+#include "ZRFrameInfo.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace
 {
@@ -25,6 +28,31 @@ const std::array<std::uint8_t, 256>& LinearLightTable()
         return t;
     }();
     return table;
+}
+
+// The pixels of the frame that g_passPositions holds, four floats each.
+long long PassPositionPixels(const ZRFrameInfo& frame)
+{
+    if (frame.m_nWidth <= 0 || frame.m_nHeight <= 0)
+        return 0;
+    const std::size_t pixels = static_cast<std::size_t>(frame.m_nWidth) * frame.m_nHeight;
+    return static_cast<long long>(std::min(pixels, g_passPositions.size() / 4));
+}
+
+// Per axis: what a value is multiplied by and what is added after (decoding) or subtracted
+// before (encoding); an axis of scale 0 is left alone.
+struct AxisCoding
+{
+    double scale[3];
+    double origin[3];
+    bool active[3];
+};
+
+AxisCoding CodingOf(const ZRFrameInfo& frame)
+{
+    const ZRPoint3D& s = frame.m_vSceneInvSize;
+    const ZRPoint3D& o = frame.m_ptSceneOrigin;
+    return AxisCoding{{s.x, s.y, s.z}, {o.x, o.y, o.z}, {s.x != 0.0, s.y != 0.0, s.z != 0.0}};
 }
 
 } // namespace
@@ -48,7 +76,7 @@ void LinearizeBytes(std::uint8_t* bytes, std::size_t count)
 
 void LinearizeBackgroundImage()
 {
-    if (g_backgroundWidth <= 0 || g_backgroundHeight <= 0)
+    if (zrdisplay::IsRayPassRunning() || g_backgroundWidth <= 0 || g_backgroundHeight <= 0)
         return;
     const auto count = static_cast<long long>(std::min<std::size_t>(
         g_backgroundImage.size(),
@@ -58,4 +86,72 @@ void LinearizeBackgroundImage()
 #pragma omp parallel for schedule(static)
     for (long long i = 0; i < count; ++i)
         bytes[i] = table[bytes[i]];
+}
+
+void SumImageDifference(double* sum, int width, int height, const float* reference,
+                        const float* composed)
+{
+    if (sum == nullptr || reference == nullptr || composed == nullptr || width <= 0 || height <= 0)
+        return;
+    const long long pixels = static_cast<long long>(width) * height;
+    const auto length = [](const float* p)
+    {
+        const double r = p[0];
+        const double g = p[1];
+        const double b = p[2];
+        return std::sqrt(r * r + g * g + b * b);
+    };
+    double total = 0.0;
+#pragma omp parallel for schedule(dynamic, 1) reduction(+ : total)
+    for (long long i = 0; i < pixels; ++i)
+    {
+        const double o = 0.1 * length(composed + 3 * i) - 0.1 * length(reference + 3 * i);
+        const double quotient = o / (std::exp(-1.5 * o) + o);
+        // o = 0 gives 0 / 1; the quotient is negative exactly when o is.
+        if (quotient > 0.0)
+            total += std::sqrt(quotient);
+    }
+    *sum += total;
+}
+
+void DecodeWorldPositions(const ZRFrameInfo& frame)
+{
+    if (zrdisplay::IsRayPassRunning())
+        return;
+    const long long pixels = PassPositionPixels(frame);
+    const AxisCoding coding = CodingOf(frame);
+    float* positions = g_passPositions.data();
+#pragma omp parallel for schedule(static)
+    for (long long i = 0; i < pixels; ++i)
+    {
+        for (int a = 0; a < 3; ++a)
+        {
+            if (coding.active[a])
+            {
+                float& v = positions[4 * i + a];
+                v = static_cast<float>(v / coding.scale[a] + coding.origin[a]);
+            }
+        }
+    }
+}
+
+void EncodeWorldPositions(const ZRFrameInfo& frame)
+{
+    if (zrdisplay::IsRayPassRunning())
+        return;
+    const long long pixels = PassPositionPixels(frame);
+    const AxisCoding coding = CodingOf(frame);
+    float* positions = g_passPositions.data();
+#pragma omp parallel for schedule(static)
+    for (long long i = 0; i < pixels; ++i)
+    {
+        for (int a = 0; a < 3; ++a)
+        {
+            if (coding.active[a])
+            {
+                float& v = positions[4 * i + a];
+                v = static_cast<float>((v - coding.origin[a]) * coding.scale[a]);
+            }
+        }
+    }
 }

@@ -1,11 +1,15 @@
 // The data-parallel loops of the styled renderers that run on all processor cores: linear
-// light of the captured background, and the byte squaring they share with the texture copies.
+// light of the captured background (with the byte squaring it shares with the texture copies),
+// the exposure measure's difference sum, and the coding of world positions in the read-back
+// position buffer.
 #pragma once
 
 #include "ZRDisplayExport.h"
 
 #include <cstddef>
 #include <cstdint>
+
+struct ZRFrameInfo;
 
 namespace zrdisplay
 {
@@ -22,3 +26,20 @@ ZRDISPLAY_API void LinearizeBytes(std::uint8_t* bytes, std::size_t count);
 // among the threads of the default OpenMP team in contiguous ranges; returns when all are
 // done. An image of no size leaves the loop without work.
 ZRDISPLAY_API void LinearizeBackgroundImage();
+
+// Adds to *sum, over the width × height pixels of two RGB float images (three floats per
+// pixel), sqrt(o / (e^(-1.5 o) + o)) with o = 0.1 |composed| - 0.1 |reference| (Euclidean
+// lengths in double precision). Each thread of the default team sums its pixels, taken one at
+// a time, and the partial sums are added at the end. A pixel darker in the composed image, whose
+// quotient is negative, adds 0 rather than a NaN that would spoil the whole sum.
+ZRDISPLAY_API void SumImageDifference(double* sum, int width, int height, const float* reference,
+                                      const float* composed);
+// The first three floats of each of the frame's width × height pixels of g_passPositions taken
+// from the scene's normalised coordinates back to world coordinates: value / scale + origin per
+// axis (m_vSceneInvSize, m_ptSceneOrigin), in double precision; the fourth float stays. Contiguous
+// ranges on the default team; an axis whose scale is 0 (no scene yet) is left as it is, and so
+// are pixels beyond the buffer. This and the other two loops on the store's buffers do nothing
+// while a ray pass runs.
+ZRDISPLAY_API void DecodeWorldPositions(const ZRFrameInfo& frame);
+// The reverse: (value - origin) · scale per axis.
+ZRDISPLAY_API void EncodeWorldPositions(const ZRFrameInfo& frame);

@@ -93,4 +93,29 @@ void InvertMatrix(const double* m, double* out)
     Store(!ZRModmat(m), out);
 }
 
+bool UnProjectMatrix(const double* modelView, const double* projection, double* inverse)
+{
+    double combined[16];
+    MultiplyMatrices(projection, modelView, combined);
+    InvertMatrix(combined, inverse);
+    // InvertMatrix marks a singular matrix by filling every element with 1e300.
+    return !std::all_of(inverse, inverse + 16, [](double v) { return v == 1e300; });
+}
+
+bool UnProjectPoint(const double* inverse, int width, int height, double x, double y, double z,
+                    ZRPoint3D& out)
+{
+    if (width <= 0 || height <= 0)
+        return false;
+    const double in[4] = {2.0 * x / width - 1.0, 2.0 * y / height - 1.0, 2.0 * z - 1.0, 1.0};
+    double p[4];
+    for (int i = 0; i < 4; ++i)
+        p[i] = in[0] * inverse[i] + in[1] * inverse[4 + i] + in[2] * inverse[8 + i] +
+               in[3] * inverse[12 + i];
+    if (p[3] == 0.0)
+        return false;
+    out = ZRPoint3D(p[0] / p[3], p[1] / p[3], p[2] / p[3]);
+    return true;
+}
+
 } // namespace zrdisplay

@@ -38,5 +38,14 @@ ZRDISPLAY_API void LookAtMatrix(const ZRPoint3D& eye, const ZRPoint3D& target, c
                                 double* out);
 // The inverse; every element 1e300 for a matrix whose determinant lies within 1e-11 of 0.
 ZRDISPLAY_API void InvertMatrix(const double* m, double* out);
+// The inverse of projection · model-view, which takes window points back to the world as
+// gluUnProject does. False when it has none.
+ZRDISPLAY_API bool UnProjectMatrix(const double* modelView, const double* projection,
+                                   double* inverse);
+// The world point of the window point (x, y, depth z in 0..1) of a viewport (0, 0, width,
+// height), through an UnProjectMatrix: gluUnProject on the processor. False when the point
+// lies at infinity (w = 0) or the viewport is empty.
+ZRDISPLAY_API bool UnProjectPoint(const double* inverse, int width, int height, double x, double y,
+                                  double z, ZRPoint3D& out);
 
 } // namespace zrdisplay

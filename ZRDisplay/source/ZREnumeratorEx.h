@@ -73,7 +73,8 @@ public:
     // it grown by 1 with 128 cells along the longest axis (nestedGrids lets crowded cells
     // subdivide), with a progress bar that steps once per 100 triangles and can be cancelled,
     // the scene summary and the clip planes. Running out of memory shows message 3344 with
-    // the stage code and the frame goes on with what was collected. False when cancelled.
+    // the stage code and the frame goes on with what was collected. False when cancelled, and
+    // at once while a ray pass runs.
     virtual bool BuildRaytraceScene(ZRNodeList* list, const ZRPoint3D& boxMin,
                                     const ZRPoint3D& boxMax, bool clipToBox, bool nestedGrids);
     // A placement's triangles (unless it is transparent above 0.9995, or flagged transparent
@@ -103,7 +104,8 @@ public:
     void SetupModelView(const double* modelView);
     // The view background drawn off screen at the whole view's size (at most the background
     // picture's), read back into g_backgroundImage and turned into linear light; 1 x 1 when
-    // the view's background names no material with a texture. Stage 103.
+    // the view's background names no material with a texture. Stage 103. Nothing while a ray
+    // pass runs, as for CacheRaytraceTextures.
     void RenderBackground();
     // Copies of the collected triangles' material textures into g_textureTexelCache, each
     // read once per scene at its first mipmap level whose sides are both at most maxSize,

@@ -3,6 +3,7 @@
 #include "ZREnumeratorEx.h"
 
 #include "CException.h"
+#include "RayPassGuard.h"
 #include "RaytraceTriangle.h"
 #include "SampleStore.h"
 #include "SceneLightEntry.h"
@@ -81,6 +82,9 @@ struct Corner
 bool ZREnumeratorEx::BuildRaytraceScene(ZRNodeList* list, const ZRPoint3D& boxMin,
                                         const ZRPoint3D& boxMax, bool clipToBox, bool nestedGrids)
 {
+    // Refused like a cancel while the workers of a ray pass read the store.
+    if (zrdisplay::IsRayPassRunning())
+        return false;
     StageScope stage(*this, 101);
     const double largest = std::numeric_limits<double>::max();
     m_ptTriangleMin = ZRPoint3D(largest, largest, largest);

@@ -366,7 +366,9 @@ public:
     // The software target: a DIB of the screen area's size.
     bool CreateSoftwareGLDib();
     // Makes the context current with this view's picture store bound, then deletes the
-    // display lists and textures queued meanwhile.
+    // display lists and textures queued meanwhile. False while a ray pass runs: a view that
+    // the pass's message dispatch asks to draw would take the context from the renderer that
+    // waits for the pass.
     bool MakeCurrent();
     void MakeNotCurrent();
     // Shows the picture store in the window; nothing without a window or off screen.

@@ -1,11 +1,14 @@
 // Scope: the byte squaring into linear light that the background capture and the texture
-// copies share, and the background loop on all cores against one thread.
+// copies share, the background loop on all cores against one thread, the difference sum of the
+// exposure measure, and the coding of world positions in the position buffer.
 #include "ParallelPixelLoops.h"
 
 #include "SampleStore.h"
+#include "ZRFrameInfo.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +37,84 @@ TEST(ParallelPixelLoops, BytesAreSquaredIntoLinearLight)
     zrdisplay::LinearizeBytes(expected.data(), expected.size());
     LinearizeBackgroundImage();
     EXPECT_EQ(expected, g_backgroundImage);
+    ClearSampleCaches();
+}
+
+TEST(ParallelPixelLoops, ImageDifferenceSumsTheBrighteningOfEachPixel)
+{
+    // f(1) for a pixel whose composed colour is 10 longer than its reference.
+    const double one = std::sqrt(1.0 / (std::exp(-1.5) + 1.0));
+    struct Case
+    {
+        float reference[3];
+        float composed[3];
+        double value;
+    };
+    const Case cases[] = {
+        {{3, 4, 0}, {3, 4, 0}, 0.0},  // unchanged
+        {{0, 0, 0}, {10, 0, 0}, one}, // brighter by 10 in one channel
+        {{0, 3, 4}, {0, 9, 12}, one}, // by 10 in length
+        {{10, 0, 0}, {0, 0, 0}, 0.0}, // darker: no NaN, no contribution
+        {{0, 0, 0}, {0, 0, 20}, std::sqrt(2.0 / (std::exp(-3.0) + 2.0))},
+    };
+    const int width = 37;
+    const int height = 11;
+    std::vector<float> reference;
+    std::vector<float> composed;
+    double expected = 0.0;
+    for (int i = 0; i < width * height; ++i)
+    {
+        const Case& c = cases[i % std::size(cases)];
+        reference.insert(reference.end(), c.reference, c.reference + 3);
+        composed.insert(composed.end(), c.composed, c.composed + 3);
+        expected += c.value;
+    }
+    // The sum is added to what the caller holds.
+    double sum = 2.0;
+    SumImageDifference(&sum, width, height, reference.data(), composed.data());
+    ASSERT_TRUE(std::isfinite(sum));
+    EXPECT_NEAR(expected + 2.0, sum, 1e-9);
+
+    // Two equal images give exactly 0.
+    double same = 0.0;
+    SumImageDifference(&same, width, height, composed.data(), composed.data());
+    EXPECT_EQ(0.0, same);
+}
+
+TEST(ParallelPixelLoops, WorldPositionsDecodeAndEncodeBack)
+{
+    ZRFrameInfo frame;
+    frame.m_nWidth = 23;
+    frame.m_nHeight = 9;
+    // Scale 0 on z: no scene was summarised on that axis, which stays as it is.
+    frame.m_vSceneInvSize = ZRPoint3D(1.0 / 850.0, 1.0 / 3.0, 0.0);
+    frame.m_ptSceneOrigin = ZRPoint3D(1234.5, -20.0, 7.0);
+    const int pixels = frame.m_nWidth * frame.m_nHeight;
+    g_passPositions.resize(static_cast<std::size_t>(pixels) * 4);
+    for (int i = 0; i < pixels; ++i)
+    {
+        float* p = &g_passPositions[4 * static_cast<std::size_t>(i)];
+        p[0] = -0.5f + static_cast<float>(i) / pixels;
+        p[1] = 0.49f - 0.003f * static_cast<float>(i % 97);
+        p[2] = 0.25f;
+        p[3] = static_cast<float>(i);
+    }
+    const std::vector<float> stored = g_passPositions;
+
+    DecodeWorldPositions(frame);
+    for (int i = 0; i < pixels; ++i)
+    {
+        const float* p = &g_passPositions[4 * static_cast<std::size_t>(i)];
+        const float* s = &stored[4 * static_cast<std::size_t>(i)];
+        ASSERT_EQ(static_cast<float>(s[0] / (1.0 / 850.0) + 1234.5), p[0]) << i;
+        ASSERT_EQ(static_cast<float>(s[1] / (1.0 / 3.0) - 20.0), p[1]) << i;
+        ASSERT_EQ(s[2], p[2]) << i;
+        ASSERT_EQ(s[3], p[3]) << i;
+    }
+
+    EncodeWorldPositions(frame);
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        ASSERT_NEAR(stored[i], g_passPositions[i], 1e-6) << i;
     ClearSampleCaches();
 }
 

@@ -157,13 +157,13 @@ TEST(SamplingRoutines, RefractDirection)
 TEST(SampleKernel, TablesAreTheSameWhateverWasDrawnBefore)
 {
     SampleKernel kernel;
-    kernel.Build();
+    kernel.Build(nullptr);
     EXPECT_EQ(kernel.GetSamplingMode(), SampleKernel::SamplingPattern);
     const auto directions = zrdisplay::g_shuffledDirections;
     const auto squares = zrdisplay::g_shuffledSquarePoints;
     for (int i = 0; i < 777; ++i)
         zr::Rand();
-    SampleKernel().Build();
+    SampleKernel().Build(nullptr);
     for (int i = 0; i < zrdisplay::kShuffledTableSize; ++i)
     {
         ASSERT_TRUE(SampleTablePointSame(directions[i], zrdisplay::g_shuffledDirections[i])) << i;
@@ -173,7 +173,7 @@ TEST(SampleKernel, TablesAreTheSameWhateverWasDrawnBefore)
 
 TEST(SampleKernel, TablesHoldTheirSequences)
 {
-    SampleKernel().Build();
+    SampleKernel().Build(nullptr);
     EXPECT_EQ(zrdisplay::g_samplePoints[3].x, 0.75);
     EXPECT_DOUBLE_EQ(zrdisplay::g_samplePoints[3].y, 3.0 / 7.0);
     // Index 1: u = 1/2, so theta = pi/2; v = 1/7.
@@ -200,7 +200,7 @@ TEST(SampleKernel, TablesHoldTheirSequences)
 
 TEST(SampleKernel, SampleDirectionsArePerpendicularToTheirAxis)
 {
-    SampleKernel().Build();
+    SampleKernel().Build(nullptr);
     const ZRPoint3D axes[] = {ZRPoint3D(0, 0, 1), ZRPoint3D(0.6, -0.8, 0),
                               NormalizeVector(ZRPoint3D(1, 2, -3))};
     for (const ZRPoint3D& axis : axes)

@@ -4,6 +4,7 @@
 
 #include "FrameBufferObject.h"
 #include "ParallelPixelLoops.h"
+#include "RayPassGuard.h"
 #include "RaytraceTriangle.h"
 #include "SampleStore.h"
 #include "ZRDisplayInterface.h"
@@ -28,6 +29,8 @@ constexpr int kMaxTextureLevels = 32;
 
 void ZREnumeratorEx::RenderBackground()
 {
+    if (zrdisplay::IsRayPassRunning())
+        return;
     StageScope stage(*this, 103);
     int width = 1;
     int height = 1;
@@ -109,6 +112,8 @@ void ZREnumeratorEx::RenderBackground()
 
 void ZREnumeratorEx::CacheRaytraceTextures(int maxSize)
 {
+    if (zrdisplay::IsRayPassRunning())
+        return;
     StageScope stage(*this, 104);
     const bool hardware = m_pViewInfo != nullptr && m_pViewInfo->IsHardwareAccelerated();
     // Triangles of one placement follow each other: its material is looked at once.

@@ -526,6 +526,29 @@ TEST_F(StyledRendererTest, LightViewMatricesEqualWhatGLBuilds)
     m_view->MakeNotCurrent();
 }
 
+TEST_F(StyledRendererTest, RayPassesUnprojectAFramesPixelsAsGluUnProjectDoes)
+{
+    const auto view = PerspectiveView(80, 60);
+    ASSERT_TRUE(view->MakeCurrent());
+    StyledRenderer renderer(m_di.get());
+    ZRNodeList list;
+    RunFrame(*view, renderer, list);
+    double inverse[16];
+    ASSERT_TRUE(zrdisplay::UnProjectMatrix(renderer.m_dModelView, renderer.m_dProjection, inverse));
+    const GLint viewport[4] = {0, 0, 80, 60};
+    for (const ZRPoint3D window :
+         {ZRPoint3D(0, 0, 0), ZRPoint3D(79.5, 59.5, 1), ZRPoint3D(13, 41, 0.3)})
+    {
+        ZRPoint3D ours;
+        ASSERT_TRUE(zrdisplay::UnProjectPoint(inverse, 80, 60, window.x, window.y, window.z, ours));
+        ZRPoint3D glu;
+        ASSERT_EQ(GL_TRUE, gluUnProject(window.x, window.y, window.z, renderer.m_dModelView,
+                                        renderer.m_dProjection, viewport, &glu.x, &glu.y, &glu.z));
+        EXPECT_NEAR(0.0, (ours - glu).Length(), 1e-9 * (1.0 + glu.Length())) << window.x;
+    }
+    view->MakeNotCurrent();
+}
+
 // The scene of the face pass: a 4 x 4 x 4 grid of placed boxes in varied colours, some
 // transparent, with flag 9 or 13, or inside an object's group, over a floor with a lamina mark.
 // Colours such as 0.3 and 0.9 lie on a byte's rounding boundary (76.5, 229.5): a colour that

@@ -2,6 +2,7 @@
 // persistence of parameters, class change, replacement and copying into another model.
 #include "ZRObject.h"
 
+#include "ObjectQueries.h"
 #include "CString.h"
 #include "ZRExtMaterialServer.h"
 #include "ZRGeoEntity.h"
@@ -26,11 +27,7 @@ void DropClassParameters(ZRGeoEntity* entity)
         entity->DeletePropertyCollection(className);
 }
 
-bool IsVirtualObject(const ZRObject* object)
-{
-    const ZRGeoEntity* entity = object->Geo();
-    return entity && (entity->IsVirtual() || entity->IsPureVirtual());
-}
+using zr::IsVirtualObject;
 
 // Deletes the virtual and pure virtual children of `object`; with `deep` also those below
 // the children that stay.

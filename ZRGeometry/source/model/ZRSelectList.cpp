@@ -2,6 +2,7 @@
 // selection.
 #include "ZRSelectList.h"
 
+#include "ObjectQueries.h"
 #include "ZREdgeSelectNode.h"
 #include "ZRFaceSelectNode.h"
 #include "ZRGeoEntity.h"
@@ -20,11 +21,7 @@ namespace
 constexpr unsigned kDumbMessage = 7;
 constexpr unsigned kDumbText = 3824;
 
-bool IsVirtualSelected(const ZRObject* object)
-{
-    const ZRGeoEntity* entity = object->Geo();
-    return entity && (entity->IsVirtual() || entity->IsPureVirtual());
-}
+using zr::IsVirtualObject;
 
 bool IsAncestor(const ZRObject* ancestor, const ZRObject* object)
 {
@@ -460,7 +457,7 @@ bool ZRSelectList::Qualifies(ZRObject* parent)
 {
     for (ZRObject* child = parent->FirstChild(); child; child = child->NextObj())
     {
-        if (IsVirtualSelected(child))
+        if (IsVirtualObject(child))
             continue;
         if (!Find(child, nullptr) || !Qualifies(child))
             return false;

@@ -195,6 +195,13 @@ protected:
     // point, rounding to s_dAngleLockDistance when that is at least minGrid. keepHits: the
     // alignment hits stay set (a mouse move), else only the indices are kept (a press).
     void AlignOrLock(const ZRPoint2D& pixel, ZRPoint2D& v, double minGrid, bool keepHits);
+    // The point of a press (the input view must be set): aligned or locked while Alt is held,
+    // snapped, put on the construction plane as the current point and remembered among the
+    // clicked points. True when it snapped, with the snap's cursor (null otherwise).
+    bool TakeClickPoint(const ZREventLBDown& e, HICON& cursor);
+    // Moves the current point by d (view units) as the arrow keys do: the mouse is ignored
+    // until it really moves, and the band, the tool cursor and the dx and dy fields follow.
+    void MoveCurrentPoint(const ZRPoint2D& d);
     // Draws the tool cursor at the current view point with the alignment marks.
     void DrawProcCursor();
     // Takes the band's image off the view once (it then knows that none is shown).

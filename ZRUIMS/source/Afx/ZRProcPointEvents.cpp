@@ -237,10 +237,8 @@ bool ZRProcPoint::OnEventMouseMove(const ZREventMouseMove& e)
     return true;
 }
 
-bool ZRProcPoint::OnEventLBDown(const ZREventLBDown& e)
+bool ZRProcPoint::TakeClickPoint(const ZREventLBDown& e, HICON& cursor)
 {
-    if (m_pInputView == nullptr)
-        return false;
     if (m_bSnapWanted)
         EnableMaskState(PROC_MASK_SNAP_TOOLBAR);
     ZRPoint2D v = ViewOf(e.m_point);
@@ -252,19 +250,24 @@ bool ZRProcPoint::OnEventLBDown(const ZREventLBDown& e)
     ZRSnapManager* snap = SnapManager();
     ZRPoint2D snappedView;
     ZRPoint3D snappedWorld;
-    HICON cursor = nullptr;
-    if (GetMaskState(PROC_MASK_SNAP_TOOLBAR) && snap != nullptr &&
-        snap->GetSnappedPoint(m_ptClickPixel, snappedView, snappedWorld, cursor))
-    {
-        // The world point follows from the snapped view point on the construction plane.
-        m_ptCurView = snappedView;
-        m_hCursor = cursor;
-    }
-    else
-        m_ptCurView = v;
+    cursor = nullptr;
+    const bool snapped = GetMaskState(PROC_MASK_SNAP_TOOLBAR) && snap != nullptr &&
+                         snap->GetSnappedPoint(m_ptClickPixel, snappedView, snappedWorld, cursor);
+    // The world point follows from the snapped view point on the construction plane.
+    m_ptCurView = snapped ? snappedView : v;
     m_ptCurWorld = m_pInputView->XFormPointView2World(m_ptCurView, ZRViewInfo::PROJECT_CPLANE);
     if (m_bUseSnapClickPnt)
         m_arrClicked.Add(m_ptCurWorld);
+    return snapped;
+}
+
+bool ZRProcPoint::OnEventLBDown(const ZREventLBDown& e)
+{
+    if (m_pInputView == nullptr)
+        return false;
+    HICON cursor = nullptr;
+    if (TakeClickPoint(e, cursor))
+        m_hCursor = cursor;
     return PostSelect() == 0;
 }
 
@@ -283,6 +286,14 @@ bool ZRProcPoint::OnEventKeyDown(const ZREventKeyDown& e)
     ZRPoint2D d;
     if (m_pInputView == nullptr || !zr::KeyboardStep(e.m_nChar, m_dAngle, m_dStep, e.m_nRepCnt, d))
         return false;
+    MoveCurrentPoint(d);
+    return true;
+}
+
+void ZRProcPoint::MoveCurrentPoint(const ZRPoint2D& d)
+{
+    if (m_pInputView == nullptr)
+        return;
     m_bMovedByKeyboard = true;
     if (m_pDrag != nullptr && !m_bPCS)
         m_pDrag->Draw(m_pInputView, m_ptCurView);
@@ -303,7 +314,6 @@ bool ZRProcPoint::OnEventKeyDown(const ZREventKeyDown& e)
     const double dy = m_ptCurView.y - m_ptReference.y;
     SetValues(IDC_ZR_POINT_DX, &dx, PROC_DOUBLE);
     SetValues(IDC_ZR_POINT_DY, &dy, PROC_DOUBLE);
-    return true;
 }
 
 bool ZRProcPoint::OnEventKeyUp(const ZREventKeyUp&)
