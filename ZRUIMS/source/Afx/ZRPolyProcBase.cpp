@@ -524,7 +524,7 @@ void ZRPolyProcBase::PickBasePlane()
 
 // --- Preview path
 
-void ZRPolyProcBase::ApproximatePreview(ZRPolyline& out)
+void ZRPolyProcBase::ApproximatePreview(ZRPolyline& out, bool closeBand)
 {
     out.Empty();
     if (Count() == 0)
@@ -535,6 +535,16 @@ void ZRPolyProcBase::ApproximatePreview(ZRPolyline& out)
     int added = 0;
     if (GetState(PROC_STATE_RUNNING))
         added = AddNextPolylineElement();
+    if (closeBand && GetState(PROC_STATE_RUNNING) && m_bClosed && m_Outline.GetNumKnots() >= 2)
+    {
+        ZRMPolylineElement closing(&m_Outline);
+        closing.SetType(POLYLINE_ELEMENTTYPE_LINE);
+        closing.SetNSeg(1);
+        closing.SetBulge(0.0);
+        closing.SetKnot(m_Outline.GetStartPoint());
+        m_Outline.AddKnot(closing, -1);
+        ++added;
+    }
     m_Outline.GetPolyline(out, false);
     for (; added > 0; --added)
         m_Outline.RemoveKnot(m_Outline.GetNumKnots() - 1);

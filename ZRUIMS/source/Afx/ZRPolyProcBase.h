@@ -196,9 +196,10 @@ protected:
     ZRPoint2D LastDirection() const;
     // The base plane and matrix from a construction-to-world matrix.
     void SetBaseMatrix(const ZRModmat& m);
-    // The preview path: the outline with the element of the current point, approximated
-    // (construction coordinates). Temporary elements are removed again.
-    void ApproximatePreview(ZRPolyline& out);
+    // The preview path: the outline with the element of the current point (while the tool
+    // runs) and, with closeBand, a closing line once the outline so has two elements,
+    // approximated (construction coordinates). Temporary elements are removed again.
+    void ApproximatePreview(ZRPolyline& out, bool closeBand = false);
     // The overlay in world coordinates with the base matrix pushed and the active-object colour
     // (window code); EndPreview pops the matrix again.
     void BeginPreview();
