@@ -6,6 +6,7 @@
 #include "PointToolFixture.h"
 
 #include "CMenu.h"
+#include "CTypedPtrArray.h"
 #include "GMath.h"
 #include "PolylineElements.h"
 #include "PolylineModeMenu.h"
@@ -103,9 +104,11 @@ public:
     ZRMPolyline outline;
     ZRPlane plane;
     ZRCube box;
+    CTypedPtrArray<CPtrArray, ZRPickFaceInfo*>* filter = nullptr;
     bool PickFaceProc(std::vector<ZRMPolyline>& outlines,
-                      CTypedPtrArray<CPtrArray, ZRPickFaceInfo*>*) override
+                      CTypedPtrArray<CPtrArray, ZRPickFaceInfo*>* faces) override
     {
+        filter = faces;
         if (succeed)
             outlines.push_back(outline);
         return succeed;
@@ -319,9 +322,12 @@ TEST_F(OutlineToolTest, PicksGoThroughTheDocument)
                 EXPECT_TRUE(tool.GetBasePlaneMatrix() == before);
             tool.Terminate();
         }
+        CTypedPtrArray<CPtrArray, ZRPickFaceInfo*> filter;
         Outline tool;
+        tool.EnablePickFace(true, &filter);
         tool.Create();
         Notify(IDC_ZR_OUTLINE_PICK_FACE);
+        EXPECT_EQ(doc.filter, &filter);
         if (!succeed)
         {
             EXPECT_EQ(tool.GetState(), PROC_STATE_CANCELLED);
