@@ -11,7 +11,10 @@
 #include "PolylineElements.h"
 #include "PolylineModeMenu.h"
 #include "RegistryInfo.h"
+#include "ZRBaseEdge.h"
+#include "ZRLine3D.h"
 #include "ZRMPolyline.h"
+#include "ZRSelectionEnumerator.h"
 #include "ZRPolyline.h"
 #include "ZRProcProfileBase.h"
 #include "ZRPolyProcBase.h"
@@ -403,6 +406,97 @@ TEST_F(OutlineToolTest, ArrowKeysStepAlongThePlanesAxisInPlanAndFrontViews)
         tool.Terminate();
     }
     plan->SetActive();
+}
+
+TEST_F(OutlineToolTest, PromptsFollowTheModeAndTheStateOfTheOutline)
+{
+    const auto prompt = [](ZRPolyProcBase& tool)
+    {
+        CString text;
+        tool.GetMessageString(text, 0);
+        return std::string(text);
+    };
+    const auto text = [](UINT id)
+    {
+        CString t;
+        t.LoadString(id);
+        return std::string(t);
+    };
+    Outline tool;
+    tool.Create();
+    EXPECT_EQ(prompt(tool), text(3538));
+    Click(plan, 10, 90);
+    EXPECT_EQ(prompt(tool), text(3539));
+    Click(plan, 50, 90);
+    EXPECT_EQ(prompt(tool), text(3540));
+    Menu(zr::ID_POLYMODE_CENTRE_ARC);
+    EXPECT_EQ(prompt(tool), text(3545)) << "the centre of the next arc";
+    Click(plan, 50, 50);
+    EXPECT_EQ(prompt(tool), text(3543)) << "the direction of its end";
+    Menu(zr::ID_POLYMODE_START_ANGLE_ARC);
+    EXPECT_EQ(prompt(tool), text(3536));
+    tool.Terminate();
+}
+
+TEST_F(OutlineToolTest, OkInCircleModeBuildsTheCircleThroughTheCursorAboutTheCentre)
+{
+    Outline tool;
+    tool.Create();
+    Menu(zr::ID_POLYMODE_CIRCLE);
+    EXPECT_EQ(tool.GetMode(), zr::POLYMODE_CIRCLE);
+    Click(plan, 100, 50);
+    Send(plan, WM_MOUSEMOVE, 0, MAKELPARAM(105, 50));
+    Send(plan, WM_MOUSEMOVE, 0, MAKELPARAM(110, 50));
+    EXPECT_NEAR(tool.GetCircleRadius(), 100, 1e-9);
+    Notify(1);
+    EXPECT_EQ(tool.GetState(), PROC_STATE_CONFIRMED);
+    const ZRMPolyline& circle = tool.GetOutline();
+    ASSERT_EQ(circle.GetNumKnots(), 2);
+    EXPECT_TRUE(circle.IsCircle());
+    EXPECT_NEAR(circle.CalcLength(), 2 * M_PI * 100, 1e-6);
+    ExpectAt(circle.GetStartPoint(), 900, 500);
+    tool.Terminate();
+}
+
+// Records the points and edges the tool hands to the snap manager.
+class RecordingFactory : public ZRBaseSelFactory
+{
+public:
+    std::vector<ZRPoint3D> points;
+    std::vector<ZRLine3D> edges;
+    ZRBaseNode* CreateObjectNode(ZRBaseNode*, bool) override { return nullptr; }
+    ZRBaseNode* CreatePointNode(ZRBaseNode*, ZRPoint3D* point, bool) override
+    {
+        points.push_back(*point);
+        return nullptr;
+    }
+    ZRBaseNode* CreateEdgeNode(ZRBaseNode*, ZRBaseEdge* edge, bool) override
+    {
+        edges.emplace_back(edge->Vert1(), edge->Vert2());
+        return nullptr;
+    }
+    ZRBaseNode* CreateFaceNode(ZRBaseNode*, ZRBaseFace*, bool) override { return nullptr; }
+};
+
+TEST_F(OutlineToolTest, SnapOffersThePointsAndEdgesNearTheCursor)
+{
+    Outline tool;
+    tool.Create();
+    Click(plan, 10, 90);
+    Click(plan, 50, 90);
+    Click(plan, 50, 50);
+    RecordingFactory factory;
+    tool.GetProcessSnapPoints(plan->ViewInfo(), ZRPoint2D(49, 89), &factory);
+    ASSERT_EQ(factory.points.size(), 1u);
+    ExpectAt(factory.points[0], 500, 100);
+    tool.GetProcessSnapEdges(plan->ViewInfo(), ZRPoint2D(30, 88), &factory);
+    ASSERT_EQ(factory.edges.size(), 1u);
+    ExpectAt(factory.edges[0].start, 100, 100);
+    ExpectAt(factory.edges[0].end, 500, 100);
+    factory.edges.clear();
+    tool.GetProcessSnapEdges(plan->ViewInfo(), ZRPoint2D(30, 70), &factory);
+    EXPECT_TRUE(factory.edges.empty());
+    tool.Terminate();
 }
 
 // --- Elements

@@ -20,6 +20,7 @@
 #include "ZRViewInfo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace
@@ -444,7 +445,7 @@ void ZRPolyProcBase::GetProcessSnapEdges(ZRViewInfo* vi, const ZRPoint2D& screen
     {
         const ZRLine2D segment(ZRPoint2D(points[i].x, points[i].y),
                                ZRPoint2D(points[i + 1].x, points[i + 1].y));
-        if (segment.Dist(ZRPoint2D(cursor.x, cursor.y), true) >= aperture)
+        if (std::fabs(segment.Dist(ZRPoint2D(cursor.x, cursor.y), true)) >= aperture)
             continue;
         // A temporary edge between the segment's world end points.
         ZRNodeInfo info(0xFFFFFFFFu);

@@ -13,6 +13,7 @@
 #include "Gui/ZRProcNaviControl.h"
 #include "Gui/ZRProcSliderCtrl.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -221,5 +222,46 @@ TEST_F(OutlineBarTest, ValueFieldShowsTheLabelValueAndUnitOfEachMode)
     EXPECT_DOUBLE_EQ(tool->GetArcOffset(), -35.0) << "no minimum";
     Choose(0);
     EXPECT_FALSE(Shown(IDC_ZR_OUTLINE_VALUE));
+}
+TEST_F(OutlineBarTest, DialogAngleFollowsTheLastElementWithinAQuarterTurn)
+{
+    Start();
+    struct Case
+    {
+        double degrees;
+        double angle;
+    };
+    for (const Case& c : {Case{30, 30}, Case{60, -30}, Case{135, 45}, Case{-100, -10}})
+    {
+        SCOPED_TRACE(c.degrees);
+        Take(1000, 500);
+        const double a = c.degrees * M_PI / 180.0;
+        Take(1000 + 300 * std::cos(a), 500 + 300 * std::sin(a));
+        EXPECT_NEAR(tool->GetAngleDegrees(), c.angle, 1e-9);
+        double shown = 1e9;
+        ASSERT_TRUE(tool->GetValues(IDC_ZR_INPUT_ANGLE, &shown, PROC_DOUBLE));
+        EXPECT_NEAR(shown, c.angle, 1e-6);
+        Notify(IDC_ZR_OUTLINE_UNDO);
+        Notify(IDC_ZR_OUTLINE_UNDO);
+        ASSERT_EQ(tool->Count(), 0);
+    }
+}
+
+TEST_F(OutlineBarTest, TypedRadiusMakesTheCircleOnceTheCentreIsTaken)
+{
+    Start();
+    Choose(9);
+    const double radius = 50.0;
+    // Before the centre the radius waits.
+    ASSERT_TRUE(tool->SetValues(IDC_ZR_OUTLINE_VALUE, &radius, PROC_DOUBLE));
+    Notify(IDC_ZR_OUTLINE_VALUE);
+    EXPECT_EQ(tool->GetState(), PROC_STATE_RUNNING);
+    Take(500, 500);
+    ASSERT_TRUE(tool->SetValues(IDC_ZR_OUTLINE_VALUE, &radius, PROC_DOUBLE));
+    Notify(IDC_ZR_OUTLINE_VALUE);
+    EXPECT_EQ(tool->GetState(), PROC_STATE_CONFIRMED);
+    ASSERT_EQ(tool->GetOutline().GetNumKnots(), 2);
+    EXPECT_NEAR(tool->GetOutline().CalcLength(), 2 * M_PI * 50, 1e-6);
+    EXPECT_NEAR(tool->GetOutline().GetStartPoint().x, 450, 1e-9);
 }
 } // namespace zr_outlinebar_test
