@@ -72,8 +72,8 @@ TEST(ZRDialogPlacementTest, ASheetsTextNeedsFourNumbersAndAPositiveSize)
     EXPECT_EQ(r.top, 20);
     EXPECT_EQ(r.right, 610);
     EXPECT_EQ(r.bottom, 470);
-    for (const char* bad : {"", "10;20;600", "10;20;0;450", "10;20;600;-1", "a;20;600;450",
-                            "10;20;600;450x"})
+    for (const char* bad :
+         {"", "10;20;600", "10;20;0;450", "10;20;600;-1", "a;20;600;450", "10;20;600;450x"})
         EXPECT_FALSE(zr::ParseSheetPlacement(bad, r)) << bad;
     // A size that runs past the 32-bit range is cut at it instead of wrapping.
     ASSERT_TRUE(zr::ParseSheetPlacement("2000000000;0;2000000000;10", r));

@@ -32,7 +32,8 @@ protected:
 
     zr::FormulaInput::Check Verify(const char* text, const ZRString& last = "")
     {
-        return zr::FormulaInput::Verify(&field, text, last, [this](const ZRString& notice)
+        return zr::FormulaInput::Verify(&field, text, last,
+                                        [this](const ZRString& notice)
                                         { notices.emplace_back(notice.GetString()); });
     }
 

@@ -24,13 +24,13 @@ TEST(ZRNumSpinStepTest, OneStepUpOrDownWithinTheLimitsThatAreSet)
         zr::SpinLimits limits;
         double expected;
     } cases[] = {
-        {10.0, -1, 0.5, none, 10.5},   // up
-        {10.0, 1, 0.5, none, 9.5},     // down
-        {10.0, -1, 0.5, upper, 10.2},  // cut at the upper limit
-        {10.0, 1, 0.5, upper, 9.5},    // the upper limit does not hold it down
-        {6.0, -1, 1.0, crossed, 8.0},  // limits that cross give the lower one
+        {10.0, -1, 0.5, none, 10.5},    // up
+        {10.0, 1, 0.5, none, 9.5},      // down
+        {10.0, -1, 0.5, upper, 10.2},   // cut at the upper limit
+        {10.0, 1, 0.5, upper, 9.5},     // the upper limit does not hold it down
+        {6.0, -1, 1.0, crossed, 8.0},   // limits that cross give the lower one
         {10.0, -1, 0.5, cleared, 10.5}, // a cleared limit keeps its value but does not count
-        {10.0, -3, 0.0, none, 10.0},   // no step: nothing changes
+        {10.0, -3, 0.0, none, 10.0},    // no step: nothing changes
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(zr::SpinStepValue(c.value, c.delta, c.step, c.limits), c.expected)

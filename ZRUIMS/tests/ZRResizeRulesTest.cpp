@@ -21,14 +21,14 @@ TEST(ZRResizeRulesTest, DialogRulesMoveOrStretchByTheChangeOfTheClientSize)
         unsigned flags;
         RECT expected;
     } cases[] = {
-        {0x00, {100, 50, 180, 75}},  // no rule: nothing moves
-        {0x01, {130, 50, 210, 75}},  // right
-        {0x02, {100, 70, 180, 95}},  // down
-        {0x03, {130, 70, 210, 95}},  // bottom-right button
-        {0x05, {100, 50, 210, 75}},  // stretches, does not move
-        {0x0A, {100, 50, 180, 95}},  // stretches down, the move down is ignored
-        {0x0C, {100, 50, 210, 95}},  // fills the dialog
-        {0x1C, {100, 50, 210, 95}},  // placed at once: the same rectangle
+        {0x00, {100, 50, 180, 75}}, // no rule: nothing moves
+        {0x01, {130, 50, 210, 75}}, // right
+        {0x02, {100, 70, 180, 95}}, // down
+        {0x03, {130, 70, 210, 95}}, // bottom-right button
+        {0x05, {100, 50, 210, 75}}, // stretches, does not move
+        {0x0A, {100, 50, 180, 95}}, // stretches down, the move down is ignored
+        {0x0C, {100, 50, 210, 95}}, // fills the dialog
+        {0x1C, {100, 50, 210, 95}}, // placed at once: the same rectangle
     };
     for (const Case& c : cases)
         EXPECT_TRUE(Same(zr::ApplyDialogResizeRule(button, c.flags, 30, 20), c.expected))
@@ -50,14 +50,14 @@ TEST(ZRResizeRulesTest, ResizerRulesAnchorEdgesToTheInitialLayout)
         unsigned flags;
         RECT expected;
     } cases[] = {
-        {0x01, {300, 10, 380, 35}},  // left kept, width kept, vertical untouched
-        {0x02, {400, 10, 480, 35}},  // follows the right side
-        {0x03, {300, 10, 480, 35}},  // stretches
-        {0x04, {10, 260, 90, 285}},  // top kept
-        {0x08, {10, 310, 90, 335}},  // follows the bottom
-        {0x0C, {10, 260, 90, 335}},  // stretches down
+        {0x01, {300, 10, 380, 35}},   // left kept, width kept, vertical untouched
+        {0x02, {400, 10, 480, 35}},   // follows the right side
+        {0x03, {300, 10, 480, 35}},   // stretches
+        {0x04, {10, 260, 90, 285}},   // top kept
+        {0x08, {10, 310, 90, 335}},   // follows the bottom
+        {0x0C, {10, 260, 90, 335}},   // stretches down
         {0x0A, {400, 310, 480, 335}}, // bottom-right button
-        {0x00, {10, 10, 90, 35}},    // no flags: the current rectangle
+        {0x00, {10, 10, 90, 35}},     // no flags: the current rectangle
     };
     for (const Case& c : cases)
     {

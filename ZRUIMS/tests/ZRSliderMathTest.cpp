@@ -78,10 +78,8 @@ TEST(ZRSliderMathTest, TheAutomaticEditWidthCountsDigitsPointSignAndOneMore)
         int characters;
     } cases[] = {
         {-10.0, 100.0, 1, 6}, // 2 + 1 + 1 + 1 + 1
-        {0.0, 100.0, 0, 3},
-        {0.0, 10.0, 2, 5},
-        {-500.0, 20.0, 0, 4},
-        {0.0, 0.5, 2, 4}, // below 1: no whole digits counted
+        {0.0, 100.0, 0, 3},   {0.0, 10.0, 2, 5},
+        {-500.0, 20.0, 0, 4}, {0.0, 0.5, 2, 4}, // below 1: no whole digits counted
         {0.0, 0.0, 0, 1},
     };
     for (const Case& c : cases)

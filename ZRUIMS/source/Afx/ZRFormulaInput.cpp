@@ -8,9 +8,9 @@
 
 #include <cstring>
 
-zr::FormulaInput::Check zr::FormulaInput::Verify(
-    ZRFormula* formula, const char* windowText, const ZRString& lastText,
-    const std::function<void(const ZRString&)>& unitNotice)
+zr::FormulaInput::Check
+zr::FormulaInput::Verify(ZRFormula* formula, const char* windowText, const ZRString& lastText,
+                         const std::function<void(const ZRString&)>& unitNotice)
 {
     Check check;
     if (formula == nullptr)

@@ -18,5 +18,6 @@ ZRUIMS_API std::vector<ZRString> ReadRecentFormulas();
 // Writes the expression as "Formula0" and after it every one of the listed formulas that
 // differs from it (case counts), in their order, under the next indices up to "Formula49".
 // Nothing is written for an empty expression.
-ZRUIMS_API void WriteRecentFormulas(const ZRString& expression, const std::vector<ZRString>& listed);
+ZRUIMS_API void WriteRecentFormulas(const ZRString& expression,
+                                    const std::vector<ZRString>& listed);
 } // namespace zr

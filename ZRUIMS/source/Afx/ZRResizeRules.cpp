@@ -51,8 +51,8 @@ RECT zr::ApplyDialogResizeRule(const RECT& rect, unsigned flags, int dx, int dy)
     return moved;
 }
 
-zr::ResizerPlacement zr::LayoutResizerItem(const RECT& initial, const RECT& current,
-                                           unsigned flags, SIZE initialClient, const RECT& client)
+zr::ResizerPlacement zr::LayoutResizerItem(const RECT& initial, const RECT& current, unsigned flags,
+                                           SIZE initialClient, const RECT& client)
 {
     ResizerPlacement placement{current, true};
     const int growX = (client.right - client.left) - initialClient.cx;

@@ -47,7 +47,7 @@ const zr::BinaryResource kResizingLayoutResource{
     "DIALOG", 1000, reinterpret_cast<const unsigned char*>(kResizingLayout),
     sizeof kResizingLayout - 1};
 const zr::BinaryResourceRegistration g_resizingLayouts("ZRResizingDialogTests",
-                                                      &kResizingLayoutResource, 1);
+                                                       &kResizingLayoutResource, 1);
 
 class ListDialog : public ZRResizingDialog
 {
@@ -188,7 +188,8 @@ TEST_F(ZRResizingDialogTest, ShortOrDamagedTextsLeaveTheTemplatesSize)
         };
         plain.DoModal();
     }
-    for (const char* text : {"100;50;400", "100;5x;400;300", "100;50;0;300;1;1", "100;50;-400;300;1;1"})
+    for (const char* text :
+         {"100;50;400", "100;5x;400;300", "100;50;0;300;1;1", "100;50;-400;300;1;1"})
     {
         Store(text);
         Dialog dialog;

@@ -174,9 +174,8 @@ wxWindow* CPropertySheet::CreateTemplateWindow(wxWindow* parent)
 {
     auto* sheet = new WxSheetDialog(IsWizard());
     // The toolkit decides at creation whether the frame can be resized.
-    const long frame = (m_dwStyle & WS_THICKFRAME) != 0
-                           ? wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER
-                           : wxDEFAULT_DIALOG_STYLE;
+    const long frame = (m_dwStyle & WS_THICKFRAME) != 0 ? wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER
+                                                        : wxDEFAULT_DIALOG_STYLE;
     if (!sheet->Create(parent, wxID_ANY, wxString::FromUTF8(m_strCaption.GetString()),
                        wxDefaultPosition, wxDefaultSize, frame))
     {

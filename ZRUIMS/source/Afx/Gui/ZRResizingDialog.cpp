@@ -72,8 +72,7 @@ wxString ResizableLayoutName(UINT id)
         if (!text->GetContent().Contains("wxRESIZE_BORDER"))
             text->SetContent(text->GetContent() + "|wxRESIZE_BORDER");
     }
-    if (!found ||
-        !wxXmlResource::Get()->LoadDocument(document.release(), name + ".xrc"))
+    if (!found || !wxXmlResource::Get()->LoadDocument(document.release(), name + ".xrc"))
         return wxString();
     loaded.insert(id);
     return name;
@@ -161,7 +160,8 @@ LRESULT ZRResizingDialog::OnCreateMessage(WPARAM wParam, LPARAM lParam)
                            {
                                if (zr::WndFromWx(top) != this)
                                    return false;
-                               const wxPoint screen = top->ClientToScreen(wxPoint(client.x, client.y));
+                               const wxPoint screen =
+                                   top->ClientToScreen(wxPoint(client.x, client.y));
                                return OnNcHitTest(CPoint(screen.x, screen.y)) == kHitBottomRight;
                            });
     return result;
@@ -274,8 +274,8 @@ void ZRResizingDialog::OnSize(UINT nType, int cx, int cy)
     {
         // The old corner and the new one are painted again.
         if (!m_rcGrip.IsRectNull())
-            top->RefreshRect(wxRect(m_rcGrip.left, m_rcGrip.top, m_rcGrip.Width(),
-                                    m_rcGrip.Height()));
+            top->RefreshRect(
+                wxRect(m_rcGrip.left, m_rcGrip.top, m_rcGrip.Width(), m_rcGrip.Height()));
         const CRect grip = zr::SizeGripRect(CRect(0, 0, cx, cy));
         top->RefreshRect(wxRect(grip.left, grip.top, grip.Width(), grip.Height()));
     }
@@ -323,8 +323,7 @@ BOOL ZRResizingDialog::DestroyWindow()
 
 void ZRResizingDialog::OnDestroy()
 {
-    const ZRString placement =
-        m_pWxWindow != nullptr ? CurrentPlacement() : m_strClosingPlacement;
+    const ZRString placement = m_pWxWindow != nullptr ? CurrentPlacement() : m_strClosingPlacement;
     m_strClosingPlacement.Empty();
     CString key;
     GetDialogProfileEntry(key);

@@ -53,12 +53,15 @@ wxWindow* SheetChild(wxWindow* sheet, int id)
     return nullptr;
 }
 
-CRect ClientRectOf(const wxWindow* sheet, const wxWindow* window)
+// The window's rectangle in the client coordinates of an ancestor (a shown one: the desktop
+// coordinates of a hidden window are not known).
+CRect ClientRectOf(const wxWindow* ancestor, const wxWindow* window)
 {
-    const wxPoint at = sheet->ScreenToClient(window->GetScreenPosition());
+    const wxPoint at = ancestor->ScreenToClient(window->GetScreenPosition());
     const wxSize size = window->GetSize();
     return CRect(at.x, at.y, at.x + size.x, at.y + size.y);
 }
+
 } // namespace
 
 ZRResizingPropertySheet::ZRResizingPropertySheet()
@@ -112,20 +115,38 @@ BOOL ZRResizingPropertySheet::OnInitDialog()
         if (wxWindow* child = SheetChild(top, control.id))
             m_resizer.Add(zr::WrapWxWindow(child), control.flags);
     ModifyStyle(0, WS_THICKFRAME);
-    zr::EnableSizeGripDrag(top,
-                           [this, top](const CPoint& client)
-                           {
-                               if (zr::WndFromWx(top) != this)
-                                   return false;
-                               const wxSize size = top->GetClientSize();
-                               return zr::SizeGripRect(CRect(0, 0, size.x, size.y))
-                                   .PtInRect(client);
-                           });
+    zr::EnableSizeGripDrag(
+        top,
+        [this, top](const CPoint& client)
+        {
+            if (zr::WndFromWx(top) != this)
+                return false;
+            const wxSize size = top->GetClientSize();
+            return zr::SizeGripRect(CRect(0, 0, size.x, size.y)).PtInRect(client);
+        });
+    // The initial page rectangle is taken when the sheet shows and when the book places its
+    // pages (a toolkit notebook does so only once the sheet is on the screen).
+    const auto takePage = [this, top](wxEvent& event)
+    {
+        event.Skip();
+        if (zr::WndFromWx(top) == this)
+            TakeInitialPage();
+    };
+    top->Bind(wxEVT_SHOW, takePage);
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (wxWindow* page = GetPage(i)->m_pWxWindow)
+            page->Bind(wxEVT_SIZE, takePage);
     if (GetActivePage() != nullptr)
     {
         AfterInitDialog();
         if (m_bRememberSize)
+        {
             RestoreSize();
+            // The book places its pages when the sheet is shown, at the restored size: that
+            // size is the one the initial page rectangle is measured at.
+            const wxSize client = top->GetClientSize();
+            m_rcInitialClient = CRect(0, 0, client.x, client.y);
+        }
     }
     return TRUE;
 }
@@ -141,10 +162,23 @@ void ZRResizingPropertySheet::AfterInitDialog()
     m_pWxWindow->SetMinSize(m_pWxWindow->ClientToWindowSize(client));
 }
 
+void ZRResizingPropertySheet::TakeInitialPage() const
+{
+    if (m_pWxWindow == nullptr || !m_pWxWindow->IsShown() || m_rcInitialClient.IsRectEmpty())
+        return;
+    const wxSize client = m_pWxWindow->GetClientSize();
+    if (client.x != m_rcInitialClient.Width() || client.y != m_rcInitialClient.Height())
+        return;
+    const CRect page = ActivePageRect();
+    if (!page.IsRectEmpty())
+        m_rcInitialPage = page;
+}
+
 CRect ZRResizingPropertySheet::ActivePageRect() const
 {
     CPropertyPage* page = GetActivePage();
-    if (m_pWxWindow == nullptr || page == nullptr || page->m_pWxWindow == nullptr)
+    if (m_pWxWindow == nullptr || !m_pWxWindow->IsShown() || page == nullptr ||
+        page->m_pWxWindow == nullptr)
         return CRect();
     return ClientRectOf(m_pWxWindow, page->m_pWxWindow);
 }
@@ -153,6 +187,7 @@ void ZRResizingPropertySheet::GetPageRect(RECT* rect) const
 {
     if (rect == nullptr)
         return;
+    TakeInitialPage();
     CRect client;
     GetClientRect(&client);
     *rect = RECT{m_rcInitialPage.left, m_rcInitialPage.top,
@@ -162,7 +197,8 @@ void ZRResizingPropertySheet::GetPageRect(RECT* rect) const
 
 void ZRResizingPropertySheet::MovePagesToPageRect(bool activeOnly)
 {
-    if (m_pWxWindow == nullptr || m_rcInitialClient.IsRectEmpty())
+    if (m_pWxWindow == nullptr || !m_pWxWindow->IsShown() || m_rcInitialClient.IsRectEmpty() ||
+        m_rcInitialPage.IsRectEmpty())
         return;
     CRect target;
     GetPageRect(&target);
@@ -174,8 +210,8 @@ void ZRResizingPropertySheet::MovePagesToPageRect(bool activeOnly)
         if (window == nullptr || (activeOnly && page != active))
             continue;
         // The page's parent (the book) places its pages in its own coordinates.
-        const wxPoint at =
-            window->GetParent()->ScreenToClient(m_pWxWindow->ClientToScreen(wxPoint(target.left, target.top)));
+        const wxPoint at = window->GetParent()->ScreenToClient(
+            m_pWxWindow->ClientToScreen(wxPoint(target.left, target.top)));
         const wxRect wanted(at.x, at.y, target.Width(), target.Height());
         if (window->GetRect() != wanted)
         {
@@ -210,9 +246,9 @@ void ZRResizingPropertySheet::SaveSize()
     if (!m_bRememberSize || top == nullptr)
         return;
     const wxRect r = top->GetScreenRect();
-    RegistryInfo().SetValue(m_strRegistryKey, m_strRegistryVar,
-                            zr::FormatSheetPlacement(RECT{r.x, r.y, r.x + r.width, r.y + r.height})
-                                .GetString());
+    RegistryInfo().SetValue(
+        m_strRegistryKey, m_strRegistryVar,
+        zr::FormatSheetPlacement(RECT{r.x, r.y, r.x + r.width, r.y + r.height}).GetString());
 }
 
 void ZRResizingPropertySheet::OnSize(UINT, int cx, int cy)
@@ -225,6 +261,7 @@ void ZRResizingPropertySheet::OnSize(UINT, int cx, int cy)
         top->RefreshRect(wxRect(m_rcGrip.left, m_rcGrip.top, m_rcGrip.Width(), m_rcGrip.Height()));
     const CRect grip = zr::SizeGripRect(CRect(0, 0, cx, cy));
     top->RefreshRect(wxRect(grip.left, grip.top, grip.Width(), grip.Height()));
+    TakeInitialPage();
     if (SendMessage(PSM_GETTABCONTROL) != 0)
         MovePagesToPageRect(false);
     m_resizer.Resize(this);
@@ -232,6 +269,8 @@ void ZRResizingPropertySheet::OnSize(UINT, int cx, int cy)
 
 void ZRResizingPropertySheet::OnPaint()
 {
+    // By the first paint the book has placed its pages.
+    TakeInitialPage();
     wxDC* dc = zr::CurrentPaintDC(this);
     if (dc == nullptr)
         return;

@@ -58,10 +58,13 @@ protected:
 private:
     // The active page's rectangle in client coordinates; empty without one.
     CRect ActivePageRect() const;
+    // The toolkit's book places its pages only once the sheet is shown: while the client area
+    // still has its initial size, the initial page rectangle is taken from the active page.
+    void TakeInitialPage() const;
     void MovePagesToPageRect(bool activeOnly);
 
     ZRDlgItemResizer m_resizer;
-    CRect m_rcInitialPage;
+    mutable CRect m_rcInitialPage;
     CRect m_rcInitialClient;
     CRect m_rcGrip;
     ZRString m_strRegistryKey;

@@ -80,8 +80,8 @@ void zr::EnableSizeGripDrag(wxTopLevelWindow* window, std::function<bool(const C
                      }
                      const wxPoint now = window->ClientToScreen(event.GetPosition());
                      const wxSize least = window->GetMinSize();
-                     wxSize size = drag->startSize + wxSize(now.x - drag->startMouse.x,
-                                                            now.y - drag->startMouse.y);
+                     wxSize size = drag->startSize +
+                                   wxSize(now.x - drag->startMouse.x, now.y - drag->startMouse.y);
                      size.x = std::max(size.x, std::max(least.x, 1));
                      size.y = std::max(size.y, std::max(least.y, 1));
                      window->SetSize(size);
@@ -98,6 +98,6 @@ void zr::EnableSizeGripDrag(wxTopLevelWindow* window, std::function<bool(const C
                      event.Skip();
                      end();
                  });
-    window->Bind(wxEVT_MOUSE_CAPTURE_LOST, [drag](wxMouseCaptureLostEvent&)
-                 { drag->active = false; });
+    window->Bind(wxEVT_MOUSE_CAPTURE_LOST,
+                 [drag](wxMouseCaptureLostEvent&) { drag->active = false; });
 }
