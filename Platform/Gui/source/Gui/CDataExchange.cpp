@@ -2,11 +2,15 @@
 #include "CDataExchange.h"
 
 #include "CString.h"
+#include "ControlTypes.h"
 #include "WxWindowLink.h"
 
 #include <wx/checkbox.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/window.h>
+
+#include <vector>
 
 CUserException::~CUserException() = default;
 
@@ -96,4 +100,61 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
         control->GetWindowText(value);
     else
         control->SetWindowText(value);
+}
+
+namespace
+{
+// The radio buttons of the group that starts at first, in their order among the siblings.
+std::vector<wxRadioButton*> RadioGroup(wxWindow* first)
+{
+    std::vector<wxRadioButton*> group;
+    auto* start = dynamic_cast<wxRadioButton*>(first);
+    if (start == nullptr || start->GetParent() == nullptr)
+        return group;
+    bool inside = false;
+    for (wxWindow* sibling : start->GetParent()->GetChildren())
+    {
+        if (sibling == start)
+        {
+            inside = true;
+            group.push_back(start);
+            continue;
+        }
+        if (!inside)
+            continue;
+        auto* radio = dynamic_cast<wxRadioButton*>(sibling);
+        if (radio == nullptr || radio->HasFlag(wxRB_GROUP))
+            break;
+        group.push_back(radio);
+    }
+    return group;
+}
+} // namespace
+
+void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
+{
+    CWnd* control = pDX->PrepareCtrl(nIDC);
+    const std::vector<wxRadioButton*> group =
+        RadioGroup(control != nullptr ? control->m_pWxWindow : nullptr);
+    if (group.empty())
+        return;
+    if (pDX->m_bSaveAndValidate)
+    {
+        value = -1;
+        for (size_t i = 0; i < group.size(); ++i)
+            if (group[i]->GetValue())
+            {
+                value = int(i);
+                break;
+            }
+        return;
+    }
+    for (size_t i = 0; i < group.size(); ++i)
+        group[i]->SetValue(int(i) == value);
+}
+
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
+{
+    if (rControl.m_pWxWindow == nullptr && pDX->m_pDlgWnd != nullptr)
+        zr::SubclassDlgItem(&rControl, UINT(nIDC), pDX->m_pDlgWnd);
 }

@@ -51,6 +51,12 @@ public:
 
     BOOL CreatePopupMenu();
     BOOL CreateMenu() { return CreatePopupMenu(); }
+    // Makes the menu from the "MENU" resource of that number: wx XRC whose wxMenuBar (or
+    // wxMenu) object is named by the number; each wxMenu inside is a popup entry with its label,
+    // each wxMenuItem an entry whose command is its name (a number) with its label ("&" before
+    // the mnemonic; <enabled>0</enabled> greys it), each separator a separator. FALSE (the menu
+    // left as it was) when no module has the resource or it does not read.
+    BOOL LoadMenu(UINT nIDResource);
     // Empties the menu; it must be created again before use.
     BOOL DestroyMenu();
     HMENU GetSafeHmenu() { return m_bCreated ? this : nullptr; }
