@@ -106,16 +106,16 @@ namespace
 {
 // The hidden button that a radio group checks to show that none of its own buttons is checked
 // (the toolkit keeps one button of a group checked at all times).
-const char kNoneCheckedName[] = "zr-radio-none-checked";
+const char kDdxNoneRadioName[] = "zr-radio-none-checked";
 
-bool IsNoneButton(const wxWindow* window)
+bool DdxIsNoneRadio(const wxWindow* window)
 {
-    return window->GetName() == kNoneCheckedName;
+    return window->GetName() == kDdxNoneRadioName;
 }
 
 // The radio buttons of the group that starts at first, in their order among the siblings,
 // without the hidden one; none when first is no radio button.
-std::vector<wxRadioButton*> RadioGroup(wxWindow* first, wxRadioButton** none = nullptr)
+std::vector<wxRadioButton*> DdxRadioGroup(wxWindow* first, wxRadioButton** none = nullptr)
 {
     std::vector<wxRadioButton*> group;
     if (none != nullptr)
@@ -137,7 +137,7 @@ std::vector<wxRadioButton*> RadioGroup(wxWindow* first, wxRadioButton** none = n
         auto* radio = dynamic_cast<wxRadioButton*>(sibling);
         if (radio == nullptr || radio->HasFlag(wxRB_GROUP))
             break;
-        if (IsNoneButton(radio))
+        if (DdxIsNoneRadio(radio))
         {
             if (none != nullptr)
                 *none = radio;
@@ -151,7 +151,7 @@ std::vector<wxRadioButton*> RadioGroup(wxWindow* first, wxRadioButton** none = n
 // Makes the group's hidden button. The toolkit puts a new radio button into the group of the
 // last radio button among its parent's children, so the siblings after the group leave the
 // list while it is made and come back after it, in their order.
-wxRadioButton* MakeNoneButton(wxRadioButton* last)
+wxRadioButton* DdxMakeNoneRadio(wxRadioButton* last)
 {
     wxWindow* parent = last->GetParent();
     std::vector<wxWindow*> after;
@@ -165,7 +165,7 @@ wxRadioButton* MakeNoneButton(wxRadioButton* last)
     for (wxWindow* sibling : after)
         parent->RemoveChild(sibling);
     auto* none = new wxRadioButton(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(0, 0), 0,
-                                   wxDefaultValidator, kNoneCheckedName);
+                                   wxDefaultValidator, kDdxNoneRadioName);
     none->Hide();
     for (wxWindow* sibling : after)
         parent->AddChild(sibling);
@@ -178,7 +178,7 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
     CWnd* control = pDX->PrepareCtrl(nIDC);
     wxRadioButton* none = nullptr;
     const std::vector<wxRadioButton*> group =
-        RadioGroup(control != nullptr ? control->m_pWxWindow : nullptr, &none);
+        DdxRadioGroup(control != nullptr ? control->m_pWxWindow : nullptr, &none);
     if (group.empty())
         return;
     if (pDX->m_bSaveAndValidate)
@@ -198,7 +198,7 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
         return;
     }
     if (none == nullptr)
-        none = MakeNoneButton(group.back());
+        none = DdxMakeNoneRadio(group.back());
     none->SetValue(true);
 }
 

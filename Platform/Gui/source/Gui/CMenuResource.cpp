@@ -11,7 +11,7 @@
 
 namespace
 {
-wxString MenuLabel(const wxXmlNode* object)
+wxString MenuResourceLabel(const wxXmlNode* object)
 {
     for (const wxXmlNode* child = object->GetChildren(); child != nullptr; child = child->GetNext())
         if (child->GetName() == "label")
@@ -19,7 +19,7 @@ wxString MenuLabel(const wxXmlNode* object)
     return wxString();
 }
 
-bool MenuItemEnabled(const wxXmlNode* object)
+bool MenuResourceEnabled(const wxXmlNode* object)
 {
     for (const wxXmlNode* child = object->GetChildren(); child != nullptr; child = child->GetNext())
         if (child->GetName() == "enabled")
@@ -28,14 +28,14 @@ bool MenuItemEnabled(const wxXmlNode* object)
 }
 
 // The command of an item: its name as a decimal number; 0 for any other name.
-UINT_PTR MenuItemCommand(const wxXmlNode* object)
+UINT_PTR MenuResourceCommand(const wxXmlNode* object)
 {
     unsigned long id = 0;
     return object->GetAttribute("name").ToULong(&id) && id <= 0xFFFFu ? UINT_PTR(id) : 0;
 }
 
 // Appends the objects below the node to the menu; popups nest (to a sane depth only).
-void AppendMenuObjects(CMenu& menu, const wxXmlNode* node, int depth)
+void MenuResourceAppend(CMenu& menu, const wxXmlNode* node, int depth)
 {
     for (const wxXmlNode* object = node->GetChildren(); object != nullptr;
          object = object->GetNext())
@@ -43,18 +43,18 @@ void AppendMenuObjects(CMenu& menu, const wxXmlNode* node, int depth)
         if (object->GetType() != wxXML_ELEMENT_NODE || object->GetName() != "object")
             continue;
         const wxString kind = object->GetAttribute("class");
-        const std::string label = MenuLabel(object).utf8_str().data();
+        const std::string label = MenuResourceLabel(object).utf8_str().data();
         if (kind == "wxMenu" && depth < 16)
         {
             CMenu sub;
             sub.CreatePopupMenu();
-            AppendMenuObjects(sub, object, depth + 1);
-            menu.AppendMenu(MF_POPUP | (MenuItemEnabled(object) ? 0u : MF_GRAYED),
+            MenuResourceAppend(sub, object, depth + 1);
+            menu.AppendMenu(MF_POPUP | (MenuResourceEnabled(object) ? 0u : MF_GRAYED),
                             reinterpret_cast<UINT_PTR>(sub.Detach()), label.c_str());
         }
         else if (kind == "wxMenuItem")
-            menu.AppendMenu(MF_STRING | (MenuItemEnabled(object) ? 0u : MF_GRAYED),
-                            MenuItemCommand(object), label.c_str());
+            menu.AppendMenu(MF_STRING | (MenuResourceEnabled(object) ? 0u : MF_GRAYED),
+                            MenuResourceCommand(object), label.c_str());
         else if (kind == "separator")
             menu.AppendMenu(MF_SEPARATOR);
     }
@@ -77,7 +77,7 @@ BOOL CMenu::LoadMenu(UINT nIDResource)
         if (node->GetType() != wxXML_ELEMENT_NODE || node->GetAttribute("name") != name)
             continue;
         CreatePopupMenu();
-        AppendMenuObjects(*this, node, 0);
+        MenuResourceAppend(*this, node, 0);
         return TRUE;
     }
     return FALSE;

@@ -24,10 +24,10 @@ namespace
 {
 // The toolkit's sheet with the book control of the framework's sheet: a notebook with tabs, or
 // for a wizard a book that shows one page without tabs.
-class WxSheetDialog : public wxPropertySheetDialog
+class WxPropertySheetWindow : public wxPropertySheetDialog
 {
 public:
-    explicit WxSheetDialog(bool wizard) : m_wizard(wizard) {}
+    explicit WxPropertySheetWindow(bool wizard) : m_wizard(wizard) {}
 
 protected:
     wxBookCtrlBase* CreateBookCtrl() override
@@ -41,7 +41,7 @@ private:
     bool m_wizard;
 };
 
-wxButton* SheetButton(wxWindow* sheet, wxSizer* row, int id, const char* label)
+wxButton* PropertySheetButton(wxWindow* sheet, wxSizer* row, int id, const char* label)
 {
     auto* button = new wxButton(sheet, id, wxString::FromUTF8(label));
     row->Add(button, 0, wxLEFT, 6);
@@ -172,7 +172,7 @@ LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 wxWindow* CPropertySheet::CreateTemplateWindow(wxWindow* parent)
 {
-    auto* sheet = new WxSheetDialog(IsWizard());
+    auto* sheet = new WxPropertySheetWindow(IsWizard());
     // The toolkit decides at creation whether the frame can be resized.
     const long frame = (m_dwStyle & WS_THICKFRAME) != 0 ? wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER
                                                         : wxDEFAULT_DIALOG_STYLE;
@@ -191,20 +191,20 @@ wxWindow* CPropertySheet::CreateTemplateWindow(wxWindow* parent)
     row->AddStretchSpacer();
     if (IsWizard())
     {
-        SheetButton(sheet, row, ID_WIZBACK, "< Zurück");
-        SheetButton(sheet, row, ID_WIZNEXT, "Weiter >");
-        SheetButton(sheet, row, ID_WIZFINISH, "Fertig stellen");
-        SheetButton(sheet, row, IDCANCEL, "Abbrechen");
+        PropertySheetButton(sheet, row, ID_WIZBACK, "< Zurück");
+        PropertySheetButton(sheet, row, ID_WIZNEXT, "Weiter >");
+        PropertySheetButton(sheet, row, ID_WIZFINISH, "Fertig stellen");
+        PropertySheetButton(sheet, row, IDCANCEL, "Abbrechen");
     }
     else
     {
-        SheetButton(sheet, row, IDOK, "OK");
-        SheetButton(sheet, row, IDCANCEL, "Abbrechen");
+        PropertySheetButton(sheet, row, IDOK, "OK");
+        PropertySheetButton(sheet, row, IDCANCEL, "Abbrechen");
         // Apply stays off until a page has something to apply.
-        SheetButton(sheet, row, ID_APPLY_NOW, "Übernehmen")->Disable();
+        PropertySheetButton(sheet, row, ID_APPLY_NOW, "Übernehmen")->Disable();
     }
     if ((m_dwSheetFlags & PSH_HASHELP) != 0)
-        SheetButton(sheet, row, ID_HELP, "Hilfe");
+        PropertySheetButton(sheet, row, ID_HELP, "Hilfe");
     sheet->GetInnerSizer()->Add(row, 0, wxEXPAND | wxTOP, 8);
 
     if (m_nStartPage >= 0 && m_nStartPage < int(book->GetPageCount()))

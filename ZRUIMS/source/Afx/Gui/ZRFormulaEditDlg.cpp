@@ -10,26 +10,26 @@
 
 namespace
 {
-constexpr int kFormulaField = 1869;
-constexpr int kRecentList = 1870;
-constexpr int kRecentCaption = 1871;
-constexpr int kTakeOver = 1872;
+constexpr int kEditorFormulaField = 1869;
+constexpr int kEditorRecentList = 1870;
+constexpr int kEditorRecentCaption = 1871;
+constexpr int kEditorTakeOver = 1872;
 } // namespace
 
 BEGIN_MESSAGE_MAP(ZRFormulaEditDlg, ZRResizingDialog)
-ON_BN_CLICKED(kTakeOver, &ZRFormulaEditDlg::OnTakeOver)
+ON_BN_CLICKED(kEditorTakeOver, &ZRFormulaEditDlg::OnTakeOver)
 END_MESSAGE_MAP()
 
 ZRFormulaEditDlg::ZRFormulaEditDlg(ZRFormula* formula, bool valid, CWnd* pParentWnd)
     : ZRResizingDialog(kTemplate, pParentWnd), m_pFormula(formula), m_bValid(valid)
 {
-    SetControlInfo(kFormulaField, 0x0C);
+    SetControlInfo(kEditorFormulaField, 0x0C);
     SetControlInfo(IDOK, 0x01);
     // Cancel stands below OK and goes with it.
     SetControlInfo(IDCANCEL, 0x01);
-    SetControlInfo(kRecentList, 0x06);
-    SetControlInfo(kTakeOver, 0x03);
-    SetControlInfo(kRecentCaption, 0x03);
+    SetControlInfo(kEditorRecentList, 0x06);
+    SetControlInfo(kEditorTakeOver, 0x03);
+    SetControlInfo(kEditorRecentCaption, 0x03);
     SetDialogRegistryVar("FormulaEditDlg");
     m_bRestorePosition = FALSE;
 }
@@ -43,7 +43,7 @@ BOOL ZRFormulaEditDlg::OnInitDialog()
 {
     // The field deletes itself with its window.
     auto* field = new ZRProcFormulaEdit;
-    if (!zr::SubclassDlgItem(field, kFormulaField, this))
+    if (!zr::SubclassDlgItem(field, kEditorFormulaField, this))
         delete field;
     ZRResizingDialog::OnInitDialog();
     for (const ZRString& formula : zr::ReadRecentFormulas())
@@ -54,8 +54,8 @@ BOOL ZRFormulaEditDlg::OnInitDialog()
 void ZRFormulaEditDlg::DoDataExchange(CDataExchange* pDX)
 {
     if (m_pFormula != nullptr)
-        DDX_UpdateFormulaControl(pDX, kFormulaField, *m_pFormula, m_bValid);
-    DDX_Control(pDX, kRecentList, m_cbRecent);
+        DDX_UpdateFormulaControl(pDX, kEditorFormulaField, *m_pFormula, m_bValid);
+    DDX_Control(pDX, kEditorRecentList, m_cbRecent);
 }
 
 void ZRFormulaEditDlg::OnTakeOver()
@@ -64,7 +64,7 @@ void ZRFormulaEditDlg::OnTakeOver()
     m_cbRecent.GetWindowText(text);
     if (text.IsEmpty())
         return;
-    if (CWnd* field = GetDlgItem(kFormulaField))
+    if (CWnd* field = GetDlgItem(kEditorFormulaField))
         field->SetWindowText(text);
 }
 

@@ -14,14 +14,14 @@
 namespace
 {
 // Slider styles of the inner slider: a thumb pointing both ways, no tick marks.
-constexpr DWORD kBothWaysNoTicks = 0x0018u;
+constexpr DWORD kEditSliderBothWays = 0x0018u;
 // A slider with a transparent background.
-constexpr DWORD kTransparentBackground = 0x1000u;
-constexpr DWORD kTabStop = 0x00010000u;
-constexpr int kEditId = 1;
-constexpr int kSliderId = 2;
+constexpr DWORD kEditSliderTransparent = 0x1000u;
+constexpr DWORD kEditSliderTabStop = 0x00010000u;
+constexpr int kEditSliderEditId = 1;
+constexpr int kEditSliderSliderId = 2;
 
-struct EditNotification
+struct EditSliderNotification
 {
     NMHDR hdr;
     int phase;
@@ -70,7 +70,7 @@ ON_WM_SIZE()
      return 0;
  }},
     // The field's notification of a wheel step.
-    {WM_NOTIFY, 1, kEditId, kEditId,
+    {WM_NOTIFY, 1, kEditSliderEditId, kEditSliderEditId,
      [](CCmdTarget* target, WPARAM wParam, LPARAM lParam) -> LRESULT
      { return static_cast<ZRProcEditSliderCtrl*>(target)->OnEditNotify(wParam, lParam); }},
     END_MESSAGE_MAP()
@@ -106,22 +106,23 @@ void ZRProcEditSliderCtrl::PreSubclassWindow()
     wxWindow* container = m_pWxWindow;
     if (container == nullptr || HasParts())
         return;
-    ModifyStyle(0, kTransparentBackground);
-    const DWORD child = WS_CHILD | kTabStop | (container->IsShown() ? WS_VISIBLE : 0) |
+    ModifyStyle(0, kEditSliderTransparent);
+    const DWORD child = WS_CHILD | kEditSliderTabStop | (container->IsShown() ? WS_VISIBLE : 0) |
                         (container->IsEnabled() ? 0 : WS_DISABLED);
     const wxSize client = container->GetClientSize();
     const int w = client.x;
     const int h = client.y;
 
     m_pSlider = new ZREditSlider;
-    m_pSlider->Create(child | kBothWaysNoTicks, RECT{0, 0, w - m_nEditWidth, h}, this, kSliderId);
+    m_pSlider->Create(child | kEditSliderBothWays, RECT{0, 0, w - m_nEditWidth, h}, this,
+                      kEditSliderSliderId);
 
     // The container deletes the field.
     m_pEdit = new ZRProcEdit(0, 1, 0);
     m_pEdit->SetAutoDestroy(0);
     m_pEdit->Create(child,
                     RECT{w - m_nEditWidth, h / 2 - m_nEditHeight / 2, w, h / 2 + m_nEditHeight / 2},
-                    this, kEditId);
+                    this, kEditSliderEditId);
     m_pEdit->SetWheelStep(1.0);
     m_pEdit->WantWheelNotify(1);
     if (auto* text = dynamic_cast<wxTextCtrl*>(m_pEdit->m_pWxWindow))
@@ -293,7 +294,7 @@ void ZRProcEditSliderCtrl::OnEditValue()
 
 LRESULT ZRProcEditSliderCtrl::OnEditNotify(WPARAM, LPARAM lParam)
 {
-    const auto* note = reinterpret_cast<const EditNotification*>(lParam);
+    const auto* note = reinterpret_cast<const EditSliderNotification*>(lParam);
     if (note != nullptr && note->phase == 3)
         OnEditValue();
     return 0;

@@ -18,15 +18,15 @@
 
 namespace
 {
-constexpr unsigned kF2 = 0x71;
+constexpr unsigned kFormulaEditF2 = 0x71;
 
-wxTextCtrl* TextOf(const CWnd* wnd)
+wxTextCtrl* FormulaEditText(const CWnd* wnd)
 {
     return wnd != nullptr ? dynamic_cast<wxTextCtrl*>(wnd->m_pWxWindow) : nullptr;
 }
 
 // The popup's first submenu: the variables.
-CMenu* VariablesMenu(const CMenu& popup)
+CMenu* FormulaEditVariables(const CMenu& popup)
 {
     for (UINT i = 0; i < popup.GetMenuItemCount(); ++i)
         if (CMenu* sub = popup.GetSubMenu(int(i)))
@@ -165,7 +165,7 @@ void ZRProcFormulaEdit::SetHilite(bool hilite)
 
 void ZRProcFormulaEdit::ApplyColours()
 {
-    wxTextCtrl* text = TextOf(this);
+    wxTextCtrl* text = FormulaEditText(this);
     if (text == nullptr)
         return;
     text->SetBackgroundColour(
@@ -206,7 +206,7 @@ BOOL ZRProcFormulaEdit::PreTranslateMessage(MSG* msg)
     {
         if (msg->wParam == VK_ESCAPE)
             m_nErrorID = -2;
-        else if (msg->wParam == kF2)
+        else if (msg->wParam == kFormulaEditF2)
             LaunchEditor();
         Invalidate();
     }
@@ -251,7 +251,7 @@ void ZRProcFormulaEdit::OnSetFocus(CWnd* pOldWnd)
 {
     CBCGPEdit::OnSetFocus(pOldWnd);
     // After the click that brought the focus has placed the caret.
-    if (wxTextCtrl* text = TextOf(this))
+    if (wxTextCtrl* text = FormulaEditText(this))
         text->CallAfter([text] { text->SelectAll(); });
 }
 
@@ -273,7 +273,7 @@ void ZRProcFormulaEdit::OnKillFocus(CWnd* pNewWnd)
 
 void ZRProcFormulaEdit::OnContextMenu(CWnd*, CPoint point)
 {
-    wxTextCtrl* text = TextOf(this);
+    wxTextCtrl* text = FormulaEditText(this);
     if (m_pFormula == nullptr || text == nullptr)
         return;
     SetFocus();
@@ -304,7 +304,7 @@ void ZRProcFormulaEdit::OnContextMenu(CWnd*, CPoint point)
     enable(kDeleteCommand, selection && editable);
     enable(kSelectAllCommand, length > 0 && !(from == 0 && to == length));
 
-    CMenu* variables = VariablesMenu(*popup);
+    CMenu* variables = FormulaEditVariables(*popup);
     if (variables != nullptr)
     {
         const std::vector<zr::FormulaInput::Variable> names =
@@ -328,7 +328,7 @@ void ZRProcFormulaEdit::OnContextMenu(CWnd*, CPoint point)
 
 void ZRProcFormulaEdit::RunMenuCommand(UINT command, const CMenu& variables)
 {
-    wxTextCtrl* text = TextOf(this);
+    wxTextCtrl* text = FormulaEditText(this);
     if (text == nullptr)
         return;
     switch (command)
@@ -373,7 +373,7 @@ void ZRProcFormulaEdit::RunMenuCommand(UINT command, const CMenu& variables)
 
 void ZRProcFormulaEdit::InsertVariable(const ZRString& name)
 {
-    if (wxTextCtrl* text = TextOf(this))
+    if (wxTextCtrl* text = FormulaEditText(this))
         text->WriteText(wxString::FromUTF8((" " + name + " ").GetString()));
 }
 

@@ -13,7 +13,10 @@
 #include <wx/xrc/xmlres.h>
 
 #include <memory>
+#include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(ZRResizingDialog, CDialog)
 
@@ -26,8 +29,8 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr LRESULT kHitClient = 1;
-constexpr LRESULT kHitBottomRight = 17;
+constexpr LRESULT kResizingHitClient = 1;
+constexpr LRESULT kResizingHitCorner = 17;
 
 // The name under which the template's layout is loaded with a resizable frame: the layout as
 // it stands, its dialog object renamed and given wxRESIZE_BORDER (a frame that the toolkit
@@ -76,6 +79,17 @@ wxString ResizableLayoutName(UINT id)
         return wxString();
     loaded.insert(id);
     return name;
+}
+
+// The windows below the dialog by id, in the order FindWindow searches (the first one counts).
+void ResizingCollectControls(const wxWindow* parent,
+                             std::vector<std::pair<int, wxWindow*>>& controls)
+{
+    for (wxWindow* child : parent->GetChildren())
+    {
+        controls.emplace_back(child->GetId(), child);
+        ResizingCollectControls(child, controls);
+    }
 }
 } // namespace
 
@@ -162,7 +176,7 @@ LRESULT ZRResizingDialog::OnCreateMessage(WPARAM wParam, LPARAM lParam)
                                    return false;
                                const wxPoint screen =
                                    top->ClientToScreen(wxPoint(client.x, client.y));
-                               return OnNcHitTest(CPoint(screen.x, screen.y)) == kHitBottomRight;
+                               return OnNcHitTest(CPoint(screen.x, screen.y)) == kResizingHitCorner;
                            });
     return result;
 }
@@ -245,12 +259,24 @@ void ZRResizingDialog::OnSize(UINT nType, int cx, int cy)
         std::vector<wxWindow*> atOnce;
         if (dx != 0 || dy != 0)
         {
+            // The controls by id, found once for all rules (as GetDlgItem finds them: the first
+            // in the window tree).
+            std::vector<std::pair<int, wxWindow*>> controls;
+            controls.reserve(m_controlRules.size() + 16);
+            ResizingCollectControls(top, controls);
+            // Stable: of windows with the same id the first found stays first.
+            std::stable_sort(controls.begin(), controls.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
             top->Freeze();
             for (DWORD rule : m_controlRules)
             {
                 const unsigned flags = HIWORD(rule);
-                CWnd* control = GetDlgItem(int(LOWORD(rule)));
-                wxWindow* window = control != nullptr ? control->m_pWxWindow : nullptr;
+                const int id = int(LOWORD(rule));
+                const auto found =
+                    std::lower_bound(controls.begin(), controls.end(), id,
+                                     [](const auto& entry, int key) { return entry.first < key; });
+                wxWindow* window =
+                    found != controls.end() && found->first == id ? found->second : nullptr;
                 if (window == nullptr || flags == 0)
                     continue;
                 const wxRect r = window->GetRect();
@@ -295,11 +321,11 @@ void ZRResizingDialog::OnPaint()
 LRESULT ZRResizingDialog::OnNcHitTest(CPoint point) const
 {
     if (!m_bSizeGrip || m_pWxWindow == nullptr)
-        return kHitClient;
+        return kResizingHitClient;
     const wxRect window = m_pWxWindow->GetScreenRect();
     const CRect corner = zr::SizeGripRect(
         CRect(window.x, window.y, window.x + window.width, window.y + window.height));
-    return corner.PtInRect(point) ? kHitBottomRight : kHitClient;
+    return corner.PtInRect(point) ? kResizingHitCorner : kResizingHitClient;
 }
 
 ZRString ZRResizingDialog::CurrentPlacement() const

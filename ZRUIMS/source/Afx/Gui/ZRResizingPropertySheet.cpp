@@ -24,20 +24,20 @@ namespace
 {
 // The sheet's own controls and their anchors. The ids 0x3026 and 0x3027 are dividers that
 // some sheets have; they follow the bottom and stretch across.
-struct SheetControl
+struct ResizingSheetControl
 {
     int id;
     UINT flags;
 };
-constexpr UINT kFollowCorner = zr::kResizerRight | zr::kResizerBottom;
-constexpr SheetControl kSheetControls[] = {
-    {ID_APPLY_NOW, kFollowCorner},
-    {ID_WIZBACK, kFollowCorner},
-    {ID_WIZNEXT, kFollowCorner},
-    {ID_WIZFINISH, kFollowCorner},
-    {IDOK, kFollowCorner},
-    {ID_HELP, kFollowCorner},
-    {IDCANCEL, kFollowCorner},
+constexpr UINT kResizingSheetCorner = zr::kResizerRight | zr::kResizerBottom;
+constexpr ResizingSheetControl kResizingSheetControls[] = {
+    {ID_APPLY_NOW, kResizingSheetCorner},
+    {ID_WIZBACK, kResizingSheetCorner},
+    {ID_WIZNEXT, kResizingSheetCorner},
+    {ID_WIZFINISH, kResizingSheetCorner},
+    {IDOK, kResizingSheetCorner},
+    {ID_HELP, kResizingSheetCorner},
+    {IDCANCEL, kResizingSheetCorner},
     {AFX_IDC_TAB_CONTROL,
      zr::kResizerLeft | zr::kResizerRight | zr::kResizerTop | zr::kResizerBottom},
     {0x3026, zr::kResizerLeft | zr::kResizerRight | zr::kResizerBottom},
@@ -45,7 +45,7 @@ constexpr SheetControl kSheetControls[] = {
 };
 
 // The sheet's own child of that id (not a control of a page that happens to have it).
-wxWindow* SheetChild(wxWindow* sheet, int id)
+wxWindow* ResizingSheetChild(wxWindow* sheet, int id)
 {
     for (wxWindow* child : sheet->GetChildren())
         if (child->GetId() == id)
@@ -55,7 +55,7 @@ wxWindow* SheetChild(wxWindow* sheet, int id)
 
 // The window's rectangle in the client coordinates of an ancestor (a shown one: the desktop
 // coordinates of a hidden window are not known).
-CRect ClientRectOf(const wxWindow* ancestor, const wxWindow* window)
+CRect ResizingSheetRect(const wxWindow* ancestor, const wxWindow* window)
 {
     const wxPoint at = ancestor->ScreenToClient(window->GetScreenPosition());
     const wxSize size = window->GetSize();
@@ -111,8 +111,8 @@ BOOL ZRResizingPropertySheet::OnInitDialog()
         m_bKeepPlacement = true;
     }
     m_fixedLayout.Fix(top);
-    for (const SheetControl& control : kSheetControls)
-        if (wxWindow* child = SheetChild(top, control.id))
+    for (const ResizingSheetControl& control : kResizingSheetControls)
+        if (wxWindow* child = ResizingSheetChild(top, control.id))
             m_resizer.Add(zr::WrapWxWindow(child), control.flags);
     ModifyStyle(0, WS_THICKFRAME);
     zr::EnableSizeGripDrag(
@@ -180,7 +180,7 @@ CRect ZRResizingPropertySheet::ActivePageRect() const
     if (m_pWxWindow == nullptr || !m_pWxWindow->IsShown() || page == nullptr ||
         page->m_pWxWindow == nullptr)
         return CRect();
-    return ClientRectOf(m_pWxWindow, page->m_pWxWindow);
+    return ResizingSheetRect(m_pWxWindow, page->m_pWxWindow);
 }
 
 void ZRResizingPropertySheet::GetPageRect(RECT* rect) const

@@ -10,7 +10,7 @@
 
 namespace
 {
-int GripMetric(wxSystemMetric metric, wxSystemMetric fallback)
+int SizeGripMetric(wxSystemMetric metric, wxSystemMetric fallback)
 {
     const int size = wxSystemSettings::GetMetric(metric);
     if (size > 0)
@@ -19,7 +19,7 @@ int GripMetric(wxSystemMetric metric, wxSystemMetric fallback)
     return other > 0 ? other : 16;
 }
 
-struct GripDrag
+struct SizeGripDrag
 {
     bool active = false;
     wxPoint startMouse;
@@ -29,8 +29,9 @@ struct GripDrag
 
 CRect zr::SizeGripRect(const CRect& client)
 {
-    const int w = GripMetric(wxSYS_HSCROLL_ARROW_X, wxSYS_VSCROLL_X);
-    const int h = GripMetric(wxSYS_VSCROLL_ARROW_Y, wxSYS_HSCROLL_Y);
+    // Asked of the toolkit once: every size change needs them.
+    static const int w = SizeGripMetric(wxSYS_HSCROLL_ARROW_X, wxSYS_VSCROLL_X);
+    static const int h = SizeGripMetric(wxSYS_VSCROLL_ARROW_Y, wxSYS_HSCROLL_Y);
     return CRect(client.right - w, client.bottom - h, client.right, client.bottom);
 }
 
@@ -54,7 +55,7 @@ void zr::EnableSizeGripDrag(wxTopLevelWindow* window, std::function<bool(const C
 {
     if (window == nullptr)
         return;
-    auto drag = std::make_shared<GripDrag>();
+    auto drag = std::make_shared<SizeGripDrag>();
     window->Bind(wxEVT_LEFT_DOWN,
                  [window, drag, inGrip](wxMouseEvent& event)
                  {

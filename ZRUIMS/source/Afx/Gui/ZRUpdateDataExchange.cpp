@@ -13,12 +13,12 @@
 
 namespace
 {
-template <class Control> Control* ExchangeControl(CDataExchange* pDX, int nIDC)
+template <class Control> Control* UpdateExchangeControl(CDataExchange* pDX, int nIDC)
 {
     return dynamic_cast<Control*>(pDX->PrepareCtrl(nIDC));
 }
 
-CString EntryText(const CComboBox& combo, int index)
+CString UpdateExchangeEntry(const CComboBox& combo, int index)
 {
     CString text;
     combo.GetLBText(index, text);
@@ -26,7 +26,7 @@ CString EntryText(const CComboBox& combo, int index)
 }
 
 // Appends an entry (as an item of an extended combo box) and gives its index.
-int AppendEntry(CComboBox& combo, const char* text)
+int UpdateExchangeAppend(CComboBox& combo, const char* text)
 {
     if (auto* extended = dynamic_cast<CComboBoxEx*>(&combo))
     {
@@ -40,7 +40,7 @@ int AppendEntry(CComboBox& combo, const char* text)
 }
 
 // Puts the marker first (an item of an extended combo box, an insertion into a plain one).
-void InsertMarkerFirst(CComboBox& combo, const ZRString& marker)
+void UpdateExchangeMarkerFirst(CComboBox& combo, const ZRString& marker)
 {
     if (auto* extended = dynamic_cast<CComboBoxEx*>(&combo))
     {
@@ -55,11 +55,11 @@ void InsertMarkerFirst(CComboBox& combo, const ZRString& marker)
 }
 
 // The marker entry's index, CB_ERR when the list has none.
-int MarkerEntry(const CComboBox& combo)
+int UpdateExchangeMarker(const CComboBox& combo)
 {
     const ZRString marker = zr::UndefinedMarker();
     for (int i = 0; i < combo.GetCount(); ++i)
-        if (EntryText(combo, i).Compare(marker) == 0)
+        if (UpdateExchangeEntry(combo, i).Compare(marker) == 0)
             return i;
     return CB_ERR;
 }
@@ -120,31 +120,31 @@ void DDX_UpdateCMProcEditControl(CDataExchange* pDX, int nIDC, ZRString& value, 
 
 void DDX_UpdateComboControl(CDataExchange* pDX, int nIDC, ZRString& value, bool& defined)
 {
-    auto* combo = ExchangeControl<CComboBox>(pDX, nIDC);
+    auto* combo = UpdateExchangeControl<CComboBox>(pDX, nIDC);
     if (combo == nullptr)
         return;
     if (pDX->m_bSaveAndValidate)
     {
         const int selection = combo->GetCurSel();
         if (selection != CB_ERR)
-            zr::SaveUndefinableText(EntryText(*combo, selection), value, defined);
+            zr::SaveUndefinableText(UpdateExchangeEntry(*combo, selection), value, defined);
         return;
     }
     if (defined)
     {
         int index = combo->FindStringExact(-1, value);
         if (index == CB_ERR)
-            index = AppendEntry(*combo, value);
+            index = UpdateExchangeAppend(*combo, value);
         combo->SetCurSel(index);
         return;
     }
-    int marker = MarkerEntry(*combo);
+    int marker = UpdateExchangeMarker(*combo);
     if (marker == CB_ERR)
     {
         // The plain combo box's add; an extended one gets the marker first.
         if (dynamic_cast<CComboBoxEx*>(combo) != nullptr)
         {
-            InsertMarkerFirst(*combo, zr::UndefinedMarker());
+            UpdateExchangeMarkerFirst(*combo, zr::UndefinedMarker());
             marker = 0;
         }
         else
@@ -155,10 +155,10 @@ void DDX_UpdateComboControl(CDataExchange* pDX, int nIDC, ZRString& value, bool&
 
 void DDX_UpdateComboControl(CDataExchange* pDX, int nIDC, int& index, bool& defined)
 {
-    auto* combo = ExchangeControl<CComboBox>(pDX, nIDC);
+    auto* combo = UpdateExchangeControl<CComboBox>(pDX, nIDC);
     if (combo == nullptr)
         return;
-    const bool marked = MarkerEntry(*combo) != CB_ERR;
+    const bool marked = UpdateExchangeMarker(*combo) != CB_ERR;
     if (pDX->m_bSaveAndValidate)
     {
         zr::SaveComboIndex(combo->GetCurSel(), marked, index, defined);
@@ -170,20 +170,20 @@ void DDX_UpdateComboControl(CDataExchange* pDX, int nIDC, int& index, bool& defi
         return;
     }
     if (!marked)
-        InsertMarkerFirst(*combo, zr::UndefinedMarker());
+        UpdateExchangeMarkerFirst(*combo, zr::UndefinedMarker());
     combo->SetCurSel(0);
 }
 
 void DDX_UpdateComboIdx(CDataExchange* pDX, int nIDC, int& index, bool& defined)
 {
-    auto* combo = ExchangeControl<CComboBox>(pDX, nIDC);
+    auto* combo = UpdateExchangeControl<CComboBox>(pDX, nIDC);
     if (combo == nullptr)
         return;
     if (pDX->m_bSaveAndValidate)
     {
         const int selection = combo->GetCurSel();
         const bool isMarker =
-            selection != CB_ERR && zr::IsUndefinedMarker(EntryText(*combo, selection));
+            selection != CB_ERR && zr::IsUndefinedMarker(UpdateExchangeEntry(*combo, selection));
         zr::SaveComboEntryIndex(selection, isMarker, index, defined);
         return;
     }
@@ -192,7 +192,7 @@ void DDX_UpdateComboIdx(CDataExchange* pDX, int nIDC, int& index, bool& defined)
         combo->SetCurSel(index);
         return;
     }
-    int marker = MarkerEntry(*combo);
+    int marker = UpdateExchangeMarker(*combo);
     if (marker == CB_ERR)
         marker = combo->AddString(zr::UndefinedMarker());
     combo->SetCurSel(marker);
@@ -200,7 +200,7 @@ void DDX_UpdateComboIdx(CDataExchange* pDX, int nIDC, int& index, bool& defined)
 
 void DDX_UpdateCheckboxControl(CDataExchange* pDX, int nIDC, bool& value, bool& defined)
 {
-    auto* button = ExchangeControl<CButton>(pDX, nIDC);
+    auto* button = UpdateExchangeControl<CButton>(pDX, nIDC);
     if (button == nullptr)
         return;
     if (pDX->m_bSaveAndValidate)
@@ -243,7 +243,7 @@ void DDX_UpdateRadiobuttonControl(CDataExchange* pDX, int nIDC, int& index, bool
 
 void DDX_UpdateBCGColorButtonControl(CDataExchange* pDX, int nIDC, ZRColor& value, bool& defined)
 {
-    auto* button = ExchangeControl<CBCGPColorButton>(pDX, nIDC);
+    auto* button = UpdateExchangeControl<CBCGPColorButton>(pDX, nIDC);
     if (button == nullptr)
         return;
     if (pDX->m_bSaveAndValidate)
@@ -263,7 +263,7 @@ void DDX_UpdateBCGColorButtonControl(CDataExchange* pDX, int nIDC, ZRColor& valu
 
 void DDX_UpdateCMSliderCtrl(CDataExchange* pDX, int nIDC, double& value, bool& defined)
 {
-    auto* slider = ExchangeControl<ZRSliderCtrl>(pDX, nIDC);
+    auto* slider = UpdateExchangeControl<ZRSliderCtrl>(pDX, nIDC);
     if (slider == nullptr)
         return;
     if (pDX->m_bSaveAndValidate)
@@ -288,7 +288,7 @@ void DDX_UpdateCMSliderCtrl(CDataExchange* pDX, int nIDC, double& value, bool& d
 
 void DDX_UpdateCMSliderCtrl(CDataExchange* pDX, int nIDC, int& position, bool& defined)
 {
-    auto* slider = ExchangeControl<ZRSliderCtrl>(pDX, nIDC);
+    auto* slider = UpdateExchangeControl<ZRSliderCtrl>(pDX, nIDC);
     if (slider == nullptr)
         return;
     if (pDX->m_bSaveAndValidate)
@@ -314,7 +314,7 @@ void DDX_UpdateCMSliderCtrl(CDataExchange* pDX, int nIDC, int& position, bool& d
 
 void DDX_UpdateCMProcEditSliderCtrl(CDataExchange* pDX, int nIDC, double& value, bool& defined)
 {
-    auto* control = ExchangeControl<ZRProcEditSliderCtrl>(pDX, nIDC);
+    auto* control = UpdateExchangeControl<ZRProcEditSliderCtrl>(pDX, nIDC);
     if (control == nullptr)
         return;
     if (pDX->m_bSaveAndValidate)
