@@ -313,3 +313,23 @@ TEST_F(ZRProcFormulaEditTest, AfterOkTheRecentListStartsWithTheNewFormulaOnce)
                             false);
     EXPECT_NE(std::string(size.GetString()), "<missing>") << "the editor keeps its size";
 }
+
+TEST_F(ZRProcFormulaEditTest, CancelInTheEditorGivesTheFormulaBack)
+{
+    bound.SetExpression("WIDTH*2", ZRUnitCM);
+    zr::test::ModalScript<ZRFormulaEditDlg> editor(&bound, true);
+    editor.script = [&](auto& d)
+    {
+        // The field takes the new text as soon as it is left.
+        d.Type(1869, "HEIGHT*9");
+        CWnd* inner = d.GetDlgItem(1869);
+        inner->SendMessage(WM_KILLFOCUS,
+                           reinterpret_cast<WPARAM>(d.GetDlgItem(1870)->GetSafeHwnd()), 0);
+        EXPECT_EQ(std::string(bound.GetExpression()), "HEIGHT * 9");
+        d.Click(IDCANCEL);
+    };
+    EXPECT_EQ(editor.DoModal(), IDCANCEL);
+    EXPECT_EQ(std::string(bound.GetExpression()), "WIDTH*2");
+    EXPECT_DOUBLE_EQ(bound.GetValue(), 160.0);
+    EXPECT_TRUE(zr::ReadRecentFormulas().empty()) << "Cancel writes no recent formula";
+}

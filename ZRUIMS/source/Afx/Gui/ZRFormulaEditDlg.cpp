@@ -21,8 +21,11 @@ ON_BN_CLICKED(kEditorTakeOver, &ZRFormulaEditDlg::OnTakeOver)
 END_MESSAGE_MAP()
 
 ZRFormulaEditDlg::ZRFormulaEditDlg(ZRFormula* formula, bool valid, CWnd* pParentWnd)
-    : ZRResizingDialog(kTemplate, pParentWnd), m_pFormula(formula), m_bValid(valid)
+    : ZRResizingDialog(kTemplate, pParentWnd), m_pFormula(formula), m_bValid(valid),
+      m_bOriginalValid(valid)
 {
+    if (formula != nullptr)
+        m_original = *formula;
     SetControlInfo(kEditorFormulaField, 0x0C);
     SetControlInfo(IDOK, 0x01);
     // Cancel stands below OK and goes with it.
@@ -66,6 +69,14 @@ void ZRFormulaEditDlg::OnTakeOver()
         return;
     if (CWnd* field = GetDlgItem(kEditorFormulaField))
         field->SetWindowText(text);
+}
+
+void ZRFormulaEditDlg::OnCancel()
+{
+    if (m_pFormula != nullptr)
+        *m_pFormula = m_original;
+    m_bValid = m_bOriginalValid;
+    ZRResizingDialog::OnCancel();
 }
 
 void ZRFormulaEditDlg::OnOK()

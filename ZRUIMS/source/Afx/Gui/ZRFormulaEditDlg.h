@@ -3,16 +3,16 @@
 #pragma once
 
 #include "CComboBox.h"
+#include "ZRFormula.h"
 #include "ZRResizingDialog.h"
 #include "ZRUIMSExport.h"
-
-class ZRFormula;
 
 // Template 2784: the formula field 1869, OK, Cancel, the recent formulas 1870 with their
 // caption 1871 and the button 1872 that takes the chosen one into the field. The dialog keeps
 // its size under "FormulaEditDlg" (its position is not restored). OK writes the formula's
 // expression first into the recent list of the settings (zr::WriteRecentFormulas), followed by
-// the listed ones.
+// the listed ones. The field changes the formula as soon as it is left; Cancel gives the
+// formula back the content and the valid flag it had when the editor opened.
 class ZRUIMS_API ZRFormulaEditDlg : public ZRResizingDialog
 {
 public:
@@ -32,10 +32,14 @@ protected:
     // The data exchange first, so that the list gets the expression the field leaves in the
     // formula; then the list is written and the dialog ends.
     void OnOK() override;
+    void OnCancel() override;
     void OnTakeOver();
 
     ZRFormula* m_pFormula;
     bool m_bValid;
+    // The formula and the flag as they were when the editor opened.
+    ZRFormula m_original;
+    bool m_bOriginalValid;
     CComboBox m_cbRecent;
     int m_nMaxRecent = 50;
 

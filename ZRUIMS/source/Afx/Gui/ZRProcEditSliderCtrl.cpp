@@ -11,6 +11,8 @@
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 
+#include <cmath>
+
 namespace
 {
 // Slider styles of the inner slider: a thumb pointing both ways, no tick marks.
@@ -196,6 +198,12 @@ void ZRProcEditSliderCtrl::SetRealPos(double value)
     m_pEdit->SetValue(m_dPos);
     m_pSlider->SetPos(zr::EditSliderPosition(m_dPos, m_nDecimals));
     m_pSlider->Invalidate(TRUE);
+}
+
+void ZRProcEditSliderCtrl::SetMultiply(double factor)
+{
+    if (factor != 0.0 && std::isfinite(factor))
+        m_dMultiply = factor;
 }
 
 void ZRProcEditSliderCtrl::SetRealTicFreq(double)

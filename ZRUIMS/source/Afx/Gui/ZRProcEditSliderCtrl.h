@@ -61,7 +61,8 @@ public:
     // The field as wide as the edit range with its decimals needs (zr::EditSliderCharacters
     // times the width of "0", plus 4) and one character high plus 4.
     void EnableAutomaticEditWidth(bool enable);
-    void SetMultiply(double factor) { m_dMultiply = factor; }
+    // A factor of 0 (or one that is no number) is ignored: the value could not be read back.
+    void SetMultiply(double factor);
     double GetMultiply() const { return m_dMultiply; }
     int GetEditWidth() const { return m_nEditWidth; }
     int GetEditHeight() const { return m_nEditHeight; }
