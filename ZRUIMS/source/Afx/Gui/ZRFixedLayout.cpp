@@ -10,7 +10,9 @@ void zr::FixedLayout::Fix(wxWindow* window)
         return;
     wxSizer* sizer = window->GetSizer();
     window->SetSizer(nullptr, false);
-    window->SetAutoLayout(false);
+    // Laid out without a sizer, the window lays out nothing; without it a top-level window
+    // with a single control would stretch that control over its client area.
+    window->SetAutoLayout(true);
     m_sizers.push_back(sizer);
 }
 
