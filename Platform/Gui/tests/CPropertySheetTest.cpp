@@ -36,18 +36,15 @@ const char kSecondPage[] = R"(<?xml version="1.0" encoding="UTF-8"?>
       <object class="sizeritem"><object class="wxCheckBox" name="732"><label>Zwei</label></object></object>
     </object></object>
 </resource>)";
-const char kMenu[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
-  <object class="wxMenuBar" name="7363">
-    <object class="wxMenu"><label>&amp;Datei</label>
-      <object class="wxMenuItem" name="7364"><label>Ö&amp;ffnen</label></object>
-      <object class="separator"/>
-      <object class="wxMenu"><label>Zuletzt</label>
-        <object class="wxMenuItem" name="7365"><label>leer</label><enabled>0</enabled></object>
-      </object>
-    </object>
-  </object>
-</resource>)";
+const char kMenu[] = R"(POPUP "&Datei"
+BEGIN
+    MENUITEM "Ö&ffnen", 7364
+    MENUITEM SEPARATOR
+    POPUP "Zuletzt"
+    BEGIN
+        MENUITEM "leer", 7365, GRAYED
+    END
+END)";
 const zr::BinaryResource kResources[] = {
     {"DIALOG", 7361, reinterpret_cast<const unsigned char*>(kFirstPage), sizeof kFirstPage - 1},
     {"DIALOG", 7362, reinterpret_cast<const unsigned char*>(kSecondPage), sizeof kSecondPage - 1},
