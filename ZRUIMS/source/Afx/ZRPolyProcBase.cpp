@@ -68,38 +68,27 @@ ZRPolyProcBase::~ZRPolyProcBase()
 
 int ZRPolyProcBase::Initialize()
 {
+    // The point base fills the point fields of the template, focuses the navigation control
+    // and posts the step-and-angle notification.
     const int result = ZRProcPointBase::Initialize();
-    if (m_pDisplay != nullptr && m_pDisplay->GetSafeHwnd() != nullptr &&
-        m_nDisplayID == IDD_ZR_OUTLINE_TOOL)
-    {
-        CreateOutlineControls();
-        SetValues(IDC_ZR_INPUT_STEP, &m_dStep, PROC_DOUBLE);
-        SetValues(IDC_ZR_INPUT_ANGLE, &m_dAngle, PROC_DOUBLE);
-        SetValues(IDC_ZR_INPUT_ANGLE_ENTRY, &m_dAngle, PROC_DOUBLE);
-        SetValues(IDC_ZR_POINT_DX, &m_ptTypedOffset.x, PROC_DOUBLE);
-        SetValues(IDC_ZR_POINT_DY, &m_ptTypedOffset.y, PROC_DOUBLE);
-        ShowControl(IDC_ZR_OUTLINE_CLOSE, m_bCloseAllowed);
-        SetValues(IDC_ZR_OUTLINE_CLOSE, &m_bClosed, PROC_BOOL);
-        const int first = 0;
-        SetValues(IDC_ZR_OUTLINE_MODE, &first, PROC_INT);
-        ShowValueField(false, -DBL_MAX, IDS_ZR_OUTLINE_START_DIRECTION, m_dStartDirection);
-        SetValues(IDC_ZR_OUTLINE_STIFF, &m_dStiffness, PROC_DOUBLE);
-        const int stiffPosition = int(m_dStiffness * 10.0);
-        SetValues(IDC_ZR_OUTLINE_STIFF_SLIDER, &stiffPosition, PROC_INT);
-        ShowSegments();
-        EnableOffset(m_bOffsetEnabled);
-        SetValues(IDC_ZR_POINT_OFFSET, &m_dOffset, PROC_DOUBLE);
-        for (int id : {IDC_ZR_OUTLINE_STIFF, IDC_ZR_OUTLINE_STIFF_SLIDER, IDC_ZR_OUTLINE_NSEG,
-                       IDC_ZR_OUTLINE_NSEG_SLIDER, IDC_ZR_OUTLINE_STIFF_LABEL,
-                       IDC_ZR_OUTLINE_NSEG_LABEL, IDC_ZR_OUTLINE_VALUE, IDC_ZR_OUTLINE_VALUE_LABEL})
-            ShowControl(id, false);
-        ShowControl(IDC_ZR_OUTLINE_PICK_FACE, m_bPickFaceAllowed);
-        ShowControl(IDC_ZR_OUTLINE_PICK_PLANE, m_bPickPlaneAllowed);
-        UpdateControls();
-        SetFocus(IDC_ZR_INPUT_ANGLE_ENTRY, false);
-        if (m_pProcManager != nullptr)
-            m_pProcManager->CreateEvent(new ZREventNotify(ZR_NOTIFY_STEP_ANGLE, 0));
-    }
+    if (m_pDisplay == nullptr || m_pDisplay->GetSafeHwnd() == nullptr ||
+        m_nDisplayID != IDD_ZR_OUTLINE_TOOL)
+        return result;
+    CreateOutlineControls();
+    ShowControl(IDC_ZR_OUTLINE_CLOSE, m_bCloseAllowed);
+    SetValues(IDC_ZR_OUTLINE_CLOSE, &m_bClosed, PROC_BOOL);
+    const int first = 0;
+    SetValues(IDC_ZR_OUTLINE_MODE, &first, PROC_INT);
+    ShowValueField(false, -DBL_MAX, IDS_ZR_OUTLINE_START_DIRECTION, m_dStartDirection);
+    SetValues(IDC_ZR_OUTLINE_STIFF, &m_dStiffness, PROC_DOUBLE);
+    const int stiffPosition = int(m_dStiffness * 10.0);
+    SetValues(IDC_ZR_OUTLINE_STIFF_SLIDER, &stiffPosition, PROC_INT);
+    ShowSegments();
+    for (int id : kOutlineModeControls)
+        ShowControl(id, false);
+    ShowControl(IDC_ZR_OUTLINE_PICK_FACE, m_bPickFaceAllowed);
+    ShowControl(IDC_ZR_OUTLINE_PICK_PLANE, m_bPickPlaneAllowed);
+    UpdateControls();
     return result;
 }
 
