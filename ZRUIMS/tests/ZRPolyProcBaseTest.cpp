@@ -499,6 +499,42 @@ TEST_F(OutlineToolTest, SnapOffersThePointsAndEdgesNearTheCursor)
     tool.Terminate();
 }
 
+TEST_F(OutlineToolTest, AngleLockStepsRunInTheConstructionPlaneInAnAxonometricView)
+{
+    TestView* axono = AddView(ZRViewInfo::VIEW_AXONO, RECT{0, 300, 200, 400});
+    // Looking down at the plane from the side: its directions are not the screen's.
+    axono->ViewInfo()->SetView(ZRPoint3D(800, -600, 700), ZRPoint3D(1000, 500, 0),
+                               ZRPoint3D(0, 0, 1), -100000.0, 100000.0);
+    axono->ViewInfo()->SetCPlane(ZRPlane(short(2), 0.0), true);
+    axono->SetActive();
+    Outline tool;
+    tool.Create();
+    Click(axono, 60, 50);
+    Click(axono, 100, 60);
+    ASSERT_EQ(tool.GetOutline().GetNumKnots(), 1);
+    ZRViewInfo* vi = axono->ViewInfo();
+    for (const ZRPoint2D& pixel : {ZRPoint2D(150, 30), ZRPoint2D(40, 20), ZRPoint2D(120, 95)})
+    {
+        SCOPED_TRACE(std::to_string(pixel.x) + " " + std::to_string(pixel.y));
+        ZRPoint2D cursor;
+        vi->XFormPointScreen2View(pixel, cursor);
+        ZRPoint2D locked;
+        ASSERT_TRUE(tool.GetAngleLockPoint(cursor, locked));
+        ZRPoint3D cst;
+        tool.XFormPointView2Cst(locked, cst);
+        const ZRPoint3D knot = tool.GetOutline().GetKnot(0);
+        const double degrees = std::atan2(cst.y - knot.y, cst.x - knot.x) * 180.0 / M_PI;
+        EXPECT_NEAR(std::remainder(degrees, 22.5), 0.0, 1e-6) << degrees;
+        EXPECT_NEAR(std::remainder(tool.GetLockAngle() - degrees, 360.0), 0.0, 1e-6);
+        // On the screen the same direction is no step of the lock.
+        const ZRPoint2D onScreen = locked - tool.GetLockOrigin();
+        const double screenDegrees = std::atan2(onScreen.y, onScreen.x) * 180.0 / M_PI;
+        EXPECT_GT(std::fabs(std::remainder(screenDegrees, 22.5)), 1e-3) << screenDegrees;
+    }
+    tool.Terminate();
+    plan->SetActive();
+}
+
 // --- Elements
 
 TEST(OutlineElements, FirstTangentArcLeavesAlongTheAxisNearerTheCursor)
