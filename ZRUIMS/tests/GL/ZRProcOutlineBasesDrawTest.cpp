@@ -5,6 +5,7 @@
 
 #include "PolylineElements.h"
 #include "ZRPlane.h"
+#include "ZRPolyProcBase.h"
 #include "ZRProcProfileBase.h"
 #include "ZRProcSplineBase.h"
 
@@ -119,5 +120,28 @@ TEST_F(OutlineOverlayTest, PathToolDrawsItsPathInColourAndTheRawPathInItsView)
     EXPECT_EQ(coloured, 2u);
     EXPECT_GE(shaded, 2u);
     tool.SetState(0);
+}
+TEST_F(OutlineOverlayTest, OutlinePreviewIsOffsetAndShowsTheClosingSegment)
+{
+    Tool<ZRPolyProcBase> tool;
+    tool.TakeView(view);
+    EXPECT_TRUE(Shown(tool).empty()) << "nothing before the first point";
+    tool.At(20, 50, true);
+    tool.At(120, 50, true);
+    tool.At(120, 90, true);
+    // The offset moves the path to its right: below the first leg, left of the second.
+    tool.SetOffset(5);
+    tool.OnEventNotify(ZREventNotify(ZR_NOTIFY_OUTLINE_CLOSE, 0));
+    ASSERT_TRUE(tool.IsClose());
+    const auto shown = Shown(tool);
+    ASSERT_EQ(Count(shown, true), 3u);
+    EXPECT_NEAR(shown[0].vertices[0][0], 20, 1e-3);
+    EXPECT_NEAR(shown[0].vertices[0][1], 45, 1e-3);
+    EXPECT_NEAR(shown[1].vertices[1][0], 125, 1e-3);
+    EXPECT_NEAR(shown[1].vertices[1][1], 90, 1e-3);
+    // The closing segment from the first to the last point.
+    EXPECT_NEAR(shown[2].vertices[0][0], 20, 1e-3);
+    EXPECT_NEAR(shown[2].vertices[1][0], 125, 1e-3);
+    EXPECT_NEAR(shown[2].vertices[0][6], 1.0, 1e-6) << "the active-object colour, opaque";
 }
 } // namespace
