@@ -378,16 +378,20 @@ TEST_F(OutlineToolTest, AltTracksTheCrossingOfAnEarlierPointsVerticalWithTheLock
     tool.Terminate();
 }
 
-TEST_F(OutlineToolTest, ArrowKeysStepAlongThePlanesAxisInPlanAndFrontViews)
+TEST_F(OutlineToolTest, ArrowKeysStepAlongThePlanesAxisInEveryView)
 {
     TestView* front = AddView(ZRViewInfo::VIEW_FRONT, RECT{0, 300, 200, 400});
     front->ViewInfo()->SetCPlane(ZRPlane(ZRPoint3D(0, -1, 0), ZRPoint3D(0, 0, 0)), true);
+    TestView* axono = AddView(ZRViewInfo::VIEW_AXONO, RECT{0, 500, 200, 600});
+    axono->ViewInfo()->SetView(ZRPoint3D(800, -600, 700), ZRPoint3D(1000, 500, 0),
+                               ZRPoint3D(0, 0, 1), -100000.0, 100000.0);
+    axono->ViewInfo()->SetCPlane(ZRPlane(short(2), 0.0), true);
     RegistryInfo registry;
     registry.SetValue("Velmora\\Temp\\GetPoint", "Step", 10.0);
     registry.SetValue("Velmora\\Temp\\GetPoint", "Angle", 0.0);
-    for (TestView* view : {plan, front})
+    for (TestView* view : {plan, front, axono})
     {
-        SCOPED_TRACE(view == plan ? "plan" : "front");
+        SCOPED_TRACE(view == plan ? "plan" : view == front ? "front" : "axonometric");
         view->SetActive();
         Outline tool;
         tool.Create();
