@@ -42,8 +42,7 @@ class ZRProcNaviControl;
 #define ZR_NOTIFY_OUTLINE_CLOSE 100
 #define ZR_NOTIFY_OUTLINE_STIFF 101
 #define ZR_NOTIFY_OUTLINE_NSEG 102
-// The menu of the element modes and the labels of the value field.
-#define IDR_ZR_OUTLINE_MODE_MENU 2952
+// The labels of the value field (the mode menu is zr::LoadPolylineModeMenu's).
 #define IDS_ZR_OUTLINE_START_DIRECTION 3010
 #define IDS_ZR_OUTLINE_ANGLE_TO_PREVIOUS 3324
 #define IDS_ZR_OUTLINE_ARC_OFFSET 3586

@@ -266,7 +266,7 @@ void ZRPolyProcBase::ChooseMode(int m, bool fromCombo)
 void ZRPolyProcBase::ModeMenu()
 {
     CMenu menu;
-    if (!menu.LoadMenu(IDR_ZR_OUTLINE_MODE_MENU))
+    if (!zr::LoadPolylineModeMenu(menu))
         return;
     CMenu* popup = menu.GetSubMenu(0);
     if (popup == nullptr)
