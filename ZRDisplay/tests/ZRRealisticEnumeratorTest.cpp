@@ -1,8 +1,8 @@
 // Scope: the realistic renderer without GL: its settings (a stored version of another build,
 // the focus values read by the auto-focus switch), the antialiasing pass counts and texture
-// limits of the quality, the "DiagnoseID" targets, the exposure of the light solution (clamped
-// metering, manual exposure, the studio light of a dark scene), and the shadow casters sorted
-// by the share of light their triangles let through.
+// limits of the quality, the "DiagnoseID" targets, the lens of depth of field, the exposure of
+// the light solution (clamped metering, manual exposure, the studio light of a dark scene), and
+// the shadow casters sorted by the share of light their triangles let through.
 #include "RegistryInfo.h"
 #include "SampleStore.h"
 #include "TestRegistryStore.h"
@@ -104,6 +104,28 @@ TEST_F(RealisticSettingsTest, TheModelsLightingIsCopiedAndTheProgressTextsSplit)
     ASSERT_EQ(4u, texts.size());
     for (const ZRString& text : texts)
         EXPECT_FALSE(text.IsEmpty());
+}
+
+TEST_F(RealisticSettingsTest, DepthOfFieldFocusesPerspectiveViewsOnly)
+{
+    ZRRealisticEnumerator renderer(&m_di);
+    renderer.m_bDoFEnable = true;
+    renderer.m_bDoFAutoFocus = false;
+    renderer.m_dDoFFocusDistance = 250.0;
+    renderer.m_dDoFApertureSize = 0.5;
+    renderer.m_bPerspective = true;
+    renderer.PrepareDepthOfField();
+    EXPECT_TRUE(renderer.m_bDepthOfField);
+    EXPECT_DOUBLE_EQ(250.0, renderer.m_dFocusDistance);
+    EXPECT_DOUBLE_EQ(0.5, renderer.m_dApertureSize);
+
+    renderer.m_bPerspective = false;
+    renderer.PrepareDepthOfField();
+    EXPECT_FALSE(renderer.m_bDepthOfField);
+    renderer.m_bPerspective = true;
+    renderer.m_bDoFEnable = false;
+    renderer.PrepareDepthOfField();
+    EXPECT_FALSE(renderer.m_bDepthOfField);
 }
 
 TEST(RealisticQualityTest, PassCountsAndTextureLimitsFollowTheQuality)

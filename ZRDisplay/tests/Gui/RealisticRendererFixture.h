@@ -188,6 +188,7 @@ protected:
             m_renderer.reset();
         }
         ClearSampleCaches();
+        lumo::g_strShaderDirectory = "";
         zr::SetMessageBoxHandler(m_previousBox);
         RenderModeTest::TearDown();
     }

@@ -5,8 +5,10 @@
 #include "RealisticRendererFixture.h"
 
 #include "CWinApp.h"
+#include "TempFolder.h"
 #include "TestMainFrame.h"
 
+#include <fstream>
 #include <new>
 
 namespace
@@ -262,6 +264,32 @@ TEST_F(RealisticFrameTest, TheShadowListsHoldOpaqueAndTransmittingCastersWithThe
     // After the last tile the lists are empty again.
     EXPECT_TRUE(Feedback(m_renderer->m_listShadowCasters).empty());
     EXPECT_TRUE(Feedback(m_renderer->m_listTransmittingCasters).empty());
+}
+
+TEST_F(RealisticFrameTest, ABrokenProgramInTheShaderFolderLeavesTheStyleSupported)
+{
+    // Programs of the shader folder are the user's to fix: the frame goes on without them.
+    zr::test::TempFolder folder;
+    std::ofstream(folder.File("realistic_deferred_worldSpacePosition.vert")) << "not glsl\n";
+    std::ofstream(folder.File("realistic_deferred_worldSpacePosition.frag")) << "not glsl\n";
+    Set("ShaderDebug", true);
+    Set("ShaderDirectory", CString(folder.Path().c_str()));
+    Frame(m_scene);
+    EXPECT_TRUE(m_renderer->IsSupported());
+    EXPECT_EQ(RecomputedPasses(1), m_renderer->passes);
+    EXPECT_EQ(0u, m_renderer->GetShader(ZRRealisticEnumerator::ProgramWorldSpacePosition)
+                      .GetProgram());
+    EXPECT_FALSE(m_renderer->LoadShaders());
+    EXPECT_TRUE(m_renderer->IsSupported());
+
+    // Initialised again from the library, the four G-buffer programs load.
+    Set("ShaderDebug", false);
+    lumo::g_strShaderDirectory = "";
+    m_renderer->Initialize();
+    EXPECT_TRUE(m_renderer->IsSupported());
+    for (int program = 0; program < 4; ++program)
+        EXPECT_NE(0u, m_renderer->GetShader(ZRRealisticEnumerator::Program(program)).GetProgram())
+            << ZRRealisticEnumerator::ProgramName(program);
 }
 
 TEST_F(RealisticFrameTest, RenderModeEightIsTheRealisticStyle)
