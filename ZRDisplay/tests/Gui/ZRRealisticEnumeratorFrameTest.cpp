@@ -1,12 +1,14 @@
 // Scope: frames of the realistic renderer (render mode 8) on the off-screen context: the
 // antialiasing passes and previews of the quality, an unchanged view that only composes the
 // kept picture, the "DiagnoseID" pictures, a cancelled frame keeping the last complete
-// picture, running out of memory, the shadow display lists of pass 0, and the mode table.
+// picture, running out of memory, the shadow display lists and texture copies of pass 0, a
+// broken program of the shader folder, and the mode table.
 #include "RealisticRendererFixture.h"
 
 #include "CWinApp.h"
 #include "TempFolder.h"
 #include "TestMainFrame.h"
+#include "ZRBitmapDIB.h"
 
 #include <fstream>
 #include <new>
@@ -264,6 +266,39 @@ TEST_F(RealisticFrameTest, TheShadowListsHoldOpaqueAndTransmittingCastersWithThe
     // After the last tile the lists are empty again.
     EXPECT_TRUE(Feedback(m_renderer->m_listShadowCasters).empty());
     EXPECT_TRUE(Feedback(m_renderer->m_listTransmittingCasters).empty());
+}
+
+TEST_F(RealisticFrameTest, TheTextureCopiesOfTheRayPassesAreLimitedByTheQuality)
+{
+    Scene scene;
+    std::vector<unsigned char> rows(1024 * 1024 * 3, 90);
+    ZRBitmapDIB picture;
+    picture.Create(1024, 1024, 24, rows.data());
+    ZRMaterial* textured = scene.Material(ZRColor(0.5f, 0.5f, 0.5f, 0.0f));
+    textured->SetTextureBitmap(picture);
+    scene.Box(textured, ZRPoint3D(-0.5, -0.5, -0.5), ZRPoint3D(0.5, 0.5, 0.5));
+    // The first G-buffer is enough: the copies are made once per picture.
+    Set("DiagnoseID", 13);
+    struct Case
+    {
+        double quality;
+        int side;
+    };
+    for (const Case& c : {Case{0.5, 256}, Case{1.0, 1024}})
+    {
+        Set("Quality", c.quality);
+        int width = 0, height = 0;
+        m_renderer->afterPass = [&](RealisticRenderer&, int pass)
+        {
+            if (pass != 0 || g_textureTexelCache.size() != 1)
+                return;
+            width = g_textureTexelCache.begin()->second.width;
+            height = g_textureTexelCache.begin()->second.height;
+        };
+        Frame(scene);
+        EXPECT_EQ(c.side, width) << c.quality;
+        EXPECT_EQ(c.side, height) << c.quality;
+    }
 }
 
 TEST_F(RealisticFrameTest, ABrokenProgramInTheShaderFolderLeavesTheStyleSupported)
