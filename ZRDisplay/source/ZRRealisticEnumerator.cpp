@@ -261,8 +261,8 @@ bool ZRRealisticEnumerator::DiagnoseTarget(int id, int& layer, int& target)
     return true;
 }
 
-bool ZRRealisticEnumerator::FaceTransparency(const ZRTransformNode* placement,
-                                             double& transparency, double& reflection) const
+bool ZRRealisticEnumerator::FaceTransparency(const ZRTransformNode* placement, double& transparency,
+                                             double& reflection) const
 {
     transparency = 0.0;
     reflection = 0.0;

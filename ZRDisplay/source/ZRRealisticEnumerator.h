@@ -336,8 +336,7 @@ protected:
     void SetCameraUniforms(lumo::Shader& shader);
     // Reads a layer target into the shared read-back buffer, or uploads it from there.
     void ReadTarget(unsigned texture, float* floats, unsigned char* bytes);
-    void WriteTarget(unsigned texture, int target, const float* floats,
-                     const unsigned char* bytes);
+    void WriteTarget(unsigned texture, int target, const float* floats, const unsigned char* bytes);
     // One of the two CPU layers: mode 0 reflection (layer 2), 1 transmission (layer 1).
     void TraceLayer(int mode);
 

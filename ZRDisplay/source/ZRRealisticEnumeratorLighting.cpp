@@ -57,7 +57,8 @@ std::vector<float>& CasterRun(std::vector<std::vector<float>>& runs, std::size_t
 
 double UnitDot(const ZRPoint3D& n, const float* v)
 {
-    const double length = std::sqrt(double(v[0]) * v[0] + double(v[1]) * v[1] + double(v[2]) * v[2]);
+    const double length =
+        std::sqrt(double(v[0]) * v[0] + double(v[1]) * v[1] + double(v[2]) * v[2]);
     if (!(length > 0.0))
         return 0.0;
     return (n.x * v[0] + n.y * v[1] + n.z * v[2]) / length;
@@ -241,8 +242,8 @@ void ZRRealisticEnumerator::MeterExposure()
 
 void ZRRealisticEnumerator::EmitStudioLight(double strength)
 {
-    m_pEmitter->EmitStudioLight(m_dFullProjection, m_dFullModelView, m_nFullWidth,
-                                m_nFullHeight, kLightSolutionHits, strength);
+    m_pEmitter->EmitStudioLight(m_dFullProjection, m_dFullModelView, m_nFullWidth, m_nFullHeight,
+                                kLightSolutionHits, strength);
     BuildLightClusters();
 }
 
@@ -294,8 +295,7 @@ void ZRRealisticEnumerator::TraceLighting()
         message.SetAutoCloseTime(kDarkSceneMessageSeconds, IDOK);
         message.ShowMessage(MB_OK | MB_ICONWARNING);
         EmitStudioLight((kDarkSceneScale - m_exposure.lightScale) / kDarkSceneScale);
-        counts("before exposure (with studio light) \n %u (%u) photons \n %u (%u) clusters",
-               debug);
+        counts("before exposure (with studio light) \n %u (%u) photons \n %u (%u) clusters", debug);
         MeterExposure();
         exposureMessage();
         m_bShowMessageText = true;

@@ -135,8 +135,8 @@ TEST(RealisticQualityTest, PassCountsAndTextureLimitsFollowTheQuality)
         double quality;
         int passes;
     };
-    for (const Case& c : {Case{0.1, 1}, Case{0.3, 1}, Case{0.5, 6}, Case{0.67, 12},
-                          Case{0.84, 24}, Case{1.0, 48}, Case{-2.0, 1}, Case{7.0, 48}})
+    for (const Case& c : {Case{0.1, 1}, Case{0.3, 1}, Case{0.5, 6}, Case{0.67, 12}, Case{0.84, 24},
+                          Case{1.0, 48}, Case{-2.0, 1}, Case{7.0, 48}})
         EXPECT_EQ(c.passes, ZRRealisticEnumerator::AntiAliasPassCount(c.quality)) << c.quality;
     EXPECT_EQ(496, ZRRealisticEnumerator::TextureCacheSideLimit(0.5));
     EXPECT_EQ(4096, ZRRealisticEnumerator::TextureCacheSideLimit(1.0));
@@ -218,9 +218,9 @@ TEST_F(RealisticSettingsTest, ADarkSceneGetsTheStudioLightAndIsMeteredAgain)
         std::vector<double> studio;
         int meterings;
     };
-    for (const Case& c : {Case{true, true, 0.5, {(0.6 - 0.5) / 0.6}, 2},
-                          Case{true, true, 0.7, {}, 1}, Case{false, true, 0.5, {}, 1},
-                          Case{true, false, 0.5, {}, 1}})
+    for (const Case& c :
+         {Case{true, true, 0.5, {(0.6 - 0.5) / 0.6}, 2}, Case{true, true, 0.7, {}, 1},
+          Case{false, true, 0.5, {}, 1}, Case{true, false, 0.5, {}, 1}})
     {
         MeteredRenderer renderer(&m_di);
         renderer.m_bStudioLight = c.studioLight;
@@ -251,8 +251,8 @@ protected:
         m_materials.push_back(std::make_unique<ZRMaterial>(ZRString("m"), ZRColor()));
         m_materials.back()->SetTransparency(transparency);
         m_materials.back()->SetReflect(reflection);
-        m_owners.push_back(std::make_unique<ZRTransformNode>(
-            1u, ZRModmat(), 0.0, nullptr, m_materials.back().get(), ZRColor()));
+        m_owners.push_back(std::make_unique<ZRTransformNode>(1u, ZRModmat(), 0.0, nullptr,
+                                                             m_materials.back().get(), ZRColor()));
         return m_owners.back().get();
     }
     // A flat triangle in z = 0 of the area (vertex normals along the face normal unless
@@ -283,12 +283,12 @@ protected:
 TEST_F(RealisticShadowCasterTest, TrianglesAreSortedByTheLightTheyLetThrough)
 {
     ZRRealisticEnumerator renderer(&m_di);
-    Add(Owner(0.0, 0.0));                           // opaque
-    Add(Owner(1.0, 0.1));                           // glass: 0.9
-    Add(Owner(1.0, 0.0));                           // fully clear: no shadow
-    Add(Owner(0.5, 0.0), 2.0, true);                // curved: its smoothness darkens it
-    Add(Owner(0.0, 0.0)).flags = RaytraceTriangle::Visible;           // casts no shadow
-    Add(Owner(0.0, 0.0)).flags = RaytraceTriangle::CastsShadow;       // hidden
+    Add(Owner(0.0, 0.0));                                       // opaque
+    Add(Owner(1.0, 0.1));                                       // glass: 0.9
+    Add(Owner(1.0, 0.0));                                       // fully clear: no shadow
+    Add(Owner(0.5, 0.0), 2.0, true);                            // curved: its smoothness darkens it
+    Add(Owner(0.0, 0.0)).flags = RaytraceTriangle::Visible;     // casts no shadow
+    Add(Owner(0.0, 0.0)).flags = RaytraceTriangle::CastsShadow; // hidden
     EXPECT_NEAR(0.9, renderer.TriangleTransmission(g_sampleTriangles[1]), 1e-12);
 
     ZRRealisticEnumerator::ShadowCasterLists lists;

@@ -215,6 +215,9 @@ void ZRRealisticEnumerator::DrawMaterialColorLayer(ZRNodeList* list)
 {
     BindTarget(m_layerTargets[0][TargetMaterialColor]);
     lumo::Shader& shader = m_shaders[ProgramMaterialColor];
+    // A program that could not be loaded draws nothing (the load was logged).
+    if (shader.GetProgram() == 0)
+        return;
     shader.Use();
     shader.SetUniform1i("textureMap", 0);
     shader.SetUniform1f("gamma", 2.0f);
@@ -248,6 +251,8 @@ void ZRRealisticEnumerator::DrawMaterialParameterLayer(ZRNodeList* list)
     glClearColor(0.75f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     lumo::Shader& shader = m_shaders[ProgramMaterialParameter];
+    if (shader.GetProgram() == 0)
+        return;
     shader.Use();
     shader.SetUniform1i("textureMap", 0);
     shader.SetUniform1f("gamma", 1.0f);
@@ -261,6 +266,8 @@ void ZRRealisticEnumerator::DrawWorldNormalLayer(ZRNodeList* list)
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     lumo::Shader& shader = m_shaders[ProgramWorldSpaceNormal];
+    if (shader.GetProgram() == 0)
+        return;
     shader.Use();
     shader.SetUniform1i("textureMap", 0);
     shader.SetUniform1i("noiseMap", 1);
@@ -284,6 +291,17 @@ void ZRRealisticEnumerator::DrawWorldNormalLayer(ZRNodeList* list)
 void ZRRealisticEnumerator::DrawWorldPositionLayers(ZRNodeList* list)
 {
     lumo::Shader& shader = m_shaders[ProgramWorldSpacePosition];
+    if (shader.GetProgram() == 0)
+    {
+        // No surface in any layer: each target as cleared.
+        for (int layer = 0; layer < kLayerCount; ++layer)
+        {
+            BindTarget(m_layerTargets[layer][TargetWorldPosition]);
+            glClearColor(0.0f, 0.0f, 0.0f, layer == 0 ? 1.0f : 0.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        return;
+    }
     shader.Use();
     shader.SetUniform1i("textureMap", 0);
     shader.SetUniform1i("worldSpaceNormMap", 1);

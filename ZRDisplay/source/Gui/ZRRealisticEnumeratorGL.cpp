@@ -245,9 +245,8 @@ void ZRRealisticEnumerator::InitEnumeration(ZR_GLDRAW_MODE mode)
     if (m_bEnableDebugMessages)
     {
         ZRString text;
-        text.Format("antialiasing: %u\n width x height: %u x %u\n ",
-                    static_cast<unsigned>(passes), static_cast<unsigned>(m_nWidth),
-                    static_cast<unsigned>(m_nHeight));
+        text.Format("antialiasing: %u\n width x height: %u x %u\n ", static_cast<unsigned>(passes),
+                    static_cast<unsigned>(m_nWidth), static_cast<unsigned>(m_nHeight));
         ShowDebugMessage(text);
     }
     glPolygonOffset(0.0f, 0.0f);
@@ -300,8 +299,8 @@ void ZRRealisticEnumerator::CreateFrameTargets()
     const auto make = [this](unsigned& texture, GLint format)
     {
         ReleaseRealisticTexture(texture);
-        texture = ZRDisplayInterface::CreateEmptyTextureMap(m_nWidth, m_nHeight, format,
-                                                            GL_NEAREST, GL_CLAMP_TO_EDGE);
+        texture = ZRDisplayInterface::CreateEmptyTextureMap(m_nWidth, m_nHeight, format, GL_NEAREST,
+                                                            GL_CLAMP_TO_EDGE);
     };
     make(m_texDepth, depth);
     for (auto& layer : m_layerTargets)

@@ -303,17 +303,30 @@ TEST_F(RealisticFrameTest, TheTextureCopiesOfTheRayPassesAreLimitedByTheQuality)
 
 TEST_F(RealisticFrameTest, ABrokenProgramInTheShaderFolderLeavesTheStyleSupported)
 {
-    // Programs of the shader folder are the user's to fix: the frame goes on without them.
+    // Programs of the shader folder are the user's to fix: the frame goes on without them,
+    // and what they would have drawn stays empty.
     zr::test::TempFolder folder;
     std::ofstream(folder.File("realistic_deferred_worldSpacePosition.vert")) << "not glsl\n";
     std::ofstream(folder.File("realistic_deferred_worldSpacePosition.frag")) << "not glsl\n";
     Set("ShaderDebug", true);
     Set("ShaderDirectory", CString(folder.Path().c_str()));
+    std::vector<float> positions;
+    m_renderer->afterPass = [&](RealisticRenderer& r, int pass)
+    {
+        if (pass == 6)
+            positions =
+                r.ReadTexture(r.m_layerTargets[0][ZRRealisticEnumerator::TargetWorldPosition]);
+    };
     Frame(m_scene);
     EXPECT_TRUE(m_renderer->IsSupported());
     EXPECT_EQ(RecomputedPasses(1), m_renderer->passes);
-    EXPECT_EQ(0u, m_renderer->GetShader(ZRRealisticEnumerator::ProgramWorldSpacePosition)
-                      .GetProgram());
+    EXPECT_EQ(GLenum(GL_NO_ERROR), glGetError());
+    // Without its program the layer holds no surface.
+    ASSERT_FALSE(positions.empty());
+    EXPECT_EQ(0.0f, At(positions, 32, 32)[2]);
+    EXPECT_EQ(1.0f, At(positions, 32, 32)[3]);
+    EXPECT_EQ(0u,
+              m_renderer->GetShader(ZRRealisticEnumerator::ProgramWorldSpacePosition).GetProgram());
     EXPECT_FALSE(m_renderer->LoadShaders());
     EXPECT_TRUE(m_renderer->IsSupported());
 

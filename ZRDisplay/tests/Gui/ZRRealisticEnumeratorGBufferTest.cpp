@@ -60,8 +60,14 @@ ZRTransformNode* Cell(Scene& scene, int cell, ZRMaterial* material)
 }
 
 // The pixel at the centre of a cell.
-int CellX(int cell) { return 32 + (cell % 3 - 1) * 21; }
-int CellY(int cell) { return 32 + (cell / 3 - 1) * 21; }
+int CellX(int cell)
+{
+    return 32 + (cell % 3 - 1) * 21;
+}
+int CellY(int cell)
+{
+    return 32 + (cell / 3 - 1) * 21;
+}
 
 TEST_F(RealisticGBufferTest, TheLayerCoefficientsSplitEachSurface)
 {
@@ -240,8 +246,8 @@ TEST_F(RealisticGBufferTest, BatchedPlacementsFillTheTwelveTargetsAsPlacementByP
             if (i == 20)
                 material->SetTransparency(0.3);
         }
-        ZRTransformNode* placed = scene.Box(material, ZRPoint3D(-0.6, -0.6, -0.6),
-                                            ZRPoint3D(0.6, 0.6, 0.6), m, colour);
+        ZRTransformNode* placed =
+            scene.Box(material, ZRPoint3D(-0.6, -0.6, -0.6), ZRPoint3D(0.6, 0.6, 0.6), m, colour);
         if (i == 7)
             placed->SetFlag(16, true);
         if (i == 13)
