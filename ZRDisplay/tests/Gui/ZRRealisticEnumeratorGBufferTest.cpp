@@ -1,6 +1,7 @@
 // Scope: the realistic renderer's G-buffer on the off-screen context, read back from its
 // targets: the three layer coefficients of transparency, reflection and Fresnel reflection,
 // surfaces too clear to draw and texels keyed out by alpha, the parameter and colour targets,
+// clip planes,
 // decoded world positions against gluUnProject, and a grid of placed boxes drawn in batches
 // against placement by placement in all twelve targets.
 #include "RealisticRendererFixture.h"
@@ -175,6 +176,24 @@ TEST_F(RealisticGBufferTest, ColourParameterAndNormalTargetsAndTexelsKeyedOut)
     EXPECT_EQ(1.0f, At(m_drawn[0][R::TargetWorldPosition], x, y)[3]);
     EXPECT_EQ(0.0f, At(m_drawn[0][R::TargetWorldPosition], x, y)[2]);
     EXPECT_EQ(0.0f, At(m_drawn[2][R::TargetWorldPosition], x, y)[3]);
+}
+
+TEST_F(RealisticGBufferTest, AViewsClipPlanesCutItsSurfacesInEveryTarget)
+{
+    Scene scene;
+    scene.Box(scene.Material(ZRColor(0.5f, 0.5f, 0.5f, 0.0f)), ZRPoint3D(-0.5, -0.5, -0.5),
+              ZRPoint3D(0.5, 0.5, 0.5));
+    // Keeps x >= 0: the box's left half is cut away in every target.
+    const ZRPoint4D plane(1, 0, 0, 0);
+    m_view->SetClipPlanes(&plane, 1);
+    m_view->EnableClipPlanes();
+    Capture(scene);
+    for (int layer = 0; layer < 3; ++layer)
+        EXPECT_EQ(layer == 0 ? 1.0f : 0.0f, At(m_drawn[layer][R::TargetWorldPosition], 24, 32)[3]);
+    EXPECT_EQ(0.0f, At(m_drawn[0][R::TargetWorldNormal], 24, 32)[2]);
+    EXPECT_NEAR(0.75f, At(m_drawn[0][R::TargetMaterialParameter], 24, 32)[0], 1.0f / 255);
+    EXPECT_NEAR(1.0f, At(m_drawn[0][R::TargetWorldNormal], 40, 32)[2], 1e-5f);
+    m_view->m_vClipPlanes.clear();
 }
 
 TEST_F(RealisticGBufferTest, DecodedPositionsOfAFloorAreItsPixelsUnprojected)
