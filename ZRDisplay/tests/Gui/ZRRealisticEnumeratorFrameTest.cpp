@@ -1,8 +1,8 @@
 // Scope: frames of the realistic renderer (render mode 8) on the off-screen context: the
 // antialiasing passes and previews of the quality, an unchanged view that only composes the
-// kept picture, the "DiagnoseID" pictures, a cancelled frame keeping the last complete
-// picture, running out of memory, the shadow display lists and texture copies of pass 0, a
-// broken program of the shader folder, and the mode table.
+// kept picture, off-screen frames, the "DiagnoseID" pictures, a cancelled frame keeping the
+// last complete picture, running out of memory, the shadow display lists and texture copies of
+// pass 0, a broken program of the shader folder, and the mode table.
 #include "RealisticRendererFixture.h"
 
 #include "CWinApp.h"
@@ -109,6 +109,18 @@ TEST_F(RealisticFrameTest, AnUnchangedViewOnlyComposesTheKeptPicture)
     Frame(m_scene);
     EXPECT_EQ(RecomputedPasses(1), m_renderer->passes);
     EXPECT_NEAR(1.0f, Pixel(32, 32)[0], 1.0f / 255);
+}
+
+TEST_F(RealisticFrameTest, OffScreenEveryFrameIsRecomputedWithoutPreviews)
+{
+    Set("Quality", 0.5);
+    m_view->m_bRenderToPBuffer = true;
+    Frame(m_scene);
+    EXPECT_EQ(RecomputedPasses(6), m_renderer->passes);
+    EXPECT_EQ(0, m_renderer->previews);
+    Frame(m_scene);
+    EXPECT_EQ(RecomputedPasses(6), m_renderer->passes);
+    m_view->m_bRenderToPBuffer = false;
 }
 
 TEST_F(RealisticFrameTest, DiagnoseIdsShowATargetOfTheFirstPassAndThirteenShowsNothing)
