@@ -5,9 +5,11 @@
 #include "InputApi.h"
 #include "WxWindowLink.h"
 
+#include <wx/settings.h>
 #include <wx/treectrl.h>
 
 #include <functional>
+#include <set>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
@@ -48,6 +50,8 @@ struct CTreeCtrl::Data
     zr::treeview::WxTree* tree = nullptr;
     wxTreeItemId root;
     HTREEITEM drop = nullptr;
+    // The items shown with the cut look.
+    std::set<HTREEITEM> cut;
     CImageList* normal = nullptr;
     CImageList* state = nullptr;
 };
@@ -238,6 +242,7 @@ BOOL CTreeCtrl::DeleteItem(HTREEITEM hItem)
             announce(c);
         if (zr::treeview::ToHandle(id) == m_pData->drop)
             m_pData->drop = nullptr;
+        m_pData->cut.erase(zr::treeview::ToHandle(id));
         OnDeleteItem(zr::treeview::ToHandle(id));
     };
     const wxTreeItemId id(hItem);
@@ -308,6 +313,8 @@ UINT CTreeCtrl::GetItemState(HTREEITEM hItem, UINT nStateMask) const
         state |= TVIS_SELECTED;
     if (hItem == m_pData->drop)
         state |= TVIS_DROPHILITED;
+    if (m_pData->cut.count(hItem) != 0)
+        state |= TVIS_CUT;
     if (tree->IsBold(id))
         state |= TVIS_BOLD;
     if (tree->IsExpanded(id))
@@ -336,6 +343,16 @@ BOOL CTreeCtrl::SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask)
     }
     if (nStateMask & TVIS_BOLD)
         tree->SetItemBold(id, (nState & TVIS_BOLD) != 0);
+    if (nStateMask & TVIS_CUT)
+    {
+        const bool cut = (nState & TVIS_CUT) != 0;
+        if (cut)
+            m_pData->cut.insert(hItem);
+        else
+            m_pData->cut.erase(hItem);
+        tree->SetItemTextColour(id, wxSystemSettings::GetColour(cut ? wxSYS_COLOUR_GRAYTEXT
+                                                                    : wxSYS_COLOUR_WINDOWTEXT));
+    }
     if (nStateMask & TVIS_EXPANDED)
         Expand(hItem, (nState & TVIS_EXPANDED) ? TVE_EXPAND : TVE_COLLAPSE);
     if (nStateMask & TVIS_STATEIMAGEMASK)
