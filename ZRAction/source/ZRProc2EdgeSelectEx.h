@@ -14,7 +14,9 @@ public:
     ZRProc2EdgeSelectEx(int count, UINT* ids);
     ~ZRProc2EdgeSelectEx() override;
 
-    // Index 0 or 1; null for any other index.
+    // Index 0 or 1; null for any other index. Without an index: the single-edge tool's pair.
+    using ZRProcEdgeSelectEx::SelEdge;
+    using ZRProcEdgeSelectEx::SelNode;
     ZRBaseEdge* SelEdge(int index) const;
     ZRBaseNode* SelNode(int index) const;
 
