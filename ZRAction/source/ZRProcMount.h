@@ -42,6 +42,7 @@ public:
     ZRBaseNode* CreateFaceNode(ZRBaseNode* node, ZRBaseFace* face, bool rect) override;
 
     using ZRProcSelectEx::GetMessageString;
+    using ZRProcSelectEx::GetSelList;
     using ZRProcSelectEx::Update;
 
 protected:

@@ -22,6 +22,7 @@
 #include "ZRBaseView.h"
 #include "ZRCube.h"
 #include "ZRDisplayInterface.h"
+#include "ZREvent.h"
 #include "ZRGeoEntity.h"
 #include "ZRGeoGroup.h"
 #include "ZRMessage.h"
@@ -154,6 +155,15 @@ public:
     {
         Create(frame, doc);
         OnInitialUpdate();
+    }
+
+    // Called with every message of the view (scripts hand events to waiting tools through it).
+    std::function<void(UINT)> onMessage;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (onMessage)
+            onMessage(message);
+        return ZRBaseView::WindowProc(message, wParam, lParam);
     }
 
 protected:
@@ -289,6 +299,8 @@ protected:
         zr::SetMessageService(previousMessages);
         zr::SetMessageBoxHandler(previousBoxHandler);
         Manager().FlushEventQueue();
+        for (auto& view : views)
+            view->onMessage = nullptr;
         model->SelectList().Clear(true);
         nodes.clear();
         faces.clear();
@@ -352,6 +364,22 @@ protected:
         ScriptRelease(view, x1, y1);
     }
     void ScriptEscape(CWnd* view) { Script(view, WM_CHAR, 27, 1); }
+    // An event for the waiting tool, made when its turn in the script comes.
+    void ScriptEvent(ActionView* view, std::function<ZREvent*()> make)
+    {
+        injected.push_back(std::move(make));
+        view->onMessage = [this](UINT message)
+        {
+            if (message == WM_USER && nextInjected < injected.size())
+                Manager().CreateEvent(injected[nextInjected++]());
+        };
+        Script(view, WM_USER);
+    }
+    // The OK of the tool's dialog bar.
+    void ScriptOk(ActionView* view)
+    {
+        ScriptEvent(view, [] { return new ZREventNotify(66, 0); });
+    }
 
     // The view point of a pixel of the views (ten view units a pixel, y up).
     static ZRPoint2D ViewOf(int x, int y) { return ZRPoint2D(10.0 * x, 10.0 * (100 - y)); }
@@ -434,6 +462,8 @@ protected:
     std::unique_ptr<ActionView> views[4];
     std::vector<std::unique_ptr<ZRTransformNode>> nodes;
     std::vector<std::unique_ptr<ZRBaseFace>> faces;
+    std::vector<std::function<ZREvent*()>> injected;
+    size_t nextInjected = 0;
     RecordingChoices choices;
     RecordingMessages messages;
     uint64_t time = 0;
