@@ -15,7 +15,8 @@
 
 namespace
 {
-// Posted by the initialisation: the list takes the mouse once the dialog is on the screen.
+// Posted by the initialisation: once the dialog is on the screen it goes to its point and the
+// list takes the mouse.
 constexpr UINT kCaptureMouse = WM_USER + 17;
 } // namespace
 
@@ -77,6 +78,9 @@ LRESULT ZRObjectSelectDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
 {
     if (message == kCaptureMouse)
     {
+        // The modal run centres a new dialog: it goes to its point again once it is shown.
+        if (m_pWxWindow != nullptr)
+            m_pWxWindow->Move(m_nScreenX, m_nScreenY);
         // The toolkit grabs the mouse only for a window on the screen.
         if (IsWindowVisible() && m_cListBox.GetSafeHwnd() != nullptr)
             ::SetCapture(m_cListBox.GetSafeHwnd());

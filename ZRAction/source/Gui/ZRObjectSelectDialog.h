@@ -2,6 +2,7 @@
 // the mouse and highlights the object under it.
 #pragma once
 
+#include "ZRActionExport.h"
 #include "CBCGPDialog.h"
 #include "CImageList.h"
 #include "CPoint.h"
@@ -14,7 +15,7 @@ class ZRObject;
 
 // Template 2763 with the list 1676. The dialog holds the mouse while it is open: hovering
 // chooses, releasing the button ends it; the chosen object is read afterwards.
-class ZRObjectSelectDialog : public CBCGPDialog
+class ZRACTION_API ZRObjectSelectDialog : public CBCGPDialog
 {
 public:
     static constexpr UINT TemplateId = 2763;
@@ -58,7 +59,7 @@ protected:
 // through user groups only, or every ancestor with the ignore-user-group flag). It runs in its
 // constructor on a list holding exactly one node, which then stands for the chosen object;
 // any other list is left as it is.
-class ZRSubgroupSelectDialog : public ZRObjectSelectDialog
+class ZRACTION_API ZRSubgroupSelectDialog : public ZRObjectSelectDialog
 {
 public:
     ZRSubgroupSelectDialog(const CPoint& screen, ZRSelectList* list, ZRDisplayInterface* display,

@@ -2,6 +2,7 @@
 // follows the mouse and highlights the object under it in the views.
 #pragma once
 
+#include "ZRActionExport.h"
 #include "CListBox.h"
 #include "ZRSelectList.h"
 
@@ -16,7 +17,7 @@ class ZRSelectNode;
 // Each item stands for an object (its name as text, its record of image and object kept
 // beside it). The item under the mouse becomes the selected item and its object is
 // highlighted in the views; releasing the button ends the dialog that holds the list.
-class ZRObjectSelectListBox : public CListBox
+class ZRACTION_API ZRObjectSelectListBox : public CListBox
 {
 public:
     struct Record

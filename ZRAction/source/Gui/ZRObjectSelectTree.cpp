@@ -250,20 +250,27 @@ HTREEITEM ZRObjectSelectTree::GetNextItem(HTREEITEM item, UINT code) const
 
 void ZRObjectSelectTree::SetSelected(HTREEITEM item, bool selected)
 {
-    auto* tree = GetWxTree();
-    if (tree == nullptr || item == nullptr || IsItemSelected(item) == selected)
+    if (item == nullptr || IsItemSelected(item) == selected)
         return;
-    // The toolkit makes a newly selected item its current item: the caret is put back.
-    const wxTreeItemId caret = tree->GetFocusedItem();
     SetItemState(item, selected ? TVIS_SELECTED : 0, TVIS_SELECTED);
-    if (caret.IsOk() && tree->GetFocusedItem() != caret)
-        tree->SetFocusedItem(caret);
 }
 
 void ZRObjectSelectTree::SetCaret(HTREEITEM item)
 {
     if (item != nullptr)
         SelectItem(item);
+}
+
+void ZRObjectSelectTree::PlaceCaret(HTREEITEM item)
+{
+    const HTREEITEM old = GetCaretItem();
+    if (item == nullptr || item == old)
+        return;
+    const bool oldSelected = IsItemSelected(old);
+    const bool itemSelected = IsItemSelected(item);
+    SelectItem(item);
+    SetSelected(old, oldSelected);
+    SetSelected(item, itemSelected);
 }
 
 void ZRObjectSelectTree::DeselectDescendants(HTREEITEM item)
@@ -324,6 +331,7 @@ BOOL ZRObjectSelectTree::SelectItems(HTREEITEM first, HTREEITEM last)
         else
             SetSelected(*it, false);
     }
+
     return 1;
 }
 
@@ -418,7 +426,7 @@ bool ZRObjectSelectTree::OnTreeKey(UINT key, bool shift)
             if (page || !bothSelected)
                 SelectItems(m_hAnchor, target);
             else
-                GetWxTree()->SetFocusedItem(wxTreeItemId(target));
+                PlaceCaret(target);
             NotifyChanged();
         }
         else
@@ -490,10 +498,14 @@ void ZRObjectSelectTree::CenterMouse()
     RECT text{};
     if (tree == nullptr || caret == nullptr || !GetItemRect(caret, &text, TRUE))
         return;
-    POINT saved{0, 0};
-    ::GetCursorPos(&saved);
-    m_ptSavedCursor = CPoint(saved);
-    m_bMouseCentred = true;
+    // The cursor goes back to where it was before the first centring.
+    if (!m_bMouseCentred)
+    {
+        POINT saved{0, 0};
+        ::GetCursorPos(&saved);
+        m_ptSavedCursor = CPoint(saved);
+        m_bMouseCentred = true;
+    }
     const wxPoint centre =
         tree->ClientToScreen(wxPoint((text.left + text.right) / 2, (text.top + text.bottom) / 2));
     ::SetCursorPos(centre.x, centre.y);

@@ -2,6 +2,7 @@
 // selection under the rule that a selected item never has a selected ancestor or descendant.
 #pragma once
 
+#include "ZRActionExport.h"
 #include "CPoint.h"
 #include "CTreeCtrl.h"
 #include "ZRSelectList.h"
@@ -16,7 +17,7 @@ class ZRObject;
 // "Selected" is the selected state of an item; the caret is the tree's current item. Clicks on
 // an item's icon or label select it alone, with Ctrl toggle it and with Shift select the range
 // from the anchor; the selection is highlighted in the views of the active document.
-class ZRObjectSelectTree : public CTreeCtrl
+class ZRACTION_API ZRObjectSelectTree : public CTreeCtrl
 {
     DECLARE_DYNAMIC(ZRObjectSelectTree)
 
@@ -103,6 +104,8 @@ protected:
     void SetSelected(HTREEITEM item, bool selected);
     // The caret moves (the toolkit's selection of it, as the platform's trees do).
     void SetCaret(HTREEITEM item);
+    // The caret moves; no item's selected state changes.
+    void PlaceCaret(HTREEITEM item);
     // The visible items in order.
     std::vector<HTREEITEM> VisibleItems() const;
     // Deselects every descendant of the item, shown or not.

@@ -20,8 +20,10 @@
 
 namespace
 {
-// Posted by the run-intelligence button's click.
+// Posted by the run-intelligence button's click, and by the initialisation to place the dialog
+// once it is shown.
 constexpr UINT kRunIntelligenceClicked = WM_USER + 18;
+constexpr UINT kPlaceAgain = WM_USER + 19;
 
 // The tree in the placeholder's place with its image list (the object bitmap as image 0).
 void SetUpTree(CWnd* dialog, ZRObjectSelectTree& tree, CImageList& images)
@@ -38,26 +40,49 @@ void SetUpTree(CWnd* dialog, ZRObjectSelectTree& tree, CImageList& images)
     tree.SetImageList(&images, TVSIL_NORMAL);
 }
 
-// Moves the dialog to the point, kept on the primary screen; moving and sizing it afterwards
-// draw the tree's selection again.
-void PlaceAndFollow(CWnd* dialog, ZRObjectSelectTree& tree, int x, int y)
+// Moves the dialog to the point, kept on the primary screen.
+void Place(CWnd* dialog, int x, int y)
 {
     wxWindow* window = dialog->m_pWxWindow;
     if (window == nullptr)
         return;
+    // The size the dialog shows with.
+    window->Fit();
     const wxRect screen = wxDisplay(0u).GetGeometry();
     const RECT area{screen.GetLeft(), screen.GetTop(), screen.GetRight() + 1,
                     screen.GetBottom() + 1};
     const wxSize size = window->GetSize();
     const CPoint at = zr::action::PlaceOnScreen(CPoint(x, y), size.x, size.y, area);
     window->Move(at.x, at.y);
-    const auto redraw = [&tree](wxEvent& event)
+}
+
+// Places the dialog, and again once it is shown (the modal run centres a new dialog); from
+// then on moving and sizing it draw the tree's selection again.
+void PlaceAndFollow(CWnd* dialog, ZRObjectSelectTree& tree, int x, int y)
+{
+    Place(dialog, x, y);
+    dialog->PostMessage(kPlaceAgain, WPARAM(x), LPARAM(y));
+    if (wxWindow* window = dialog->m_pWxWindow)
     {
-        event.Skip();
-        tree.DrawSelection();
-    };
-    window->Bind(wxEVT_MOVE, redraw);
-    window->Bind(wxEVT_SIZE, redraw);
+        const auto redraw = [&tree](wxEvent& event)
+        {
+            event.Skip();
+            tree.DrawSelection();
+        };
+        window->Bind(wxEVT_MOVE, redraw);
+        window->Bind(wxEVT_SIZE, redraw);
+    }
+}
+
+// The posted placement: false for any other message.
+bool PlaceAgain(CWnd* dialog, ZRObjectSelectTree& tree, UINT message, WPARAM x, LPARAM y)
+{
+    if (message != kPlaceAgain)
+        return false;
+    Place(dialog, int(x), int(y));
+    // The cursor goes to the picked item where it is now shown.
+    tree.CenterMouse();
+    return true;
 }
 
 void CaptionFromString(CWnd* dialog, UINT captionId)
@@ -110,16 +135,15 @@ BOOL ZRTreeObjectSelectDialog::OnInitDialog()
         button->ShowWindow(SW_HIDE);
     for (ZRObject* object : m_arrCandidates)
         m_cTree.InsertObject(TVI_ROOT, object, 0);
-    if (m_pWxWindow != nullptr)
-        m_pWxWindow->Layout();
     PlaceAndFollow(this, m_cTree, m_nScreenX, m_nScreenY);
-    m_cTree.CenterMouse();
     ::ReleaseCapture();
     return TRUE;
 }
 
 LRESULT ZRTreeObjectSelectDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (PlaceAgain(this, m_cTree, message, wParam, lParam))
+        return 0;
     if (message == WM_DESTROY)
         ::ReleaseCapture();
     return CBCGPDialog::WindowProc(message, wParam, lParam);
@@ -223,10 +247,7 @@ BOOL ZRTreeSubgroupSelectDialog::OnInitDialog()
         button->EnableWindow(CheckIntelligence());
         button->ShowWindow(SW_SHOW);
     }
-    if (m_pWxWindow != nullptr)
-        m_pWxWindow->Layout();
     PlaceAndFollow(this, m_cTree, m_nScreenX, m_nScreenY);
-    m_cTree.CenterMouse();
     m_cTree.LockDrawSelection(false);
     m_cTree.DrawSelection();
     ::ReleaseCapture();
@@ -235,6 +256,8 @@ BOOL ZRTreeSubgroupSelectDialog::OnInitDialog()
 
 LRESULT ZRTreeSubgroupSelectDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (PlaceAgain(this, m_cTree, message, wParam, lParam))
+        return 0;
     if (message == kRunIntelligenceClicked)
     {
         m_bRunIntelligence = true;

@@ -2,6 +2,7 @@
 // choice in tree form, opened at a screen point and kept on the screen.
 #pragma once
 
+#include "ZRActionExport.h"
 #include "CBCGPDialog.h"
 #include "CImageList.h"
 #include "CPoint.h"
@@ -27,7 +28,7 @@ constexpr UINT kRunIntelligenceCommand = 32830;
 } // namespace zr::action
 
 // The candidates as one level of the tree, single selection; OK takes the selected object.
-class ZRTreeObjectSelectDialog : public CBCGPDialog
+class ZRACTION_API ZRTreeObjectSelectDialog : public CBCGPDialog
 {
 public:
     ZRTreeObjectSelectDialog(const CPoint& screen, ZRDisplayInterface* display, UINT captionId);
@@ -59,7 +60,7 @@ protected:
 // constructor on a list holding exactly one node: OK replaces the list by the objects chosen,
 // Cancel empties it. The run-intelligence button ends it with OK and has the main window run
 // the intelligence of the new selection.
-class ZRTreeSubgroupSelectDialog : public CBCGPDialog
+class ZRACTION_API ZRTreeSubgroupSelectDialog : public CBCGPDialog
 {
 public:
     ZRTreeSubgroupSelectDialog(const CPoint& screen, ZRSelectList* list,
