@@ -4,6 +4,8 @@
 #include "Ray.h"
 #include "SampleStore.h"
 #include "ZRColor.h"
+#include "ZRFrameInfo.h"
+#include "ZRPoint3D.h"
 
 #include <cmath>
 #include <cstddef>
@@ -60,3 +62,18 @@ ZRColor SampleEnvironment(const Ray& ray, const ZRPoint3D& direction, double ran
         (static_cast<std::size_t>(row) * width + static_cast<std::size_t>(column)) * 4;
     return ZRColor(pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1.0f);
 }
+
+namespace zrdisplay
+{
+
+ZRPoint3D EscapedRayColour(const ZRFrameInfo* frame, const Ray& ray)
+{
+    // A parallel view has no angles of view to place the picture by.
+    if (frame == nullptr || !frame->m_bPerspective)
+        return ZRPoint3D(1.0, 1.0, 1.0);
+    const ZRColor c = SampleEnvironment(ray, frame->m_vPassDirection, frame->m_vFieldOfView.x,
+                                        frame->m_vFieldOfView.y);
+    return ZRPoint3D(c.r, c.g, c.b);
+}
+
+} // namespace zrdisplay

@@ -8,6 +8,7 @@
 #include "SamplingRoutines.h"
 #include "ZRProgressBar.h"
 
+#include <algorithm>
 #include <cmath>
 
 int g_nRayPassThreads = 1;
@@ -89,6 +90,22 @@ ZRPoint3D PerturbGlossyDirection(RayPassWorker& worker, const ZRPoint3D& r, doub
         break;
     }
     return r + offset * (0.2 * blur);
+}
+
+ZRPoint3D MetallicTint(const ZRPoint3D& colour, const ZRPoint3D& surface)
+{
+    const double m = std::max({surface.x, surface.y, surface.z});
+    if (!(m > 0.0))
+        return colour;
+    return ZRPoint3D(colour.x * surface.x / m, colour.y * surface.y / m, colour.z * surface.z / m);
+}
+
+std::uint8_t FractionToByte(double value)
+{
+    const double scaled = 255.0 * value;
+    if (!(scaled > 0.0))
+        return 0;
+    return scaled >= 255.0 ? std::uint8_t{255} : static_cast<std::uint8_t>(scaled);
 }
 
 } // namespace zrdisplay

@@ -133,4 +133,11 @@ ZRDISPLAY_API bool PrimaryRay(const double* inverse, int width, int height, doub
 ZRDISPLAY_API ZRPoint3D PerturbGlossyDirection(RayPassWorker& worker, const ZRPoint3D& r,
                                                double blur, int samplingMode);
 
+// The metallic tint of a reflection: colour multiplied component by component by surface over
+// surface's largest component; colour itself when that is not above 0 (a black surface).
+ZRDISPLAY_API ZRPoint3D MetallicTint(const ZRPoint3D& colour, const ZRPoint3D& surface);
+// A fraction as a byte of the passes' outputs: 255 value truncated toward zero, held to
+// 0..255 (a value that is not a number gives 0).
+ZRDISPLAY_API std::uint8_t FractionToByte(double value);
+
 } // namespace zrdisplay

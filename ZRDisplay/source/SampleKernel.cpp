@@ -2,12 +2,17 @@
 #include "SampleKernel.h"
 
 #include "AmbientOcclusionWorker.h"
+#include "MirrorReflectionWorker.h"
 #include "RayPassGuard.h"
 #include "SampleTables.h"
+#include "SecondaryRayWorker.h"
 
 SampleKernel::SampleKernel()
 {
     m_routines[PassAmbientOcclusion] = &AmbientOcclusionWorker;
+    m_routines[PassMirrorReflection] = &MirrorReflectionWorker;
+    m_routines[PassSecondaryRays] = &SecondaryRayWorker;
+    m_routines[PassSecondaryRaysFromGBuffer] = &SecondaryRayWorkerFromGBuffer;
 }
 
 void SampleKernel::Build(ZRFrameInfo* frame)

@@ -43,8 +43,10 @@ public:
         PassCount
     };
 
-    // Ambient occlusion runs AmbientOcclusionWorker; the other passes have no routine until
-    // their renderer's code sets one.
+    // Ambient occlusion runs AmbientOcclusionWorker, the mirror colours MirrorReflectionWorker,
+    // the reflection and transmission layers SecondaryRayWorker and
+    // SecondaryRayWorkerFromGBuffer; the design reflections have no routine until their
+    // renderer's code sets one.
     SampleKernel();
 
     // Keeps the frame record (not owned; it outlives the kernel's passes), selects the

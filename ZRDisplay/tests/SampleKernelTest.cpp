@@ -411,7 +411,10 @@ TEST_F(SampleKernelTest, GBufferLaunchersCoverTheFramesImageWithTheirRoutineAndM
          3, 0},
     };
 
-    // Until their routines are set the passes start no worker.
+    // Without a routine a pass starts no worker.
+    for (const SampleKernel::Pass pass :
+         {SampleKernel::PassSecondaryRays, SampleKernel::PassSecondaryRaysFromGBuffer})
+        kernel.SetPassRoutine(pass, nullptr);
     for (const Case& c : cases)
     {
         reset();

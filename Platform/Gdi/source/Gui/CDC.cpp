@@ -4,6 +4,7 @@
 #include "GdiWx.h"
 
 #include <wx/bitmap.h>
+#include <wx/control.h>
 #include <wx/dc.h>
 #include <wx/image.h>
 
@@ -103,7 +104,10 @@ int CDC::DrawText(LPCSTR text, RECT* rect, UINT format)
         align |= wxALIGN_CENTER_VERTICAL;
     const RECT r = ToDeviceRect(*rect);
     const wxRect box(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    m_pWxDC->DrawLabel(wxString::FromUTF8(text), box, align);
+    wxString label = wxString::FromUTF8(text);
+    if (format & DT_END_ELLIPSIS)
+        label = wxControl::Ellipsize(label, *m_pWxDC, wxELLIPSIZE_END, box.width);
+    m_pWxDC->DrawLabel(label, box, align);
     return m_pWxDC->GetCharHeight();
 }
 

@@ -115,7 +115,8 @@ public:
     // Text at (x, y), its top-left corner, in the text colour; with OPAQUE on the background
     // colour.
     BOOL TextOut(int x, int y, LPCSTR text);
-    // Text in a rectangle: DT_CENTER, DT_RIGHT, DT_VCENTER, DT_SINGLELINE are honoured.
+    // Text in a rectangle: DT_CENTER, DT_RIGHT, DT_VCENTER, DT_SINGLELINE are honoured;
+    // DT_END_ELLIPSIS shortens a text wider than the rectangle to fit, ending in "...".
     int DrawText(LPCSTR text, RECT* rect, UINT format);
     // A dotted rectangle inside the edges of rect, in the text colour (the focus frame).
     void DrawFocusRect(const RECT* rect);
@@ -213,3 +214,4 @@ private:
 #define DT_VCENTER 0x0004
 #define DT_SINGLELINE 0x0020
 #define DT_NOPREFIX 0x0800
+#define DT_END_ELLIPSIS 0x00008000u

@@ -183,3 +183,26 @@ BOOL CComboBox::SetEditSel(int nStartChar, int nEndChar)
     entry->SetSelection(nStartChar, nEndChar < 0 ? -1 : nEndChar);
     return TRUE;
 }
+
+int CComboBox::SetItemData(int nIndex, DWORD_PTR dwItemData)
+{
+    wxItemContainer* items = ComboItems(this);
+    // Items that carry client objects of the toolkit's own take no value.
+    if (items == nullptr || nIndex < 0 || nIndex >= int(items->GetCount()) ||
+        items->HasClientObjectData())
+        return CB_ERR;
+    // The value itself is kept as the item's client data.
+    items->SetClientData(unsigned(nIndex), reinterpret_cast<void*>(dwItemData));
+    return 0;
+}
+
+DWORD_PTR CComboBox::GetItemData(int nIndex) const
+{
+    wxItemContainer* items = ComboItems(this);
+    if (items == nullptr || nIndex < 0 || nIndex >= int(items->GetCount()))
+        return DWORD_PTR(CB_ERR);
+    // Until a value is set no item has one.
+    if (!items->HasClientUntypedData())
+        return 0;
+    return reinterpret_cast<DWORD_PTR>(items->GetClientData(unsigned(nIndex)));
+}

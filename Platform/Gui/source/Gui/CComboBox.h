@@ -50,4 +50,9 @@ public:
     // Selects characters nStartChar to nEndChar of the edit field (-1 as the end: to the end);
     // FALSE without an edit field.
     BOOL SetEditSel(int nStartChar, int nEndChar);
+
+    // A value kept with each item (0 for a new item); it moves with the item when others are
+    // inserted or deleted. CB_ERR for an index beyond the items (GetItemData) or a failure.
+    int SetItemData(int nIndex, DWORD_PTR dwItemData);
+    DWORD_PTR GetItemData(int nIndex) const;
 };

@@ -22,7 +22,18 @@
 // A notification that the parent hands back to the control that sent it.
 #define WM_REFLECT_BASE 0xBC00
 
+#define CTLCOLOR_EDIT 1
+#define CTLCOLOR_LISTBOX 2
 #define CTLCOLOR_STATIC 6
+
+// What a control's colour request (WM_CTLCOLOR to its parent or owner) names: the control's
+// window, its drawing context and its kind (CTLCOLOR_).
+struct AFX_CTLCOLOR
+{
+    HWND hWnd;
+    HDC hDC;
+    UINT nCtlType;
+};
 
 // Commands and notification codes.
 #define IDOK 1
@@ -35,6 +46,8 @@
 #define WS_VISIBLE 0x10000000u
 #define WS_DISABLED 0x08000000u
 #define WS_BORDER 0x00800000u
+// A frame that the user can drag to resize the window.
+#define WS_THICKFRAME 0x00040000u
 #define SS_LEFT 0x00000000u
 #define SS_CENTER 0x00000001u
 #define SS_RIGHT 0x00000002u
@@ -45,6 +58,7 @@
 // ShowWindow commands.
 #define SW_HIDE 0
 #define SW_SHOWNORMAL 1
+#define SW_SHOWNOACTIVATE 4
 #define SW_SHOW 5
 
 // SetWindowPos and RedrawWindow flags.
@@ -167,6 +181,7 @@ PLATFORM_GUI_API HCURSOR SetCursor(HCURSOR hCursor);
 #define ON_WM_MBUTTONDOWN() ZR_ON_MOUSE_MESSAGE(0x0207, OnMButtonDown)
 #define ON_WM_MBUTTONUP() ZR_ON_MOUSE_MESSAGE(0x0208, OnMButtonUp)
 #define ON_WM_MBUTTONDBLCLK() ZR_ON_MOUSE_MESSAGE(0x0209, OnMButtonDblClk)
+#define ON_WM_LBUTTONDBLCLK() ZR_ON_MOUSE_MESSAGE(0x0203, OnLButtonDblClk)
 
 // BOOL OnMouseWheel (UINT nFlags, short zDelta, CPoint pt): the point in desktop pixels;
 // non-zero when handled.
@@ -196,6 +211,17 @@ PLATFORM_GUI_API HCURSOR SetCursor(HCURSOR hCursor);
      {                                                                                             \
          return reinterpret_cast<LRESULT>(static_cast<ThisClass*>(target)->CtlColor(               \
              reinterpret_cast<CDC*>(wParam), static_cast<UINT>(lParam)));                          \
+     }},
+
+// The colour request of a control part (wParam the CDC or null, lParam the AFX_CTLCOLOR):
+// HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor).
+#define ON_WM_CTLCOLOR()                                                                           \
+    {WM_CTLCOLOR, 0, 0, 0,                                                                         \
+     [](CCmdTarget* target, WPARAM wParam, LPARAM lParam) -> LRESULT                               \
+     {                                                                                             \
+         const auto* request = reinterpret_cast<const AFX_CTLCOLOR*>(lParam);                      \
+         return reinterpret_cast<LRESULT>(static_cast<ThisClass*>(target)->OnCtlColor(             \
+             reinterpret_cast<CDC*>(wParam), CWnd::FromHandle(request->hWnd), request->nCtlType)); \
      }},
 
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)

@@ -567,6 +567,23 @@ CWnd* CWnd::SetFocus()
     return CWnd::FromHandle(::SetFocus(m_hWnd));
 }
 
+BOOL CWnd::SubclassWindow(HWND hWnd)
+{
+    CWnd* other = CWnd::FromHandle(hWnd);
+    wxWindow* window = Wx(other);
+    if (window == nullptr || m_pWxWindow != nullptr)
+        return FALSE;
+    zr::AttachWxWindow(this, window);
+    return TRUE;
+}
+
+HWND CWnd::UnsubclassWindow()
+{
+    const HWND handle = m_hWnd;
+    zr::DetachWxWindow(this);
+    return handle;
+}
+
 void CWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     DefaultHandling(this, WM_CHAR, nChar, MAKELPARAM(nRepCnt, nFlags));
