@@ -12,6 +12,7 @@
 #include "ZRObject.h"
 #include "ZRRect.h"
 #include "ZRSelectList.h"
+#include "ZRSelectNode.h"
 #include "ZRTransformNode.h"
 #include "ZRViewInfo.h"
 
@@ -68,16 +69,68 @@ ZRSelectNode* ListedNode(ZRSelectList* list, ZRObject* object)
         return node;
     return nullptr;
 }
+
+ZRSelectNode* Listed(const PickRules& rules, ZRObject* object)
+{
+    return rules.index != nullptr ? rules.index->Listed(object)
+                                  : ListedNode(rules.selection, object);
+}
+
+bool Ignored(const PickRules& rules, ZRObject* object)
+{
+    return rules.index != nullptr ? rules.index->Ignored(object)
+                                  : ListedNode(rules.ignore, object) != nullptr;
+}
+
+void AppendNode(const PickRules& rules, ZRSelectNode* node)
+{
+    rules.selection->Append(node);
+    if (rules.index != nullptr)
+        rules.index->Add(node);
+}
 } // namespace
+
+PickIndex::PickIndex(ZRSelectList& selection, ZRSelectList& ignore, PickIndex*& slot)
+    : m_slot(slot)
+{
+    for (ZRSelectList::SelnodeIterator it(&selection); *it != nullptr; ++it)
+        Add(*it);
+    for (ZRSelectList::SelnodeIterator it(&ignore); *it != nullptr; ++it)
+        m_ignored.insert(it->RefObject());
+    m_slot = this;
+}
+
+PickIndex::~PickIndex()
+{
+    m_slot = nullptr;
+}
+
+ZRSelectNode* PickIndex::Listed(const ZRObject* object) const
+{
+    const auto it = m_listed.find(object);
+    return it != m_listed.end() ? it->second : nullptr;
+}
+
+bool PickIndex::Ignored(const ZRObject* object) const
+{
+    return m_ignored.count(object) != 0;
+}
+
+void PickIndex::Add(ZRSelectNode* node)
+{
+    // The first node of an object is the one the lists' search finds.
+    if (node != nullptr)
+        m_listed.emplace(node->RefObject(), node);
+}
 
 ZRBaseNode* ApplyObjectRule(const PickRules& rules, ZRBaseNode* hit, bool rect)
 {
     ZRObject* object = ReduceBySelectionType(ObjectOfNode(hit), rules.type, rules.ignoreUserGroup);
     if (object == nullptr || rules.selection == nullptr)
         return nullptr;
-    if (ZRSelectNode* listed = ListedNode(rules.selection, object))
+    if (ZRSelectNode* listed = Listed(rules, object))
         return listed;
-    if (ListedNode(rules.ignore, object) != nullptr)
+    if (Ignored(rules, object))
         return nullptr;
     if (rect && DraggedRight(rules))
     {
@@ -93,7 +146,7 @@ ZRBaseNode* ApplyObjectRule(const PickRules& rules, ZRBaseNode* hit, bool rect)
     if (!rules.ignoreSelect && object->Geo() != nullptr && object->Geo()->IsNotSelectable())
         return nullptr;
     auto* node = new ZRObjectSelectNode(object);
-    rules.selection->Append(node);
+    AppendNode(rules, node);
     return node;
 }
 
@@ -113,14 +166,14 @@ ZRBaseNode* ApplyEdgeRule(const PickRules& rules, ZRBaseNode* hit, ZRBaseEdge* e
         if (DragRect(rules).Qcontain(ends, true, GMath::Tight) != 1)
             return nullptr;
     }
-    if (ZRSelectNode* listed = ListedNode(rules.selection, object))
+    if (ZRSelectNode* listed = Listed(rules, object))
     {
         if (auto* edges = dynamic_cast<ZREdgeSelectNode*>(listed); edges && !edges->Find(edge))
             edges->Insert(edge);
         return listed;
     }
     auto* node = new ZREdgeSelectNode(object, edge);
-    rules.selection->Append(node);
+    AppendNode(rules, node);
     return node;
 }
 

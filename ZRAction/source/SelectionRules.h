@@ -5,11 +5,15 @@
 #include "ZRActionExport.h"
 #include "ZRPoint2D.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 class ZRBaseEdge;
 class ZRBaseFace;
 class ZRBaseNode;
 class ZRObject;
 class ZRSelectList;
+class ZRSelectNode;
 class ZRViewInfo;
 
 namespace zr::action
@@ -21,6 +25,30 @@ ZRACTION_API ZRObject* ObjectOfNode(const ZRBaseNode* node);
 // Type 1: the top-level object. Any other type, unless ignoreUserGroup: the highest ancestor
 // reached by a step into a parent that is not a user group, else the picked object itself.
 ZRACTION_API ZRObject* ReduceBySelectionType(ZRObject* picked, int type, bool ignoreUserGroup);
+
+// The objects of a tool's selection and ignore lists for the length of one pick, so that a
+// pick over many objects does not search the lists once for every hit. Made from the lists
+// as they are when the pick starts; the rules add the nodes they append. While it lives, the
+// slot given points at it (the tool's callbacks hand it to the rules).
+class ZRACTION_API PickIndex
+{
+public:
+    PickIndex(ZRSelectList& selection, ZRSelectList& ignore, PickIndex*& slot);
+    ~PickIndex();
+    PickIndex(const PickIndex&) = delete;
+    PickIndex& operator=(const PickIndex&) = delete;
+
+    // The first node of the selection that stands for the object; null when none does.
+    ZRSelectNode* Listed(const ZRObject* object) const;
+    bool Ignored(const ZRObject* object) const;
+    // A node just appended to the selection.
+    void Add(ZRSelectNode* node);
+
+private:
+    std::unordered_map<const ZRObject*, ZRSelectNode*> m_listed;
+    std::unordered_set<const ZRObject*> m_ignored;
+    PickIndex*& m_slot;
+};
 
 // What a selection tool's pick callbacks need to know of the tool.
 struct PickRules
@@ -42,6 +70,8 @@ struct PickRules
     ZRViewInfo* view = nullptr;
     ZRPoint2D press;
     ZRPoint2D release;
+    // The index of the pick under way, when the tool made one; else the lists are searched.
+    PickIndex* index = nullptr;
 };
 
 // The object rule: the reduced object's node when listed; null for an ignored object, for

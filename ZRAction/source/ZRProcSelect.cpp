@@ -65,8 +65,11 @@ bool ZRProcSelect::OnEventLBDown(const ZREventLBDown& e)
     m_cPickRect = ZRRect(pixel, pixel);
     ZRViewInfo* vi = PickView();
     if (vi != nullptr && vi->GetDisplayInterface() != nullptr)
+    {
+        const zr::action::PickIndex index(m_cSelList, m_cIgnoreList, m_pPickIndex);
         vi->GetDisplayInterface()->DoSelection(pixel, m_ptCurView, vi, this,
                                                ZRDispListMap::DEFLAYER_NAME, false);
+    }
     if (ZRBaseDocument* doc = m_pProcManager->ActiveDocument())
         doc->UpdateAllViews(nullptr);
 
@@ -96,6 +99,7 @@ bool ZRProcSelect::OnEventLBUp(const ZREventLBUp& e)
     {
         // The rectangle's hits replace those of the click.
         m_cSelList.Clear(true);
+        const zr::action::PickIndex index(m_cSelList, m_cIgnoreList, m_pPickIndex);
         vi->GetDisplayInterface()->DoSelection(m_cPickRect, ZRRect(m_ptCurView, m_ptEndView), vi,
                                                this, ZRDispListMap::DEFLAYER_NAME, true);
     }
@@ -115,10 +119,15 @@ void ZRProcSelect::ShowSubgroupDlg(CPoint point)
 
 ZRBaseNode* ZRProcSelect::CreateObjectNode(ZRBaseNode* node, bool rect)
 {
-    return zr::action::ApplyObjectRule(
-        zr::action::PickRules(m_cSelList, m_cIgnoreList, m_eSelectionType, m_bIgnoreUsergroup,
-                              m_bIgnoreSelect, PickView(), m_ptCurView, m_ptEndView),
-        node, rect);
+    return zr::action::ApplyObjectRule(Rules(), node, rect);
+}
+
+zr::action::PickRules ZRProcSelect::Rules()
+{
+    zr::action::PickRules rules(m_cSelList, m_cIgnoreList, m_eSelectionType, m_bIgnoreUsergroup,
+                                m_bIgnoreSelect, PickView(), m_ptCurView, m_ptEndView);
+    rules.index = m_pPickIndex;
+    return rules;
 }
 
 ZRBaseNode* ZRProcSelect::CreatePointNode(ZRBaseNode*, ZRPoint3D*, bool)
@@ -128,10 +137,7 @@ ZRBaseNode* ZRProcSelect::CreatePointNode(ZRBaseNode*, ZRPoint3D*, bool)
 
 ZRBaseNode* ZRProcSelect::CreateEdgeNode(ZRBaseNode* node, ZRBaseEdge* edge, bool rect)
 {
-    return zr::action::ApplyEdgeRule(
-        zr::action::PickRules(m_cSelList, m_cIgnoreList, m_eSelectionType, m_bIgnoreUsergroup,
-                              m_bIgnoreSelect, PickView(), m_ptCurView, m_ptEndView),
-        node, edge, rect);
+    return zr::action::ApplyEdgeRule(Rules(), node, edge, rect);
 }
 
 ZRBaseNode* ZRProcSelect::CreateFaceNode(ZRBaseNode* node, ZRBaseFace* face, bool)

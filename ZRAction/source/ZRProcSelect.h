@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ESelectionType.h"
+#include "SelectionRules.h"
 #include "ZRActionExport.h"
 #include "ZRPoint2D.h"
 #include "ZRProcPointDrag.h"
@@ -60,7 +61,11 @@ protected:
     bool m_bIgnoreSelect = false;
     bool m_bSubgroupDialog;
     bool m_bSubgroupDialogShown = false;
+    // The index of the tool's lists while a pick of the tool runs.
+    zr::action::PickIndex* m_pPickIndex = nullptr;
 
 private:
     ZRViewInfo* PickView() const;
+    // What the pick callbacks apply the rules with.
+    zr::action::PickRules Rules();
 };

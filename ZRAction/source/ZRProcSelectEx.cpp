@@ -65,8 +65,11 @@ bool ZRProcSelectEx::OnEventLBDown(const ZREventLBDown& e)
     if (!HasCurrentView())
         return result;
     if (ZRDisplayInterface* display = m_pViewInfo->GetDisplayInterface())
+    {
+        const zr::action::PickIndex index(m_cSelList, m_cIgnoreList, m_pPickIndex);
         display->DoSelection(m_ptDownScreen, m_ptDownView, m_pViewInfo, this,
                              ZRDispListMap::DEFLAYER_NAME, false);
+    }
     m_cSelList.FilterPolygonOffset();
     Invalidate(0);
 
@@ -112,6 +115,7 @@ bool ZRProcSelectEx::OnEventLBUp(const ZREventLBUp& e)
     {
         // The rectangle's hits replace those of the click.
         m_cSelList.Clear(true);
+        const zr::action::PickIndex index(m_cSelList, m_cIgnoreList, m_pPickIndex);
         display->DoSelection(ZRRect(m_ptDownScreen, m_ptUpScreen), ZRRect(m_ptDownView, m_ptUpView),
                              m_pViewInfo, this, ZRDispListMap::DEFLAYER_NAME, true);
     }
@@ -137,10 +141,15 @@ ZRBaseNode* ZRProcSelectEx::CreateObjectNode(ZRBaseNode* node, bool rect)
 {
     if (!HasCurrentView())
         return nullptr;
-    return zr::action::ApplyObjectRule(
-        zr::action::PickRules(m_cSelList, m_cIgnoreList, m_eSelectionType, m_bIgnoreUsergroup,
-                              m_bIgnoreSelect, m_pViewInfo, m_ptDownView, m_ptUpView),
-        node, rect);
+    return zr::action::ApplyObjectRule(Rules(), node, rect);
+}
+
+zr::action::PickRules ZRProcSelectEx::Rules()
+{
+    zr::action::PickRules rules(m_cSelList, m_cIgnoreList, m_eSelectionType, m_bIgnoreUsergroup,
+                                m_bIgnoreSelect, m_pViewInfo, m_ptDownView, m_ptUpView);
+    rules.index = m_pPickIndex;
+    return rules;
 }
 
 ZRBaseNode* ZRProcSelectEx::CreatePointNode(ZRBaseNode*, ZRPoint3D*, bool)
@@ -152,10 +161,7 @@ ZRBaseNode* ZRProcSelectEx::CreateEdgeNode(ZRBaseNode* node, ZRBaseEdge* edge, b
 {
     if (!HasCurrentView())
         return nullptr;
-    return zr::action::ApplyEdgeRule(
-        zr::action::PickRules(m_cSelList, m_cIgnoreList, m_eSelectionType, m_bIgnoreUsergroup,
-                              m_bIgnoreSelect, m_pViewInfo, m_ptDownView, m_ptUpView),
-        node, edge, rect);
+    return zr::action::ApplyEdgeRule(Rules(), node, edge, rect);
 }
 
 ZRBaseNode* ZRProcSelectEx::CreateFaceNode(ZRBaseNode* node, ZRBaseFace* face, bool)

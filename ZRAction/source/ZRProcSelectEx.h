@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ESelectionType.h"
+#include "SelectionRules.h"
 #include "ZRActionExport.h"
 #include "ZRProcInputBase.h"
 #include "ZRSelectList.h"
@@ -47,6 +48,8 @@ protected:
     void ShowSubgroupDlg(CPoint point);
     // A view information and a view window.
     bool HasCurrentView() const { return m_pViewInfo != nullptr && m_pView != nullptr; }
+    // What the pick callbacks apply the rules with.
+    zr::action::PickRules Rules();
     // Removes and deletes the rubber band.
     void DeleteRubberBand();
 
@@ -58,5 +61,7 @@ protected:
     bool m_bIgnoreSelect = false;
     bool m_bSubgroupDialog;
     bool m_bSubgroupDialogShown = false;
+    // The index of the tool's lists while a pick of the tool runs.
+    zr::action::PickIndex* m_pPickIndex = nullptr;
     bool m_bRubberBand;
 };

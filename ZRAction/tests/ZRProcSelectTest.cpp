@@ -164,6 +164,41 @@ TEST_F(SelectToolTest, ListedIgnoredAndUnselectableObjectsAndTheNodesOfEdgesAndF
     }
 }
 
+TEST_F(SelectToolTest, WithinOnePickRepeatedHitsGiveOneNodeAndIgnoredObjectsStayOut)
+{
+    ZRObject* a = Box("A", ZRPoint3D(300, 300, 0), ZRPoint3D(600, 600, 10));
+    ZRObject* b = Box("B", ZRPoint3D(700, 300, 0), ZRPoint3D(800, 600, 10));
+    ZRObject* c = Box("C", ZRPoint3D(900, 300, 0), ZRPoint3D(1000, 600, 10));
+    Display().pointHits = {ObjectHit(b), ObjectHit(a), ObjectHit(a)};
+    Display().rectHits = {ObjectHit(a), ObjectHit(b), ObjectHit(a), ObjectHit(c), ObjectHit(c)};
+    struct Case
+    {
+        bool drag;
+        std::vector<ZRObject*> expected;
+    };
+    for (const Case& k : {Case{false, {a}}, Case{true, {a, c}}})
+    {
+        SCOPED_TRACE(k.drag ? "rectangle" : "click");
+        if (k.drag)
+            ScriptDrag(Plan(), 120, 80, 20, 20);
+        else
+            ScriptClick(Plan(), 50, 50);
+        ZRProcSelect select(nullptr, true, 0, nullptr, false);
+        select.AddIgnoreObject(b);
+        EXPECT_TRUE(select.Execute());
+        EXPECT_EQ(Selected(select.GetSelList()), k.expected);
+
+        if (k.drag)
+            ScriptDrag(Plan(), 120, 80, 20, 20);
+        else
+            ScriptClick(Plan(), 50, 50);
+        ZRProcSelectEx selectEx(true, false, 0, nullptr);
+        selectEx.AddIgnoreObject(b);
+        EXPECT_TRUE(selectEx.Execute());
+        EXPECT_EQ(Selected(selectEx.GetSelList()), k.expected);
+    }
+}
+
 TEST_F(SelectToolTest, RectanglesToTheRightTakeWhatLiesWhollyInsideToTheLeftEverythingTouched)
 {
     // The drag between pixels (20, 20) and (120, 80) covers view x 200..1200, y 200..800.
