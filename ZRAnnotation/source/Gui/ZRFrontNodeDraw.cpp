@@ -48,7 +48,8 @@ void ZRFrontNode::DrawEdge(unsigned, ZRViewInfo* view, ZRTransformNode*, ZREnume
         const double nearCorner = 25.0 * (1.5 - 0.5 / std::sqrt(3.0));
         const double farCorner = 25.0 * (1.5 + 0.5 / std::sqrt(3.0));
         FilledTriangle(-37.5, d, -nearCorner, d + 12.5, -farCorner, d + 12.5);
-        FilledTriangle(w + 37.5, d, w + nearCorner, d + 12.5, w + farCorner, d + 12.5);
+        // Both counter-clockwise seen from above, so that culling keeps them.
+        FilledTriangle(w + 37.5, d, w + farCorner, d + 12.5, w + nearCorner, d + 12.5);
     }
     glPopMatrix();
     if (clipOn)
