@@ -1,7 +1,7 @@
 // Scope: what the annotation nodes and the work-space overlays draw, read back through GL
 // feedback and pixels on the off-screen context (nothing in views they are not drawn in, the
 // work space's box in its colour, the front's elevation triangle), and the camera's view
-// matrix cross-checked with GLU's gluLookAt.
+// matrix cross-checked with GLU's gluLookAt, and the highlighted overlay's parts by view.
 #include "FakeSceneDocument.h"
 
 #include "SettingsStore.h"
@@ -241,5 +241,41 @@ TEST_F(AnnotationDrawTest, CameraViewMatrixEqualsGluLookAt)
         for (int i = 0; i < 16; ++i)
             EXPECT_NEAR(vi->GetGLViewMatrix()[i], m[i], 1e-9) << pose.alphaDegrees << " " << i;
     }
+}
+
+TEST_F(AnnotationDrawTest, HighlightedOverlayDrawsTheOthersTheActiveOneAndItsBottom)
+{
+    scene->workSpace->SetWorkSize(ZRPoint3D(60, 40, 30));
+    scene->workSpace->SetLocation(ZRPoint3D(20, 20, 0), false);
+    auto* other =
+        new ZRWorkSpaceObject(scene->model.get(), scene->layer, scene.get(), ZRPoint3D(50, 50, 30),
+                              nullptr, nullptr, nullptr, nullptr, nullptr);
+    other->SetLocation(ZRPoint3D(150, 150, 0), false);
+    scene->drawWorkSpaceHighlighted->SetAlpha(1.0);
+    const auto count = [](const std::vector<Primitive>& drawn, GLenum kind, double r, double a)
+    {
+        int n = 0;
+        for (const Primitive& p : drawn)
+            n += (kind == GL_POLYGON_TOKEN ? p.token == GL_POLYGON_TOKEN : IsLine(p)) &&
+                 std::fabs(p.vertices[0][3] - r) < 1e-6 && std::fabs(p.vertices[0][6] - a) < 1e-6;
+        return n;
+    };
+    ZRViewInfo* plan = LookDown(FakeSceneDocument::Plan, 0, 0);
+    const std::vector<Primitive> inPlan =
+        Feedback([&] { scene->drawWorkSpaceHighlighted->Show(plan); });
+    EXPECT_EQ(count(inPlan, GL_LINE_TOKEN, 242.0 / 255.0, 0.8), 12);
+    EXPECT_EQ(count(inPlan, GL_LINE_TOKEN, 178.0 / 255.0, 1.0), 12);
+    EXPECT_GE(count(inPlan, GL_POLYGON_TOKEN, 242.0 / 255.0, 0.5), 1);
+    // In a front view only the active work space is drawn.
+    ZRViewInfo* front = LookDown(FakeSceneDocument::Front, 0, 0);
+    const std::vector<Primitive> inFront =
+        Feedback([&] { scene->drawWorkSpaceHighlighted->Show(front); });
+    EXPECT_EQ(count(inFront, GL_LINE_TOKEN, 242.0 / 255.0, 0.8), 0);
+    EXPECT_EQ(count(inFront, GL_LINE_TOKEN, 178.0 / 255.0, 1.0), 12);
+    // The plain overlay is shown in plan and axonometric views, the highlighted one in the
+    // front view as well.
+    EXPECT_EQ(scene->drawWorkSpace->GetDrawAllowedViews(), 0x10000u | 0x4000u);
+    EXPECT_EQ(scene->drawWorkSpaceHighlighted->GetDrawAllowedViews(), 0x10000u | 0x8000u | 0x4000u);
+    EXPECT_TRUE(scene->drawWorkSpace->IsManaged());
 }
 } // namespace
