@@ -7,6 +7,8 @@
 
 #include <epoxy/gl.h>
 
+#include <initializer_list>
+
 namespace zranno
 {
 // Multiplies the matrix onto a pushed model-view matrix; pop with glPopMatrix.
