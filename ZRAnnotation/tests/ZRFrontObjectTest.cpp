@@ -177,6 +177,28 @@ TEST_F(FrontTest, FirstUpdateDrawsTwoConsecutiveViewIdsAndSetsUpTheViews)
     EXPECT_NEAR(top.z * 120.0 + top.w, GMath::Loose, 1e-9);
 }
 
+TEST_F(FrontTest, SideViewFromTheRightClipsAtTheRightEdgeAndBuildsOnTheLeft)
+{
+    FakeSceneDocument& scene = Doc();
+    ZRViewInfo* svi = scene.Info(FakeSceneDocument::Side);
+    for (bool fromLeft : {true, false})
+    {
+        ZRFrontObject::s_bSideViewFromLeft = fromLeft;
+        scene.front->Update(true);
+        // The construction plane lies on the far edge, the near clipping plane just inside
+        // the near edge (the front spans x 0 to 800).
+        ZRPlane cplane;
+        ASSERT_TRUE(svi->GetCPlane(cplane));
+        const double farX = fromLeft ? 800.0 : 0.0;
+        const double nearX = fromLeft ? 0.0 : 800.0;
+        EXPECT_NEAR(cplane.Distance(ZRPoint3D(farX, 300, 0)), 0.0, 1e-9) << fromLeft;
+        const ZRPoint4D nearPlane = svi->GetClipPlane(fromLeft ? 3 : 2);
+        EXPECT_NEAR(nearPlane.x * nearX + nearPlane.y * 300 + nearPlane.w,
+                    -ZRFrontObject::s_dFrontPlaneOffset, 1e-9)
+            << fromLeft;
+    }
+}
+
 TEST_F(FrontTest, StoredKeysComeBackAndMissingOnesKeepTheirValues)
 {
     FakeSceneDocument& scene = Doc();
