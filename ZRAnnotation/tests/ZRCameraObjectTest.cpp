@@ -128,6 +128,15 @@ TEST_F(CameraTest, DirectionsFollowTheAngles)
     ExpectNear(camera->GetUpVector(), ZRPoint3D(s, 0, c));
     ExpectNear(ZRCameraObject::SightDirection(camera->GetAlphaAngle(), camera->GetTiltAngle()),
                camera->GetViewVector() * -1.0);
+    // The target of two angles lies the focal distance (a setting, written back) away.
+    ExpectNear(ZRCameraObject::CalcTargetPoint(ZRPoint3D(1, 2, 3), ZRAngle(0.0), ZRAngle(0.0)),
+               ZRPoint3D(1, 3.001, 3));
+    double focal = 0.0;
+    EXPECT_TRUE(
+        RegistryInfo().GetValue(ZRCameraObject::SettingsKey, "FocalDistance", focal, 0.0, false));
+    EXPECT_EQ(focal, 1.001);
+    // No view corners are filled: no intersection length.
+    EXPECT_EQ(camera->IntersectionLength(), 0.0);
 }
 
 TEST_F(CameraTest, EyeSettersKeepTheViewHeightAboveTheWorkSpace)
