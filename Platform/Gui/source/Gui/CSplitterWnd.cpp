@@ -102,7 +102,9 @@ BOOL CSplitterWnd::CreateCommon(CWnd* pParentWnd, SIZE sizeMin, DWORD dwStyle, U
         parent = frame->GetViewParent();
     if (parent == nullptr)
         return CreateHandle();
-    auto* host = new wxWindow(parent, int(nID), wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    // Pane ids lie above what wx takes at creation; they are given afterwards.
+    auto* host = new wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    host->SetId(int(nID));
     host->Show((dwStyle & WS_VISIBLE) != 0);
     if (fillsFrame)
     {
@@ -328,9 +330,15 @@ void CSplitterWnd::GetHitRect(int ht, CRect& rect)
 {
     CRect inside;
     GetInsideRect(inside);
+    // The cursor: where the button went down when tracking starts from a press.
     POINT cursor{0, 0};
-    ::GetCursorPos(&cursor);
-    ::ScreenToClient(m_hWnd, &cursor);
+    if (m_bPressed)
+        cursor = m_ptPressed;
+    else
+    {
+        ::GetCursorPos(&cursor);
+        ::ScreenToClient(m_hWnd, &cursor);
+    }
     rect = CRect();
     const int row = RowOfHit(ht);
     const int col = ColumnOfHit(ht);
@@ -561,7 +569,10 @@ void CSplitterWnd::OnLButtonDown(UINT, CPoint point)
 {
     if (m_bTracking)
         return;
+    m_bPressed = TRUE;
+    m_ptPressed = point;
     StartTracking(HitTest(point));
+    m_bPressed = FALSE;
 }
 
 void CSplitterWnd::OnLButtonUp(UINT, CPoint)

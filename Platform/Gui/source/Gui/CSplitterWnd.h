@@ -189,4 +189,7 @@ private:
     zr::SplitterGrid* m_pGrid = nullptr;
     // The mouse was taken by the splitter itself for tracking.
     BOOL m_bOwnCapture = FALSE;
+    // A press is starting the tracking, at that point (client pixels).
+    BOOL m_bPressed = FALSE;
+    CPoint m_ptPressed;
 };
