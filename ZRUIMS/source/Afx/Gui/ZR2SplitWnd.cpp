@@ -78,6 +78,16 @@ void ZR2SplitWnd::OnLButtonUp(UINT nFlags, CPoint point)
     }
 }
 
+void ZR2SplitWnd::StopTracking(BOOL bAccept)
+{
+    ZRSplitterWnd::StopTracking(bAccept);
+    if (bAccept || !m_bLeftButtonDown)
+        return;
+    m_bLeftButtonDown = false;
+    if (auto* fourView = dynamic_cast<ZR4SplitWnd*>(GetParent()))
+        fourView->FreezeViews(false);
+}
+
 void ZR2SplitWnd::OnSize(UINT nType, int cx, int cy)
 {
     if (nType != SIZE_MINIMIZED && cx > 0 && cy > 0 && GetPane(0, 0) != nullptr)

@@ -21,6 +21,8 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     bool IsLeftButtonDown() const { return m_bLeftButtonDown; }
+    // A drag that ends without a release (the mouse was taken away) thaws the views too.
+    void StopTracking(BOOL bAccept) override;
 
     // --- Messages
     // A press on a bar freezes the four-view window's views before tracking starts (the bar's
