@@ -5,6 +5,7 @@
 // maximised storing nothing. After each change the places and sizes are read back from the wx
 // splitters themselves.
 #include "CCmdUI.h"
+#include "CDC.h"
 #include "CCreateContext.h"
 #include "CMDIChildWnd.h"
 #include "Gui/ZR4SplitWnd.h"
@@ -15,14 +16,21 @@
 #include "WxSplitterProbe.h"
 #include "WxTestEnvironment.h"
 #include "ZRBaseView.h"
+#include "ZRColor.h"
+#include "ZRDisplayInterface.h"
 #include "ZRResourceTable.h"
 #include "ZRViewFrame.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 #include <string>
 
 namespace
@@ -73,8 +81,9 @@ protected:
         frame->ShowWindow(SW_SHOW);
         for (int i = 0; i < 5; ++i)
             panes[i].pViewClass = RUNTIME_CLASS(PlainView);
-        split = std::make_unique<ZR4SplitWnd>(panes);
         CCreateContext context;
+        Prepare(context);
+        split = std::make_unique<ZR4SplitWnd>(panes);
         ASSERT_TRUE(split->CreateSplits(&child, nullptr, &context));
         split->InitialUpdate();
         zr::test::Settle(100);
@@ -82,6 +91,7 @@ protected:
     void TearDown() override
     {
         split.reset();
+        Finish();
         child.DestroyWindow();
         app->m_pMainWnd = nullptr;
         frame->DestroyWindow();
@@ -92,6 +102,11 @@ protected:
         RegistryInfo::BASE_KEY_NAME.Empty();
         store.reset();
     }
+
+    // Before the window is made: other views, a document.
+    virtual void Prepare(CCreateContext&) {}
+    // After the window went.
+    virtual void Finish() {}
 
     ZRViewFrame* Frame(int index) const { return split->GetFrames()[std::size_t(index)]; }
     static double Stored(const char* name)
@@ -363,5 +378,134 @@ TEST_F(ZR4SplitWndTest, ABarReleaseStoresTheFractionsUnlessMaximised)
     EXPECT_NEAR(Stored("Layout22Vert1Pos"), double(cur) / Client().cy, 1e-9);
     EXPECT_FALSE(left.IsLeftButtonDown());
     ExpectArrangement(L::Arrange(L::LAYOUT_22, L::FRAME_NONE), false, "after the drag");
+}
+// The views render an empty scene through the display's off-screen context.
+ZRDisplayInterface* g_display = nullptr;
+
+class SceneDocument : public zr::test::TestDocument
+{
+public:
+    ZRDisplayInterface* DisplayInterface() override { return g_display; }
+    bool GetWorkSpaceViewRect(ZRViewInfo*, ZRRect& out) const override
+    {
+        out = ZRRect(0, 0, 1000, 500);
+        return true;
+    }
+};
+
+class SceneView : public ZRBaseView
+{
+    DECLARE_DYNCREATE(SceneView)
+};
+IMPLEMENT_DYNCREATE(SceneView, ZRBaseView)
+
+class ZR4SplitWndGLTest : public ZR4SplitWndTest
+{
+protected:
+    void Prepare(CCreateContext& context) override
+    {
+        setenv("LP_NUM_THREADS", "2", 0);
+        previousAnimation = ZRViewInfo::s_eAnimationMode;
+        ZRViewInfo::s_eAnimationMode = ZRViewInfo::ANIMATION_OFF;
+        background = ZRColorValues::m_Background;
+        ZRColorValues::m_Background = ZRColor(1.0f, 0.0f, 0.0f, 1.0f);
+        display = std::make_unique<ZRDisplayInterface>();
+        display->GLInitialize();
+        for (const RENDER_MODE mode : {1, 3, 4})
+            display->CreateRenderer(mode);
+        g_display = display.get();
+        for (auto& pane : panes)
+            pane.pViewClass = RUNTIME_CLASS(SceneView);
+        context.m_pCurrentDoc = &document;
+    }
+    void Finish() override
+    {
+        g_display = nullptr;
+        display->GLTerminate();
+        display.reset();
+        ZRColorValues::m_Background = background;
+        ZRViewInfo::s_eAnimationMode = previousAnimation;
+    }
+
+    // The colour the view's paint draws at a client point (into a memory context: the screen
+    // itself may be covered).
+    static wxColour Drawn(ZRBaseView* view, int x, int y)
+    {
+        const wxSize size = view->m_pWxWindow->GetClientSize();
+        wxBitmap picture(std::max(size.x, 1), std::max(size.y, 1), 24);
+        {
+            wxMemoryDC memory(picture);
+            memory.SetBackground(*wxWHITE_BRUSH);
+            memory.Clear();
+            CDC dc(&memory);
+            view->OnPrepareDC(&dc, nullptr);
+            view->OnDraw(&dc);
+            dc.m_pWxDC = nullptr;
+        }
+        const wxImage image = picture.ConvertToImage();
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    }
+    static bool IsRed(const wxColour& c) { return c.Red() > 200 && c.Green() < 60 && c.Blue() < 60; }
+    static bool IsBlue(const wxColour& c) { return c.Blue() > 200 && c.Red() < 60 && c.Green() < 60; }
+
+    std::unique_ptr<ZRDisplayInterface> display;
+    SceneDocument document;
+    ZRColor background;
+    ZRViewInfo::EAnimationMode previousAnimation = ZRViewInfo::ANIMATION_ADAPTIVE;
+};
+
+TEST_F(ZR4SplitWndGLTest, WhileABarIsDraggedEveryViewShowsItsFrozenPicture)
+{
+    std::vector<ZRBaseView*> shown;
+    for (int i = 0; i < 5; ++i)
+    {
+        ZRBaseView* view = Frame(i)->View();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->ViewInfo(), nullptr);
+        if (Frame(i)->IsWindowVisible())
+            shown.push_back(view);
+    }
+    ASSERT_EQ(shown.size(), 4u);
+    for (ZRBaseView* view : shown)
+        ASSERT_TRUE(IsRed(Drawn(view, 20, 20)));
+
+    // The outer bar, dragged to the right.
+    const zr::test::SplitterProbe probe = zr::test::ProbeSplitter(split->m_pWxWindow);
+    ASSERT_EQ(probe.problem, "");
+    auto* bar = dynamic_cast<wxSplitterWindow*>(probe.places[0][0]->GetParent());
+    ASSERT_NE(bar, nullptr);
+    const wxPoint start = bar->ClientToScreen(wxPoint(
+        bar->GetSashPosition() + bar->GetSashSize() / 2, bar->GetClientSize().y / 2));
+    wxUIActionSimulator sim;
+    sim.MouseMove(start);
+    zr::test::Settle(40);
+    sim.MouseDown();
+    zr::test::Settle(40);
+    sim.MouseMove(start + wxPoint(15, 0));
+    zr::test::Settle(40);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(Frame(i)->View()->IsFrozen()) << "frame " << i;
+    // The scene turns blue, the views go on showing their red pictures.
+    ZRColorValues::m_Background = ZRColor(0.0f, 0.0f, 1.0f, 1.0f);
+    for (ZRBaseView* view : shown)
+    {
+        view->ViewInfo()->SetBmpDirtyFlag(true, false);
+        view->Invalidate(TRUE);
+    }
+    sim.MouseMove(start + wxPoint(30, 0));
+    zr::test::Settle(60);
+    for (ZRBaseView* view : shown)
+        EXPECT_TRUE(IsRed(Drawn(view, 20, 20)));
+    sim.MouseUp();
+    zr::test::Settle(60);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(Frame(i)->View()->IsFrozen()) << "frame " << i;
+    for (ZRBaseView* view : shown)
+    {
+        view->Invalidate(TRUE);
+        zr::test::Settle(30);
+        EXPECT_TRUE(IsBlue(Drawn(view, 20, 20)));
+    }
+    EXPECT_NEAR(Stored("Layout22HorPos"), double(probe.columnWidths[0] + 30) / Client().cx, 0.01);
 }
 } // namespace fourview

@@ -501,3 +501,13 @@ void ZR4SplitWnd::OnLButtonUp(UINT nFlags, CPoint point)
     if (pressed && !m_bMaximized)
         StoreSplitPos();
 }
+
+void ZR4SplitWnd::StopTracking(BOOL bAccept)
+{
+    ZRSplitterWnd::StopTracking(bAccept);
+    if (!bAccept && m_bLeftButtonDown)
+    {
+        m_bLeftButtonDown = false;
+        FreezeViews(false);
+    }
+}

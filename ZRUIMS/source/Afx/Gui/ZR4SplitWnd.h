@@ -84,6 +84,8 @@ public:
     void OnSize(UINT nType, int cx, int cy);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
+    // A drag of the outer bar that ends without a release thaws the views too.
+    void StopTracking(BOOL bAccept) override;
 
 protected:
     DECLARE_MESSAGE_MAP()
