@@ -32,14 +32,20 @@ struct ArrangeCase
 TEST(ZRFourViewLayoutTest, ArrangementsOfEveryLayoutAndFrameAtP0)
 {
     const ArrangeCase cases[] = {
-        {L::LAYOUT_22, N, {F, P, S, A, D}},      {L::LAYOUT_22, S, {S, P, F, A, D}},
-        {L::LAYOUT_22, P, {P, F, S, A, D}},      {L::LAYOUT_22, A, {A, P, S, F, D}},
-        {L::LAYOUT_22_SIDE, N, {F, P, D, A, S}}, {L::LAYOUT_22_SIDE, D, {D, P, F, A, S}},
-        {L::LAYOUT_22_SIDE, A, {A, P, D, F, S}}, {L::LAYOUT_13, N, {P, D, S, A, F}},
-        {L::LAYOUT_13, F, {F, D, S, A, P}},      {L::LAYOUT_13, S, {S, D, A, F, P}},
+        {L::LAYOUT_22, N, {F, P, S, A, D}},
+        {L::LAYOUT_22, S, {S, P, F, A, D}},
+        {L::LAYOUT_22, P, {P, F, S, A, D}},
+        {L::LAYOUT_22, A, {A, P, S, F, D}},
+        {L::LAYOUT_22_SIDE, N, {F, P, D, A, S}},
+        {L::LAYOUT_22_SIDE, D, {D, P, F, A, S}},
+        {L::LAYOUT_22_SIDE, A, {A, P, D, F, S}},
+        {L::LAYOUT_13, N, {P, D, S, A, F}},
+        {L::LAYOUT_13, F, {F, D, S, A, P}},
+        {L::LAYOUT_13, S, {S, D, A, F, P}},
         {L::LAYOUT_13, A, {A, D, S, F, P}},
         // Frames a layout has no row for keep the normal arrangement.
-        {L::LAYOUT_22, D, {F, P, S, A, D}},      {L::LAYOUT_13, D, {P, D, S, A, F}},
+        {L::LAYOUT_22, D, {F, P, S, A, D}},
+        {L::LAYOUT_13, D, {P, D, S, A, F}},
         {L::LAYOUT_22_SIDE, S, {F, P, D, A, S}},
     };
     for (const ArrangeCase& c : cases)

@@ -53,10 +53,10 @@ public:
     // The bar positions as fractions of the window's client width or height.
     struct Fractions
     {
-        double hor22 = 0.5;   // "Layout22HorPos": left column width
+        double hor22 = 0.5;    // "Layout22HorPos": left column width
         double vert22_1 = 0.5; // "Layout22Vert1Pos": left column's first row
         double vert22_2 = 0.5; // "Layout22Vert2Pos": right column's first row
-        double hor13 = 0.7;   // "Layout13HorPos": left column width
+        double hor13 = 0.7;    // "Layout13HorPos": left column width
         double vert13_1 = 0.3; // "Layout13Vert1Pos": right column's rows 0 to 2
         double vert13_2 = 0.3; // "Layout13Vert2Pos"
         double vert13_3 = 0.3; // "Layout13Vert3Pos"

@@ -186,10 +186,11 @@ protected:
         return at < 0 ? -1 : bar.GetButton(at)->GetImage();
     }
 
-    ZRSplitterPaneInfo panes[5] = {
-        {nullptr, 1336, 0, ZRViewInfo::VIEW_FRONT}, {nullptr, 1386, 0, ZRViewInfo::VIEW_PLAN},
-        {nullptr, 1384, 0, ZRViewInfo::VIEW_PERSP}, {nullptr, 1311, 0, ZRViewInfo::VIEW_AXONO},
-        {nullptr, 1400, 0, ZRViewInfo::VIEW_FRONT}};
+    ZRSplitterPaneInfo panes[5] = {{nullptr, 1336, 0, ZRViewInfo::VIEW_FRONT},
+                                   {nullptr, 1386, 0, ZRViewInfo::VIEW_PLAN},
+                                   {nullptr, 1384, 0, ZRViewInfo::VIEW_PERSP},
+                                   {nullptr, 1311, 0, ZRViewInfo::VIEW_AXONO},
+                                   {nullptr, 1400, 0, ZRViewInfo::VIEW_FRONT}};
     std::unique_ptr<zr::test::SettingsStore> store;
     std::unique_ptr<zr::test::TestApp> app;
     std::unique_ptr<zr::test::TestFrame> frame;
@@ -210,9 +211,9 @@ TEST_F(ZR4SplitWndTest, WithoutSettingsTheLayoutsStartAtTheirDefaultFractions)
     split->GetColumnSplitter(1).GetRowInfo(0, cur, min);
     EXPECT_EQ(cur, client.cy / 2);
     ExpectArrangement(L::Arrange(L::LAYOUT_22, L::FRAME_NONE), false, "layout 0");
-    for (const char* name : {"Layout22HorPos", "Layout22Vert1Pos", "Layout22Vert2Pos",
-                             "Layout13HorPos", "Layout13Vert1Pos", "Layout13Vert2Pos",
-                             "Layout13Vert3Pos"})
+    for (const char* name :
+         {"Layout22HorPos", "Layout22Vert1Pos", "Layout22Vert2Pos", "Layout13HorPos",
+          "Layout13Vert1Pos", "Layout13Vert2Pos", "Layout13Vert3Pos"})
         EXPECT_GT(Stored(name), 0.0) << name;
 
     split->SetLayout(L::LAYOUT_13);
@@ -283,14 +284,14 @@ TEST_F(ZR4SplitWndTest, TheMaximiseCommandsRouteFromTheViewBar)
 {
     Activate(L::FRAME_AXONOMETRIC);
     // The bar's command reaches the window through the frame and the column splitter.
-    EXPECT_TRUE(Frame(L::FRAME_AXONOMETRIC)->OnCmdMsg(ID_ZR_VIEW_MAXIMIZE, CN_COMMAND, nullptr,
-                                                      nullptr));
+    EXPECT_TRUE(
+        Frame(L::FRAME_AXONOMETRIC)->OnCmdMsg(ID_ZR_VIEW_MAXIMIZE, CN_COMMAND, nullptr, nullptr));
     zr::test::Settle(30);
     EXPECT_TRUE(split->IsMaximized());
     EXPECT_EQ(split->GetChildFrame(0, 0), Frame(L::FRAME_AXONOMETRIC));
     ExpectArrangement(L::Arrange(L::LAYOUT_22, L::FRAME_AXONOMETRIC), true, "maximised");
-    EXPECT_TRUE(Frame(L::FRAME_AXONOMETRIC)->OnCmdMsg(ID_ZR_VIEW_NORMALIZE, CN_COMMAND, nullptr,
-                                                      nullptr));
+    EXPECT_TRUE(
+        Frame(L::FRAME_AXONOMETRIC)->OnCmdMsg(ID_ZR_VIEW_NORMALIZE, CN_COMMAND, nullptr, nullptr));
     zr::test::Settle(30);
     EXPECT_FALSE(split->IsMaximized());
     ExpectArrangement(L::Arrange(L::LAYOUT_22, L::FRAME_NONE), false, "restored");
@@ -445,8 +446,14 @@ protected:
         const wxImage image = picture.ConvertToImage();
         return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
     }
-    static bool IsRed(const wxColour& c) { return c.Red() > 200 && c.Green() < 60 && c.Blue() < 60; }
-    static bool IsBlue(const wxColour& c) { return c.Blue() > 200 && c.Red() < 60 && c.Green() < 60; }
+    static bool IsRed(const wxColour& c)
+    {
+        return c.Red() > 200 && c.Green() < 60 && c.Blue() < 60;
+    }
+    static bool IsBlue(const wxColour& c)
+    {
+        return c.Blue() > 200 && c.Red() < 60 && c.Green() < 60;
+    }
 
     std::unique_ptr<ZRDisplayInterface> display;
     SceneDocument document;
@@ -474,8 +481,8 @@ TEST_F(ZR4SplitWndGLTest, WhileABarIsDraggedEveryViewShowsItsFrozenPicture)
     ASSERT_EQ(probe.problem, "");
     auto* bar = dynamic_cast<wxSplitterWindow*>(probe.places[0][0]->GetParent());
     ASSERT_NE(bar, nullptr);
-    const wxPoint start = bar->ClientToScreen(wxPoint(
-        bar->GetSashPosition() + bar->GetSashSize() / 2, bar->GetClientSize().y / 2));
+    const wxPoint start = bar->ClientToScreen(
+        wxPoint(bar->GetSashPosition() + bar->GetSashSize() / 2, bar->GetClientSize().y / 2));
     wxUIActionSimulator sim;
     sim.MouseMove(start);
     zr::test::Settle(40);

@@ -66,8 +66,8 @@ public:
                 tabs->GetTabLabel(i, label);
                 order += std::string(label.GetString());
             }
-            notes.push_back(Note{message, wParam, lParam, order,
-                                 tabs != nullptr ? tabs->GetActiveTab() : -1});
+            notes.push_back(
+                Note{message, wParam, lParam, order, tabs != nullptr ? tabs->GetActiveTab() : -1});
             return LRESULT(40 + notes.size());
         }
         return CView::WindowProc(message, wParam, lParam);

@@ -358,7 +358,8 @@ void CSplitterWnd::GetHitRect(int ht, CRect& rect)
         const int nextEnd = m_pGrid->RowStart(row + 1) + std::max(0, m_pRowInfo[row + 1].nCurSize);
         const int bottom = nextEnd - std::max(0, m_pRowInfo[row + 1].nMinSize) - bar.Height();
         m_rectLimit.top = std::max(int(m_rectLimit.top), top);
-        m_rectLimit.bottom = std::max(int(m_rectLimit.top), std::min(int(m_rectLimit.bottom), bottom));
+        m_rectLimit.bottom =
+            std::max(int(m_rectLimit.top), std::min(int(m_rectLimit.bottom), bottom));
         m_ptTrackOffset.y = bar.top - cursor.y;
     }
     if (col >= 0 && col + 1 < m_nCols)
@@ -377,7 +378,8 @@ void CSplitterWnd::GetHitRect(int ht, CRect& rect)
             m_pGrid->ColumnStart(col + 1) + std::max(0, m_pColInfo[col + 1].nCurSize);
         const int right = nextEnd - std::max(0, m_pColInfo[col + 1].nMinSize) - bar.Width();
         m_rectLimit.left = std::max(int(m_rectLimit.left), left);
-        m_rectLimit.right = std::max(int(m_rectLimit.left), std::min(int(m_rectLimit.right), right));
+        m_rectLimit.right =
+            std::max(int(m_rectLimit.left), std::min(int(m_rectLimit.right), right));
         m_ptTrackOffset.x = bar.left - cursor.x;
     }
 }
@@ -535,8 +537,10 @@ void CSplitterWnd::OnMouseMove(UINT, CPoint point)
         return;
     }
     CPoint pt(point.x + m_ptTrackOffset.x, point.y + m_ptTrackOffset.y);
-    pt.x = std::clamp(int(pt.x), int(m_rectLimit.left), std::max(int(m_rectLimit.left), int(m_rectLimit.right)));
-    pt.y = std::clamp(int(pt.y), int(m_rectLimit.top), std::max(int(m_rectLimit.top), int(m_rectLimit.bottom)));
+    pt.x = std::clamp(int(pt.x), int(m_rectLimit.left),
+                      std::max(int(m_rectLimit.left), int(m_rectLimit.right)));
+    pt.y = std::clamp(int(pt.y), int(m_rectLimit.top),
+                      std::max(int(m_rectLimit.top), int(m_rectLimit.bottom)));
     const int ht = m_htTrack;
     auto moveVertically = [&](CRect& tracker)
     {

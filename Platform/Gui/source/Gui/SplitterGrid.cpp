@@ -15,9 +15,7 @@
 
 namespace zr
 {
-SplitterGrid::SplitterGrid(CWnd* splitter, wxWindow* host) : m_pSplitter(splitter), m_pHost(host)
-{
-}
+SplitterGrid::SplitterGrid(CWnd* splitter, wxWindow* host) : m_pSplitter(splitter), m_pHost(host) {}
 
 SplitterGrid::~SplitterGrid()
 {

@@ -31,9 +31,9 @@ int WxTabStrip::AddTab(CWnd* window, const wxString& label, int image)
         AddInnerWxWindow(m_pOwner, page);
     m_tabWindows[page] = window;
     m_tabImages[page] = image;
-    const wxBitmapBundle bitmap =
-        image >= 0 && std::size_t(image) < m_images.size() ? m_images[std::size_t(image)]
-                                                            : wxBitmapBundle();
+    const wxBitmapBundle bitmap = image >= 0 && std::size_t(image) < m_images.size()
+                                      ? m_images[std::size_t(image)]
+                                      : wxBitmapBundle();
     AddPage(page, label, GetPageCount() == 0, bitmap);
     HomeActiveWindow();
     return GetPageIndex(page);

@@ -19,8 +19,8 @@ namespace zr
 class WxTabStrip : public wxAuiNotebook
 {
 public:
-    WxTabStrip(wxWindow* parent, CBCGPTabWnd* owner, int id, const wxPoint& pos,
-               const wxSize& size, long style);
+    WxTabStrip(wxWindow* parent, CBCGPTabWnd* owner, int id, const wxPoint& pos, const wxSize& size,
+               long style);
 
     // The owner is gone: no more calls.
     void ForgetOwner() { m_pOwner = nullptr; }

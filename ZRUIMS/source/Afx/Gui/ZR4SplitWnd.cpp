@@ -176,8 +176,7 @@ void ZR4SplitWnd::RealizeLayout(EViewLayout layout, ZRViewFrame* pFrame)
     m_wndSplit[1].ShowRow(false);
     if (m_arrFrames.size() != std::size_t(ZRFourViewLayout::kPlaces))
         return;
-    const ZRFourViewLayout::Arrangement places =
-        ZRFourViewLayout::Arrange(layout, IndexOf(pFrame));
+    const ZRFourViewLayout::Arrangement places = ZRFourViewLayout::Arrange(layout, IndexOf(pFrame));
     for (int place = 0; place < ZRFourViewLayout::kPlaces; ++place)
     {
         ZRViewFrame* frame = m_arrFrames[std::size_t(places[std::size_t(place)])];

@@ -60,7 +60,8 @@ BOOL ZRPresentationWnd::OnCreateClient(CCreateContext* pContext)
         return FALSE;
     }
     pContext->m_pLastView = view;
-    if (m_pWxWindow != nullptr && m_pWxWindow->GetSizer() != nullptr && view->m_pWxWindow != nullptr)
+    if (m_pWxWindow != nullptr && m_pWxWindow->GetSizer() != nullptr &&
+        view->m_pWxWindow != nullptr)
     {
         m_pWxWindow->GetSizer()->Add(view->m_pWxWindow, 1, wxEXPAND);
         m_pWxWindow->Layout();

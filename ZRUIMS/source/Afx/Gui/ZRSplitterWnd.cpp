@@ -39,8 +39,7 @@ bool IsDockingPane(const CWnd* wnd)
 {
     if (wnd == nullptr)
         return false;
-    for (const CRuntimeClass* cls = wnd->GetRuntimeClass(); cls != nullptr;
-         cls = cls->m_pBaseClass)
+    for (const CRuntimeClass* cls = wnd->GetRuntimeClass(); cls != nullptr; cls = cls->m_pBaseClass)
     {
         if (cls->m_lpszClassName != nullptr &&
             std::strcmp(cls->m_lpszClassName, "CBCGPDockingControlBar") == 0)
@@ -54,8 +53,8 @@ ZRSplitterWnd::ZRSplitterWnd() = default;
 
 ZRSplitterWnd::~ZRSplitterWnd() = default;
 
-BOOL ZRSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, int nMaxRows,
-                                 int nMaxCols, DWORD dwStyle, UINT nID)
+BOOL ZRSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, int nMaxRows, int nMaxCols,
+                                 DWORD dwStyle, UINT nID)
 {
     if (nRows < 1 || nCols < 1 || nMaxRows < nRows || nMaxCols < nCols)
         return FALSE;

@@ -22,8 +22,7 @@ public:
     // A splitter of nRows by nCols panes with room for up to nMaxRows by nMaxCols (the maxima
     // at least the numbers; hiding leaves room for the hidden row or column).
     virtual BOOL CreateStatic(CWnd* pParentWnd, int nRows, int nCols, int nMaxRows, int nMaxCols,
-                              DWORD dwStyle = WS_CHILD | WS_VISIBLE,
-                              UINT nID = AFX_IDW_PANE_FIRST);
+                              DWORD dwStyle = WS_CHILD | WS_VISIBLE, UINT nID = AFX_IDW_PANE_FIRST);
 
     BOOL IsDynamic() const { return m_bDynamic; }
     void SetDynamic(BOOL bDynamic);
