@@ -9,6 +9,7 @@
 #include <vector>
 
 class CCmdUI;
+class CFrameWnd;
 class CCreateContext;
 class ZRBaseView;
 class ZRViewFrame;
