@@ -339,6 +339,18 @@ TEST_F(ZR4SplitWndTest, ViewCommandsSwitchToTheSideLayoutAndActivate)
     ExpectArrangement(L::Arrange(L::LAYOUT_22_SIDE, L::FRAME_PLAN), true, "plan maximised");
 }
 
+TEST_F(ZR4SplitWndTest, InLayout1AViewCommandBringsASmallViewIntoTheBigPane)
+{
+    split->SetLayout(L::LAYOUT_13);
+    Activate(L::FRAME_PLAN);
+    split->OnChangeView(ID_ZR_VIEW_FRONT);
+    zr::test::Settle(30);
+    EXPECT_EQ(child.GetActiveView(), Frame(L::FRAME_FRONT)->View());
+    EXPECT_FALSE(split->IsMaximized());
+    EXPECT_EQ(split->GetChildFrame(0, 0), Frame(L::FRAME_FRONT));
+    ExpectArrangement(L::Arrange(L::LAYOUT_13, L::FRAME_FRONT), false, "front in the big pane");
+}
+
 TEST_F(ZR4SplitWndTest, ABarReleaseStoresTheFractionsUnlessMaximised)
 {
     Store("Layout22Vert1Pos", 0.4);

@@ -404,4 +404,39 @@ TEST_F(ZRSplitterTrackTest, AReleaseAfterTheCaptureWasLostSendsNothing)
     EXPECT_EQ(recorder.Count(ZR_SPLITTERBAR_TRACKING), 0);
     ExpectSplitterMatchesWx("after the lost drag");
 }
+TEST_F(ZRSplitterTrackTest, ARowBarDraggedInOneColumnMovesInEveryColumn)
+{
+    for (const BOOL dynamic : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(dynamic ? "dynamic" : "with the tracker line");
+        Make(2, 2, 2, 2);
+        splitter->SetDynamic(dynamic);
+        // The row bar of the left column, dragged 30 pixels down.
+        const zr::test::SplitterProbe before = zr::test::ProbeSplitter(splitter->m_pWxWindow);
+        ASSERT_EQ(before.problem, "");
+        auto* rowBar = dynamic_cast<wxSplitterWindow*>(before.places[0][0]->GetParent());
+        ASSERT_NE(rowBar, nullptr);
+        const wxPoint start = rowBar->ClientToScreen(wxPoint(
+            rowBar->GetClientSize().x / 2, rowBar->GetSashPosition() + rowBar->GetSashSize() / 2));
+        wxUIActionSimulator sim;
+        sim.MouseMove(start);
+        zr::test::Settle(40);
+        sim.MouseDown();
+        zr::test::Settle(40);
+        for (int step = 1; step <= 3; ++step)
+        {
+            sim.MouseMove(start + wxPoint(0, 10 * step));
+            zr::test::Settle(30);
+        }
+        sim.MouseUp();
+        zr::test::Settle(60);
+        int height = 0;
+        int min = 0;
+        splitter->GetRowInfo(0, height, min);
+        EXPECT_NEAR(height, before.rowHeights[0][0] + 30, 2);
+        ExpectSplitterMatchesWx("after the row bar's drag");
+        TearDown();
+        SetUp();
+    }
+}
 } // namespace
