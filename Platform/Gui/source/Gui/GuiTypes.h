@@ -49,6 +49,8 @@ struct AFX_CTLCOLOR
 #define WS_POPUP 0x80000000u
 #define WS_CLIPSIBLINGS 0x04000000u
 #define WS_CLIPCHILDREN 0x02000000u
+// A frame that the user can drag to resize the window.
+#define WS_THICKFRAME 0x00040000u
 #define SS_LEFT 0x00000000u
 #define SS_CENTER 0x00000001u
 #define SS_RIGHT 0x00000002u
