@@ -83,7 +83,16 @@ public:
                       UINT flags = 0x0001 | 0x0100 | 0x0004);
     CWnd* GetDlgItem(int nID) const;
     int GetDlgCtrlID() const;
+    // Gives the window another control id; answers the one before (0 without a toolkit window).
+    int SetDlgCtrlID(int nID);
     CWnd* GetParent() const;
+    // Moves the window into another parent window, at the same place in it; answers the parent
+    // before. Null (and nothing moves) without toolkit windows on both sides.
+    CWnd* SetParent(CWnd* pWndNewParent);
+    // Holds back the repainting of the window and its children until UnlockWindowUpdate; the
+    // calls nest. FALSE without a toolkit window.
+    BOOL LockWindowUpdate();
+    void UnlockWindowUpdate();
     // The WS_ and WS_EX_ style bits that the window layer keeps for this window.
     DWORD GetStyle() const { return m_dwStyle; }
     DWORD GetExStyle() const { return m_dwExStyle; }

@@ -88,6 +88,8 @@ public:
     // filled too.
     virtual void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
 
+    // The frame's messages: the idle pass, and WM_INITIALUPDATE, which the frame passes on to
+    // its views unless its map handles it.
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     // The frame's menu bar: the popups of the menu, shown as the wx frame's menu bar once the

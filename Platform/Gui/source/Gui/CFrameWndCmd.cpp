@@ -109,5 +109,21 @@ BOOL CFrameWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pR
             *pResult = 0;
         return TRUE;
     }
-    return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    if (CWnd::OnWndMsg(message, wParam, lParam, pResult))
+        return TRUE;
+    if (message == WM_INITIALUPDATE)
+    {
+        // A frame passes the first update on to its views (one may go while another updates).
+        const std::vector<CView*> views = m_frameViews;
+        for (CView* view : views)
+        {
+            if (std::find(m_frameViews.begin(), m_frameViews.end(), view) != m_frameViews.end() &&
+                view->GetSafeHwnd() != nullptr)
+                ::SendMessage(view->GetSafeHwnd(), WM_INITIALUPDATE, 0, 0);
+        }
+        if (pResult != nullptr)
+            *pResult = 0;
+        return TRUE;
+    }
+    return FALSE;
 }

@@ -5,6 +5,7 @@
 #include "CFrameWnd.h"
 #include "CPaintDC.h"
 #include "CPrintInfo.h"
+#include "WxWindowLink.h"
 
 #include <wx/sizer.h>
 #include <wx/window.h>
@@ -50,6 +51,30 @@ BOOL CView::Create(CFrameWnd* pFrame, CDocument* pDocument)
                 zr::AttachWxWindow(this, window);
         }
     }
+    if (m_hWnd == nullptr)
+        CreateHandle();
+    if (pDocument != nullptr)
+        pDocument->AddView(this);
+    if (pFrame != nullptr && pFrame->GetActiveView() == nullptr)
+        pFrame->SetActiveView(this, FALSE);
+    return TRUE;
+}
+
+BOOL CView::Create(CFrameWnd* pFrame, CDocument* pDocument, CWnd* pParentWnd, UINT nID,
+                   DWORD dwStyle)
+{
+    wxWindow* parent = pParentWnd != nullptr ? pParentWnd->m_pWxWindow : nullptr;
+    if (parent == nullptr)
+        return FALSE;
+    m_pFrame = pFrame;
+    if (pFrame != nullptr)
+        pFrame->AddFrameView(this);
+    m_dwStyle = dwStyle;
+    wxWindow* window = CreateViewWindow(parent);
+    window->SetId(int(nID));
+    window->Show((dwStyle & WS_VISIBLE) != 0);
+    if (m_pWxWindow != window)
+        zr::AttachWxWindow(this, window);
     if (m_hWnd == nullptr)
         CreateHandle();
     if (pDocument != nullptr)

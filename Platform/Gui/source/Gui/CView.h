@@ -23,6 +23,9 @@ public:
     // Makes the wx window in the frame (in an MDI child: its page) and joins the document.
     // Without a wx frame only the document and the frame learn of the view.
     BOOL Create(CFrameWnd* pFrame, CDocument* pDocument);
+    // Makes the wx window as a child of another window of the frame with the control id, shown
+    // with WS_VISIBLE; that window places it (the frame does not lay it out).
+    BOOL Create(CFrameWnd* pFrame, CDocument* pDocument, CWnd* pParentWnd, UINT nID, DWORD dwStyle);
     BOOL DestroyWindow() override;
 
     CDocument* GetDocument() const { return m_pDocument; }

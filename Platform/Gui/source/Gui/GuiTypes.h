@@ -46,6 +46,9 @@ struct AFX_CTLCOLOR
 #define WS_VISIBLE 0x10000000u
 #define WS_DISABLED 0x08000000u
 #define WS_BORDER 0x00800000u
+#define WS_POPUP 0x80000000u
+#define WS_CLIPSIBLINGS 0x04000000u
+#define WS_CLIPCHILDREN 0x02000000u
 // A frame that the user can drag to resize the window.
 #define WS_THICKFRAME 0x00040000u
 #define SS_LEFT 0x00000000u
@@ -54,17 +57,27 @@ struct AFX_CTLCOLOR
 #define SS_NOTIFY 0x00000100u
 #define WS_EX_STATICEDGE 0x00020000u
 #define WS_EX_LAYERED 0x00080000u
+#define WS_EX_CLIENTEDGE 0x00000200u
+// The style of an MDI client area that gives its children every window style.
+#define MDIS_ALLCHILDSTYLES 0x0001u
+
+// The framework's child ids of a frame's panes: the first pane (the view, or a splitter's
+// pane in row 0, column 0) and the last one.
+#define AFX_IDW_PANE_FIRST 0xE900
+#define AFX_IDW_PANE_LAST 0xE9FF
 
 // ShowWindow commands.
 #define SW_HIDE 0
 #define SW_SHOWNORMAL 1
 #define SW_SHOWNOACTIVATE 4
 #define SW_SHOW 5
+#define SW_SHOWNA 8
 
 // SetWindowPos and RedrawWindow flags.
 #define SWP_FRAMECHANGED 0x0020
 #define RDW_INVALIDATE 0x0001
 #define RDW_ERASE 0x0004
+#define RDW_ALLCHILDREN 0x0080
 #define RDW_UPDATENOW 0x0100
 
 // Hit-test code of a window's client area.
@@ -79,6 +92,26 @@ struct AFX_CTLCOLOR
 
 // WM_SIZE's kind of change.
 #define SIZE_RESTORED 0
+#define SIZE_MINIMIZED 1
+
+// What a window is told when it is made (WM_CREATE's lParam): its creation parameters, parent,
+// place and size, styles, title and window-class name.
+struct CREATESTRUCT
+{
+    void* lpCreateParams;
+    void* hInstance;
+    void* hMenu;
+    HWND hwndParent;
+    int cy;
+    int cx;
+    int y;
+    int x;
+    LONG style;
+    LPCSTR lpszName;
+    LPCSTR lpszClass;
+    DWORD dwExStyle;
+};
+typedef CREATESTRUCT* LPCREATESTRUCT;
 
 #ifndef MAKELPARAM
 #define MAKELPARAM(l, h) ((LPARAM)(DWORD)(((WORD)(l)) | (((DWORD)(WORD)(h)) << 16)))
@@ -136,6 +169,16 @@ PLATFORM_GUI_API HCURSOR SetCursor(HCURSOR hCursor);
      [](CCmdTarget* target, WPARAM, LPARAM) -> LRESULT                                             \
      {                                                                                             \
          static_cast<ThisClass*>(target)->OnDestroy();                                             \
+         return 0;                                                                                 \
+     }},
+
+// void OnCaptureChanged (CWnd* pWnd): the window lost the mouse capture (to pWnd, or to none).
+#define ON_WM_CAPTURECHANGED()                                                                     \
+    {0x0215, 0, 0, 0,                                                                              \
+     [](CCmdTarget* target, WPARAM, LPARAM lParam) -> LRESULT                                      \
+     {                                                                                             \
+         static_cast<ThisClass*>(target)->OnCaptureChanged(                                        \
+             CWnd::FromHandle(reinterpret_cast<HWND>(lParam)));                                    \
          return 0;                                                                                 \
      }},
 

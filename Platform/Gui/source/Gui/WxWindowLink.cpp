@@ -453,6 +453,20 @@ BOOL zr::DestroyWxWindow(CWnd* wnd)
     return wnd->m_hWnd != nullptr ? ::DestroyWindow(wnd->m_hWnd) : window != nullptr;
 }
 
+void zr::AddInnerWxWindow(CWnd* wnd, wxWindow* inner)
+{
+    if (wnd == nullptr || inner == nullptr || Links().count(inner) != 0)
+        return;
+    Links()[inner] = Link{wnd, nullptr};
+    inner->Bind(wxEVT_DESTROY,
+                [inner](wxWindowDestroyEvent& event)
+                {
+                    event.Skip();
+                    if (event.GetEventObject() == inner)
+                        Links().erase(inner);
+                });
+}
+
 CWnd* zr::WndFromWx(wxWindow* window)
 {
     if (window == nullptr)
@@ -703,6 +717,45 @@ CWnd* CWnd::GetParent() const
 {
     wxWindow* window = Wx(this);
     return window != nullptr ? zr::WndFromWx(window->GetParent()) : nullptr;
+}
+
+int CWnd::SetDlgCtrlID(int nID)
+{
+    wxWindow* window = Wx(this);
+    if (window == nullptr)
+        return 0;
+    const int before = window->GetId();
+    window->SetId(nID);
+    return before;
+}
+
+CWnd* CWnd::SetParent(CWnd* pWndNewParent)
+{
+    wxWindow* window = Wx(this);
+    wxWindow* target = Wx(pWndNewParent);
+    if (window == nullptr || target == nullptr)
+        return nullptr;
+    CWnd* before = GetParent();
+    // A window inside a part of the new parent (a splitter's bar) is its child already.
+    if (before != pWndNewParent && window->GetParent() != target)
+        window->Reparent(target);
+    return before;
+}
+
+BOOL CWnd::LockWindowUpdate()
+{
+    wxWindow* window = Wx(this);
+    if (window == nullptr)
+        return FALSE;
+    window->Freeze();
+    return TRUE;
+}
+
+void CWnd::UnlockWindowUpdate()
+{
+    wxWindow* window = Wx(this);
+    if (window != nullptr && window->IsFrozen())
+        window->Thaw();
 }
 
 BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags)

@@ -17,6 +17,11 @@ PLATFORM_GUI_API void AttachWxWindow(CWnd* wnd, wxWindow* window);
 PLATFORM_GUI_API void DetachWxWindow(CWnd* wnd);
 // Detaches and destroys the wx window, then the handle (the windows' DestroyWindow).
 PLATFORM_GUI_API BOOL DestroyWxWindow(CWnd* wnd);
+// Makes a wx window part of the window object's own (a window it is built of, such as a
+// splitter's bars): WndFromWx answers the object for it, so the windows placed in it count as
+// the object's children, but none of its events become the object's messages. The join ends
+// when the part is destroyed.
+PLATFORM_GUI_API void AddInnerWxWindow(CWnd* wnd, wxWindow* inner);
 // The window object joined to a wx window; null when none.
 PLATFORM_GUI_API CWnd* WndFromWx(wxWindow* window);
 // The window object of a wx window, making a plain one (owned by the wx window) when it has

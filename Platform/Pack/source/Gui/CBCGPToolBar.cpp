@@ -215,6 +215,17 @@ int CBCGPToolBar::ReplaceButton(UINT uiCmd, const CBCGPToolbarButton& button, BO
     return replaced;
 }
 
+void CBCGPToolBar::SetButtonInfo(int nIndex, UINT nID, UINT nStyle, int iImage)
+{
+    CBCGPToolbarButton* button = GetButton(nIndex);
+    if (button == nullptr)
+        return;
+    button->m_nID = nID;
+    button->m_nStyle = nStyle;
+    button->SetImage(iImage);
+    AdjustLayout();
+}
+
 void CBCGPToolBar::GetItemRect(int nIndex, LPRECT lpRect) const
 {
     if (lpRect == nullptr)

@@ -79,6 +79,9 @@ public:
     // Puts copies of the button in place of the first (with bAll every) button with the
     // command; the number replaced.
     int ReplaceButton(UINT uiCmd, const CBCGPToolbarButton& button, BOOL bAll = FALSE);
+    // Gives the button at the index another command, style and image; nothing for a bad
+    // index.
+    void SetButtonInfo(int nIndex, UINT nID, UINT nStyle, int iImage);
     // The button's rectangle in the bar's client area.
     void GetItemRect(int nIndex, LPRECT lpRect) const;
 
