@@ -1,6 +1,6 @@
 // Scope: the history combo box under Xvfb - loading a history with a gap, adding entries
 // (trimmed, once, at most the maximum), saving with stale values cleaned, the prompt on focus
-// changes, and Return handed to the owner without closing a modal dialog.
+// changes, and Return and Tab handed to the owner without closing a modal dialog.
 #include "CDialog.h"
 #include "CEdit.h"
 #include "CFrameWnd.h"
@@ -115,6 +115,8 @@ public:
             combo.m_pWxWindow->SetFocus();
             zr::test::WaitFor([&] { return combo.m_pWxWindow->HasFocus(); });
             wxUIActionSimulator().Char(WXK_RETURN);
+            zr::test::Settle(200);
+            wxUIActionSimulator().Char(WXK_TAB);
             zr::test::Settle(200);
             stillOpenAfterReturn = IsModal() && m_pWxWindow != nullptr;
             EndDialog(IDCANCEL);
@@ -247,10 +249,11 @@ TEST_F(ZRHistoryComboTest, ThePromptClearsOnFocusAndComesBackAfterSpaces)
     EXPECT_EQ(Entries(combo).front(), "Parkett");
 }
 
-TEST_F(ZRHistoryComboTest, ReturnGoesToTheOwnerAndLeavesTheDialogOpen)
+TEST_F(ZRHistoryComboTest, ReturnAndTabGoToTheOwnerAndLeaveTheDialogOpen)
 {
     SearchDialog dialog;
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_TRUE(dialog.stillOpenAfterReturn);
-    EXPECT_EQ(dialog.codes, std::vector<int>{ZRHistoryCombo::kReturnNotify});
+    EXPECT_EQ(dialog.codes,
+              (std::vector<int>{ZRHistoryCombo::kReturnNotify, ZRHistoryCombo::kTabNotify}));
 }

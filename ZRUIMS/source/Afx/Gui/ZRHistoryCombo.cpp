@@ -36,10 +36,10 @@ ZRHistoryCombo::ZRHistoryCombo(bool allowSort) : m_allowSort(allowSort) {}
 
 ZRHistoryCombo::~ZRHistoryCombo()
 {
-    if (m_pBoundWindow == nullptr)
-        return;
-    m_pBoundWindow->Unbind(wxEVT_DESTROY, &ZRHistoryCombo::OnWxDestroy, this);
+    if (m_pBoundWindow != nullptr)
+        m_pBoundWindow->Unbind(wxEVT_DESTROY, &ZRHistoryCombo::OnWxDestroy, this);
     m_pBoundWindow = nullptr;
+    // The object goes before its window (a control taken over from a dialog's layout).
     SaveHistory(false);
 }
 
