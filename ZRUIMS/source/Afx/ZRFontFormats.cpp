@@ -14,7 +14,9 @@ std::string zr::FontFamilyKey(const char* family)
     return key;
 }
 
-std::set<std::string> zr::TrueTypeFamilies()
+namespace
+{
+std::set<std::string> ListTrueTypeFamilies()
 {
     std::set<std::string> families;
     FcPattern* pattern = FcPatternCreate();
@@ -31,7 +33,7 @@ std::set<std::string> zr::TrueTypeFamilies()
             FcChar8* family = nullptr;
             for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &family) == FcResultMatch;
                  ++n)
-                families.insert(FontFamilyKey(reinterpret_cast<const char*>(family)));
+                families.insert(zr::FontFamilyKey(reinterpret_cast<const char*>(family)));
         }
         FcFontSetDestroy(fonts);
     }
@@ -39,5 +41,14 @@ std::set<std::string> zr::TrueTypeFamilies()
         FcObjectSetDestroy(objects);
     if (pattern != nullptr)
         FcPatternDestroy(pattern);
+    return families;
+}
+} // namespace
+
+std::set<std::string> zr::TrueTypeFamilies()
+{
+    // Listing every font is slow: the list is made once, as the toolkit's font enumeration
+    // keeps its own list of families for the life of the process.
+    static const std::set<std::string> families = ListTrueTypeFamilies();
     return families;
 }

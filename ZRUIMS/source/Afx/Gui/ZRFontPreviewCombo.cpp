@@ -124,7 +124,8 @@ void ZRFontPreviewCombo::AddFont(const CString& faceName)
 {
     if (m_style == NAME_GUI_FONT)
         return;
-    m_fonts->byFace[faceName.GetString()] = PreviewFont(faceName, m_fontHeight, false);
+    // The font itself is made when the face is first drawn.
+    m_fonts->byFace[faceName.GetString()] = wxFont();
 }
 
 void ZRFontPreviewCombo::DeleteAllFonts()
@@ -207,6 +208,8 @@ void ZRFontPreviewCombo::DrawItem(wxDC& dc, const wxRect& rect, int item, bool i
     const wxString name = wxString::FromUTF8(faceName.GetString());
     const wxString sampleText = wxString::FromUTF8(m_sampleText.GetString());
     const auto found = m_fonts->byFace.find(faceName.GetString());
+    if (found != m_fonts->byFace.end() && !found->second.IsOk())
+        found->second = PreviewFont(faceName, m_fontHeight, false);
     const bool hasFace = found != m_fonts->byFace.end() && found->second.IsOk();
     const PreviewStyle style = hasFace ? m_style : NAME_GUI_FONT;
     // Draws the text at x, centred vertically; gives its width.

@@ -14,8 +14,8 @@ class wxDC;
 class wxRect;
 
 // Each entry is a face name; its item data holds the font type bits (4: TrueType, from the
-// font's format as fontconfig reports it). Preview fonts are made per face at the font height
-// and drawn as the entries are shown.
+// font's format as fontconfig reports it). Preview fonts are kept per face at the font height
+// and made as the entries are first drawn.
 class ZRUIMS_API ZRFontPreviewCombo : public CComboBox
 {
 public:
@@ -40,7 +40,8 @@ public:
     // Fills the list with every installed face, once each, in the system's order, and selects
     // the first.
     void Init();
-    // Makes the face's preview font (not in style NAME_GUI_FONT).
+    // Keeps a preview font for the face (not in style NAME_GUI_FONT), made when the face is first
+    // drawn.
     void AddFont(const CString& faceName);
     void DeleteAllFonts();
     // Store a changed value and, with the flag, fill the list anew.
