@@ -1,6 +1,6 @@
 // Scope: the history combo box under Xvfb - loading a history with a gap, adding entries
 // (trimmed, once, at most the maximum), saving with stale values cleaned, the prompt on focus
-// changes, and Return and Tab handed to the owner without closing a modal dialog.
+// changes, and Return and Tab handed to the owner, Escape kept, without closing a modal dialog.
 #include "CDialog.h"
 #include "CEdit.h"
 #include "CFrameWnd.h"
@@ -96,6 +96,7 @@ public:
     ZRHistoryCombo combo;
     std::vector<int> codes;
     bool stillOpenAfterReturn = false;
+    bool stillOpenAfterEscape = false;
 
     BOOL OnInitDialog() override
     {
@@ -118,6 +119,9 @@ public:
             zr::test::Settle(200);
             wxUIActionSimulator().Char(WXK_TAB);
             zr::test::Settle(200);
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+            zr::test::Settle(200);
+            stillOpenAfterEscape = IsModal() && m_pWxWindow != nullptr;
             stillOpenAfterReturn = IsModal() && m_pWxWindow != nullptr;
             EndDialog(IDCANCEL);
             return 0;
@@ -254,6 +258,8 @@ TEST_F(ZRHistoryComboTest, ReturnAndTabGoToTheOwnerAndLeaveTheDialogOpen)
     SearchDialog dialog;
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_TRUE(dialog.stillOpenAfterReturn);
+    // No other key in the field reaches the dialog either.
+    EXPECT_TRUE(dialog.stillOpenAfterEscape);
     EXPECT_EQ(dialog.codes,
               (std::vector<int>{ZRHistoryCombo::kReturnNotify, ZRHistoryCombo::kTabNotify}));
 }

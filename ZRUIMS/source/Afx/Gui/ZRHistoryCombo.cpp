@@ -67,8 +67,24 @@ BOOL ZRHistoryCombo::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, U
         dwStyle &= ~DWORD(CBS_SORT);
     if (!CComboBox::Create(dwStyle, rect, pParentWnd, nID))
         return FALSE;
-    // Return and Tab reach the control as keys (the dialog neither confirms nor moves on).
+    // Return and Tab reach the control as keys (the dialog neither confirms nor moves on), and
+    // Escape typed here does not cancel the dialog. The dialog hears of keys before the
+    // control does, so these three are taken on their way there.
     m_pWxWindow->SetWindowStyleFlag(m_pWxWindow->GetWindowStyleFlag() | wxWANTS_CHARS);
+    m_pWxWindow->Bind(wxEVT_CHAR_HOOK,
+                      [this](wxKeyEvent& event)
+                      {
+                          const int key = event.GetKeyCode();
+                          if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_TAB)
+                          {
+                              MSG msg{GetSafeHwnd(), WM_KEYDOWN,
+                                      WPARAM(key == WXK_TAB ? VK_TAB : VK_RETURN), 0, 0,
+                                      POINT{0, 0}};
+                              PreTranslateMessage(&msg);
+                          }
+                          else if (key != WXK_ESCAPE)
+                              event.Skip();
+                      });
     m_pBoundWindow = m_pWxWindow;
     m_pBoundWindow->Bind(wxEVT_DESTROY, &ZRHistoryCombo::OnWxDestroy, this);
     return TRUE;
