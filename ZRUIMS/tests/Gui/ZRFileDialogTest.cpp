@@ -162,6 +162,12 @@ TEST_F(ZRFileDialogTest, AnExtensionOfTwoPatternsLeavesTheType)
     // Presetting the type stores it at once.
     dialog.SetInitialFilterIdx(1);
     EXPECT_EQ(Type("DxfFilter"), 1);
+
+    // A stored type beyond the filter's pairs shows the first.
+    RegistryInfo().SetValue("Velmora\\Settings\\Dialogs", "DxfFilter", 7ul);
+    dialog.choices.clear();
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.shownType, 0);
 }
 
 TEST_F(ZRFileDialogTest, ExportNamesAreCompletedFromTheChosenType)
@@ -242,4 +248,19 @@ TEST_F(ZRFileDialogTest, TheOptionsDialogShowsTheNativeChooserWithItsButton)
     EXPECT_EQ(dialog.GetTemplateId(), ZRFileDialog::kStandardTemplate);
     // The folder setting was written back on reading, empty.
     EXPECT_EQ(Setting("Common\\Directories", "Options"), "");
+    // A rectangle is kept only as the toolkit reported it; a chooser closed at once has none.
+    const std::string rect = Setting("Velmora\\Settings\\Dialogs", "Options");
+    EXPECT_TRUE(rect == "<missing>" || rect.find(";20;20") == std::string::npos) << rect;
+}
+
+TEST_F(ZRFileDialogTest, ANameWithoutExtensionTakesTheDefaultOne)
+{
+    Scripted<ZRFileDialog> dialog(FALSE, "Plans", nullptr, "dxf");
+    dialog.choices = {{Folder() + "/Erdgeschoss", -1}};
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(std::string(dialog.GetPathName().GetString()), Folder() + "/Erdgeschoss.dxf");
+    EXPECT_EQ(std::string(dialog.GetFileName().GetString()), "Erdgeschoss.dxf");
+    EXPECT_EQ(std::string(dialog.GetFileTitle().GetString()), "Erdgeschoss");
+    EXPECT_EQ(std::string(dialog.GetFileExt().GetString()), "dxf");
+    EXPECT_EQ(std::string(dialog.GetFolderPath().GetString()), Folder());
 }

@@ -33,6 +33,21 @@ wxString Wildcard(const CString& filter)
     return wxString::FromUTF8(text);
 }
 
+constexpr int kPlaceholderSide = 20;
+
+// The number of description and pattern pairs of a filter.
+int PairCount(const CString& filter)
+{
+    const std::string text(Wildcard(filter).utf8_str().data());
+    if (text.empty())
+        return 0;
+    int parts = 1;
+    for (char c : text)
+        if (c == '|')
+            ++parts;
+    return parts / 2;
+}
+
 // The last part of a path (after either separator).
 std::string LastPart(const CString& path)
 {
@@ -59,6 +74,7 @@ public:
         wxFileDialog* chooser = m_owner.m_pChooser;
         if (chooser == nullptr)
             return;
+        m_owner.NoteChooserRect();
         const int type = chooser->GetCurrentlySelectedFilterIndex();
         if (type != wxNOT_FOUND && type != m_owner.m_nShownType)
         {
@@ -74,9 +90,22 @@ public:
         }
     }
 
+    void TransferDataFromCustomControls() override { m_owner.NoteChooserRect(); }
+
 private:
     CFileDialog& m_owner;
 };
+
+void CFileDialog::NoteChooserRect()
+{
+    // Only a chooser whose size the toolkit reported has a rectangle worth keeping.
+    if (m_pChooser == nullptr || !m_bChooserSized)
+        return;
+    // wx gives a native chooser whose size GTK has not told it the placeholder size 20 x 20.
+    const wxRect rect = m_pChooser->GetScreenRect();
+    if (rect.GetWidth() > kPlaceholderSide || rect.GetHeight() > kPlaceholderSide)
+        m_rcChooser = RECT{rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1};
+}
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName,
                          DWORD dwFlags, LPCTSTR lpszFilter, CWnd* pParentWnd)
@@ -115,17 +144,36 @@ INT_PTR CFileDialog::DoModal()
         state.filterIndex = m_ofn.nFilterIndex > 0 ? int(m_ofn.nFilterIndex) - 1 : 0;
         wxFileDialog chooser(parent, Wx(m_ofn.strTitle), Wx(state.folder), Wx(state.fileName),
                              Wildcard(m_ofn.strFilter), style);
-        chooser.SetFilterIndex(state.filterIndex);
+        // A type beyond the filter's pairs (a stale setting) shows the first.
+        const int pairs = PairCount(m_ofn.strFilter);
+        if (state.filterIndex >= pairs)
+            state.filterIndex = 0;
+        if (pairs > 0)
+            chooser.SetFilterIndex(state.filterIndex);
         Hook hook(*this);
         chooser.SetCustomizeHook(hook);
         m_pChooser = &chooser;
         m_nShownType = state.filterIndex;
         m_strShownName.Empty();
+        m_rcChooser = RECT{0, 0, 0, 0};
+        m_bChooserSized = false;
+        chooser.Bind(wxEVT_SIZE,
+                     [this](wxSizeEvent& event)
+                     {
+                         event.Skip();
+                         m_bChooserSized = true;
+                         NoteChooserRect();
+                     });
+        chooser.Bind(wxEVT_MOVE,
+                     [this](wxMoveEvent& event)
+                     {
+                         event.Skip();
+                         NoteChooserRect();
+                     });
         const int result = RunChooser(chooser, state);
-        const wxRect rect = chooser.GetScreenRect();
+        NoteChooserRect();
         m_pChooser = nullptr;
-        OnCloseChooser(RECT{rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1,
-                            rect.GetBottom() + 1});
+        OnCloseChooser(m_rcChooser);
         if (result != wxID_OK)
             return IDCANCEL;
 

@@ -47,8 +47,8 @@ struct OPENFILENAME
 // OnInitDone before the chooser shows (with the chooser at hand, GetFileDialog), OnTypeChange
 // and OnFileNameChange while it shows, OnFileNameOK after the user accepted (a non-zero answer
 // shows the chooser again with the name it left in m_ofn.strFile), OnCloseChooser with the
-// chooser's screen rectangle as it closes, whatever the result. Custom controls go in through
-// OnCustomize.
+// chooser's screen rectangle as it closes, whatever the result (empty when the toolkit never
+// reported the chooser on the screen). Custom controls go in through OnCustomize.
 class PLATFORM_GUI_API CFileDialog : public CDialog
 {
     DECLARE_DYNAMIC(CFileDialog)
@@ -102,10 +102,14 @@ protected:
 private:
     class Hook;
     friend class Hook;
+    // Keeps the chooser's rectangle while it is on the screen.
+    void NoteChooserRect();
 
     BOOL m_bOpenFileDialog;
     std::vector<CString> m_paths;
     wxFileDialog* m_pChooser = nullptr;
+    RECT m_rcChooser{0, 0, 0, 0};
+    bool m_bChooserSized = false;
     // The type and name the chooser showed when the hooks last looked.
     int m_nShownType = -1;
     CString m_strShownName;
