@@ -29,7 +29,9 @@ BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
     if (pParentWnd == nullptr || pParentWnd->m_pWxWindow == nullptr || m_pWxWindow != nullptr)
         return FALSE;
     m_dwStyle = dwStyle;
-    const long style = (dwStyle & 0x3) == CBS_DROPDOWNLIST ? wxCB_READONLY : 0;
+    long style = (dwStyle & 0x3) == CBS_DROPDOWNLIST ? wxCB_READONLY : 0;
+    if (dwStyle & CBS_SORT)
+        style |= wxCB_SORT;
     auto* combo = new wxComboBox(pParentWnd->m_pWxWindow, int(nID), wxString(),
                                  wxPoint(rect.left, rect.top),
                                  wxSize(rect.right - rect.left, -1), 0, nullptr, style);

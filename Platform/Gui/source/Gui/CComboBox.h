@@ -18,7 +18,7 @@ public:
     CComboBox();
     ~CComboBox() override;
 
-    // CBS_DROPDOWNLIST makes a field that cannot be typed into.
+    // CBS_DROPDOWNLIST makes a field that cannot be typed into; CBS_SORT keeps the list sorted.
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     int GetCount() const;

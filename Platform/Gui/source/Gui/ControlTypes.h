@@ -37,6 +37,10 @@
 #define ES_AUTOHSCROLL 0x0080u
 #define CBS_DROPDOWN 0x0002u
 #define CBS_DROPDOWNLIST 0x0003u
+#define CBS_OWNERDRAWFIXED 0x0010u
+#define CBS_OWNERDRAWVARIABLE 0x0020u
+#define CBS_SORT 0x0100u
+#define CBS_HASSTRINGS 0x0200u
 
 // A window's style has changed (wParam GWL_STYLE, lParam the STYLESTRUCT with both styles).
 #define WM_STYLECHANGED 0x007D
