@@ -392,14 +392,3 @@ void ZRRealisticEnumerator::StoreResult()
     DrawScreenQuad(m_texComposition);
     BindWindowFramebuffer();
 }
-
-void ZRRealisticEnumerator::ComposeImage(unsigned texture)
-{
-    BindWindowFramebuffer();
-    if (texture == 0)
-        return;
-    glDisable(GL_BLEND);
-    DrawScreenQuad(texture);
-}
-
-void ZRRealisticEnumerator::PresentPreview(unsigned) {}
