@@ -46,6 +46,7 @@ using Targets = std::array<std::array<std::vector<float>, 4>, 3>;
 class RealisticRenderer : public ZRRealisticEnumerator
 {
 public:
+    using ZRRealisticEnumerator::BindWindowFramebuffer;
     using ZRRealisticEnumerator::CollectGlows;
     using ZRRealisticEnumerator::ComposeImage;
     using ZRRealisticEnumerator::m_aGlowRecords;
@@ -63,6 +64,7 @@ public:
     using ZRRealisticEnumerator::m_texDepth;
     using ZRRealisticEnumerator::m_texNoise;
     using ZRRealisticEnumerator::m_texResult;
+    using ZRRealisticEnumerator::ScattersLight;
     using ZRRealisticEnumerator::ZRRealisticEnumerator;
 
     std::vector<int> passes;

@@ -8,6 +8,8 @@
 #include "PhotonEmitter.h"
 #include "Ray.h"
 #include "RayHit.h"
+#include "RealisticLightFrusta.h"
+#include "SamplingRoutines.h"
 #include "SpatialGrid.h"
 #include "ZRPhotonMap.h"
 
@@ -186,6 +188,196 @@ TEST_F(RealisticLightsTest, AnOmniLightAddsWhatTheProcessorsLightModelGivesInEve
         EXPECT_NEAR(expected[i], got[i], 0.01 * expected[i] + 1e-7) << "pixel " << i;
     }
     EXPECT_GT(compared, 60 * 60);
+}
+
+TEST_F(RealisticLightsTest, ShadowsFallWhereCastersAndReceiversLetThem)
+{
+    // A slab floats over the floor; the light beside it throws its shadow onto the floor
+    // around x = -66 (pixel 11 of 64).
+    Scene scene;
+    ZRTransformNode* floor = Floor(scene);
+    scene.Box(scene.Material(ZRColor(1.0f, 1.0f, 1.0f, 0.0f)), ZRPoint3D(-10, -10, 20),
+              ZRPoint3D(10, 10, 22));
+    struct Case
+    {
+        bool castsShadow;
+        bool neverShadowed;
+        bool lit;
+    };
+    for (const Case& c :
+         {Case{true, false, false}, Case{false, false, true}, Case{true, true, true}})
+    {
+        floor->SetFlag(9, c.neverShadowed);
+        UseOmniLights({Omni(ZRPoint3D(60, 0, 40), 20000.0, c.castsShadow)});
+        m_renderer->SetSceneDirtyFlag(true);
+        const std::vector<float> light = LightOf(scene);
+        const int width = m_renderer->Width();
+        const auto at = [&](int x, int y) { return light[static_cast<size_t>(y) * width + x]; };
+        EXPECT_EQ(c.lit, at(11, 32) > 1e-5f)
+            << c.castsShadow << c.neverShadowed << ": " << at(11, 32);
+        // Beside the shadow the floor is lit in every case.
+        EXPECT_GT(at(11, 5), 1e-5f);
+    }
+}
+
+TEST_F(RealisticLightsTest, BatchedShadowCastersGiveTheDepthOfDrawingEachPlacement)
+{
+    Scene scene;
+    ZRMaterial* grey = scene.Material(ZRColor(0.5f, 0.5f, 0.5f, 0.0f));
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            for (int k = 0; k < 4; ++k)
+            {
+                const ZRPoint3D lo(i * 40.0 - 75.0, j * 40.0 - 75.0, k * 5.0 - 9.0);
+                scene.Box(grey, lo, lo + ZRPoint3D(20, 20 + k * 3.0, 3));
+            }
+    std::vector<float> batched, own;
+    m_renderer->onPass = [&](RealisticRenderer& renderer, int pass)
+    {
+        if (pass != 8)
+            return;
+        const zrdisplay::LightFrustum frustum = zrdisplay::FrustumAlong(
+            ZRPoint3D(30, 20, 150), NormalizeVector(ZRPoint3D(-0.2, -0.1, -1)),
+            ZRPoint3D(0.3, 0.9, 0.1));
+        zrdisplay::LightFrustumMatrix(frustum, ZRPoint3D(0, 0, 0), 120.0, renderer.m_dLightMatrix);
+        const auto readDepth = [&renderer]
+        {
+            std::vector<float> depth(static_cast<size_t>(renderer.Width()) * renderer.Width());
+            glBindTexture(GL_TEXTURE_2D, renderer.m_texDepth);
+            glGetTexImage(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+            glBindTexture(GL_TEXTURE_2D, 0);
+            return depth;
+        };
+        renderer.RenderShadowMap(&scene.list);
+        batched = readDepth();
+
+        // The same casters placement by placement, in the same state.
+        glBindFramebuffer(GL_FRAMEBUFFER, renderer.m_fbo.framebuffer);
+        glClearDepth(1.0);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glPolygonOffset(1.0f, 1.0f);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glMatrixMode(GL_PROJECTION);
+        glLoadMatrixd(renderer.m_dLightMatrix);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        for (ZRBaseNode* node : scene.list)
+            node->DrawFace(2, m_view.get(), nullptr, nullptr);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDisable(GL_DEPTH_TEST);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        own = readDepth();
+        renderer.BindWindowFramebuffer();
+    };
+    Frame(scene);
+    ASSERT_EQ(own.size(), batched.size());
+    int covered = 0;
+    for (size_t i = 0; i < own.size(); ++i)
+    {
+        covered += own[i] < 1.0f ? 1 : 0;
+        ASSERT_NEAR(own[i], batched[i], 1e-5f) << "texel " << i;
+    }
+    EXPECT_GT(covered, static_cast<int>(own.size()) / 8);
+}
+
+TEST_F(RealisticLightsTest, VisibleLightIsScatteredOnlyInPerspectiveViewsAndWhenVisibleEnough)
+{
+    struct Case
+    {
+        bool on, perspective;
+        double visibility;
+        bool scatters;
+    };
+    for (const Case& c : {Case{true, true, 0.5, true}, Case{true, true, 0.0005, true},
+                          Case{true, true, 0.0004, false}, Case{true, false, 0.5, false},
+                          Case{false, true, 0.5, false}})
+    {
+        m_renderer->m_bVisibleLight = c.on;
+        m_renderer->m_bPerspective = c.perspective;
+        OmniVirtualLight light = Omni(ZRPoint3D(0, 0, 10), 1.0);
+        light.visible = c.visibility;
+        EXPECT_EQ(c.scatters, m_renderer->ScattersLight(light))
+            << c.on << c.perspective << c.visibility;
+    }
+}
+
+// Edges: the composition before and after pass 10 of a one-pass render.
+class RealisticEdgesTest : public RealisticLightsTest
+{
+protected:
+    void SetUp() override
+    {
+        RealisticLightsTest::SetUp();
+        Set("EnableEdges", true);
+    }
+    // The pixels pass 10 changed, as (index, red, green, blue).
+    std::vector<std::array<float, 4>> EdgePixels(Scene& scene)
+    {
+        std::vector<float> before, after;
+        m_renderer->afterPass = [&](RealisticRenderer& renderer, int pass)
+        {
+            if (pass == 8)
+                before = renderer.ReadTexture(renderer.m_texComposition);
+            else if (pass == 10)
+                after = renderer.ReadTexture(renderer.m_texComposition);
+        };
+        m_renderer->SetSceneDirtyFlag(true);
+        Frame(scene);
+        std::vector<std::array<float, 4>> changed;
+        for (size_t i = 0; i < after.size(); i += 4)
+            if (after[i] != before[i] || after[i + 1] != before[i + 1] ||
+                after[i + 2] != before[i + 2])
+                changed.push_back(
+                    {static_cast<float>(i / 4), after[i], after[i + 1], after[i + 2]});
+        return changed;
+    }
+};
+
+TEST_F(RealisticEdgesTest, AOnePassRenderShowsEdgesInExactlyTheEdgeColour)
+{
+    Scene scene;
+    scene.Box(scene.Material(ZRColor(0.2f, 0.9f, 0.4f, 0.0f)), ZRPoint3D(-50, -50, -5),
+              ZRPoint3D(50, 50, 0));
+    const auto edges = EdgePixels(scene);
+    ASSERT_FALSE(edges.empty());
+    EXPECT_EQ(10, m_renderer->passes.back());
+    for (const auto& e : edges)
+    {
+        EXPECT_FLOAT_EQ(edges[0][1], e[1]);
+        EXPECT_FLOAT_EQ(edges[0][2], e[2]);
+        EXPECT_FLOAT_EQ(edges[0][3], e[3]);
+    }
+    // With vectors disabled only text nodes get edges: a box gets none.
+    m_renderer->EnableVectors(false);
+    EXPECT_TRUE(EdgePixels(scene).empty());
+    m_renderer->EnableVectors(true);
+}
+
+TEST_F(RealisticEdgesTest, NodesWithFlagTenShowTheirHiddenEdgesOverThePicture)
+{
+    Scene scene;
+    ZRMaterial* grey = scene.Material(ZRColor(0.5f, 0.5f, 0.5f, 0.0f));
+    scene.Box(grey, ZRPoint3D(-60, -60, 0), ZRPoint3D(60, 60, 5));
+    // Under the large box, hidden from the plan view.
+    ZRTransformNode* hidden = scene.Box(grey, ZRPoint3D(-20, -20, -10), ZRPoint3D(20, 20, -5));
+    const size_t visibleOnly = EdgePixels(scene).size();
+    hidden->SetFlag(10, true);
+    const auto all = EdgePixels(scene);
+    EXPECT_GT(all.size(), visibleOnly);
+    // The hidden box's edge at x = -20 (pixel 25) shows inside the large box.
+    const int width = m_renderer->Width();
+    bool shown = false;
+    for (const auto& e : all)
+    {
+        const int x = static_cast<int>(e[0]) % width;
+        const int y = static_cast<int>(e[0]) / width;
+        shown = shown || ((x == 25 || x == 26) && y > 28 && y < 36);
+    }
+    EXPECT_TRUE(shown);
 }
 
 } // namespace
