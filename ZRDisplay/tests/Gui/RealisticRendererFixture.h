@@ -48,7 +48,6 @@ class RealisticRenderer : public ZRRealisticEnumerator
 public:
     using ZRRealisticEnumerator::BindWindowFramebuffer;
     using ZRRealisticEnumerator::CollectGlows;
-    using ZRRealisticEnumerator::ComposeImage;
     using ZRRealisticEnumerator::m_aGlowRecords;
     using ZRRealisticEnumerator::m_bLastTile;
     using ZRRealisticEnumerator::m_bPhotonsTraced;
@@ -157,13 +156,14 @@ public:
         ZRRealisticEnumerator::DrawLightGlows();
     }
 
-protected:
-    void PresentPreview(unsigned) override { ++previews; }
     void ComposeImage(unsigned texture) override
     {
         ++compositions;
         ZRRealisticEnumerator::ComposeImage(texture);
     }
+
+protected:
+    void PresentPreview(unsigned) override { ++previews; }
     void DrawDiagnoseTarget(int id) override
     {
         diagnosed = id;
