@@ -68,7 +68,8 @@ float spotProfile(vec3 l)
 {
     float aperture = 1.0 - cos(spotParameter.x);
     float offAxis = 1.0 - dot(l, -lightDir);
-    return texture2D(spotTypeMap, vec2(1.0 - offAxis / aperture, 0.5)).r;
+    // The profiles run from the axis (0) to the rim of the cone (1).
+    return texture2D(spotTypeMap, vec2(offAxis / aperture, 0.5)).r;
 }
 
 // The light vector from position to the point at t of the tube (t held to 0..1).

@@ -81,7 +81,7 @@ vec3 scatterAt(vec3 p)
     vec3 L = tubePoint(p) - p;
     float distance = length(L);
     vec3 l = L / max(distance, 1e-6);
-    float profile = texture2D(spotTypeMap, vec2(1.0 - normalisedAngle(l), 0.5)).r;
+    float profile = texture2D(spotTypeMap, vec2(normalisedAngle(l), 0.5)).r;
     return vec3(airFalloff(distance) * min(distance, 20.0) / 20.0 *
                 spotCone(l, distance * distance) * profile * shadowAt(p));
 }

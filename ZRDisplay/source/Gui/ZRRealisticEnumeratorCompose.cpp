@@ -100,9 +100,9 @@ void ZRRealisticEnumerator::ComposeImage(unsigned texture)
     shader.SetUniform1i("compositionMap", 0);
     shader.SetUniform1i("grainMap", 1);
     shader.SetUniform1i("bloomMap", 2);
-    shader.SetUniform3f("grainParameter", static_cast<float>(std::max(m_nWidth, m_nHeight) / 128),
-                        static_cast<float>(zr::Rand()) / 32767.0f,
-                        static_cast<float>(0.045 - 0.04 * quality));
+    shader.SetUniform3f(
+        "grainParameter", static_cast<float>(std::max(1, std::max(m_nWidth, m_nHeight) / 128)),
+        static_cast<float>(zr::Rand()) / 32767.0f, static_cast<float>(0.045 - 0.04 * quality));
     shader.SetUniform2f("aspect", std::max(1.0f, width / height), std::max(1.0f, height / width));
     shader.SetUniform3f("imageParameter",
                         di != nullptr ? static_cast<float>(di->GetModelBrightness()) : 0.0f,

@@ -35,6 +35,14 @@ constexpr double kVisibleLightMinimum = 0.0005;
 
 const double kLightModelView[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
+// How often the 128-texel noise repeats across the picture: once per 128 pixels of its
+// longer side, and at least once, so that a smaller picture still gets a noise per pixel
+// rather than one value for all.
+float NoiseRepeats(int width, int height)
+{
+    return static_cast<float>(std::max(1, std::max(width, height) / 128));
+}
+
 void SetLightMatrixUniform(lumo::Shader& shader, const char* name, const double* matrix)
 {
     const int location = shader.GetUniformLocation(name);
@@ -245,8 +253,7 @@ void ZRRealisticEnumerator::RenderShadowMap(ZRNodeList* list)
     {
         dithered.Use();
         dithered.SetUniform1i("noiseMap", 0);
-        const int longer = std::max(m_nWidth, m_nHeight);
-        dithered.SetUniform3f("noiseParameter", static_cast<float>(longer / 128),
+        dithered.SetUniform3f("noiseParameter", NoiseRepeats(m_nWidth, m_nHeight),
                               static_cast<float>(zr::Rand()) / 32767.0f,
                               static_cast<float>(zr::Rand()) / 32767.0f);
         dithered.SetUniform2f("aspect", std::max(1.0f, static_cast<float>(m_nWidth) / m_nHeight),
@@ -394,9 +401,11 @@ void ZRRealisticEnumerator::DrawLightQuads(const VirtualLight& light)
 {
     if (light.kind < VirtualLightOmni || light.kind > VirtualLightPhoton)
         return;
-    lumo::Shader& shader =
-        m_shaders[light.kind == VirtualLightPhoton ? ProgramLightLambert
-                                                   : ProgramLightOmni + light.kind];
+    // The programs by kind: the table of programs lists the LED after the tubes.
+    static constexpr Program kPrograms[] = {
+        ProgramLightOmni, ProgramLightDirectional, ProgramLightSpot,   ProgramLightLed,
+        ProgramLightTube, ProgramLightSpotTube,    ProgramLightLambert};
+    lumo::Shader& shader = m_shaders[kPrograms[light.kind]];
     if (shader.GetProgram() == 0)
         return;
     // The shadow map is read, not written: it leaves the framebuffer for the time.
@@ -494,8 +503,7 @@ void ZRRealisticEnumerator::DrawVisibleLightQuads(const VirtualLight& light)
     const double attenuation = m_dLightAttenuation * 100.0;
     shader.SetUniform1f("attenuation", static_cast<float>(attenuation * attenuation));
     SetLightUniforms(shader, light, 7);
-    const int longer = std::max(m_nWidth, m_nHeight);
-    shader.SetUniform3f("noiseParameter", static_cast<float>(longer / 128),
+    shader.SetUniform3f("noiseParameter", NoiseRepeats(m_nWidth, m_nHeight),
                         static_cast<float>(zr::Rand()) / 32767.0f,
                         static_cast<float>(zr::Rand()) / 32767.0f);
     shader.SetUniform2f("aspect", std::max(1.0f, static_cast<float>(m_nWidth) / m_nHeight),

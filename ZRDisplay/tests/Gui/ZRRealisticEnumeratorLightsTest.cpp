@@ -220,6 +220,137 @@ TEST_F(RealisticLightsTest, ShadowsFallWhereCastersAndReceiversLetThem)
     }
 }
 
+TEST_F(RealisticLightsTest, EveryKindOfLightLightsTheFloorInFrontOfIt)
+{
+    Scene scene;
+    Floor(scene);
+    const ZRPoint3D above(5, -3, 40);
+    const ZRPoint3D down(0, 0, -1);
+    const auto colour = [](VirtualLight& light, double power)
+    {
+        light.colour[0] = light.colour[1] = light.colour[2] = 1.0;
+        light.power = power;
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> fill;
+    };
+    const Case cases[] = {
+        {"sun",
+         [&]
+         {
+             SunVirtualLight sun;
+             colour(sun, 1.0);
+             sun.lightDirection = sun.direction = NormalizeVector(ZRPoint3D(0.2, 0.1, -1));
+             ZRPhotonMap::s_sunLights = {sun};
+         }},
+        {"sky",
+         [&]
+         {
+             SunVirtualLight sky;
+             colour(sky, 1.0);
+             sky.lightDirection = sky.direction = NormalizeVector(ZRPoint3D(-0.3, 0.1, -1));
+             ZRPhotonMap::s_skyLights = {sky};
+         }},
+        {"spot",
+         [&]
+         {
+             SpotVirtualLight spot;
+             colour(spot, 20000.0);
+             spot.lightPosition = spot.position = above;
+             spot.direction = down;
+             spot.halfAngle = 0.6;
+             spot.focus = 0.2;
+             spot.attenuation = 0.01;
+             ZRPhotonMap::s_spotLights = {spot};
+         }},
+        {"LED",
+         [&]
+         {
+             LedVirtualLight led;
+             colour(led, 20000.0);
+             led.lightPosition = led.position = above;
+             led.direction = down;
+             ZRPhotonMap::s_ledLights = {led};
+         }},
+        {"tube",
+         [&]
+         {
+             TubeVirtualLight tube;
+             colour(tube, 20000.0);
+             tube.end1 = above - ZRPoint3D(10, 0, 0);
+             tube.end2 = above + ZRPoint3D(10, 0, 0);
+             tube.position = above;
+             ZRPhotonMap::s_tubeLights = {tube};
+         }},
+        {"spot tube",
+         [&]
+         {
+             SpotTubeVirtualLight tube;
+             colour(tube, 20000.0);
+             tube.end1 = above - ZRPoint3D(10, 0, 0);
+             tube.end2 = above + ZRPoint3D(10, 0, 0);
+             tube.position = above;
+             tube.direction = down;
+             tube.halfAngle = 1.2;
+             tube.focus = 0.2;
+             tube.attenuation = 0.01;
+             ZRPhotonMap::s_spotTubeLights = {tube};
+         }},
+        {"photon",
+         [&]
+         {
+             Photon photon;
+             colour(photon, 20000.0);
+             photon.position = above;
+             photon.normal = down;
+             photon.hitNumber = 0;
+             ZRPhotonMap::s_photons = {photon};
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        m_renderer->afterPass = [&c](RealisticRenderer&, int pass)
+        {
+            if (pass != 2)
+                return;
+            ClearSampleVectors();
+            c.fill();
+        };
+        m_renderer->SetSceneDirtyFlag(true);
+        const std::vector<float> light = LightOf(scene);
+        const int width = m_renderer->Width();
+        // Under the light, and finite everywhere.
+        EXPECT_GT(light[static_cast<size_t>(30) * width + 34], 1e-6f) << c.name;
+        EXPECT_TRUE(std::all_of(light.begin(), light.end(),
+                                [](float v) { return std::isfinite(v) && v >= 0.0f; }))
+            << c.name;
+    }
+}
+
+TEST_F(RealisticLightsTest, APartlyTransmittingCasterShadowsItsShareOfPixels)
+{
+    // A flat pane letting half the light through floats over the floor; the light beside it
+    // throws its shadow around x = -66 (pixel 11): about half of the shadow's pixels stay lit.
+    Scene scene;
+    Floor(scene);
+    scene.Box(scene.Material(ZRColor(1.0f, 1.0f, 1.0f, 0.0f), 0.5, 0.0), ZRPoint3D(-10, -10, 20),
+              ZRPoint3D(10, 10, 20.5));
+    UseOmniLights({Omni(ZRPoint3D(60, 0, 40), 20000.0)});
+    const std::vector<float> light = LightOf(scene);
+    const int width = m_renderer->Width();
+    int lit = 0, count = 0;
+    for (int y = 28; y <= 36; ++y)
+        for (int x = 7; x <= 15; ++x)
+        {
+            ++count;
+            lit += light[static_cast<size_t>(y) * width + x] > 1e-5f ? 1 : 0;
+        }
+    EXPECT_GT(lit, count / 4);
+    EXPECT_LT(lit, count * 3 / 4);
+}
+
 TEST_F(RealisticLightsTest, BatchedShadowCastersGiveTheDepthOfDrawingEachPlacement)
 {
     Scene scene;
