@@ -265,9 +265,11 @@ void ZRRealisticEnumerator::RenderShadowMap(ZRNodeList* list)
     }
     // Opaque casters: the triangles pass 0 kept, then the placements drawn in batches.
     glCallList(m_listShadowCasters);
+    // Casters cut away by the view's clip planes still cast, as those of the lists do.
+    const bool clipPlanes = m_bClipPlanes;
+    m_bClipPlanes = false;
     DrawSceneFaces(list, ModeShadowCasters, m_dLightMatrix, kLightModelView);
-    if (m_pViewInfo != nullptr)
-        m_pViewInfo->DisableClipPlanes();
+    m_bClipPlanes = clipPlanes;
 
     glDisable(GL_DEPTH_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

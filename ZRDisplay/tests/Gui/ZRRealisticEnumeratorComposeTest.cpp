@@ -228,14 +228,18 @@ TEST_F(RealisticComposeTest, OnlyAFinalPictureWithBloomBuildsABloomMapAndDrawsGl
         int pass;
         int maps;
     };
+    // Just beside the bright half: what the bloom spreads.
+    std::vector<float> besideBright;
     for (const Case& c : {Case{0.0, -1, 0}, Case{0.5, 2, 0}, Case{0.5, -1, 1}})
     {
         m_renderer->m_dBloomIntensity = c.bloom;
         m_renderer->bloomMaps = m_renderer->glowDraws = 0;
-        Compose(ImageSettings(), c.pass, 6);
+        const std::vector<float> pixels = Compose(ImageSettings(), c.pass, 6);
+        besideBright.push_back(pixels[(static_cast<size_t>(32) * m_width + 34) * 4]);
         EXPECT_EQ(c.maps, m_renderer->bloomMaps) << c.bloom << " " << c.pass;
         EXPECT_EQ(c.maps, m_renderer->glowDraws) << c.bloom << " " << c.pass;
     }
+    EXPECT_GT(besideBright[2], besideBright[0] + 0.05f);
     EXPECT_EQ(GLenum(GL_NO_ERROR), glGetError());
 }
 

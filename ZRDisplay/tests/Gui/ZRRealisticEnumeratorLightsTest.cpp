@@ -76,6 +76,8 @@ protected:
                 lit = renderer.ReadTexture(renderer.m_texComposition);
         };
         Frame(scene);
+        m_renderer->afterPass = previous;
+        m_renderer->afterEmission = nullptr;
         std::vector<float> light(lit.size() / 4);
         for (size_t i = 0; i < light.size(); ++i)
             light[i] = lit[i * 4] - emission[i * 4];
@@ -434,6 +436,42 @@ TEST_F(RealisticLightsTest, VisibleLightIsScatteredOnlyInPerspectiveViewsAndWhen
         EXPECT_EQ(c.scatters, m_renderer->ScattersLight(light))
             << c.on << c.perspective << c.visibility;
     }
+}
+
+TEST_F(RealisticLightsTest, AVisibleLightScattersInTheAirOfAPerspectiveView)
+{
+    Scene scene;
+    Floor(scene);
+    auto perspective =
+        std::make_unique<ZRViewInfo>(nullptr, m_di.get(), ZRViewInfo::VIEW_PERSP, 12);
+    perspective->SetScreenArea(ZRRect(0, 0, 64, 48));
+    perspective->SetView(ZRPoint3D(-60, -90, 50), ZRPoint3D(0, 0, 10), ZRPoint3D(0, 0, 1), 1.0,
+                         400.0);
+    perspective->SetPerspectiveViewArea(ZRAngle(0.9));
+    ASSERT_TRUE(perspective->MakeCurrent());
+    m_view.swap(perspective);
+    OmniVirtualLight light = Omni(ZRPoint3D(0, 0, 30), 20000.0);
+    light.visible = 1.0;
+    UseOmniLights({light});
+    std::vector<std::vector<float>> pictures;
+    for (bool visible : {false, true})
+    {
+        m_di->SetModelVisibleLightEnable(visible);
+        m_renderer->SetSceneDirtyFlag(true);
+        pictures.push_back(LightOf(scene));
+    }
+    m_view.swap(perspective);
+    m_di->SetModelVisibleLightEnable(false);
+    ASSERT_EQ(pictures[0].size(), pictures[1].size());
+    // The air adds light, most where the view passes near the lamp, and nothing undefined.
+    int brighter = 0;
+    for (size_t i = 0; i < pictures[0].size(); ++i)
+    {
+        ASSERT_TRUE(std::isfinite(pictures[1][i])) << i;
+        EXPECT_GE(pictures[1][i], pictures[0][i] - 1e-6f) << i;
+        brighter += pictures[1][i] > pictures[0][i] + 1e-6f ? 1 : 0;
+    }
+    EXPECT_GT(brighter, static_cast<int>(pictures[0].size()) / 4);
 }
 
 // Edges: the composition before and after pass 10 of a one-pass render.
