@@ -24,6 +24,9 @@ protected:
     void SetUp() override
     {
         RealisticRendererTest::SetUp();
+        // The frames' passes are under test, not their light: the dark scene gets no studio
+        // light, whose photons would each draw four shadow maps per picture.
+        m_di->SetModelStudioLightEnable(false);
         m_scene.Box(m_scene.Material(ZRColor(0.3f, 0.5f, 0.7f, 0.0f)), ZRPoint3D(-0.5, -0.5, -0.5),
                     ZRPoint3D(0.5, 0.5, 0.5));
     }
