@@ -137,6 +137,8 @@ public:
                          p[2] / m_vSceneInvSize.z + m_ptSceneOrigin.z);
     }
 
+    // The preview as the view shows it, overlays and all.
+    void PresentAsTheViewDoes(unsigned texture) { ZRRealisticEnumerator::PresentPreview(texture); }
     void DrawLightQuads(const VirtualLight& light) override
     {
         const size_t pass = static_cast<size_t>(std::max(0, GetCurrentAntiAliasPass()));

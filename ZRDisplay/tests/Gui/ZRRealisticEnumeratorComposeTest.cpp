@@ -243,6 +243,35 @@ TEST_F(RealisticComposeTest, OnlyAFinalPictureWithBloomBuildsABloomMapAndDrawsGl
     EXPECT_EQ(GLenum(GL_NO_ERROR), glGetError());
 }
 
+TEST_F(RealisticComposeTest, APreviewMarksThePointOfAutoFocus)
+{
+    Composition([](int, int) { return Rgb{0.0, 0.0, 0.0}; });
+    m_renderer->m_dDoFAutoFocusX = 0.5;
+    m_renderer->m_dDoFAutoFocusY = 0.5;
+    m_renderer->m_bDoFAutoFocus = true;
+    m_renderer->m_bPerspective = true;
+    m_renderer->SetAntiAliasPasses(6);
+    m_renderer->SetCurrentAntiAliasPass(0);
+    const auto preview = [this](bool depthOfField)
+    {
+        m_renderer->m_bDoFEnable = depthOfField;
+        m_renderer->PresentAsTheViewDoes(m_texture);
+        std::vector<float> pixels(static_cast<size_t>(m_width) * m_width * 4);
+        glReadPixels(0, 0, m_width, m_width, GL_RGBA, GL_FLOAT, pixels.data());
+        return pixels;
+    };
+    const std::vector<float> plain = preview(false);
+    const std::vector<float> marked = preview(true);
+    // The marker at (0.5, 0.5), pixel 48, spans 0.05 of the view to either side.
+    const auto red = [this](const std::vector<float>& p, int x, int y)
+    { return p[(static_cast<size_t>(y) * m_width + x) * 4]; };
+    EXPECT_GT(red(marked, 48, 48), red(plain, 48, 48) + 0.2f);
+    EXPECT_GT(red(marked, 47, 49), red(plain, 47, 49) + 0.2f);
+    EXPECT_FLOAT_EQ(red(plain, 40, 48), red(marked, 40, 48));
+    EXPECT_FLOAT_EQ(red(plain, 10, 10), red(marked, 10, 10));
+    m_renderer->m_bPerspective = false;
+}
+
 TEST_F(RealisticComposeTest, AnLedHiddenBehindAWallGetsNoGlow)
 {
     Scene scene;
