@@ -1,6 +1,7 @@
 // The renderer of render mode 8, the photo-like style: its settings, render targets, programs
 // and resources, the frame with its progressive antialiasing passes, the preparation of scene,
-// lens and light solution once per picture, and the three-layer G-buffer of every pass.
+// lens and light solution once per picture, the three-layer G-buffer, the light with its shadow
+// maps and the edges of every pass, and the displayed picture with its previews.
 #pragma once
 
 #include "Gui/FrameBufferObject.h"

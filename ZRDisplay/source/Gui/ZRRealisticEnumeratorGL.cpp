@@ -147,7 +147,7 @@ void ZRRealisticEnumerator::ReleaseResources()
 {
     ReleaseShaders();
     DeleteFrameTargets();
-    for (unsigned* texture : {&m_texResult, &m_texWhite, &m_texNoise, &m_texGlow})
+    for (unsigned* texture : {&m_texResult, &m_texWhite, &m_texNoise, &m_texGlow, &m_texBloom})
         ReleaseRealisticTexture(*texture);
     m_nResultWidth = m_nResultHeight = 0;
     for (unsigned& texture : m_spotTextures)
