@@ -12,6 +12,7 @@
 #include "SamplingRoutines.h"
 #include "SpatialGrid.h"
 #include "ZRPhotonMap.h"
+#include "ZRTextNode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +93,39 @@ TEST_F(RealisticLightsTest, TheProgramsOfLightShadowEmissionEdgesAndPictureLoad)
         EXPECT_NE(0u, m_renderer->GetShader(static_cast<ZRRealisticEnumerator::Program>(program))
                           .GetProgram())
             << ZRRealisticEnumerator::ProgramName(program);
+}
+
+TEST_F(RealisticLightsTest, EmissionAddsItsShareOfTheSurfaceColourInEveryPass)
+{
+    Scene scene;
+    ZRMaterial* glowing = scene.Material(ZRColor(0.5f, 1.0f, 0.25f, 0.0f));
+    glowing->SetEmission(0.4);
+    scene.Box(glowing, ZRPoint3D(-100, -100, -2), ZRPoint3D(100, 100, 0));
+    UseOmniLights({});
+    struct Case
+    {
+        double quality;
+        int passes;
+    };
+    for (const Case& c : {Case{0.1, 1}, Case{0.5, 6}})
+    {
+        Set("Quality", c.quality);
+        std::vector<float> emitted;
+        m_renderer->afterEmission = [&](RealisticRenderer& renderer)
+        {
+            if (renderer.GetCurrentAntiAliasPass() == 0)
+                emitted = renderer.ReadTexture(renderer.m_texComposition);
+        };
+        m_renderer->SetSceneDirtyFlag(true);
+        Frame(scene);
+        m_renderer->afterEmission = nullptr;
+        // 3/N of emission times the linear colour (the display colour squared) per pass.
+        const float* p = At(emitted, 32, 32);
+        const double share = 3.0 / c.passes * 0.4;
+        EXPECT_NEAR(share * 0.25, p[0], 2e-3) << c.quality;
+        EXPECT_NEAR(share * 1.0, p[1], 2e-3) << c.quality;
+        EXPECT_NEAR(share * 0.0625, p[2], 2e-3) << c.quality;
+    }
 }
 
 TEST_F(RealisticLightsTest, EachPassDrawsItsShareOfTheLights)
@@ -474,6 +508,24 @@ TEST_F(RealisticLightsTest, AVisibleLightScattersInTheAirOfAPerspectiveView)
     EXPECT_GT(brighter, static_cast<int>(pictures[0].size()) / 4);
 }
 
+// A text whose edge drawing is counted (its font does not exist: it draws nothing).
+class EdgeCountingText : public ZRTextNode
+{
+public:
+    EdgeCountingText()
+        : ZRTextNode(nullptr, "A", "NoSuchFont", ZRModmat(), 1.0, 0.0, 0.0, 0.0, ZRColor(),
+                     ZRCube(ZRPoint3D(0, 0, 0), ZRPoint3D(1, 1, 0)))
+    {
+    }
+    void DrawEdge(unsigned mode, ZRViewInfo* view, ZRTransformNode* instance,
+                  ZREnumerator* renderer) override
+    {
+        ++edges;
+        ZRTextNode::DrawEdge(mode, view, instance, renderer);
+    }
+    int edges = 0;
+};
+
 // Edges: the composition before and after pass 10 of a one-pass render.
 class RealisticEdgesTest : public RealisticLightsTest
 {
@@ -520,10 +572,16 @@ TEST_F(RealisticEdgesTest, AOnePassRenderShowsEdgesInExactlyTheEdgeColour)
         EXPECT_FLOAT_EQ(edges[0][2], e[2]);
         EXPECT_FLOAT_EQ(edges[0][3], e[3]);
     }
-    // With vectors disabled only text nodes get edges: a box gets none.
+    // With vectors disabled only text nodes get edges: a box gets none, a text still does.
+    auto* text = new EdgeCountingText;
+    scene.list.Append(text);
+    scene.owned.emplace_back(text);
     m_renderer->EnableVectors(false);
     EXPECT_TRUE(EdgePixels(scene).empty());
+    EXPECT_EQ(1, text->edges);
     m_renderer->EnableVectors(true);
+    EdgePixels(scene);
+    EXPECT_EQ(2, text->edges);
 }
 
 TEST_F(RealisticEdgesTest, NodesWithFlagTenShowTheirHiddenEdgesOverThePicture)
