@@ -5,12 +5,14 @@
 // its frusta; visible light only where it can be seen; the edges of pass 10.
 #include "RealisticRendererFixture.h"
 
+#include "CWinApp.h"
 #include "PhotonEmitter.h"
 #include "Ray.h"
 #include "RayHit.h"
 #include "RealisticLightFrusta.h"
 #include "SamplingRoutines.h"
 #include "SpatialGrid.h"
+#include "TestMainFrame.h"
 #include "ZRPhotonMap.h"
 #include "ZRTextNode.h"
 
@@ -158,6 +160,30 @@ TEST_F(RealisticLightsTest, EachPassDrawsItsShareOfTheLights)
         }
         EXPECT_EQ(10u, all.size()) << c.quality;
     }
+}
+
+TEST_F(RealisticLightsTest, ACancelStopsTheWalkOverTheLightsAtItsNextStep)
+{
+    CWinApp app("RealisticLightsTest");
+    kerneltest::TestMainFrame frame;
+    app.m_pMainWnd = &frame;
+    Scene scene;
+    Floor(scene);
+    UseOmniLights(std::vector<OmniVirtualLight>(200, Omni(ZRPoint3D(0, 0, 30), 10.0, false)));
+    m_renderer->lightsByPass.clear();
+    m_renderer->onPass = [&frame](RealisticRenderer&, int pass)
+    {
+        if (pass == 8)
+            frame.cancelled = true;
+    };
+    Frame(scene);
+    // The bar is asked once per 50 lights walked: the 50th is the last drawn.
+    ASSERT_EQ(1u, m_renderer->lightsByPass.size());
+    EXPECT_EQ(50u * 6u, m_renderer->lightsByPass[0].size());
+    EXPECT_TRUE(m_renderer->m_bViewChanged || m_renderer->IsSceneDirty());
+    frame.cancelled = false;
+    m_renderer->onPass = nullptr;
+    app.m_pMainWnd = nullptr;
 }
 
 TEST_F(RealisticLightsTest, AnOmniLightAddsWhatTheProcessorsLightModelGivesInEveryFrustum)
