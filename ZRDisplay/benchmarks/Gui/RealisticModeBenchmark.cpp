@@ -332,7 +332,8 @@ BENCHMARK(BM_GBufferOneBuffer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShadowMapsPlacements)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShadowMapsOneBuffer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mode4Frame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RealisticPicture)->Unit(benchmark::kMillisecond)->Iterations(2);
+// Every light of the solution draws its shadow maps of all 200,004 triangles: one picture.
+BENCHMARK(BM_RealisticPicture)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RoomMode4Frame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoomRealisticPicture)->Unit(benchmark::kMillisecond)->Iterations(2);
 
