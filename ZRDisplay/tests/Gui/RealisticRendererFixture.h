@@ -52,6 +52,7 @@ public:
     using ZRRealisticEnumerator::m_bLastTile;
     using ZRRealisticEnumerator::m_bPhotonsTraced;
     using ZRRealisticEnumerator::m_bScenePrepared;
+    using ZRRealisticEnumerator::m_bShowMessageText;
     using ZRRealisticEnumerator::m_bViewChanged;
     using ZRRealisticEnumerator::m_dLightMatrix;
     using ZRRealisticEnumerator::m_exposure;

@@ -272,6 +272,37 @@ TEST_F(RealisticComposeTest, APreviewMarksThePointOfAutoFocus)
     m_renderer->m_bPerspective = false;
 }
 
+TEST_F(RealisticComposeTest, APreviewOfADarkSceneShowsItsMessageAtTheBottom)
+{
+    if (ZRViewInfo::s_pCurrentFont == nullptr)
+        GTEST_SKIP() << "no font for the views";
+    Composition([](int, int) { return Rgb{0.0, 0.0, 0.0}; });
+    m_renderer->SetAntiAliasPasses(6);
+    m_renderer->SetCurrentAntiAliasPass(0);
+    const auto preview = [this](bool message)
+    {
+        m_renderer->m_bShowMessageText = message;
+        m_renderer->PresentAsTheViewDoes(m_texture);
+        std::vector<float> pixels(static_cast<size_t>(m_width) * m_width * 4);
+        glReadPixels(0, 0, m_width, m_width, GL_RGBA, GL_FLOAT, pixels.data());
+        return pixels;
+    };
+    const std::vector<float> plain = preview(false);
+    const std::vector<float> message = preview(true);
+    // Only the rows around y = -0.9 (pixel 3) change: the box and the text over it.
+    int changedLow = 0, changedHigh = 0;
+    for (int y = 0; y < m_width; ++y)
+        for (int x = 0; x < m_width; ++x)
+        {
+            const size_t i = (static_cast<size_t>(y) * m_width + x) * 4;
+            const bool changed = std::abs(plain[i] - message[i]) > 0.01f;
+            (y < 8 ? changedLow : changedHigh) += changed ? 1 : 0;
+        }
+    EXPECT_GT(changedLow, m_width);
+    EXPECT_EQ(0, changedHigh);
+    m_renderer->m_bShowMessageText = false;
+}
+
 TEST_F(RealisticComposeTest, AnLedHiddenBehindAWallGetsNoGlow)
 {
     Scene scene;
