@@ -1,6 +1,7 @@
 // The renderer of render mode 8, the photo-like style: its settings, render targets, programs
 // and resources, the frame with its progressive antialiasing passes, the preparation of scene,
-// lens and light solution once per picture, and the three-layer G-buffer of every pass.
+// lens and light solution once per picture, the three-layer G-buffer, the light with its shadow
+// maps and the edges of every pass, and the displayed picture with its previews.
 #pragma once
 
 #include "Gui/FrameBufferObject.h"
@@ -16,6 +17,7 @@
 
 class PhotonEmitter;
 class SampleKernel;
+struct VirtualLight;
 class ZRDisplayInterface;
 class ZRNodeList;
 class ZRSolidNode;
@@ -120,6 +122,8 @@ public:
         ModeMaterialParameter = 3,
         ModeCoefficients = 4,
         ModeNormalParameters = 5,
+        // The shadow map's opaque casters: depth only, through the light camera.
+        ModeShadowCasters = 6,
     };
 
     // Light scale (every light's energy is divided by it) and the keys of the tone mapping.
@@ -220,6 +224,28 @@ public:
     void TraceReflectionLayer();
     void TraceTransmissionLayer();
 
+    // Pass 8: the emission of the three layers, then the pass's share of every light list,
+    // each light through its shadow frusta, into the composition target.
+    void AccumulateEmission();
+    void AccumulateLights(ZRNodeList* list);
+    // The shadow map of the current light matrix into the depth texture: the partly
+    // transmitting casters dithered, the opaque ones through the batched face pass and the
+    // caster list of pass 0.
+    virtual void RenderShadowMap(ZRNodeList* list);
+    // One light's contribution for the current frustum: its light, and the light it scatters
+    // in the air (visible lights in perspective views only).
+    virtual void DrawLightQuads(const VirtualLight& light);
+    virtual void DrawVisibleLightQuads(const VirtualLight& light);
+    // Whether a placement's faces go into the shadow maps through the batched face pass (all
+    // of its triangles opaque casters); its triangles are then left out of the caster lists.
+    bool CastsBatchedShadow(const ZRTransformNode* placement) const;
+    // The current light camera (16 doubles as GL reads them).
+    const double* GetLightMatrix() const { return m_dLightMatrix; }
+
+    // Pass 10: the visible edges blended over the composition, depth-tested against the
+    // scene; with vectors disabled only text nodes get edges.
+    void DrawEdges(ZRNodeList* list);
+
     // Antialiasing passes of a quality: int(2^n 0.75), n = int(6 quality) held to 0..6; at
     // least 1.
     static int AntiAliasPassCount(double quality);
@@ -294,11 +320,22 @@ protected:
     // that strength with its clusters (steps of pass 2).
     virtual void MeterExposure();
     virtual void EmitStudioLight(double strength);
-    // Draws the picture of the texture into the view's framebuffer. Until the tone mapping
-    // comes, the texture is shown as it is.
+    // Draws the picture of the composition texture into the view's framebuffer: sensor, tone
+    // map, image settings, grain; the final picture (no antialiasing pass running) also bloom
+    // and the glows of visible LEDs; a preview is pixelated and normalised. Without its program
+    // the texture is shown as it is.
     virtual void ComposeImage(unsigned texture);
-    // The picture so far between antialiasing passes; shows nothing yet.
+    // The picture so far between antialiasing passes, the focus marker and the dark-scene
+    // text over it, shown in the view's window.
     virtual void PresentPreview(unsigned texture);
+    // Steps of the final picture: the half-size bloom map of the texture's bright parts, and
+    // the glow sprites of the visible LEDs.
+    virtual void BuildBloomMap(unsigned texture);
+    virtual void DrawLightGlows();
+    // The glow records of the scene's LEDs that the eye sees (once per picture).
+    void CollectGlows();
+    // Draws a texture over the full-screen quad list in white; nothing for texture 0.
+    void DrawTexture(unsigned texture);
 
     // Face values: false when the placement is never drawn (no material and node flag 1, or a
     // transparency above 0.9995); transparency and reflection as the settings let them count.
@@ -307,6 +344,15 @@ protected:
     // The vertex colour of a G-buffer mode; textured: the face shows its material's texture.
     ZRColor FaceColor(const ZRTransformNode* placement, int mode, double transparency,
                       double reflection, bool textured) const;
+    // The shadow casters' face pass: placements that CastsBatchedShadow, depth only; the face
+    // hook's part of it for placements that draw themselves.
+    bool GetShadowCasterBatch(zrdisplay::BatchPass& batch, std::function<void()>& beforeBatch);
+    void DrawShadowCasterFaces(ZRSolidNode* solid, ZRViewInfo* view, ZRTransformNode* placement);
+    // The uniforms of a light's kind, its energy, the light camera and the position coding;
+    // a spot's profile texture goes on spotUnit.
+    void SetLightUniforms(lumo::Shader& shader, const VirtualLight& light, int spotUnit);
+    // Visible light is on, the view is a perspective view and the light is visible enough.
+    bool ScattersLight(const VirtualLight& light) const;
     // The daylight block of the emitter from the display interface.
     void FillDaylight();
     void ResetSettings();
@@ -362,6 +408,10 @@ protected:
     lumo::Shader m_shaders[kProgramCount];
     // A program the library carries failed to load (outside the shader folder).
     bool m_bBuiltInProgramFailed = false;
+    // The light camera of the current shadow frustum.
+    double m_dLightMatrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    // The bloom map of the final picture being composed (0 otherwise).
+    unsigned m_texBloom = 0;
 
     bool m_bVectorsDisabled = false;
     bool m_bScenePrepared = false;

@@ -142,6 +142,9 @@ void ZRRealisticEnumerator::SelectShadowCasters(ShadowCasterLists& lists) const
             continue;
         if (t.owner != nullptr && t.owner->IsFlag(21))
             continue;
+        // The shadow maps draw these placements' faces through the batched face pass.
+        if ((t.flags & RaytraceTriangle::Visible) != 0 && CastsBatchedShadow(t.owner))
+            continue;
         const double transmission = TriangleTransmission(t);
         if (transmission > kShadowNoneAbove)
             continue;
@@ -166,6 +169,20 @@ void ZRRealisticEnumerator::SelectShadowCasters(ShadowCasterLists& lists) const
             }
         }
     }
+}
+
+bool ZRRealisticEnumerator::CastsBatchedShadow(const ZRTransformNode* placement) const
+{
+    // Thinned casters are chosen triangle by triangle.
+    if (placement == nullptr || m_bOptPerfShadow || placement->IsFlag(8) || placement->IsFlag(21))
+        return false;
+    double transparency = 0.0;
+    double reflection = 0.0;
+    if (!FaceTransparency(placement, transparency, reflection))
+        return false;
+    // Every triangle's transmission is at most transparency (1 - reflection): below the limit
+    // of the opaque casters, all of them are.
+    return transparency * (1.0 - std::clamp(reflection, 0.0, 1.0)) < kShadowOpaqueBelow;
 }
 
 void ZRRealisticEnumerator::PrepareDepthOfField()

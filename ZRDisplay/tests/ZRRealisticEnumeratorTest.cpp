@@ -293,8 +293,10 @@ TEST_F(RealisticShadowCasterTest, TrianglesAreSortedByTheLightTheyLetThrough)
 
     ZRRealisticEnumerator::ShadowCasterLists lists;
     renderer.SelectShadowCasters(lists);
-    ASSERT_EQ(1u, lists.opaque.size());
-    EXPECT_EQ(9u, lists.opaque[0].size());
+    // The opaque placement's visible triangle casts through the batched face pass.
+    EXPECT_TRUE(renderer.CastsBatchedShadow(g_sampleTriangles[0].owner));
+    EXPECT_FALSE(renderer.CastsBatchedShadow(g_sampleTriangles[1].owner));
+    EXPECT_TRUE(lists.opaque.empty());
     ASSERT_EQ(1u, lists.transmitting.size());
     const std::vector<float>& glass = lists.transmitting[0];
     ASSERT_EQ(24u, glass.size());
@@ -304,22 +306,30 @@ TEST_F(RealisticShadowCasterTest, TrianglesAreSortedByTheLightTheyLetThrough)
     EXPECT_NEAR(0.5 * 0.01345, glass[15], 2e-4);
 
     // Hidden triangles cast shadows when hidden objects may be lit.
+    // The batched pass draws visible placements only: hidden triangles stay in the list.
     renderer.m_bNotIlluminateHidden = false;
     renderer.SelectShadowCasters(lists);
-    EXPECT_EQ(18u, lists.opaque[0].size());
-    // Without transparency every surface is opaque.
+    ASSERT_EQ(1u, lists.opaque.size());
+    EXPECT_EQ(9u, lists.opaque[0].size());
+    // Without transparency every surface is opaque: the visible ones are batched, but for the
+    // two panes of transparency 1, which no face pass draws.
     renderer.m_bTransparencyEnable = false;
     renderer.SelectShadowCasters(lists);
     EXPECT_TRUE(lists.transmitting.empty());
-    EXPECT_EQ(5u * 9u, lists.opaque[0].size());
+    EXPECT_EQ(3u * 9u, lists.opaque[0].size());
+    // Thinned casters are all chosen triangle by triangle.
+    renderer.m_bOptPerfShadow = true;
+    EXPECT_FALSE(renderer.CastsBatchedShadow(g_sampleTriangles[0].owner));
 }
 
 TEST_F(RealisticShadowCasterTest, ListsRunInBatchesAndSmallTrianglesThinOut)
 {
     ZRRealisticEnumerator renderer(&m_di);
+    // Hidden triangles that may cast: the lists hold them, the batched pass does not.
+    renderer.m_bNotIlluminateHidden = false;
     ZRTransformNode* owner = Owner(0.0, 0.0);
     for (int i = 0; i < 2500; ++i)
-        Add(owner, 2.5);
+        Add(owner, 2.5).flags = RaytraceTriangle::CastsShadow;
     ZRRealisticEnumerator::ShadowCasterLists lists;
     renderer.SelectShadowCasters(lists);
     ASSERT_EQ(3u, lists.opaque.size());
@@ -335,7 +345,7 @@ TEST_F(RealisticShadowCasterTest, ListsRunInBatchesAndSmallTrianglesThinOut)
     EXPECT_NEAR(625.0, static_cast<double>(kept), 100.0);
     ClearSampleCaches();
     for (int i = 0; i < 50; ++i)
-        Add(owner, 10.0);
+        Add(owner, 10.0).flags = RaytraceTriangle::CastsShadow;
     renderer.SelectShadowCasters(lists);
     ASSERT_EQ(1u, lists.opaque.size());
     EXPECT_EQ(50u * 9u, lists.opaque[0].size());

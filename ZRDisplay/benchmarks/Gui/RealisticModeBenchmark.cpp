@@ -1,14 +1,18 @@
 // Scope: the realistic style (render mode 8) over 200,004 triangles at 1024 x 768. The G-buffer
-// draws of one antialiasing pass (colour, parameters, normals, three position layers) of 16,667
-// placed boxes, next to the same draws of one placement that holds all the triangles (one
-// vertex buffer); and one Quality-0.5 picture recomputed as after a change of the scene, its
-// stage times as counters from its timing message, next to a frame of render mode 4 of the
-// same scene in the same run.
+// draws of one antialiasing pass (colour, parameters, normals, three position layers) and the
+// six shadow maps of one omni light of 16,667 placed boxes, each next to the same draws of one
+// placement that holds all the triangles (one vertex buffer); one Quality-0.5 picture
+// recomputed as after a change of the scene, its stage times as counters from its timing
+// message, next to a frame of render mode 4 of the same scene in the same run; and the same
+// for a room of 20,004 triangles at 512 x 384 lit by three lights and daylight.
 #include "AfxMessageBox.h"
 #include "RegistryInfo.h"
 #include "SettingsStore.h"
 #include "ZRBaseFace.h"
+#include "RealisticLightFrusta.h"
 #include "ZRDisplayInterface.h"
+#include "ZRLightNode.h"
+#include "ZRLightParameter.h"
 #include "ZRModmat.h"
 #include "ZRNodeInfo.h"
 #include "ZRNodeList.h"
@@ -82,12 +86,25 @@ public:
         DrawWorldNormalLayer(list);
         DrawWorldPositionLayers(list);
     }
+    // The six shadow maps of an omni light at the point.
+    void DrawOmniShadowMaps(ZRNodeList* list, const ZRPoint3D& light, const ZRPoint3D& centre,
+                            double radius)
+    {
+        for (const zrdisplay::LightFrustum& frustum : zrdisplay::AxisFrusta(light))
+        {
+            zrdisplay::LightFrustumMatrix(frustum, centre, radius, m_dLightMatrix);
+            RenderShadowMap(list);
+        }
+    }
 };
 
 // The display, a plan view from above, the placed boxes and the one placement of all of them,
 // with a private settings store in which the realistic style times its stages.
 struct RealisticScene
 {
+    int width = kWidth;
+    int height = kHeight;
+    int boxes = kBoxes;
     zr::test::SettingsStore store;
     std::unique_ptr<ZRDisplayInterface> di;
     std::unique_ptr<ZRViewInfo> view;
@@ -95,10 +112,15 @@ struct RealisticScene
     std::unique_ptr<ZRSolidNode> merged;
     std::vector<std::unique_ptr<ZRTransformNode>> nodes;
     std::unique_ptr<ZRTransformNode> mergedNode;
+    std::vector<std::unique_ptr<ZRLightNode>> lamps;
     ZRNodeList placements;
     ZRNodeList oneBuffer;
 
-    RealisticScene()
+    // Boxes over a floor of side 2 sqrt(4 boxes / 3); with lights, three lamps over them and
+    // the daylight on.
+    explicit RealisticScene(int boxCount = kBoxes, int w = kWidth, int h = kHeight,
+                            bool lights = false)
+        : width(w), height(h), boxes(boxCount)
     {
         setenv("LP_NUM_THREADS", "2", 0);
         RegistryInfo::SetBaseKey("Software\\TavrimoCAD");
@@ -111,10 +133,10 @@ struct RealisticScene
         di = std::make_unique<ZRDisplayInterface>();
         di->GLInitialize();
         view = std::make_unique<ZRViewInfo>(nullptr, di.get(), ZRViewInfo::VIEW_PLAN, 3);
-        const int perRow = static_cast<int>(std::ceil(std::sqrt(kBoxes * 4.0 / 3.0)));
+        const int perRow = static_cast<int>(std::ceil(std::sqrt(boxes * 4.0 / 3.0)));
         const double side = perRow * 2.0;
         view->SetView(ZRPoint3D(0, 0, 0), -100.0, 100.0);
-        view->SetScreenArea(ZRRect(0, 0, kWidth, kHeight));
+        view->SetScreenArea(ZRRect(0, 0, width, height));
         view->SetViewArea(ZRRect(0, 0, side, side * 0.75), false);
         view->m_cTotalViewArea = view->m_cViewArea;
         view->m_cTotalScreenArea = view->m_cScreenArea;
@@ -122,7 +144,7 @@ struct RealisticScene
         std::mt19937 random(11);
         std::uniform_real_distribution<double> height(0.0, 20.0);
         std::vector<ZRPoint3D> origins;
-        for (int i = 0; i < kBoxes; ++i)
+        for (int i = 0; i < boxes; ++i)
         {
             origins.emplace_back((i % perRow) * 2.0, (i / perRow) * 2.0, height(random));
             ZRModmat m;
@@ -132,8 +154,25 @@ struct RealisticScene
                                                               ZRColor(0.8f, 0.7f, 0.6f, 0.0f)));
             placements.Append(nodes.back().get());
         }
+        if (lights)
+        {
+            di->SetModelDayLightEnable(true);
+            di->SetModelDayLightSunEnable(true);
+            for (int i = 0; i < 3; ++i)
+            {
+                ZRLightParameter parameter;
+                parameter.m_bOn = true;
+                parameter.m_nType = 0;
+                parameter.m_dIntensity = 80.0;
+                parameter.m_cColor = ZRColor(1.0f, 0.9f, 0.8f, 0.0f);
+                lamps.push_back(std::make_unique<ZRLightNode>(parameter, di.get()));
+                lamps.back()->m_cPosition = ZRPoint3D(side * (i + 1) / 4.0, side * 0.375, 40.0);
+                lamps.back()->m_cTarget = lamps.back()->m_cPosition - ZRPoint3D(0, 0, 1);
+                placements.Append(lamps.back().get());
+            }
+        }
         merged.reset(Boxes(origins));
-        mergedNode = std::make_unique<ZRTransformNode>(static_cast<unsigned>(kBoxes), ZRModmat(),
+        mergedNode = std::make_unique<ZRTransformNode>(static_cast<unsigned>(boxes), ZRModmat(),
                                                        0.0, merged.get(), nullptr,
                                                        ZRColor(0.8f, 0.7f, 0.6f, 0.0f));
         oneBuffer.Append(mergedNode.get());
@@ -143,6 +182,7 @@ struct RealisticScene
         placements.Clear(false);
         oneBuffer.Clear(false);
         nodes.clear();
+        lamps.clear();
         mergedNode.reset();
         view.reset();
         di.reset();
@@ -152,6 +192,13 @@ struct RealisticScene
 RealisticScene& Scene()
 {
     static RealisticScene scene;
+    return scene;
+}
+
+// 1,667 boxes (20,004 triangles) at 512 x 384 with three lamps and the daylight.
+RealisticScene& Room()
+{
+    static RealisticScene scene(1667, 512, 384, true);
     return scene;
 }
 
@@ -167,7 +214,7 @@ int KeepMessage(const char* text, UINT)
     return IDOK;
 }
 
-void GBuffer(benchmark::State& state, bool oneBuffer)
+void GBuffer(benchmark::State& state, bool oneBuffer, bool shadows = false)
 {
     RealisticScene& scene = Scene();
     if (!scene.view->MakeCurrent())
@@ -187,7 +234,15 @@ void GBuffer(benchmark::State& state, bool oneBuffer)
     list.InitFaceFlags();
     for (auto _ : state)
     {
-        renderer.DrawLayerZero(&list);
+        if (shadows)
+        {
+            // An omni light over the middle of the boxes.
+            const double side = std::ceil(std::sqrt(kBoxes * 4.0 / 3.0)) * 2.0;
+            const ZRPoint3D centre(side / 2, side * 0.375, 10.0);
+            renderer.DrawOmniShadowMaps(&list, centre + ZRPoint3D(3, 2, 25), centre, side * 0.7);
+        }
+        else
+            renderer.DrawLayerZero(&list);
         glFinish();
     }
     renderer.CloseEnumeration(3);
@@ -196,9 +251,8 @@ void GBuffer(benchmark::State& state, bool oneBuffer)
     state.counters["triangles"] = kBoxes * 12.0;
 }
 
-void Frame(benchmark::State& state, RENDER_MODE mode)
+void Frame(benchmark::State& state, RENDER_MODE mode, RealisticScene& scene)
 {
-    RealisticScene& scene = Scene();
     scene.view->m_eRenderMode = mode;
     if (!scene.view->MakeCurrent())
     {
@@ -217,7 +271,7 @@ void Frame(benchmark::State& state, RENDER_MODE mode)
     }
     zr::SetMessageBoxHandler(previous);
     scene.view->MakeNotCurrent();
-    state.counters["triangles"] = kBoxes * 12.0;
+    state.counters["triangles"] = scene.boxes * 12.0;
     if (mode != 8)
         return;
     double t[7] = {};
@@ -243,19 +297,44 @@ void BM_GBufferOneBuffer(benchmark::State& state)
     GBuffer(state, true);
 }
 
+void BM_ShadowMapsPlacements(benchmark::State& state)
+{
+    GBuffer(state, false, true);
+}
+
+void BM_ShadowMapsOneBuffer(benchmark::State& state)
+{
+    GBuffer(state, true, true);
+}
+
 void BM_Mode4Frame(benchmark::State& state)
 {
-    Frame(state, 4);
+    Frame(state, 4, Scene());
 }
 
 void BM_RealisticPicture(benchmark::State& state)
 {
-    Frame(state, 8);
+    Frame(state, 8, Scene());
+}
+
+void BM_RoomMode4Frame(benchmark::State& state)
+{
+    Frame(state, 4, Room());
+}
+
+void BM_RoomRealisticPicture(benchmark::State& state)
+{
+    Frame(state, 8, Room());
 }
 
 BENCHMARK(BM_GBufferPlacements)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GBufferOneBuffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShadowMapsPlacements)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShadowMapsOneBuffer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mode4Frame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RealisticPicture)->Unit(benchmark::kMillisecond)->Iterations(2);
+// Every light of the solution draws its shadow maps of all 200,004 triangles: one picture.
+BENCHMARK(BM_RealisticPicture)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RoomMode4Frame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomRealisticPicture)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

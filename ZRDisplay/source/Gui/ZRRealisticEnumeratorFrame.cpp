@@ -156,6 +156,8 @@ void ZRRealisticEnumerator::RunFrame()
             if (!cancelled() && !offScreen && i % previewEvery == 0)
                 PresentPreview(m_texComposition);
         }
+        // The composition is complete: what follows composes the final picture.
+        SetCurrentAntiAliasPass(passes);
 
         if (m_bEnableTiming)
         {
@@ -209,8 +211,14 @@ void ZRRealisticEnumerator::TraverseList(ZRNodeList* list, int pass)
     case 6:
         DrawGBuffer(list);
         break;
+    case 8:
+        AccumulateEmission();
+        AccumulateLights(list);
+        break;
+    case 10:
+        DrawEdges(list);
+        break;
     default:
-        // Emission and light (8) and the edges (10) come with their passes.
         break;
     }
 }

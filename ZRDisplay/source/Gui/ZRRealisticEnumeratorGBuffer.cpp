@@ -54,6 +54,11 @@ void SetMatrixUniform(lumo::Shader& shader, const char* name, const double* matr
 bool ZRRealisticEnumerator::DrawSolidNodeFace(ZRSolidNode* solid, ZRViewInfo* view,
                                               ZRTransformNode* placement)
 {
+    if (m_nFacePass == ModeShadowCasters)
+    {
+        DrawShadowCasterFaces(solid, view, placement);
+        return true;
+    }
     double transparency = 0.0;
     double reflection = 0.0;
     if (!FaceTransparency(placement, transparency, reflection))
@@ -115,6 +120,8 @@ bool ZRRealisticEnumerator::DrawSolidNodeFace(ZRSolidNode* solid, ZRViewInfo* vi
 bool ZRRealisticEnumerator::GetSceneFaceBatch(int pass, zrdisplay::BatchPass& batch,
                                               std::function<void()>& beforeBatch)
 {
+    if (pass == ModeShadowCasters)
+        return GetShadowCasterBatch(batch, beforeBatch);
     if (pass < ModeDepth || pass > ModeNormalParameters)
         return false;
     const bool coloured = pass != ModeDepth;

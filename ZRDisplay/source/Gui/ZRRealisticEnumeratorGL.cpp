@@ -147,7 +147,7 @@ void ZRRealisticEnumerator::ReleaseResources()
 {
     ReleaseShaders();
     DeleteFrameTargets();
-    for (unsigned* texture : {&m_texResult, &m_texWhite, &m_texNoise, &m_texGlow})
+    for (unsigned* texture : {&m_texResult, &m_texWhite, &m_texNoise, &m_texGlow, &m_texBloom})
         ReleaseRealisticTexture(*texture);
     m_nResultWidth = m_nResultHeight = 0;
     for (unsigned& texture : m_spotTextures)
@@ -392,14 +392,3 @@ void ZRRealisticEnumerator::StoreResult()
     DrawScreenQuad(m_texComposition);
     BindWindowFramebuffer();
 }
-
-void ZRRealisticEnumerator::ComposeImage(unsigned texture)
-{
-    BindWindowFramebuffer();
-    if (texture == 0)
-        return;
-    glDisable(GL_BLEND);
-    DrawScreenQuad(texture);
-}
-
-void ZRRealisticEnumerator::PresentPreview(unsigned) {}

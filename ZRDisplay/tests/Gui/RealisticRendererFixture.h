@@ -9,6 +9,7 @@
 #include "AfxMessageBox.h"
 #include "RegistryInfo.h"
 #include "SampleStore.h"
+#include "VirtualLight.h"
 #include "ZRMaterial.h"
 #include "ZRModmat.h"
 #include "ZRNodeTestSupport.h"
@@ -17,6 +18,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -44,17 +46,25 @@ using Targets = std::array<std::array<std::vector<float>, 4>, 3>;
 class RealisticRenderer : public ZRRealisticEnumerator
 {
 public:
+    using ZRRealisticEnumerator::BindWindowFramebuffer;
+    using ZRRealisticEnumerator::CollectGlows;
+    using ZRRealisticEnumerator::m_aGlowRecords;
     using ZRRealisticEnumerator::m_bLastTile;
     using ZRRealisticEnumerator::m_bPhotonsTraced;
     using ZRRealisticEnumerator::m_bScenePrepared;
+    using ZRRealisticEnumerator::m_bShowMessageText;
     using ZRRealisticEnumerator::m_bViewChanged;
+    using ZRRealisticEnumerator::m_dLightMatrix;
+    using ZRRealisticEnumerator::m_exposure;
     using ZRRealisticEnumerator::m_fbo;
     using ZRRealisticEnumerator::m_layerTargets;
     using ZRRealisticEnumerator::m_listShadowCasters;
     using ZRRealisticEnumerator::m_listTransmittingCasters;
     using ZRRealisticEnumerator::m_texComposition;
     using ZRRealisticEnumerator::m_texDepth;
+    using ZRRealisticEnumerator::m_texNoise;
     using ZRRealisticEnumerator::m_texResult;
+    using ZRRealisticEnumerator::ScattersLight;
     using ZRRealisticEnumerator::ZRRealisticEnumerator;
 
     std::vector<int> passes;
@@ -66,6 +76,13 @@ public:
     std::function<void(RealisticRenderer&, int)> afterPass;
     // Pass 6 in two halves: the layer-0 draws, afterLayerZero, then the processor layers.
     std::function<void(RealisticRenderer&)> afterLayerZero;
+    // Pass 8 in two halves: the emission, afterEmission, then the lights.
+    std::function<void(RealisticRenderer&)> afterEmission;
+    // The lights each antialiasing pass drew (one entry per record and frustum), and how
+    // often the final picture built a bloom map and drew glows.
+    std::vector<std::vector<const VirtualLight*>> lightsByPass;
+    int bloomMaps = 0;
+    int glowDraws = 0;
 
     void TraverseList(ZRNodeList* list, int pass) override
     {
@@ -82,6 +99,12 @@ public:
             TraceReflectionLayer();
             TraceTransmissionLayer();
             BindWindowFramebuffer();
+        }
+        else if (pass == 8 && afterEmission)
+        {
+            AccumulateEmission();
+            afterEmission(*this);
+            AccumulateLights(list);
         }
         else
             ZRRealisticEnumerator::TraverseList(list, pass);
@@ -115,13 +138,35 @@ public:
                          p[2] / m_vSceneInvSize.z + m_ptSceneOrigin.z);
     }
 
-protected:
-    void PresentPreview(unsigned) override { ++previews; }
+    // The preview as the view shows it, overlays and all.
+    void PresentAsTheViewDoes(unsigned texture) { ZRRealisticEnumerator::PresentPreview(texture); }
+    void DrawLightQuads(const VirtualLight& light) override
+    {
+        const size_t pass = static_cast<size_t>(std::max(0, GetCurrentAntiAliasPass()));
+        if (lightsByPass.size() <= pass)
+            lightsByPass.resize(pass + 1);
+        lightsByPass[pass].push_back(&light);
+        ZRRealisticEnumerator::DrawLightQuads(light);
+    }
+    void BuildBloomMap(unsigned texture) override
+    {
+        ++bloomMaps;
+        ZRRealisticEnumerator::BuildBloomMap(texture);
+    }
+    void DrawLightGlows() override
+    {
+        ++glowDraws;
+        ZRRealisticEnumerator::DrawLightGlows();
+    }
+
     void ComposeImage(unsigned texture) override
     {
         ++compositions;
         ZRRealisticEnumerator::ComposeImage(texture);
     }
+
+protected:
+    void PresentPreview(unsigned) override { ++previews; }
     void DrawDiagnoseTarget(int id) override
     {
         diagnosed = id;

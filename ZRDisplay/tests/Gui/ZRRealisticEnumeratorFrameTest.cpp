@@ -24,6 +24,9 @@ protected:
     void SetUp() override
     {
         RealisticRendererTest::SetUp();
+        // The frames' passes are under test, not their light: the dark scene gets no studio
+        // light, whose photons would each draw four shadow maps per picture.
+        m_di->SetModelStudioLightEnable(false);
         m_scene.Box(m_scene.Material(ZRColor(0.3f, 0.5f, 0.7f, 0.0f)), ZRPoint3D(-0.5, -0.5, -0.5),
                     ZRPoint3D(0.5, 0.5, 0.5));
     }
@@ -44,6 +47,14 @@ protected:
             glClear(GL_COLOR_BUFFER_BIT);
             glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
         };
+    }
+
+    // A pixel of the kept picture, before the post-process turns it into the displayed one.
+    std::array<float, 4> ResultPixel(int x, int y) const
+    {
+        const std::vector<float> result = m_renderer->ReadTexture(m_renderer->m_texResult);
+        const float* p = At(result, x, y);
+        return {p[0], p[1], p[2], p[3]};
     }
 
     Scene m_scene;
@@ -96,7 +107,7 @@ TEST_F(RealisticFrameTest, AnUnchangedViewOnlyComposesTheKeptPicture)
     EXPECT_TRUE(m_renderer->passes.empty());
     EXPECT_EQ(1, m_renderer->compositions);
     EXPECT_EQ(result, m_renderer->m_texResult);
-    const auto p = Pixel(32, 32);
+    const auto p = ResultPixel(32, 32);
     EXPECT_NEAR(0.25f, p[0], 1.0f / 255);
     EXPECT_NEAR(0.5f, p[1], 1.0f / 255);
     EXPECT_NEAR(0.75f, p[2], 1.0f / 255);
@@ -108,7 +119,7 @@ TEST_F(RealisticFrameTest, AnUnchangedViewOnlyComposesTheKeptPicture)
     m_view->SetViewArea(ZRRect(-1.5, -1.5, 1.5, 1.5), false);
     Frame(m_scene);
     EXPECT_EQ(RecomputedPasses(1), m_renderer->passes);
-    EXPECT_NEAR(1.0f, Pixel(32, 32)[0], 1.0f / 255);
+    EXPECT_NEAR(1.0f, ResultPixel(32, 32)[0], 1.0f / 255);
 }
 
 TEST_F(RealisticFrameTest, OffScreenEveryFrameIsRecomputedWithoutPreviews)
@@ -173,7 +184,7 @@ TEST_F(RealisticFrameTest, ACancelledFrameKeepsTheLastCompletePicture)
     EXPECT_EQ((std::vector<int>{0, 1, 2, 6, 8, 6, 8, 6}), m_renderer->passes);
     EXPECT_EQ(result, m_renderer->m_texResult);
     EXPECT_EQ(1, m_renderer->compositions);
-    const auto p = Pixel(32, 32);
+    const auto p = ResultPixel(32, 32);
     EXPECT_NEAR(0.25f, p[0], 1.0f / 255);
     EXPECT_NEAR(0.75f, p[2], 1.0f / 255);
     // The prepared picture goes with the cancel; the scene stays dirty.
@@ -186,7 +197,7 @@ TEST_F(RealisticFrameTest, ACancelledFrameKeepsTheLastCompletePicture)
     m_renderer->onPass = nullptr;
     Frame(m_scene);
     EXPECT_EQ(RecomputedPasses(6), m_renderer->passes);
-    EXPECT_NEAR(1.0f, Pixel(32, 32)[0], 1.0f / 255);
+    EXPECT_NEAR(1.0f, ResultPixel(32, 32)[0], 1.0f / 255);
     app.m_pMainWnd = nullptr;
 }
 
@@ -269,9 +280,8 @@ TEST_F(RealisticFrameTest, TheShadowListsHoldOpaqueAndTransmittingCastersWithThe
         transmitting = Feedback(renderer.m_listTransmittingCasters);
     };
     Frame(scene);
-    ASSERT_EQ(36u, opaque.size());
-    for (const auto& v : opaque)
-        EXPECT_FLOAT_EQ(1.0f, v[3]);
+    // The opaque box casts through the batched face pass of the shadow maps.
+    EXPECT_TRUE(opaque.empty());
     ASSERT_EQ(36u, transmitting.size());
     for (const auto& v : transmitting)
         EXPECT_NEAR(0.9 * 0.9995, v[3], 1e-6);
