@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -281,4 +282,62 @@ TEST_F(ZRDlgControlContainerTest, LuaEventCodeFillsListsAndWritesProperties)
     EXPECT_TRUE(m_properties.Get("Count", count));
     EXPECT_DOUBLE_EQ(9.0, count);
     EXPECT_EQ("9.00", dialog.Window("Count").m_text.substr(0, 4));
+}
+
+TEST_F(ZRDlgControlContainerTest, RadioGroupsTextsAndPictureButtons)
+{
+    m_properties.Add("Doors", long(2));
+    m_properties.Add("Look", ZRString("P3"));
+    auto& dialog = Build("<CONTROL TYPE='RADIOBUTTON' PROPERTYNAME='Doors'>"
+                         "<ITEM VALUE='1'>One</ITEM><ITEM VALUE='2'>Two</ITEM></CONTROL>"
+                         "<CONTROL TYPE='RADIOBUTTON' PROPERTYNAME='Empty'/>"
+                         "<CONTROL TYPE='TEXT' PROPERTYNAME='Note'>A<ITEM>B</ITEM><ITEM>C</ITEM>"
+                         "</CONTROL>"
+                         "<CONTROL TYPE='PICTUREBUTTON' PROPERTYNAME='Look'>"
+                         "<ITEM>P1</ITEM><ITEM>P2</ITEM><ITEM>P3</ITEM></CONTROL>");
+    ZRDlgVisualProperty* doors = dialog.Property("Doors");
+    EXPECT_EQ(1, doors->m_nRadioIndex);
+    // The second button is a property of its own that follows the group's first.
+    const auto& all = dialog.GetVisualProperties();
+    const auto at = std::find(all.begin(), all.end(), doors);
+    ASSERT_NE(all.end(), at + 1);
+    EXPECT_EQ(ZRDlgVisualProperty::eRadioItem, at[1]->m_nKind);
+    EXPECT_STREQ("Two", at[1]->m_strLabel);
+    doors->m_nRadioIndex = 0;
+    ASSERT_TRUE(dialog.UpdatePropertyData(true));
+    long value = 0;
+    EXPECT_TRUE(m_properties.Get("Doors", value));
+    EXPECT_EQ(1, value);
+    // A group without buttons makes no window.
+    EXPECT_EQ(0u, dialog.Property("Empty")->m_nID);
+
+    EXPECT_STREQ("AB\nC\n", dialog.Property("Note")->m_strLabel);
+
+    ZRDlgVisualProperty* look = dialog.Property("Look");
+    // The entry shown is a picture: the button has no text.
+    EXPECT_EQ("", dialog.Window("Look").m_text);
+    dialog.HandleButtonClick(look->m_nID);
+    EXPECT_STREQ("P1", look->m_strValue);
+    look->m_strValue = "P9";
+    look->SetListPicture();
+    EXPECT_EQ(std::string(ZRString(3518u).GetString()), dialog.Window("Look").m_text);
+}
+
+TEST_F(ZRDlgControlContainerTest, MultiSelectionPlaceholderKeepsNoValue)
+{
+    m_properties.Add("Name", ZRString("Shelf"));
+    m_dialog = std::make_unique<zr::test::DlgTestContainer>(&m_properties);
+    m_dialog->SetMultiSelect(true);
+    const std::string path = m_folder.File("multi.xml");
+    std::ofstream(path) << "<Controls><CONTROL TYPE='COMBOBOX' PROPERTYNAME='Wood' "
+                           "VARTYPE='NUMBER'><ITEM VALUE='1'>Oak</ITEM></CONTROL>"
+                           "<CONTROL TYPE='EDIT' VARTYPE='STRING' PROPERTYNAME='Name'/></Controls>";
+    m_dialog->CreateDialogFromXML(path.c_str(), false);
+    m_dialog->InitializeControls();
+    const std::string placeholder = ZRString(3518u).GetString();
+    EXPECT_EQ(placeholder, m_dialog->Window("Wood").m_text);
+    m_dialog->Property("Name")->m_strValue = placeholder.c_str();
+    ASSERT_TRUE(m_dialog->UpdatePropertyData(true));
+    EXPECT_FALSE(m_properties.HasProperty("Wood"));
+    EXPECT_FALSE(m_properties.HasProperty("Name"));
 }

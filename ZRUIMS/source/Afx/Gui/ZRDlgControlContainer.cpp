@@ -294,7 +294,9 @@ ZRDlgControlContainer::MakeControlWindow(ZRDlgVisualProperty& property)
         // The colour button is a colour picker in the button's place.
         auto* picker = new wxColourPickerCtrl(this, int(property.m_nID), *wxBLACK,
                                               window->GetPosition(), window->GetSize());
+        picker->Show(window->IsShown());
         window->Destroy();
+        SetItemWindow(property.m_nID, picker);
         return std::make_unique<ColorWindow>(picker);
     }
     const bool pack = property.m_nKind == ZRDlgVisualProperty::eButton ||
