@@ -488,9 +488,10 @@ bool ZRDlgVisualProperty::SetDefaultValue(ZRPropertyColl* properties, ZRProperty
 {
     if (m_strDefault.IsEmpty() && m_strEvalDefault.IsEmpty())
         return false;
-    std::unique_ptr<ZREvaluationEngineBase> evaluator =
-        MakeEvaluator(!m_strEvalDefault.IsEmpty(), properties, globals);
     const bool given = !m_strDefault.IsEmpty();
+    // An evaluator only for an expression: DEFAULT takes precedence.
+    std::unique_ptr<ZREvaluationEngineBase> evaluator =
+        given ? nullptr : MakeEvaluator(true, properties, globals);
     const ZRString& code = m_strEvalDefault;
     bool applied = true;
     switch (m_type)

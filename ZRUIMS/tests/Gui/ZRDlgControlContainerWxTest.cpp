@@ -1,6 +1,7 @@
 // Scope: a dialog built from a description as an embedded page under Xvfb - its controls as wx
 // windows with their values, Enter and Escape that leave it open, Tab and Shift+Tab with
-// wrapping, and a list choice that takes the values.
+// wrapping, a list choice that takes the values, and OK ending a dialog of its own once the
+// values pass their bounds.
 #include "TempFolder.h"
 #include "UimsTestFixture.h"
 #include "WxTestEnvironment.h"
@@ -129,4 +130,49 @@ TEST_F(ZRDlgControlContainerWxTest, ChoosingInTheListStoresTheValue)
     long value = 0;
     EXPECT_TRUE(m_properties.Get("Wood", value));
     EXPECT_EQ(1, value);
+}
+
+TEST(ZRDlgControlContainerModalTest, OkEndsTheDialogOnceTheValuesPass)
+{
+    static std::vector<std::string> boxes;
+    boxes.clear();
+    const zr::MessageBoxHandler previous = zr::SetMessageBoxHandler(
+        [](const char* text, UINT)
+        {
+            boxes.emplace_back(text);
+            return IDOK;
+        });
+    zr::test::TempFolder folder;
+    const std::string path = folder.File("modal.xml");
+    std::ofstream(path) << "<Controls><CONTROL TYPE='EDIT' PROPERTYNAME='Width' MAX='100'/>"
+                           "</Controls>";
+    ZRPropertyColl properties;
+    properties.Add("Width", 50.0);
+    auto* dialog = new ZRDlgControlContainer(nullptr, &properties, false, false, false,
+                                             ZRString(), ZRString(), nullptr, nullptr);
+    dialog->CreateDialogFromXML(path.c_str(), false);
+    // The first OK finds a value above its bound and keeps the dialog; the second ends it.
+    wxTheApp->CallAfter(
+        [dialog]
+        {
+            auto* width = dynamic_cast<wxTextCtrl*>(
+                wxWindow::FindWindowById(int(dialog->GetVisualProperties().back()->m_nID), dialog));
+            ASSERT_NE(nullptr, width);
+            for (const char* value : {"170", "70"})
+            {
+                width->SetValue(value);
+                wxCommandEvent click(wxEVT_BUTTON, 1);
+                click.SetEventObject(dialog->GetItemWindowByID(1));
+                dialog->GetEventHandler()->ProcessEvent(click);
+            }
+        });
+    EXPECT_EQ(1, dialog->DoModal());
+    double width = 0.0;
+    EXPECT_TRUE(properties.Get("Width", width));
+    EXPECT_DOUBLE_EQ(70.0, width);
+    // Only the bound's message was shown.
+    EXPECT_EQ(1u, boxes.size());
+    EXPECT_NE(std::string::npos, boxes.empty() ? std::string::npos : boxes[0].find("100.00"));
+    delete dialog;
+    zr::SetMessageBoxHandler(previous);
 }

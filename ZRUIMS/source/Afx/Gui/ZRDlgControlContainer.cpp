@@ -233,8 +233,12 @@ void* ZRDlgControlContainer::CreateControlObject(ZRDlgVisualProperty& property)
         return nullptr;
     auto* edit = new ZRProcEdit();
     edit->SetDataType(property.m_type == ZRVT_LONG ? 1u : 2u);
-    edit->SetMinValue(property.m_dMinVal);
-    edit->SetMaxValue(property.m_dMaxVal);
+    // MINVAL and MAXVAL both 0 mean no range.
+    if (property.m_dMinVal != 0.0 || property.m_dMaxVal != 0.0)
+    {
+        edit->SetMinValue(property.m_dMinVal);
+        edit->SetMaxValue(property.m_dMaxVal);
+    }
     edit->SupportUnit(property.m_type == ZRVT_DOUBLE && property.m_bUnit ? 1 : 0);
     if (property.m_type == ZRVT_DOUBLE && property.m_bPrecisionGiven)
         edit->SetCustomPrecision(1, property.m_nPrecision);
@@ -313,7 +317,28 @@ void ZRDlgControlContainer::OnControlCommand(UINT id, int code)
 {
     if (code != 0 && code != 9 && code != 0x200)
         return;
+    // The OK and Cancel buttons of a dialog of its own end it (Enter and Escape do not): OK
+    // only once every value passed its test.
+    if (code == 0 && id == 1 && IsSystemButton(id))
+    {
+        if (UpdatePropertyData(true))
+            EndModalRun(1);
+        return;
+    }
+    if (code == 0 && id == 2 && IsSystemButton(id))
+    {
+        EndModalRun(2);
+        return;
+    }
     HandleCommand(id);
+}
+
+bool ZRDlgControlContainer::IsSystemButton(UINT id) const
+{
+    for (ZRDlgVisualProperty* property : GetVisualProperties())
+        if (property->m_nID == id)
+            return false;
+    return true;
 }
 
 HBITMAP ZRDlgControlContainer::FitPicture(HBITMAP bitmap)

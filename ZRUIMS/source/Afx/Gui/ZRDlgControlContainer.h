@@ -12,7 +12,8 @@
 class CWnd;
 
 // Everything but the windows is DlgControlContainerCore's. Enter and Escape do not close the
-// dialog (OnOK and OnCancel do nothing); a click, the end of a choice in a list and an edit
+// dialog (OnOK and OnCancel do nothing); in a dialog of its own the OK button ends it once the
+// values pass their tests and the Cancel button ends it without taking them. A click, the end of a choice in a list and an edit
 // field losing the focus take the values, apply the conditions and run the after-event code.
 // An embedded container is a borderless page in its parent without OK and Cancel buttons.
 class ZRUIMS_API ZRDlgControlContainer : public ZRDynDialogEx, public zr::DlgControlContainerCore
@@ -46,6 +47,8 @@ protected:
     HBITMAP FitPicture(HBITMAP bitmap) override;
 
 private:
+    // Ids 1 and 2 that are no control of the description: the OK and Cancel buttons.
+    bool IsSystemButton(UINT id) const;
     // The numeric fields, which the container makes as the page's children once it exists.
     std::vector<std::pair<ZRDlgVisualProperty*, CWnd*>> m_controlObjects;
 };

@@ -45,7 +45,15 @@ ZRDynDialogEx::ZRDynDialogEx(wxWindow* parent, bool scrolling)
     SetNeverShowGrip(true);
 }
 
-ZRDynDialogEx::~ZRDynDialogEx() = default;
+ZRDynDialogEx::~ZRDynDialogEx()
+{
+    if (m_pModalFrame != nullptr)
+    {
+        wxDialog* frame = m_pModalFrame;
+        m_pModalFrame = nullptr;
+        frame->Destroy();
+    }
+}
 
 UINT ZRDynDialogEx::Add(const char* className, int classNumber, const char* caption, DWORD style,
                         DWORD exStyle, const RECT* rect, bool column, void* data, UINT id,
@@ -222,22 +230,24 @@ void ZRDynDialogEx::OnControlCommand(UINT id, int code)
         OnCancel();
 }
 
+bool ZRDynDialogEx::EndModalRun(int result)
+{
+    if (m_pModalFrame == nullptr || !m_pModalFrame->IsModal())
+        return false;
+    m_pModalFrame->EndModal(result);
+    return true;
+}
+
 void ZRDynDialogEx::OnOK()
 {
-    if (m_pModalFrame != nullptr && m_pModalFrame->IsModal())
-    {
-        UpdateData(true);
-        m_pModalFrame->EndModal(1);
-    }
-    else if (m_bModeless)
+    UpdateData(true);
+    if (!EndModalRun(1) && m_bModeless)
         Destroy();
 }
 
 void ZRDynDialogEx::OnCancel()
 {
-    if (m_pModalFrame != nullptr && m_pModalFrame->IsModal())
-        m_pModalFrame->EndModal(2);
-    else if (m_bModeless)
+    if (!EndModalRun(2) && m_bModeless)
         Destroy();
 }
 
@@ -257,22 +267,23 @@ int ZRDynDialogEx::DoModal()
         Show();
         return 1;
     }
-    wxDialog frame(m_pParentWindow, wxID_ANY, wxString::FromUTF8(m_strTitle.GetString()),
-                   wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    // The frame stays (hidden) after the run, so that the page and its values outlive it; it
+    // goes with the page.
+    auto* frame = new wxDialog(m_pParentWindow, wxID_ANY, wxString::FromUTF8(m_strTitle.GetString()),
+                               wxDefaultPosition, wxDefaultSize,
+                               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     // Enter and Escape are the page's (Tab moves on, Escape is a Cancel).
-    frame.SetEscapeId(wxID_NONE);
-    if (!MakePage(&frame))
+    frame->SetEscapeId(wxID_NONE);
+    m_pModalFrame = frame;
+    if (!MakePage(frame))
         return -1;
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(this, 1, wxEXPAND);
-    frame.SetSizerAndFit(sizer);
-    frame.CentreOnParent();
-    m_pModalFrame = &frame;
+    frame->SetSizerAndFit(sizer);
+    frame->CentreOnParent();
     GotoFirstCtrl();
-    const int result = frame.ShowModal();
-    m_pModalFrame = nullptr;
-    // The page goes with the frame.
-    Reparent(nullptr);
+    const int result = frame->ShowModal();
+    frame->Hide();
     return result;
 }
 

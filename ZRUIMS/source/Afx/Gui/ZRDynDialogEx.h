@@ -77,6 +77,8 @@ protected:
     // A command of a control, by its id and the notification: 0 a click, 9 a choice of a list
     // ended, 0x200 an edit field lost the focus. The base sends ids 1 and 2 to OnOK and OnCancel.
     virtual void OnControlCommand(UINT id, int code);
+    // Ends the modal run with the result; false when none is under way.
+    bool EndModalRun(int result);
     // The window of a control whose object made it after the page (a subclassed control).
     void SetItemWindow(UINT id, wxWindow* window);
     // The dialog's own data exchange, item by item from the last to the first.
