@@ -341,3 +341,21 @@ TEST_F(ZRDlgControlContainerTest, MultiSelectionPlaceholderKeepsNoValue)
     EXPECT_FALSE(m_properties.HasProperty("Wood"));
     EXPECT_FALSE(m_properties.HasProperty("Name"));
 }
+
+TEST_F(ZRDlgControlContainerTest, DatabaseBelowTheInstallationAndFailingQueries)
+{
+    zr::test::TempFolder installation;
+    std::filesystem::copy_file(ZR_ACCESS_FIXTURES "/jet3-test.mdb", installation.File("woods.mdb"));
+    RegistryInfo().SetValue("Common\\Installation", "Path", installation.Path().c_str());
+    RegistryInfo().SetValue("Velmora\\Settings\\Browsers\\ObjectBrowser", "DebugForms", true);
+    auto& dialog = Build("<CONTROL TYPE='COMBOBOX' PROPERTYNAME='A' DBFILE='.\\woods.mdb' "
+                         "DBQUERY='SELECT A, B FROM Table1' DBFIELD='A' DBVALUEFIELD='B'/>"
+                         "<CONTROL TYPE='COMBOBOX' PROPERTYNAME='B' DBFILE='.\\woods.mdb' "
+                         "DBQUERY='SELECT A FROM Missing' DBFIELD='A'/>");
+    ZRDlgVisualProperty* list = dialog.Property("A");
+    ASSERT_EQ(2u, list->m_listValues.size());
+    EXPECT_STREQ("hijklmnop", list->m_listValues[1]->m_strValue);
+    EXPECT_TRUE(dialog.Property("B")->m_listValues.empty());
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(0u, Boxes()[0].text.rfind("CDaoException: ", 0)) << Boxes()[0].text;
+}

@@ -176,3 +176,43 @@ TEST(ZRDlgControlContainerModalTest, OkEndsTheDialogOnceTheValuesPass)
     delete dialog;
     zr::SetMessageBoxHandler(previous);
 }
+
+TEST(ZRDlgControlContainerScrollTest, TabScrollsTheFocusedControlIntoView)
+{
+    zr::test::TempFolder folder;
+    const std::string path = folder.File("long.xml");
+    {
+        std::ofstream description(path);
+        description << "<Controls>";
+        for (int i = 0; i < 30; ++i)
+            description << "<CONTROL TYPE='EDIT' VARTYPE='STRING' PROPERTYNAME='P" << i << "'/>";
+        description << "</Controls>";
+    }
+    ZRPropertyColl properties;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Lang", wxDefaultPosition, wxSize(400, 200));
+    auto* dialog = new ZRDlgControlContainer(frame, &properties, false, true, false, ZRString(),
+                                             ZRString(), nullptr, nullptr);
+    dialog->CreateDialogFromXML(path.c_str(), false);
+    ASSERT_TRUE(dialog->CreateInside(frame));
+    frame->Show();
+    ASSERT_TRUE(zr::test::WaitFor([&] { return frame->IsShownOnScreen(); }));
+    frame->SendSizeEvent();
+    zr::test::Settle(100);
+    ASSERT_GT(dialog->GetVertRange(), 0);
+    wxWindow* first = dialog->GetItemWindow(0);
+    first->SetFocus();
+    ASSERT_TRUE(zr::test::WaitFor([&] { return wxWindow::FindFocus() == first; }));
+    for (int i = 0; i < 15; ++i)
+    {
+        wxUIActionSimulator().Char(WXK_TAB);
+        zr::test::Settle(30);
+    }
+    wxWindow* focused = wxWindow::FindFocus();
+    EXPECT_EQ(dialog->GetItemWindow(15), focused);
+    EXPECT_GT(dialog->GetVertPos(), 0);
+    ASSERT_NE(nullptr, focused);
+    EXPECT_LE(focused->GetRect().GetBottom(), dialog->GetClientSize().y - 20);
+    EXPECT_GE(focused->GetPosition().y, 0);
+    frame->Destroy();
+    zr::test::Settle(50);
+}
