@@ -203,6 +203,14 @@ TEST_F(DlgXmlReaderTest, DamagedAndHostileDocumentsAreHandledWithoutHarm)
     many += "</D>";
     EXPECT_FALSE(DlgXmlReader::Parse(many, m_document));
     EXPECT_FALSE(m_document.first_child());
+    // A file beyond the size bound is not read at all.
+    std::string big = "<PropertyDialog NAME='Big'/>";
+    big.resize(DlgXmlReader::kMaxBytes + 1, ' ');
+    const std::string bigFile = Write("big.xml", big);
+    EXPECT_FALSE(DlgXmlReader::ReadFile(bigFile, m_document));
+    EXPECT_STREQ("big", zr::DlgControlContainerCore::GetDlgTitleFromXML(bigFile.c_str()));
+    big.resize(DlgXmlReader::kMaxBytes);
+    EXPECT_TRUE(DlgXmlReader::ReadFile(Write("edge.xml", big), m_document));
     // Deep nesting costs no stack in the searches.
     std::string deep(100000, ' ');
     deep.clear();

@@ -171,12 +171,14 @@ bool zr::DlgXmlReader::ReadFile(const std::string& path, pugi::xml_document& doc
     std::ifstream in(zr::NativePath(path), std::ios::binary);
     if (!in)
         return false;
-    std::string bytes(kMaxBytes + 1, '\0');
-    in.read(bytes.data(), std::streamsize(bytes.size()));
-    const std::size_t size = std::size_t(in.gcount());
-    if (size > kMaxBytes)
+    // Read in blocks up to one byte beyond the bound, so that a longer file is told apart.
+    std::string bytes;
+    char block[4096];
+    while (bytes.size() <= kMaxBytes && in.read(block, sizeof block).gcount() > 0)
+        bytes.append(block, std::size_t(in.gcount()));
+    if (bytes.size() > kMaxBytes)
         return false;
-    return Parse(DecodeText(bytes.data(), size), document);
+    return Parse(DecodeText(bytes.data(), bytes.size()), document);
 }
 
 bool zr::DlgXmlReader::SameName(const char* a, const char* b)
