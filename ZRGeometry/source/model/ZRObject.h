@@ -406,6 +406,8 @@ public:
 
 protected:
     int _GetSize() const override;
+    // Replaces the cached world box (classes whose extents do not come from geometry).
+    void SetExtents(const ZRCube& box) { m_cExtents = box; }
     // The preview matrix of the node variants, built upon `out`.
     virtual void XForm(const ZRModmat& m, ZRModmat& out, bool local) const;
     virtual bool BooleanHelper(ZRObject* tool, BOOLEANOP op, int& code);
