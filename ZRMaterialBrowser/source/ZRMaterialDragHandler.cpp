@@ -197,6 +197,8 @@ bool ZRMaterialDragHandler::OnDragOver(CWnd* window, UINT, CPoint screenPoint, Z
         }
         if (!allowed)
         {
+            // The hit alone would still be changed by a drop onto an object of another class.
+            m_cTargetList.Clear(true);
             vi->Invalidate(false, 0);
             return true;
         }
