@@ -9,7 +9,7 @@ namespace
 const UINT g_nBeginDragMessage = RegisterWindowMessage("ZRBN_BEGINDRAG");
 } // namespace
 
-UINT GetBeginDragMessage()
+UINT zr::GetBeginDragMessage()
 {
     return g_nBeginDragMessage;
 }
