@@ -21,8 +21,7 @@ std::vector<ZRObject*> Descendants(ZRObject* object)
 }
 } // namespace
 
-bool ZRMaterialBrowserEx::CollectObjectMaterial(ZRObject* object,
-                                                ZRMaterialExchangeArray& records)
+bool ZRMaterialBrowserEx::CollectObjectMaterial(ZRObject* object, ZRMaterialExchangeArray& records)
 {
     records.RemoveAll();
     for (ZRObject* child : Descendants(object))
@@ -48,8 +47,7 @@ bool ZRMaterialBrowserEx::CollectObjectMaterial(ZRObject* object,
     return records.GetSize() > 0;
 }
 
-bool ZRMaterialBrowserEx::ExchangeMaterial(ZRObject* object,
-                                           const ZRMaterialExchangeArray& records)
+bool ZRMaterialBrowserEx::ExchangeMaterial(ZRObject* object, const ZRMaterialExchangeArray& records)
 {
     std::vector<ZRObject*> treated;
     if (object != nullptr && object->CountChild() == 0)

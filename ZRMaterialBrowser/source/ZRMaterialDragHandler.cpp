@@ -110,8 +110,7 @@ ZRExtMaterialServer* ZRMaterialDragHandler::SourceServer() const
     return m_nDragKind == 1 ? m_pCatalogueServer : m_pModelServer;
 }
 
-bool ZRMaterialDragHandler::OnDragEnter(CWnd* window, UINT, CPoint, ZRDragData*, UINT,
-                                        CImageList*)
+bool ZRMaterialDragHandler::OnDragEnter(CWnd* window, UINT, CPoint, ZRDragData*, UINT, CImageList*)
 {
     ZRBaseView* view = ViewOf(window);
     if (view == nullptr || (m_nDragKind != 1 && m_nDragKind != 2))
@@ -208,8 +207,7 @@ bool ZRMaterialDragHandler::OnDragOver(CWnd* window, UINT, CPoint screenPoint, Z
     return true;
 }
 
-bool ZRMaterialDragHandler::OnDragLeave(CWnd* window, UINT, CPoint, ZRDragData*, UINT,
-                                        CImageList*)
+bool ZRMaterialDragHandler::OnDragLeave(CWnd* window, UINT, CPoint, ZRDragData*, UINT, CImageList*)
 {
     ZRBaseView* view = ViewOf(window);
     if (view == nullptr || (m_nDragKind != 1 && m_nDragKind != 2))

@@ -99,24 +99,20 @@ protected:
     }
     bool Enter(int scene = 0)
     {
-        return handler.OnDragEnter(View(scene), 0, InView(scene), &data,
-                                   handler.GetDragKind(), nullptr);
+        return handler.OnDragEnter(View(scene), 0, InView(scene), &data, handler.GetDragKind(),
+                                   nullptr);
     }
     bool Over(int scene = 0)
     {
-        return handler.OnDragOver(View(scene), 0, InView(scene), &data,
-                                  handler.GetDragKind(), nullptr);
+        return handler.OnDragOver(View(scene), 0, InView(scene), &data, handler.GetDragKind(),
+                                  nullptr);
     }
     bool Drop(int scene = 0)
     {
-        return handler.OnDrop(View(scene), 0, InView(scene), &data, handler.GetDragKind(),
-                              nullptr);
+        return handler.OnDrop(View(scene), 0, InView(scene), &data, handler.GetDragKind(), nullptr);
     }
     // Runs the drop animation's frames until it ends; false when it never does.
-    bool Animate()
-    {
-        return Step(handler.GetDropAnimation());
-    }
+    bool Animate() { return Step(handler.GetDropAnimation()); }
     // The target objects' names, in list order.
     std::string Targets() const
     {
@@ -395,7 +391,8 @@ TEST_F(ZRMaterialDragHandlerTest, CatalogueMaterialNewToTheSceneIsCopiedIntoIt)
     ASSERT_TRUE(Drop());
     ASSERT_TRUE(Animate());
     ZRMaterial* cached = nullptr;
-    ASSERT_TRUE(Model()->DisplayInterface()->GetMaterialServer().IsMaterialInCache("Teak", &cached));
+    ASSERT_TRUE(
+        Model()->DisplayInterface()->GetMaterialServer().IsMaterialInCache("Teak", &cached));
     ASSERT_NE(cached, nullptr);
     EXPECT_NE(cached, teak);
     EXPECT_EQ(Find("handle")->Geo()->Material(), cached);
@@ -417,7 +414,8 @@ TEST_F(ZRMaterialDragHandlerTest, UnknownSceneEntryBecomesAColourMaterial)
     ASSERT_TRUE(Step(sceneHandler.GetDropAnimation()));
 
     ZRMaterial* cached = nullptr;
-    ASSERT_TRUE(Model()->DisplayInterface()->GetMaterialServer().IsMaterialInCache("Mint", &cached));
+    ASSERT_TRUE(
+        Model()->DisplayInterface()->GetMaterialServer().IsMaterialInCache("Mint", &cached));
     ASSERT_NE(cached, nullptr);
     EXPECT_TRUE(cached->IsColorMaterial());
     EXPECT_TRUE(cached->GetTextureColor() == mint);
@@ -450,11 +448,9 @@ TEST_F(ZRMaterialDragHandlerTest, RandomFamilyMemberIndexFollowsTheGenerator)
         const char* name;
     };
     // index = floor(n * rand / 32767), rand = 32767 clamped to the last member.
-    const Row rows[] = {{0, 3, "Stone/001"},     {10922, 3, "Stone/001"},
-                        {10923, 3, "Stone/002"}, {21844, 3, "Stone/002"},
-                        {21845, 3, "Stone/003"}, {32767, 3, "Stone/003"},
-                        {32767, 1, "Stone/001"}, {16384, 2, "Stone/002"},
-                        {16383, 2, "Stone/001"}};
+    const Row rows[] = {{0, 3, "Stone/001"},     {10922, 3, "Stone/001"}, {10923, 3, "Stone/002"},
+                        {21844, 3, "Stone/002"}, {21845, 3, "Stone/003"}, {32767, 3, "Stone/003"},
+                        {32767, 1, "Stone/001"}, {16384, 2, "Stone/002"}, {16383, 2, "Stone/001"}};
     for (const Row& row : rows)
     {
         std::vector<ZRMaterial*> some(members.begin(), members.begin() + long(row.count));

@@ -95,8 +95,8 @@ TEST_F(ZRMaterialInfoExTest, CopiesTakeTheirOwnReference)
 {
     ZRMaterial* oak = Cached("Oak");
     ZRMaterial* beech = Cached("Beech");
-    auto original = std::make_unique<ZRMaterialInfoEx>(oak, ZRColor(0.1f, 0.2f, 0.3f, 0.0f),
-                                                       "Oak key", "Oak");
+    auto original =
+        std::make_unique<ZRMaterialInfoEx>(oak, ZRColor(0.1f, 0.2f, 0.3f, 0.0f), "Oak key", "Oak");
     ZRMaterialInfoEx copy(*original);
     ZRMaterialInfoEx assigned(beech, ZRColor(), "Beech", "Beech");
     assigned = *original;
