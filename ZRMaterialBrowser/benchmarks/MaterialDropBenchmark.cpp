@@ -12,6 +12,7 @@
 #include "ZRExtMaterialServer.h"
 #include "ZRGeoEntity.h"
 #include "ZRGeoGroup.h"
+#include "ZRMaterial.h"
 #include "ZRMaterialDragData.h"
 #include "ZRMaterialDragHandler.h"
 #include "ZRModmat.h"
@@ -78,6 +79,7 @@ struct Bench
 
         root = new ZRObject(model.get(), nullptr, nullptr, "cabinet", true);
         *root->Geo() = new ZRGeoGroup(model->GeoLayer());
+        root->MakeUserGroup(false);
         for (int i = 0; i < kParts; ++i)
         {
             auto* part = new ZRObject(model.get(), root, nullptr, "part", true);
@@ -156,7 +158,10 @@ void BM_DropOnto2000Parts(benchmark::State& state)
                                  CSize(32, 32), ZRColor(), false, {});
         b.Over();
         if (b.handler.GetTargetList().Count() != kParts)
+        {
             state.SkipWithError("not every part is a target");
+            break;
+        }
         state.ResumeTiming();
         b.DropAndFinish();
     }

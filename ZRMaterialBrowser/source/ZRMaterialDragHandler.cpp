@@ -53,8 +53,16 @@ ZRMaterialDragHandler::ZRMaterialDragHandler() : m_cHighlight(nullptr, false, fa
 
 ZRMaterialDragHandler::~ZRMaterialDragHandler()
 {
-    // An animation that never ended still holds its picture's reference.
+    // An animation still running is taken out of its view and document without changing the
+    // objects, and gives its picture's reference back.
     m_bDropPending = false;
+    if (m_pDropAnimation != nullptr)
+    {
+        if (m_pDropAnimation->GetAnimationView() != nullptr)
+            m_pDropAnimation->StopAnimation();
+        if (ZRBaseDocument* doc = ActiveDocument())
+            doc->RemoveDrawObject(static_cast<ZRDrawBase*>(m_pDropAnimation.get()));
+    }
     ReleaseAnimationMaterial();
     m_cTargetList.Clear(true);
 }
@@ -142,6 +150,7 @@ bool ZRMaterialDragHandler::OnDragOver(CWnd* window, UINT, CPoint screenPoint, Z
     if (!IsOwnDocument(view))
         return false;
     m_cTargetList.Clear(true);
+    m_setTargets.clear();
     ZRViewInfo* vi = view->ViewInfo();
     ZRBaseDocument* doc = view->GetDocument();
     ZRDisplayInterface* display = doc != nullptr ? doc->DisplayInterface() : nullptr;
@@ -152,6 +161,9 @@ bool ZRMaterialDragHandler::OnDragOver(CWnd* window, UINT, CPoint screenPoint, Z
     const ZRPoint2D viewPoint = vi->XFormPointScreen2View(screen);
     display->DoSelection(screen, viewPoint, vi, this, ZRDispListMap::DEFLAYER_NAME, false);
     m_cTargetList.FilterPolygonOffset();
+    m_setTargets.clear();
+    for (auto it = m_cTargetList.EnumObjects(); *it != nullptr; ++it)
+        m_setTargets.insert(*it);
 
     ZRObject* hit = *m_cTargetList.EnumObjects();
     if (hit == nullptr)
@@ -198,6 +210,7 @@ bool ZRMaterialDragHandler::OnDragOver(CWnd* window, UINT, CPoint screenPoint, Z
         {
             // The hit alone would still be changed by a drop onto an object of another class.
             m_cTargetList.Clear(true);
+            m_setTargets.clear();
             vi->Invalidate(false, 0);
             return true;
         }
@@ -286,10 +299,16 @@ ZRBaseNode* ZRMaterialDragHandler::CreateObjectNode(ZRBaseNode*, ZRPoint3D*, boo
 
 ZRBaseNode* ZRMaterialDragHandler::CreateObjectNode(ZRBaseNode* node, bool)
 {
-    ZRObject* object = zr::action::ObjectOfNode(node);
-    if (object != nullptr && !m_cTargetList.Find(object, nullptr))
-        m_cTargetList.Append(new ZRObjectSelectNode(object));
+    if (ZRObject* object = zr::action::ObjectOfNode(node))
+        AddTarget(object);
     return nullptr;
+}
+
+void ZRMaterialDragHandler::AddTarget(ZRObject* object)
+{
+    // The index spares a search of the list for each of thousands of parts.
+    if (m_setTargets.insert(object).second)
+        m_cTargetList.Append(new ZRObjectSelectNode(object));
 }
 
 ZRBaseNode* ZRMaterialDragHandler::CreatePointNode(ZRBaseNode*, ZRPoint3D*, bool)
@@ -317,8 +336,7 @@ void ZRMaterialDragHandler::CreateObjectChildNode(ZRObject* object, const ZRStri
             CreateObjectChildNode(child, materialName);
         return;
     }
-    if (!m_cTargetList.Find(object, nullptr))
-        m_cTargetList.Append(new ZRObjectSelectNode(object));
+    AddTarget(object);
 }
 
 void ZRMaterialDragHandler::GetRandomPolyName(std::vector<ZRMaterial*>& members, ZRString& name)

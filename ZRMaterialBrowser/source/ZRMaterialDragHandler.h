@@ -12,6 +12,7 @@
 #include "ZRString.h"
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 class CWnd;
@@ -92,12 +93,16 @@ private:
     ZRString MaterialNameOf(ZRObject* object) const;
     // The server the dragged materials come from: the browser's (kind 1) or the model's.
     ZRExtMaterialServer* SourceServer() const;
+    // Appends the object to the target list unless it is listed.
+    void AddTarget(ZRObject* object);
     // Gives back the reference obtained for the animation's picture.
     void ReleaseAnimationMaterial();
 
     ZRString m_strMaterialName;
     ZRSelectList* m_pModelSelection = nullptr;
     ZRSelectList m_cTargetList;
+    // The objects of the target list, while it is filled.
+    std::unordered_set<ZRObject*> m_setTargets;
     ZRDrawHighlightObject m_cHighlight;
     bool m_bEditorDocument = false;
     bool m_bCompactPolyNames = true;

@@ -326,12 +326,51 @@ TEST_F(ZRMaterialDragHandlerTest, RefusingObjectIsLeftAndTheOthersChange)
 
 TEST_F(ZRMaterialDragHandlerTest, NoActiveDocumentOrNoTargetsChangesNothing)
 {
+    ZRMaterial* walnut = CatalogueMaterial("Walnut", kWalnut);
+    walnut->AddRef();
     Prepare("Walnut");
     NoHit();
     Over();
     EXPECT_TRUE(Drop());
     EXPECT_TRUE(Document().GetDrawObjects().empty());
+
+    // No document is active at the drop.
+    Hit(handle);
+    Over();
+    app->m_pMainWnd = nullptr;
+    EXPECT_FALSE(Drop());
+    app->m_pMainWnd = frame.get();
+
+    // The document goes before the animation ends: its reference is still given back.
+    ASSERT_TRUE(Drop());
+    EXPECT_EQ(walnut->RefCount(), 2u);
+    app->m_pMainWnd = nullptr;
+    ASSERT_TRUE(Animate());
+    app->m_pMainWnd = frame.get();
+    EXPECT_EQ(walnut->RefCount(), 1u);
+    EXPECT_EQ(Material("handle"), "Steel");
     EXPECT_TRUE(Document().openedStates.empty());
+    walnut->Release();
+}
+
+TEST_F(ZRMaterialDragHandlerTest, HandlerGoingDuringTheAnimationGivesItsReferenceBack)
+{
+    ZRMaterial* walnut = CatalogueMaterial("Walnut", kWalnut);
+    walnut->AddRef();
+    {
+        ZRMaterialDragHandler early;
+        early.Initialize(&catalogue, 1);
+        early.PrepareForDrag(Model(), "Walnut", CSize(32, 32), kWalnut, false, {});
+        Hit(handle);
+        ASSERT_TRUE(early.OnDragOver(View(), 0, InView(), &data, 1, nullptr));
+        ASSERT_TRUE(early.OnDrop(View(), 0, InView(), &data, 1, nullptr));
+        ASSERT_NE(early.GetDropAnimation()->GetAnimationView(), nullptr);
+        EXPECT_EQ(walnut->RefCount(), 2u);
+    }
+    EXPECT_EQ(walnut->RefCount(), 1u);
+    EXPECT_TRUE(Document().GetDrawObjects().empty());
+    EXPECT_EQ(Material("handle"), "Steel");
+    walnut->Release();
 }
 
 TEST_F(ZRMaterialDragHandlerTest, CatalogueMaterialUpdatesTheScenesCopyAndItsUsers)
