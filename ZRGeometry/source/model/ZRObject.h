@@ -389,6 +389,12 @@ public:
     // before the last '/', of that the text before the last '*'). Each child that accepts the
     // edit (operation 43) follows.
     void SetMaterialName(const ZRString& name, bool useMaterial);
+    // The own material name, else the nearest ancestor's non-empty one up to the root object;
+    // empty when none of them has one.
+    const ZRString& GetMaterialName() const;
+    // The entity sets its material up again from the model's material server (after the
+    // server's copy of the material changed).
+    void ReloadMaterial();
     // Copies carry no identifier of their source: "UUID" leaves this subtree's attributes.
     void VerifyUniqueUUIDs();
     // The own value, or with `recursive` and children the first child's; *uniform turns false

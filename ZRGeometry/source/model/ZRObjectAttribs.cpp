@@ -52,6 +52,25 @@ ZRString ArticleFromMaterialName(const ZRString& name)
 }
 } // namespace
 
+const ZRString& ZRObject::GetMaterialName() const
+{
+    static const ZRString empty;
+    for (const ZRObject* object = this; object != nullptr; object = object->Parent())
+    {
+        if (object->m_pGeo && !object->m_pGeo->MaterialName().IsEmpty())
+            return object->m_pGeo->MaterialName();
+        if (object->IsRoot())
+            break;
+    }
+    return empty;
+}
+
+void ZRObject::ReloadMaterial()
+{
+    if (m_pGeo)
+        m_pGeo->SetupMaterial();
+}
+
 void ZRObject::SetMaterialName(const ZRString& name, bool useMaterial)
 {
     if (m_pGeo)

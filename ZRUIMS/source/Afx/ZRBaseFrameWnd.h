@@ -22,6 +22,7 @@
 #include <vector>
 
 class CBCGPDialogBar;
+class ZRBrowserBase;
 class CCmdTarget;
 class CCmdUI;
 struct CREATESTRUCT;
@@ -58,6 +59,9 @@ public:
     virtual BOOL GotoCatalog(const CString& catalog, const CString& file, const CString& object);
     virtual void SetReplaceMode(bool) {}
     virtual void UpdateObjectController(bool) {}
+    // The material browser pane and the scene material-list browser; null in the base.
+    virtual ZRBrowserBase* GetMaterialBrowserEx() { return nullptr; }
+    virtual ZRBrowserBase* GetMaterialListBrowser() { return nullptr; }
     // False when the target takes part already; it is asked once per command.
     virtual bool AddCmdTarget(CCmdTarget* target);
     virtual bool RemoveCmdTarget(CCmdTarget* target);

@@ -1,0 +1,4 @@
+// The payload of a material drag.
+#include "ZRMaterialDragData.h"
+
+ZRMaterialDragData::~ZRMaterialDragData() = default;
