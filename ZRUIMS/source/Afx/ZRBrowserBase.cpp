@@ -1,6 +1,8 @@
 // The browser pane base: showing and hiding the pane.
 #include "ZRBrowserBase.h"
 
+#include "GuiTypes.h"
+
 void ZRBrowserBase::Show(bool show, bool force, bool activate)
 {
     if (!show)
