@@ -1,9 +1,17 @@
 // The parallel pixel loops of the styled renderers.
 #include "ParallelPixelLoops.h"
 
+#include "HLRSegment.h"
+#include "Ray.h"
+#include "RayHit.h"
 #include "RayPassGuard.h"
 #include "SampleStore.h"
+#include "TraceRay.h"
 #include "ZRFrameInfo.h"
+#include "ZRHybridHiddenLineEnumerator.h"
+#include "ZRModmat.h"
+#include "ZRPoint4D.h"
+#include "ZRTransformNode.h"
 
 #include <algorithm>
 #include <array>
@@ -112,6 +120,53 @@ void SumImageDifference(double* sum, int width, int height, const float* referen
             total += std::sqrt(quotient);
     }
     *sum += total;
+}
+
+void TestEdgeVisibility(std::vector<lumo::HLRSegment*>& segments, const ZRModmat& inverse,
+                        ZRHybridHiddenLineEnumerator& renderer)
+{
+    if (zrdisplay::IsRayPassRunning())
+        return;
+    constexpr unsigned char kActive = lumo::HLRSegment::Active;
+    constexpr unsigned char kVisible = lumo::HLRSegment::Visible;
+    const bool allVisible = renderer.m_bNoHiddenLineRemoval;
+    const bool perspective = renderer.m_bPerspective;
+    const ZRPoint3D eyePoint = renderer.m_ptEye;
+    const ZRPoint3D backward = renderer.m_vViewAxis;
+    const long long count = static_cast<long long>(segments.size());
+    lumo::HLRSegment* const* records = segments.data();
+    long long visible = 0;
+#pragma omp parallel for schedule(dynamic, 1) reduction(+ : visible)
+    for (long long i = 0; i < count; ++i)
+    {
+        lumo::HLRSegment& s = *records[i];
+        if ((s.m_nFlags & kActive) == 0)
+            continue;
+        if (allVisible || (s.m_pNode != nullptr && (s.m_pNode->IsFlag(10) || s.m_pNode->IsFlag(5))))
+        {
+            s.m_nFlags |= kVisible;
+            continue;
+        }
+        ZRPoint4D mid((s.m_Start.x + s.m_End.x) * 0.5, (s.m_Start.y + s.m_End.y) * 0.5,
+                      (s.m_Start.z + s.m_End.z) * 0.5, 1.0);
+        mid = mid * inverse;
+        const ZRPoint3D m(mid.x / mid.w, mid.y / mid.w, mid.z / mid.w);
+        const ZRPoint3D eye = perspective ? eyePoint : m + backward * 1000000.0;
+        ZRPoint3D d = eye - m;
+        const double length = d.Length();
+        if (length > 0.0)
+            d /= length;
+        Ray ray;
+        ray.Init(m + d * 0.0005, eye, g_nPrimaryRayOptions);
+        if (TraceRay(ray, false, 0).hit)
+            s.m_nFlags &= static_cast<unsigned char>(~kVisible);
+        else
+        {
+            s.m_nFlags |= kVisible;
+            ++visible;
+        }
+    }
+    renderer.m_nVisibleCount += visible;
 }
 
 void DecodeWorldPositions(const ZRFrameInfo& frame)

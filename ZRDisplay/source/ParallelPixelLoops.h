@@ -1,15 +1,22 @@
 // The data-parallel loops of the styled renderers that run on all processor cores: linear
 // light of the captured background (with the byte squaring it shares with the texture copies),
-// the exposure measure's difference sum, and the coding of world positions in the read-back
-// position buffer.
+// the exposure measure's difference sum, the visibility of hidden-line segments, and the coding
+// of world positions in the read-back position buffer.
 #pragma once
 
 #include "ZRDisplayExport.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
+class ZRHybridHiddenLineEnumerator;
+class ZRModmat;
 struct ZRFrameInfo;
+namespace lumo
+{
+struct HLRSegment;
+}
 
 namespace zrdisplay
 {
@@ -34,6 +41,18 @@ ZRDISPLAY_API void LinearizeBackgroundImage();
 // quotient is negative, adds 0 rather than a NaN that would spoil the whole sum.
 ZRDISPLAY_API void SumImageDifference(double* sum, int width, int height, const float* reference,
                                       const float* composed);
+// Decides for each segment whether it is seen, one segment at a time on the default team:
+// a segment without the active bit is left as it is; with the renderer's
+// m_bNoHiddenLineRemoval, or when its node has node flag 10 or 5, it is visible without a ray.
+// Otherwise a ray (primary options, through TraceRay) runs from its midpoint, taken back to
+// the world through inverse (the inverse of the world-to-clip matrix) and moved 0.0005 towards
+// the eye, to the eye: the camera in a perspective view, 1000000 along the view's backward
+// axis in a parallel one. A hit hides the segment; no hit shows it and adds 1 to the
+// renderer's count of visible segments (the threads' counts are summed at the end). Nothing
+// while a ray pass runs.
+ZRDISPLAY_API void TestEdgeVisibility(std::vector<lumo::HLRSegment*>& segments,
+                                      const ZRModmat& inverse,
+                                      ZRHybridHiddenLineEnumerator& renderer);
 // The first three floats of each of the frame's width × height pixels of g_passPositions taken
 // from the scene's normalised coordinates back to world coordinates: value / scale + origin per
 // axis (m_vSceneInvSize, m_ptSceneOrigin), in double precision; the fourth float stays. Contiguous

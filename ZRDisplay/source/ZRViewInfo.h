@@ -231,6 +231,20 @@ public:
     CWnd* GetWnd() const { return m_pWnd; }
     ZRDisplayInterface* GetDisplayInterface() const { return m_pDisplayInterface; }
     bool IsRenderToPBuffer() const { return m_bRenderToPBuffer; }
+    // The rectangle (view units) onto which vector output maps the view's normalised device
+    // square; while it is unset, the whole view area stands for it.
+    const ZRRect& GetReferenceWindow() const
+    {
+        return m_cReferenceWindow.IsSet() ? m_cReferenceWindow : m_cTotalViewArea;
+    }
+    void SetReferenceWindow(const ZRRect& r) { m_cReferenceWindow = r; }
+    // Whether renderers that keep a result across frames drop it at the start of a frame
+    // (when the view, the scene or the lights changed, or the view draws off screen) and at
+    // the end of every frame.
+    bool IsDiscardResultAtStart() const { return m_bDiscardResultAtStart; }
+    void SetDiscardResultAtStart(bool on) { m_bDiscardResultAtStart = on; }
+    bool IsDiscardResultAtEnd() const { return m_bDiscardResultAtEnd; }
+    void SetDiscardResultAtEnd(bool on) { m_bDiscardResultAtEnd = on; }
     // The view-axis coordinate of p under the cached world-to-view matrix (not refreshed),
     // less the view matrix's translation along that axis.
     double GetViewXformedPnt(const ZRPoint3D& p) const;
@@ -623,6 +637,9 @@ public:
     unsigned m_nSlaveViewMask = 0;
     ZRPoint2D m_cGridOrigin;
     ZRAngle m_cGridAngle;
+    ZRRect m_cReferenceWindow;
+    bool m_bDiscardResultAtStart = true;
+    bool m_bDiscardResultAtEnd = false;
 
 private:
     // Counted in s_nNumViews by the window constructor (only such views count down).

@@ -83,6 +83,10 @@ public:
 
     // Geometry node protocol.
     int GetSize() const override;
+    using ZRGeoBase::Serialize;
+    // The geometry base record, then the shells; reading checks the topology it built and
+    // marks the body broken when the scan finds faults.
+    void Serialize(ZRArchive& archive, ZRIOStream& stream) override;
     using ZRGeoBase::Duplicate;
     ZRGeoBase* Duplicate(ZREntity* parent, bool deep) const override;
     const ZRCube& CalcExtents() override;

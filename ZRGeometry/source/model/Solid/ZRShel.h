@@ -43,6 +43,10 @@ public:
     virtual ZRShel* Duplicate(zr::ShellOwner* b);
     using ZRBaseObject::Duplicate;
 
+    using ZRPHDBase::Serialize;
+    // The vertices, texture coordinates (format 2), faces and edges in list order.
+    void Serialize(ZRArchive& archive, ZRIOStream& stream) override;
+
     void Set(zr::ShellOwner* b);
     void Relink(zr::ShellOwner* b);
     void DelChildren();
