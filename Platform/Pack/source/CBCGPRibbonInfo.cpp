@@ -88,7 +88,7 @@ CBCGPRibbonInfo::XElement ReadElement(const pugi::xml_node& node, int depth = 0)
     {
         if (std::strcmp(child.name(), "ITEM") == 0)
             element.m_Items.emplace_back(child.attribute("text").as_string(),
-                                         DWORD_PTR(child.attribute("data").as_ullong()));
+                                         UINT_PTR(child.attribute("data").as_ullong()));
         else if (IsElement(child.name()) && depth < kMaxSubItemDepth)
             element.m_SubItems.push_back(ReadElement(child, depth + 1));
     }
