@@ -101,3 +101,11 @@ void CBCGPRibbonArt::DrawButtonBarButton(wxDC& dc, wxWindow* wnd, const wxRect& 
     SetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR, normal);
     SetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR, disabled);
 }
+
+void CBCGPRibbonArt::DrawTabSeparator(wxDC& dc, wxWindow* wnd, const wxRect& rect,
+                                      double visibility)
+{
+    if (rect.width <= 0 || rect.height <= 0)
+        return;
+    wxRibbonMSWArtProvider::DrawTabSeparator(dc, wnd, rect, visibility);
+}

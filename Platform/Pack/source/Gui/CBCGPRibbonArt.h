@@ -22,6 +22,10 @@ public:
     void ApplyVisualManager();
 
     void DrawPageBackground(wxDC& dc, wxWindow* wnd, const wxRect& rect) override;
+    // Nothing for an empty separator (the toolkit cannot make its picture while the tabs are
+    // laid out anew).
+    void DrawTabSeparator(wxDC& dc, wxWindow* wnd, const wxRect& rect,
+                          double visibility) override;
     void DrawButtonBarButton(wxDC& dc, wxWindow* wnd, const wxRect& rect, wxRibbonButtonKind kind,
                              long state, const wxString& label, const wxBitmap& bitmap_large,
                              const wxBitmap& bitmap_small) override;

@@ -222,6 +222,7 @@ BOOL CBCGPRibbonBar::RemoveCategory(int nIndex)
     m_categories.erase(m_categories.begin() + nIndex);
     if (wasActive)
         ActivateFirstVisible();
+    RecalcLayout();
     return TRUE;
 }
 
@@ -536,6 +537,8 @@ int CBCGPRibbonBar::ReplaceRibbonElementByID(UINT uiCmdID, CBCGPBaseRibbonElemen
             }
         }
     }
+    if (replaced > 0)
+        RecalcLayout();
     return replaced;
 }
 
@@ -543,8 +546,12 @@ void CBCGPRibbonBar::EnableToolTips(BOOL bEnable, BOOL bEnableDescr)
 {
     m_bToolTip = bEnable;
     m_bToolTipDescr = bEnableDescr;
+    // The tooltips are set when the pages are built.
     if (m_pWindow)
-        m_pWindow->DropPages();
+    {
+        m_pWindow->MarkDirty();
+        m_pWindow->Rebuild();
+    }
 }
 
 void CBCGPRibbonBar::EnableMinimizeButton(BOOL bEnable)

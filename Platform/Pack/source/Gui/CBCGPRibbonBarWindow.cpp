@@ -333,6 +333,15 @@ void CBCGPRibbonBar::Window::DropPages()
     CloseUndoList();
     m_items.clear();
     m_pages.clear();
+    // The toolkit destroys dropped pages only when idle; the elements' own controls go now, so
+    // that the next build makes them afresh on its pages.
+    for (const auto& category : m_bar.m_categories)
+    {
+        std::vector<CBCGPBaseRibbonElement*> elements;
+        category->GetElements(elements);
+        for (CBCGPBaseRibbonElement* element : elements)
+            element->DestroyControl();
+    }
     m_building = true;
     static_cast<wxRibbonBar*>(m_ribbon)->ClearPages();
     m_building = false;
@@ -738,12 +747,28 @@ void CBCGPRibbonBar::Window::ShowUndoList(CBCGPRibbonUndoButton* pButton)
     sizer->Add(list, 1, wxEXPAND);
     popup->SetSizerAndFit(sizer);
     popup->SetSize(wxSize(std::max(popup->GetSize().x, 160), std::min(popup->GetSize().y, 300)));
-    list->Bind(wxEVT_LISTBOX,
-               [this, pButton](wxCommandEvent& event)
+    // Only a click on an entry or Return chooses: the toolkit may select a first entry by
+    // itself when the list takes the focus, which must undo nothing.
+    auto choose = [this, pButton](int index)
+    {
+        if (index == wxNOT_FOUND)
+            return;
+        CloseUndoList();
+        pButton->OnChooseActions(index + 1);
+    };
+    list->Bind(wxEVT_LEFT_UP,
+               [list, choose](wxMouseEvent& event)
                {
-                   const int count = event.GetSelection() + 1;
-                   CloseUndoList();
-                   pButton->OnChooseActions(count);
+                   event.Skip();
+                   choose(list->HitTest(event.GetPosition()));
+               });
+    list->Bind(wxEVT_KEY_DOWN,
+               [list, choose](wxKeyEvent& event)
+               {
+                   if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER)
+                       choose(list->GetSelection());
+                   else
+                       event.Skip();
                });
     popup->Bind(wxEVT_DESTROY,
                 [this, popup](wxWindowDestroyEvent& event)
@@ -763,7 +788,9 @@ void CBCGPRibbonBar::Window::CloseUndoList()
     if (wxPopupTransientWindow* popup = m_undoList)
     {
         m_undoList = nullptr;
-        popup->Dismiss();
+        // Destroying takes the popup's event handlers off as well; Dismiss would take them off
+        // a second time when the toolkit has dismissed the popup already.
+        popup->Hide();
         popup->Destroy();
     }
 }
