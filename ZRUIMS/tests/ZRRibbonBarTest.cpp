@@ -1,16 +1,19 @@
 // Scope: the main frame's ribbon without windows: loading the description with and without the
 // high-resolution pictures, unreadable descriptions, the print-preview category, the stored
 // state, the render modes kept across the backstage view, the tool buttons' rules for the
-// quick-access toolbar and the customisation list, the undo button's list request, and the
-// frame's category calls for the tools.
+// quick-access toolbar and the customisation list, the undo button's list request, the
+// frame's category calls for the tools, and the tooltips and pack resources set at start-up.
 #include "CBCGPRibbonCategory.h"
 #include "CBCGPRibbonCommandsListBox.h"
 #include "CBCGPRibbonCustomizationData.h"
+#include "CBCGPTooltipManager.h"
 #include "CMDIChildWnd.h"
 #include "ProcTestFakes.h"
 #include "RegistryInfo.h"
 #include "RibbonTestResources.h"
 #include "UimsTestFixture.h"
+#include "WinModules.h"
+#include "ZRBCGPResource.h"
 #include "ZRLoadTimeState.h"
 #include "ZRRibbonBar.h"
 #include "ZRRibbonInfo.h"
@@ -279,5 +282,25 @@ TEST_F(ZRRibbonBarTest, FrameShowsAndActivatesTheToolsCategoriesOnItsRibbon)
     host.ShowCategory(1, false);
     EXPECT_FALSE(bar.GetCategory(1)->IsVisible());
     frame.DestroyWindow();
+}
+
+TEST_F(ZRRibbonBarTest, StartUpSetsTheTooltipsOfEveryKindAndThePacksResources)
+{
+    ZRBaseApplication app;
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_NE(app.GetTooltipManager(), nullptr);
+    for (const UINT kind : {BCGP_TOOLTIP_TYPE_DEFAULT, BCGP_TOOLTIP_TYPE_RIBBON, 0x8000u})
+    {
+        EXPECT_EQ(app.GetTooltipManager()->GetTooltipClass(kind), RUNTIME_CLASS(CBCGPToolTipCtrl));
+        EXPECT_FALSE(app.GetTooltipManager()->GetTooltipParams(kind).m_bBalloonTooltip);
+        EXPECT_TRUE(app.GetTooltipManager()->GetTooltipParams(kind).m_bDrawDescription);
+    }
+    const HINSTANCE before = AfxGetResourceHandle();
+    {
+        ZRBCGPResource pack;
+        EXPECT_EQ(AfxGetResourceHandle(), ZRBCGPResource::GetPackResourceHandle());
+        EXPECT_NE(ZRBCGPResource::GetPackResourceHandle(), nullptr);
+    }
+    EXPECT_EQ(AfxGetResourceHandle(), before);
 }
 } // namespace
