@@ -619,7 +619,11 @@ BOOL CBCGPRibbonBar::SaveState(LPCTSTR lpszProfileName, int, UINT uiID)
                   sizeof minimized);
     std::string qat;
     for (UINT id : GetQuickAccessCommands())
-        qat += (qat.empty() ? "" : ",") + std::to_string(id);
+    {
+        if (!qat.empty())
+            qat += ',';
+        qat += std::to_string(id);
+    }
     WriteString(key, "QuickAccessToolbar", qat);
     WriteString(key, "HiddenCategories", m_CustomizationData.ToText());
     RegCloseKey(key);
