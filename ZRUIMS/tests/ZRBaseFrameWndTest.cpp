@@ -3,6 +3,7 @@
 // first tool dialog bar.
 #include "CBCGPDialogBar.h"
 #include "RegistryInfo.h"
+#include "RibbonTestResources.h"
 #include "UimsTestFixture.h"
 #include "ZRBaseFrameWnd.h"
 

@@ -208,7 +208,7 @@ public:
 };
 
 // A main frame whose ribbon records the category calls.
-class RibbonFrame : public TestFrame, public zr::RibbonCategoryHost
+class RibbonFrame : public TestFrame
 {
 public:
     std::vector<std::string> calls;

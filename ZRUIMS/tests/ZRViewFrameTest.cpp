@@ -1,8 +1,10 @@
 // Scope: the view frame without toolkit windows: render modes and their commands, render-mode
-// menus with the groups in order and modes the display cannot draw left out, the settings a
-// new frame writes and the start mode it gives its view, the render buttons with their group
-// memory, following a changed mode (WM_USER + 30), a bar without a render button, the size
-// label against the C library's formatting, and the toolbar of a frame without one.
+// menus and ribbon combo boxes with the groups in order and modes the display cannot draw
+// left out, the settings a new frame writes and the start mode it gives its view, the render
+// buttons with their group memory, following a changed mode (WM_USER + 30), a bar without a
+// render button, the size label against the C library's formatting, and the toolbar of a
+// frame without one.
+#include "CBCGPRibbonComboBox.h"
 #include "CCreateContext.h"
 #include "CMDIChildWnd.h"
 #include "CMenu.h"
@@ -216,6 +218,29 @@ TEST_F(ViewFrameTest, MenusListTheGroupsInOrderAndLeaveOutWhatTheDisplayCannotDr
     child.DestroyWindow();
     document.display = nullptr;
     ZRDisplayInterface::SetRendererClass(9, previous);
+}
+
+TEST_F(ViewFrameTest, RibbonComboBoxesListSelectAndFollowTheModesAsComboBoxesDo)
+{
+    CBCGPRibbonComboBox combo(40030, FALSE, 120, "Darstellung");
+    ZRViewFrame::AddAllRenderModes(&combo, false);
+    ASSERT_EQ(combo.GetCount(), 16);
+    EXPECT_EQ(combo.GetItemData(0), 0u) << "the as-in-view item first";
+    EXPECT_EQ(combo.GetItemData(3), DWORD_PTR(-1));
+    EXPECT_STREQ(combo.GetItem(3), "--------------------------------");
+    EXPECT_STREQ(combo.GetItem(7), "Schattiert") << "no ampersands";
+
+    ZRViewFrame::SetRenderMode(&combo, ZRViewFrame::CommandToRenderMode(32892), true);
+    EXPECT_EQ(combo.GetCurSel(), 7);
+    ZRViewFrame::SetRenderMode(&combo, 7, true);
+    EXPECT_EQ(combo.GetCurSel(), 7) << "a mode without a command changes nothing";
+    ZRViewFrame::SetRenderMode(&combo, 4, false);
+    EXPECT_EQ(combo.GetCurSel(), 0);
+
+    CBCGPRibbonComboBox single(40031, FALSE, 120, "Kanten");
+    ZRViewFrame::AddRenderModes(&single, 2973, true);
+    EXPECT_EQ(single.GetCount(), 3);
+    EXPECT_EQ(single.GetItemData(2), DWORD_PTR(-1));
 }
 
 TEST_F(ViewFrameTest, ANewPlanFrameWritesTheGroupDefaultsAndStartsTheViewInItsMode)

@@ -36,6 +36,8 @@ public:
     // the strip left as it was, when the picture cannot be read.
     BOOL Load(LPCTSTR lpszBmpFileName);
     BOOL Load(UINT uiResID);
+    // The same from the "BITMAP" resource of that name.
+    BOOL LoadResource(LPCTSTR lpszResourceName);
 
 private:
     HBITMAP m_hbmImageWell = nullptr;

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -313,4 +314,20 @@ DWORD GetModuleFileName(HMODULE module, LPSTR fileName, DWORD size)
     }
     std::memcpy(fileName, path.c_str(), path.size() + 1);
     return DWORD(path.size());
+}
+
+namespace
+{
+std::atomic<HINSTANCE> g_resourceHandle{nullptr};
+} // namespace
+
+HINSTANCE AfxGetResourceHandle()
+{
+    HINSTANCE handle = g_resourceHandle.load();
+    return handle != nullptr ? handle : reinterpret_cast<HINSTANCE>(GetModuleHandle(nullptr));
+}
+
+void AfxSetResourceHandle(HINSTANCE hInstResource)
+{
+    g_resourceHandle.store(hInstResource);
 }

@@ -39,6 +39,12 @@ PLATFORM_WIN32_API HMODULE GetModuleHandle(LPCSTR moduleName);
 // 0 when the module is unknown.
 PLATFORM_WIN32_API DWORD GetModuleFileName(HMODULE module, LPSTR fileName, DWORD size);
 
+// The module the framework names as the current one for resources (the program's until set).
+// Resources are found in every loaded module in search order (program first), so the current
+// module only records the choice for code that sets it and puts the previous one back.
+PLATFORM_WIN32_API HINSTANCE AfxGetResourceHandle();
+PLATFORM_WIN32_API void AfxSetResourceHandle(HINSTANCE hInstResource);
+
 namespace zr
 {
 // The module in which the address lies (code or data), or null.

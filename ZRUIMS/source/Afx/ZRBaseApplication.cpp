@@ -3,11 +3,13 @@
 #include "ZRBaseApplication.h"
 
 #include "AfxMessageBox.h"
+#include "CBCGPTooltipManager.h"
 #include "CMDIChildWnd.h"
 #include "CfxFile.h"
 #include "Gui/ZRSplashScreen.h"
 #include "RegistryInfo.h"
 #include "WinModules.h"
+#include "ZRBCGPResource.h"
 #include "ZRBaseDocument.h"
 #include "ZRBaseFrameWnd.h"
 #include "ZRDll.h"
@@ -118,7 +120,15 @@ BOOL ZRBaseApplication::InitInstance()
     InitRegistryRoot();
     std::srand(unsigned(std::time(nullptr)));
     m_strAppPath = zr::ProgramFolder().c_str();
+    ZRBCGPResource::SetPackResourceHandle(m_hBCGPLocalResource);
+    // The pack's managers: keyboard and tooltips (the toolkit's tooltips, not as balloons). The
+    // skin and shell managers have no counterpart here.
     InitKeyboardManager();
+    InitTooltipManager();
+    CBCGPToolTipParams tooltips;
+    tooltips.m_bBalloonTooltip = FALSE;
+    GetTooltipManager()->SetTooltipParams(BCGP_TOOLTIP_TYPE_ALL, RUNTIME_CLASS(CBCGPToolTipCtrl),
+                                          &tooltips);
     m_cEnumPrinters.RestorePrinterSelection(m_hDevMode, m_hDevNames);
     return TRUE;
 }

@@ -4,6 +4,7 @@
 
 #include "CBCGPDialogBar.h"
 #include "CBCGPKeyboardManager.h"
+#include "CBCGPRibbonCategory.h"
 #include "CBCGPToolBar.h"
 #include "CCmdUI.h"
 #include "InputApi.h"
@@ -12,6 +13,7 @@
 #include "ZRProcBase.h"
 #include "ZRProcManager.h"
 #include "ZRString.h"
+#include "Gui/ZRVisualManager.h"
 
 #include <cstdio>
 #include <vector>
@@ -118,6 +120,10 @@ int ZRBaseFrameWnd::OnCreate(CREATESTRUCT*)
     m_wndRibbonBar.EnableCustomization(0);
     if (!m_wndRibbonBar.Create(this, WS_CHILD | WS_VISIBLE | 0x2800u, ID_VIEW_RIBBON_BAR))
         return 0;
+    if (!m_wndRibbonBar.LoadFromVSRibbonEx(kRibbonDescription, IsHighDPI()))
+        return 0;
+    ZRVisualManager::SetTavrimoCADStyle(nullptr);
+    CBCGPVisualManager::SetDefaultManager(RUNTIME_CLASS(ZRVisualManager));
     RegistryInfo registry;
     CString userImages;
     registry.GetValue(kControlBarsKey, "UserImages", userImages, "", true);
@@ -127,10 +133,15 @@ int ZRBaseFrameWnd::OnCreate(CREATESTRUCT*)
         CBCGPToolBar::SetUserImages(&m_UserImages);
     CreateStatusBar();
     EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+    // The toolkit's ribbon has no scenic look and no key tips to draw (the flag is kept).
+    m_wndRibbonBar.EnableMinimizeButton(TRUE);
+    m_wndRibbonBar.EnableToolTips(TRUE, TRUE);
+    m_wndRibbonBar.EnableKeyTips(TRUE);
     bool enableMinimize = false;
     registry.GetValue(kControlBarsKey, "EnableRibbonMinimize", enableMinimize, false, true);
     if (!enableMinimize)
     {
+        m_wndRibbonBar.EnableMinimizeButton(FALSE);
         // A ribbon stored as minimised opens expanded.
         registry.DeleteValue("Velmora\\BCGWorkSpace\\BCGRibbonBar-59398", "IsMinimized");
     }
@@ -513,4 +524,34 @@ LRESULT ZRBaseFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 BOOL ZRBaseFrameWnd::OnCloseMiniFrame(CWnd* pWnd)
 {
     return CBCGPMDIFrameWnd::OnCloseMiniFrame(pWnd);
+}
+
+void ZRBaseFrameWnd::ShowCategory(int index, bool show)
+{
+    m_wndRibbonBar.ShowCategory(index, show ? TRUE : FALSE);
+}
+
+void ZRBaseFrameWnd::ShowContextCategories(UINT contextId, bool show)
+{
+    m_wndRibbonBar.ShowContextCategories(contextId, show ? TRUE : FALSE);
+}
+
+void ZRBaseFrameWnd::ActivateContextCategory(UINT contextId)
+{
+    m_wndRibbonBar.ActivateContextCategory(contextId);
+}
+
+CBCGPRibbonCategory* ZRBaseFrameWnd::GetActiveCategory()
+{
+    return m_wndRibbonBar.GetActiveCategory();
+}
+
+void ZRBaseFrameWnd::SetActiveCategory(CBCGPRibbonCategory* category)
+{
+    m_wndRibbonBar.SetActiveCategory(category);
+}
+
+void ZRBaseFrameWnd::RecalcRibbonLayout()
+{
+    m_wndRibbonBar.RecalcLayout();
 }

@@ -8,6 +8,7 @@
 #include "CBCGPRibbonStatusBar.h"
 #include "CBCGPToolBarImages.h"
 #include "CfxProgressBarEx.h"
+#include "RibbonCategoryHost.h"
 #include "ZRDragController.h"
 #include "ZRProgressBar.h"
 #include "ZRRibbonBar.h"
@@ -43,7 +44,9 @@ enum : UINT
 // The main frame. Until the main window has been made (OnCreate), the tool-pane and status
 // calls work on the bare objects: texts go to the panes, bars dock in the dock manager's
 // record.
-class ZRUIMS_API ZRBaseFrameWnd : public CBCGPMDIFrameWnd, public ZRDragController
+class ZRUIMS_API ZRBaseFrameWnd : public CBCGPMDIFrameWnd,
+                                  public ZRDragController,
+                                  public zr::RibbonCategoryHost
 {
     DECLARE_DYNAMIC(ZRBaseFrameWnd)
 
@@ -66,9 +69,12 @@ public:
     virtual bool AddCmdTarget(CCmdTarget* target);
     virtual bool RemoveCmdTarget(CCmdTarget* target);
 
-    // Set-up of the window, called from the derived frame's WM_CREATE handler: ribbon, status
-    // bar and docking. -1 when the frame could not be made.
+    // Set-up of the window, called from the derived frame's WM_CREATE handler: the ribbon from
+    // its description (RIBBON resource kRibbonDescription) with the program's visual manager,
+    // status bar and docking. -1 when the frame could not be made; a ribbon that cannot be
+    // made or read ends the set-up early (0).
     int OnCreate(CREATESTRUCT* lpCreateStruct);
+    static constexpr UINT kRibbonDescription = 2932;
     void OnClose();
     void OnSize(UINT nType, int cx, int cy);
 
@@ -119,6 +125,13 @@ public:
     void SetStatusBarProgressAnimationTooltip(const ZRString& text);
 
     ZRRibbonBar& GetRibbonBar() { return m_wndRibbonBar; }
+    // The ribbon's categories for the tools (the snap tab), on the frame's ribbon bar.
+    void ShowCategory(int index, bool show) override;
+    void ShowContextCategories(UINT contextId, bool show) override;
+    void ActivateContextCategory(UINT contextId) override;
+    CBCGPRibbonCategory* GetActiveCategory() override;
+    void SetActiveCategory(CBCGPRibbonCategory* category) override;
+    void RecalcRibbonLayout() override;
     // The images of user-defined tool-bar buttons, read from "UserImages" at creation.
     CBCGPToolBarImages& GetUserImages() { return m_UserImages; }
     CBCGPRibbonStatusBar& GetStatusBar() { return m_wndStatusBar; }

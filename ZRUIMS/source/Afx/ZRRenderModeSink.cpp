@@ -1,6 +1,7 @@
-// The combo-box and menu targets of render-mode lists.
+// The combo-box, ribbon combo-box and menu targets of render-mode lists.
 #include "ZRRenderModeSink.h"
 
+#include "CBCGPRibbonComboBox.h"
 #include "CComboBox.h"
 #include "CMenu.h"
 #include "ZRString.h"
@@ -19,6 +20,16 @@ void zr::ComboBoxModeSink::AddSeparator()
     const int index = m_combo.AddString(kSeparatorText);
     if (index >= 0)
         m_combo.SetItemData(index, DWORD_PTR(-1));
+}
+
+void zr::RibbonComboModeSink::AddMode(const ZRString& label, UINT command)
+{
+    m_combo.AddItem(label.GetString(), DWORD_PTR(command));
+}
+
+void zr::RibbonComboModeSink::AddSeparator()
+{
+    m_combo.AddItem(ComboBoxModeSink::kSeparatorText, DWORD_PTR(-1));
 }
 
 void zr::MenuModeSink::AddMode(const ZRString& label, UINT command)

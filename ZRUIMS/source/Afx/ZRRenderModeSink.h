@@ -4,6 +4,7 @@
 #include "GuiTypes.h"
 #include "ZRUIMSExport.h"
 
+class CBCGPRibbonComboBox;
 class CComboBox;
 class CMenu;
 class ZRString;
@@ -37,6 +38,19 @@ public:
 
 private:
     CComboBox& m_combo;
+};
+
+// Items of a ribbon combo box, as those of a combo box.
+class ZRUIMS_API RibbonComboModeSink : public RenderModeSink
+{
+public:
+    explicit RibbonComboModeSink(CBCGPRibbonComboBox& combo) : m_combo(combo) {}
+    bool StripsAmpersands() const override { return true; }
+    void AddMode(const ZRString& label, UINT command) override;
+    void AddSeparator() override;
+
+private:
+    CBCGPRibbonComboBox& m_combo;
 };
 
 // Entries of a menu: the label as a string entry with the command as its id, separators as

@@ -8,6 +8,7 @@
 #include "ZRViewInfo.h"
 #include "ZRViewToolBar.h"
 
+class CBCGPRibbonComboBox;
 class CCmdUI;
 class CComboBox;
 class CMenu;
@@ -75,19 +76,23 @@ public:
     // modes that the active document's renderer cannot draw are left out.
     static void AddRenderModes(zr::RenderModeSink& sink, UINT menuId, bool separatorAfter);
     static void AddRenderModes(CComboBox* combo, UINT menuId, bool separatorAfter);
+    static void AddRenderModes(CBCGPRibbonComboBox* combo, UINT menuId, bool separatorAfter);
     static void AddRenderModes(CMenu* menu, UINT menuId, bool separatorAfter);
     // All four groups; unless explicitOnly, first the as-in-view item (string 3518, data 0).
     static void AddAllRenderModes(zr::RenderModeSink& sink, bool explicitOnly);
     static void AddAllRenderModes(CComboBox* combo, bool explicitOnly);
+    static void AddAllRenderModes(CBCGPRibbonComboBox* combo, bool explicitOnly);
     static void AddAllRenderModes(CMenu* menu);
     // Selects the item of the mode's command (explicitMode) or the as-in-view item; nothing
     // changes when there is no such item.
     static void SetRenderMode(CComboBox* combo, RENDER_MODE mode, bool explicitMode);
+    static void SetRenderMode(CBCGPRibbonComboBox* combo, RENDER_MODE mode, bool explicitMode);
     // The selected mode; -1 for no selection, the as-in-view item (flag false) and separators
     // (flag true).
     static RENDER_MODE GetRenderMode(CComboBox* combo, bool* explicitMode);
     // Selects the first item whose command the view shows checked; none when no item is.
     static void UpdateRenderMode(CComboBox* combo, CView* view);
+    static void UpdateRenderMode(CBCGPRibbonComboBox* combo, CView* view);
 
     // --- Messages
     void OnDestroy();

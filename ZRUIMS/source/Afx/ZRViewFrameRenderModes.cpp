@@ -1,6 +1,7 @@
 // The render modes and their commands, and the lists of modes built from the group menus.
 #include "ZRViewFrame.h"
 
+#include "CBCGPRibbonComboBox.h"
 #include "CCmdUI.h"
 #include "CComboBox.h"
 #include "CMDIChildWnd.h"
@@ -51,6 +52,42 @@ public:
     void SetRadio(BOOL) override {}
     void SetText(LPCTSTR) override {}
 };
+
+// The first item whose data is the mode's command (explicitMode) or the as-in-view item's 0;
+// -1 when none is, or the mode has no command.
+template <class ItemData>
+int FindModeItem(int count, ItemData data, RENDER_MODE mode, bool explicitMode)
+{
+    const UINT wanted = explicitMode ? ZRViewFrame::RenderModeToCommand(mode) : 0;
+    // A mode without a command has no item; the separators' data must not match it.
+    if (wanted == UINT(-1))
+        return -1;
+    for (int i = 0; i < count; ++i)
+    {
+        if (data(i) == wanted)
+            return i;
+    }
+    return -1;
+}
+
+// The first item whose command the view shows checked; count when none is.
+template <class ItemData>
+int CheckedModeItem(int count, ItemData data, CView* view)
+{
+    int index = 0;
+    for (; index < count; ++index)
+    {
+        const UINT command = data(index);
+        if (command == UINT(-1))
+            continue;
+        CheckProbe probe;
+        probe.m_nCheck = 0;
+        view->OnCmdMsg(command, CN_UPDATE_COMMAND_UI, &probe, nullptr);
+        if (probe.m_nCheck == 1)
+            break;
+    }
+    return index;
+}
 } // namespace
 
 UINT ZRViewFrame::RenderModeToCommand(RENDER_MODE mode)
@@ -109,6 +146,14 @@ void ZRViewFrame::AddRenderModes(CComboBox* combo, UINT menuId, bool separatorAf
     AddRenderModes(sink, menuId, separatorAfter);
 }
 
+void ZRViewFrame::AddRenderModes(CBCGPRibbonComboBox* combo, UINT menuId, bool separatorAfter)
+{
+    if (combo == nullptr)
+        return;
+    zr::RibbonComboModeSink sink(*combo);
+    AddRenderModes(sink, menuId, separatorAfter);
+}
+
 void ZRViewFrame::AddRenderModes(CMenu* menu, UINT menuId, bool separatorAfter)
 {
     if (menu == nullptr)
@@ -133,6 +178,14 @@ void ZRViewFrame::AddAllRenderModes(CComboBox* combo, bool explicitOnly)
     AddAllRenderModes(sink, explicitOnly);
 }
 
+void ZRViewFrame::AddAllRenderModes(CBCGPRibbonComboBox* combo, bool explicitOnly)
+{
+    if (combo == nullptr)
+        return;
+    zr::RibbonComboModeSink sink(*combo);
+    AddAllRenderModes(sink, explicitOnly);
+}
+
 void ZRViewFrame::AddAllRenderModes(CMenu* menu)
 {
     if (menu == nullptr)
@@ -145,18 +198,22 @@ void ZRViewFrame::SetRenderMode(CComboBox* combo, RENDER_MODE mode, bool explici
 {
     if (combo == nullptr)
         return;
-    const UINT wanted = explicitMode ? RenderModeToCommand(mode) : 0;
-    // A mode without a command has no item; the separators' data must not match it.
-    if (wanted == UINT(-1))
+    const int index = FindModeItem(
+        combo->GetCount(), [combo](int i) { return UINT(combo->GetItemData(i)); }, mode,
+        explicitMode);
+    if (index >= 0)
+        combo->SetCurSel(index);
+}
+
+void ZRViewFrame::SetRenderMode(CBCGPRibbonComboBox* combo, RENDER_MODE mode, bool explicitMode)
+{
+    if (combo == nullptr)
         return;
-    for (int i = 0; i < combo->GetCount(); ++i)
-    {
-        if (UINT(combo->GetItemData(i)) == wanted)
-        {
-            combo->SetCurSel(i);
-            return;
-        }
-    }
+    const int index = FindModeItem(
+        combo->GetCount(), [combo](int i) { return UINT(combo->GetItemData(i)); }, mode,
+        explicitMode);
+    if (index >= 0)
+        combo->SelectItem(index);
 }
 
 RENDER_MODE ZRViewFrame::GetRenderMode(CComboBox* combo, bool* explicitMode)
@@ -178,17 +235,15 @@ void ZRViewFrame::UpdateRenderMode(CComboBox* combo, CView* view)
 {
     if (combo == nullptr || view == nullptr)
         return;
-    int index = 0;
-    for (; index < combo->GetCount(); ++index)
-    {
-        const UINT data = UINT(combo->GetItemData(index));
-        if (data == UINT(-1))
-            continue;
-        CheckProbe probe;
-        probe.m_nCheck = 0;
-        view->OnCmdMsg(data, CN_UPDATE_COMMAND_UI, &probe, nullptr);
-        if (probe.m_nCheck == 1)
-            break;
-    }
-    combo->SetCurSel(index);
+    combo->SetCurSel(CheckedModeItem(
+        combo->GetCount(), [combo](int i) { return UINT(combo->GetItemData(i)); }, view));
+}
+
+void ZRViewFrame::UpdateRenderMode(CBCGPRibbonComboBox* combo, CView* view)
+{
+    if (combo == nullptr || view == nullptr)
+        return;
+    // Past the items: nothing is selected.
+    combo->SelectItem(CheckedModeItem(
+        combo->GetCount(), [combo](int i) { return UINT(combo->GetItemData(i)); }, view));
 }

@@ -6,6 +6,7 @@
 #include "CBCGPRibbonButton.h"
 #include "CBCGPRibbonProgressBar.h"
 #include "CfxProgressBarEx.h"
+#include "RibbonTestResources.h"
 #include "UimsTestFixture.h"
 #include "WxInput.h"
 #include "WxTestEnvironment.h"

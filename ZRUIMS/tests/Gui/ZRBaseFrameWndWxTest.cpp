@@ -11,6 +11,7 @@
 #include "CMDIChildWnd.h"
 #include "InputApi.h"
 #include "RegistryInfo.h"
+#include "RibbonTestResources.h"
 #include "TempFolder.h"
 #include "UimsTestFixture.h"
 #include "WxInput.h"

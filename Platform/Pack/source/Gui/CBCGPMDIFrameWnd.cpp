@@ -74,6 +74,10 @@ BOOL CBCGPMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
            g_pKeyboardManager->TranslateAccelerator(this, pMsg);
 }
 
+void CBCGPMDIFrameWnd::SaveBarsState(LPCTSTR) {}
+
+void CBCGPMDIFrameWnd::LoadBarsState(LPCTSTR) {}
+
 void CBCGPMDIFrameWnd::RecalcLayout(BOOL bNotify)
 {
     if (CBCGPDockManager::m_bDisableRecalcLayout)

@@ -34,6 +34,10 @@ public:
     // A message before it is dispatched: the keyboard manager's key strokes of this frame
     // become its commands. TRUE when the message was taken.
     virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // The state of the frame's own bars in a workspace section (a key below HKEY_CURRENT_USER),
+    // saved and loaded with the workspace's state; the bases keep none.
+    virtual void SaveBarsState(LPCTSTR lpszSectionKey);
+    virtual void LoadBarsState(LPCTSTR lpszSectionKey);
     // Lays the frame out unless the dock manager's recalculation is off.
     void RecalcLayout(BOOL bNotify = TRUE) override;
 

@@ -11,28 +11,34 @@
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CBCGPRibbonStatusBar, CWnd)
+IMPLEMENT_DYNCREATE(CBCGPRibbonStatusBarPane, CBCGPBaseRibbonElement)
+
+CBCGPRibbonStatusBarPane::CBCGPRibbonStatusBarPane() = default;
 
 CBCGPRibbonStatusBarPane::CBCGPRibbonStatusBarPane(UINT nCmdID, LPCTSTR lpszText, BOOL bIsStatic,
                                                    void*, LPCTSTR lpszAlmostLargeText)
-    : m_nID(nCmdID), m_strText(lpszText != nullptr ? lpszText : ""),
-      m_strAlmostLarge(lpszAlmostLargeText != nullptr ? lpszAlmostLargeText : ""),
+    : m_strAlmostLarge(lpszAlmostLargeText != nullptr ? lpszAlmostLargeText : ""),
       m_bIsStatic(bIsStatic)
 {
+    SetID(nCmdID);
+    SetText(lpszText);
 }
 
 CBCGPRibbonStatusBarPane::~CBCGPRibbonStatusBarPane()
 {
     StopAnimation();
-    if (wxWindow* control = m_pControl)
-    {
-        m_pControl = nullptr;
-        control->Destroy();
-    }
 }
 
-wxWindow* CBCGPRibbonStatusBarPane::CreateControl(wxWindow*)
+void CBCGPRibbonStatusBarPane::CopyFrom(const CBCGPBaseRibbonElement& src)
 {
-    return nullptr;
+    CBCGPBaseRibbonElement::CopyFrom(src);
+    if (const auto* pane = dynamic_cast<const CBCGPRibbonStatusBarPane*>(&src))
+    {
+        m_strAlmostLarge = pane->m_strAlmostLarge;
+        m_bIsStatic = pane->m_bIsStatic;
+        m_nAnimationBitmap = pane->m_nAnimationBitmap;
+        m_cxAnimation = pane->m_cxAnimation;
+    }
 }
 
 void CBCGPRibbonStatusBarPane::SetAnimationList(UINT nBitmapID, int cx, COLORREF)
@@ -43,13 +49,14 @@ void CBCGPRibbonStatusBarPane::SetAnimationList(UINT nBitmapID, int cx, COLORREF
 
 void CBCGPRibbonStatusBarPane::StartAnimation(UINT nFrameDelay, UINT nDuration)
 {
-    if (m_bAnimating || m_pBar == nullptr || m_pBar->GetSafeHwnd() == nullptr || nFrameDelay == 0)
+    CBCGPRibbonStatusBar* bar = GetParentBar();
+    if (m_bAnimating || bar == nullptr || bar->GetSafeHwnd() == nullptr || nFrameDelay == 0)
         return;
     m_nFrameDelay = nFrameDelay;
     m_nDuration = nDuration;
     m_nElapsed = 0;
     m_nFrame = 0;
-    m_bAnimating = m_pBar->SetTimer(m_nID, nFrameDelay) != 0;
+    m_bAnimating = bar->SetTimer(GetID(), nFrameDelay) != 0;
 }
 
 void CBCGPRibbonStatusBarPane::StopAnimation()
@@ -58,8 +65,9 @@ void CBCGPRibbonStatusBarPane::StopAnimation()
         return;
     m_bAnimating = FALSE;
     m_nFrame = 0;
-    if (m_pBar != nullptr && m_pBar->GetSafeHwnd() != nullptr)
-        m_pBar->KillTimer(m_nID);
+    CBCGPRibbonStatusBar* bar = GetParentBar();
+    if (bar != nullptr && bar->GetSafeHwnd() != nullptr)
+        bar->KillTimer(GetID());
 }
 
 void CBCGPRibbonStatusBarPane::OnAnimationTimer()
@@ -73,8 +81,8 @@ void CBCGPRibbonStatusBarPane::OnAnimationTimer()
         return;
     }
     ++m_nFrame;
-    if (m_pBar != nullptr)
-        m_pBar->ShowFieldText(this);
+    if (CBCGPRibbonStatusBar* bar = GetParentBar())
+        bar->ShowFieldText(this);
 }
 
 CBCGPRibbonStatusBar::CBCGPRibbonStatusBar() = default;
@@ -133,7 +141,7 @@ BOOL CBCGPRibbonStatusBar::DestroyWindow()
 void CBCGPRibbonStatusBar::Adopt(CBCGPRibbonStatusBarPane* pElement, LPCTSTR lpszLabel,
                                  BOOL bIsVisible)
 {
-    pElement->m_pBar = this;
+    pElement->SetContainers(nullptr, nullptr, this);
     pElement->SetDescription(lpszLabel);
     pElement->SetVisible(bIsVisible);
 }
@@ -268,22 +276,8 @@ void CBCGPRibbonStatusBar::ApplyLayout()
     for (size_t i = 0; i < visible.size(); ++i)
     {
         CBCGPRibbonStatusBarPane* element = visible[i];
-        if (element->m_pControl == nullptr)
-        {
-            element->m_pControl = element->CreateControl(bar);
-            if (wxWindow* control = element->m_pControl)
-            {
-                control->Bind(wxEVT_DESTROY,
-                              [element](wxWindowDestroyEvent& event)
-                              {
-                                  if (event.GetEventObject() == element->m_pControl)
-                                      element->m_pControl = nullptr;
-                                  event.Skip();
-                              });
-            }
-        }
-        element->UpdateControl();
-        if (i == 0 && element->m_nID != 0 && element == m_elements.front().get())
+        element->EnsureControl(bar);
+        if (i == 0 && element->GetID() != 0 && element == m_elements.front().get())
         {
             widths.push_back(-1); // the first pane takes what the others leave
             continue;
@@ -293,15 +287,15 @@ void CBCGPRibbonStatusBar::ApplyLayout()
             widths.push_back(fixed + 4);
             continue;
         }
-        if (element->m_pControl != nullptr)
+        if (element->GetControl() != nullptr)
         {
-            widths.push_back(element->m_pControl->GetBestSize().x + 4);
+            widths.push_back(element->GetControl()->GetBestSize().x + 4);
             continue;
         }
-        std::string sample = element->m_strAlmostLarge;
+        std::string sample = element->GetAlmostLargeText();
         if (sample.empty())
-            sample = element->m_strText;
-        int width = element->m_nAnimationBitmap != 0 ? element->m_cxAnimation : 0;
+            sample = element->GetText();
+        int width = element->GetAnimationBitmap() != 0 ? element->GetAnimationFrameSize() : 0;
         if (!sample.empty())
             width = std::max(width, bar->GetTextExtent(wxString::FromUTF8(sample)).x);
         widths.push_back(width > 0 ? width + 12 : 0);
@@ -323,7 +317,7 @@ void CBCGPRibbonStatusBar::PlaceControls()
     {
         for (const auto& element : *list)
         {
-            wxWindow* control = element->m_pControl;
+            wxWindow* control = element->GetControl();
             if (control == nullptr)
                 continue;
             const int field = GetFieldIndex(element.get());
@@ -354,12 +348,12 @@ void CBCGPRibbonStatusBar::ShowFieldText(CBCGPRibbonStatusBarPane* pElement)
         return;
     // An element with a control shows nothing of its own in its field.
     wxString text =
-        pElement->m_pControl != nullptr ? wxString() : wxString::FromUTF8(pElement->m_strText);
-    if (pElement->m_bAnimating)
+        pElement->GetControl() != nullptr ? wxString() : wxString::FromUTF8(pElement->GetText());
+    if (pElement->IsAnimation())
     {
         // The frames' pictures belong to the program; a turning bar stands in for them.
         static const char kFrames[] = {'|', '/', '-', '\\'};
-        text = wxString(kFrames[pElement->m_nFrame % 4]);
+        text = wxString(kFrames[pElement->GetAnimationFrame() % 4]);
     }
     if (bar->GetStatusText(field) != text)
         bar->SetStatusText(text, field);

@@ -2,6 +2,7 @@
 // command id: text panes sized by a width template, and an animation pane.
 #pragma once
 
+#include "CBCGPBaseRibbonElement.h"
 #include "GuiTypes.h"
 #include "PlatformPackExport.h"
 
@@ -10,41 +11,35 @@
 #include <vector>
 
 class CBCGPRibbonStatusBar;
-class wxWindow;
 
-// One element of the bar. A pane shows its text; its width template (a text whose width the
-// pane keeps, whatever it shows) is empty for a pane as wide as its text. An animation pane
-// steps through its frames on a timer of the bar. Elements with a control of their own (the
-// progress bar, the button) derive from it; the bar makes their control when it lays its
-// window out.
-class PLATFORM_PACK_API CBCGPRibbonStatusBarPane
+// A pane of the bar. A pane shows its text; its width template (a text whose width the pane
+// keeps, whatever it shows) is empty for a pane as wide as its text. An animation pane steps
+// through its frames on a timer of the bar. Elements with a control of their own (the progress
+// bar, the button) derive from it; the bar makes their control when it lays its window out.
+// The pane's description is its name where the bar's panes are listed.
+class PLATFORM_PACK_API CBCGPRibbonStatusBarPane : public CBCGPBaseRibbonElement
 {
+    DECLARE_DYNCREATE(CBCGPRibbonStatusBarPane)
+
 public:
+    CBCGPRibbonStatusBarPane();
     CBCGPRibbonStatusBarPane(UINT nCmdID, LPCTSTR lpszText, BOOL bIsStatic = TRUE,
                              void* hIcon = nullptr, LPCTSTR lpszAlmostLargeText = nullptr);
-    virtual ~CBCGPRibbonStatusBarPane();
+    ~CBCGPRibbonStatusBarPane() override;
 
-    UINT GetID() const { return m_nID; }
-    void SetText(LPCTSTR lpszText) { m_strText = lpszText != nullptr ? lpszText : ""; }
-    LPCTSTR GetText() const { return m_strText.c_str(); }
     void SetAlmostLargeText(LPCTSTR lpszText)
     {
         m_strAlmostLarge = lpszText != nullptr ? lpszText : "";
     }
     LPCTSTR GetAlmostLargeText() const { return m_strAlmostLarge.c_str(); }
-    // The name shown for the pane where the bar's panes are listed.
-    void SetDescription(LPCTSTR lpszText) { m_strLabel = lpszText != nullptr ? lpszText : ""; }
-    LPCTSTR GetDescription() const { return m_strLabel.c_str(); }
-    void SetToolTipText(LPCTSTR lpszText) { m_strToolTip = lpszText != nullptr ? lpszText : ""; }
-    LPCTSTR GetToolTipText() const { return m_strToolTip.c_str(); }
     BOOL IsStatic() const { return m_bIsStatic; }
-    BOOL IsVisible() const { return m_bVisible; }
-    void SetVisible(BOOL bVisible) { m_bVisible = bVisible; }
+    void CopyFrom(const CBCGPBaseRibbonElement& src) override;
 
     // The animation's frames: a bitmap resource cut into square images of size cx (with the
     // transparent colour); the bitmap itself belongs to the program's resources.
     void SetAnimationList(UINT nBitmapID, int cx = 16, COLORREF clrTransp = 0xC0C0C0);
     UINT GetAnimationBitmap() const { return m_nAnimationBitmap; }
+    int GetAnimationFrameSize() const { return m_cxAnimation; }
     // Starts the animation with nFrameDelay ms per frame for nDuration ms (-1: until stopped);
     // the bar's timer steps it. Nothing while it runs or when the pane is on no bar.
     void StartAnimation(UINT nFrameDelay = 500, UINT nDuration = UINT(-1));
@@ -55,33 +50,9 @@ public:
     // One timer tick: the next frame, or the end once the duration has passed.
     void OnAnimationTimer();
 
-    CBCGPRibbonStatusBar* GetParentBar() const { return m_pBar; }
-    // The element's control on the bar's window; null for a text pane, or while the bar has no
-    // window or has not been laid out since the element was added.
-    wxWindow* GetControl() const { return m_pControl; }
-
-protected:
-    // Makes the element's control as a child of the bar's window; the base (a text pane) makes
-    // none.
-    virtual wxWindow* CreateControl(wxWindow* pParent);
-    // Brings the control up to the element's state (text, range, position).
-    virtual void UpdateControl() {}
-    // The width the element takes in the bar; 0 for the width of its text or template (or of
-    // its control).
-    virtual int GetFixedWidth() const { return 0; }
-    // The height of its control; 0 for the control's own.
-    virtual int GetFixedHeight() const { return 0; }
-
 private:
-    friend class CBCGPRibbonStatusBar;
-
-    UINT m_nID;
-    std::string m_strText;
     std::string m_strAlmostLarge;
-    std::string m_strLabel;
-    std::string m_strToolTip;
-    BOOL m_bIsStatic;
-    BOOL m_bVisible = TRUE;
+    BOOL m_bIsStatic = TRUE;
     UINT m_nAnimationBitmap = 0;
     int m_cxAnimation = 16;
     BOOL m_bAnimating = FALSE;
@@ -89,8 +60,6 @@ private:
     UINT m_nDuration = UINT(-1);
     UINT m_nElapsed = 0;
     int m_nFrame = 0;
-    CBCGPRibbonStatusBar* m_pBar = nullptr;
-    wxWindow* m_pControl = nullptr;
 };
 
 // The status bar of a frame, on a wxStatusBar with one field per visible element: the main

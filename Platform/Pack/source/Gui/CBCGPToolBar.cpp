@@ -31,6 +31,7 @@ namespace
 CSize g_sizeButton{23, 22};
 CSize g_sizeImage{16, 15};
 CBCGPToolBarImages* g_pUserImages = nullptr;
+std::vector<UINT> g_nonPermittedCommands;
 
 // The most buttons a bar's stored state may hold.
 constexpr DWORD kMaxStoredButtons = 4096;
@@ -332,6 +333,19 @@ CSize CBCGPToolBar::GetDefaultButtonSize()
 CSize CBCGPToolBar::GetDefaultImageSize()
 {
     return g_sizeImage;
+}
+
+void CBCGPToolBar::SetNonPermittedCommands(const std::vector<UINT>& commands)
+{
+    g_nonPermittedCommands = commands;
+}
+
+BOOL CBCGPToolBar::IsCommandPermitted(UINT uiCmd)
+{
+    return std::find(g_nonPermittedCommands.begin(), g_nonPermittedCommands.end(), uiCmd) ==
+                   g_nonPermittedCommands.end()
+               ? TRUE
+               : FALSE;
 }
 
 void CBCGPToolBar::SetUserImages(CBCGPToolBarImages* pUserImages)

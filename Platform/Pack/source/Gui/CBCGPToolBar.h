@@ -109,6 +109,10 @@ public:
     static void SetSizes(SIZE sizeButton, SIZE sizeImage);
     static CSize GetDefaultButtonSize();
     static CSize GetDefaultImageSize();
+    // Commands the user may not put on bars or the quick-access toolbar (the customisation
+    // leaves them out); all are permitted until set.
+    static void SetNonPermittedCommands(const std::vector<UINT>& commands);
+    static BOOL IsCommandPermitted(UINT uiCmd);
     // The images of user-defined buttons, shared by all bars (not owned); null for none.
     static void SetUserImages(CBCGPToolBarImages* pUserImages);
     static CBCGPToolBarImages* GetUserImages();

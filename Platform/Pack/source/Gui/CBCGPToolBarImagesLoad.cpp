@@ -73,20 +73,39 @@ BOOL CBCGPToolBarImages::Load(LPCTSTR lpszBmpFileName)
     return TRUE;
 }
 
-BOOL CBCGPToolBarImages::Load(UINT uiResID)
+namespace
 {
-    const zr::BinaryResource* resource = zr::FindBinaryResource("BITMAP", uiResID);
+// The strip of a picture resource's bytes; null when they do not read.
+HBITMAP StripOfResource(const zr::BinaryResource* resource)
+{
     if (resource == nullptr)
-        return FALSE;
+        return nullptr;
     EnsureImageHandlers();
     wxMemoryInputStream stream(resource->data, resource->size);
     wxImage image;
     {
         wxLogNull quiet;
         if (!image.LoadFile(stream, wxBITMAP_TYPE_ANY))
-            return FALSE;
+            return nullptr;
     }
-    HBITMAP strip = StripOf(image);
+    return StripOf(image);
+}
+} // namespace
+
+BOOL CBCGPToolBarImages::LoadResource(LPCTSTR lpszResourceName)
+{
+    if (lpszResourceName == nullptr || *lpszResourceName == '\0')
+        return FALSE;
+    HBITMAP strip = StripOfResource(zr::FindNamedBinaryResource("BITMAP", lpszResourceName));
+    if (strip == nullptr)
+        return FALSE;
+    SetImageWell(strip);
+    return TRUE;
+}
+
+BOOL CBCGPToolBarImages::Load(UINT uiResID)
+{
+    HBITMAP strip = StripOfResource(zr::FindBinaryResource("BITMAP", uiResID));
     if (strip == nullptr)
         return FALSE;
     SetImageWell(strip);

@@ -1,6 +1,7 @@
 // The toolkit side of tool bars: a wxAuiToolBar that shows the bar's buttons, the pack's art
 // provider, and the bar's events turned into clicks, commands and messages.
 #include "CBCGPToolBar.h"
+#include "CBCGPVisualManager.h"
 
 #include "CBCGPToolbarComboBoxButton.h"
 #include "CBCGPToolbarMenuButton.h"
@@ -82,6 +83,13 @@ private:
         if (bar == nullptr)
             return;
         CDC cdc(&dc);
+        // The visual manager, when there is one, fills the bar in its look first.
+        if (CBCGPVisualManager* manager = CBCGPVisualManager::GetExistingInstance())
+        {
+            const wxSize size = wnd->GetClientSize();
+            const CRect client(0, 0, size.x, size.y);
+            manager->OnFillBarBackground(&cdc, bar, client, client);
+        }
         bar->OnFillBackground(&cdc);
         // The context belongs to the paint.
         cdc.m_pWxDC = nullptr;

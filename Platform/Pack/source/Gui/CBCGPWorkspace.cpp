@@ -3,6 +3,7 @@
 
 #include "CBCGPKeyboardManager.h"
 #include "CBCGPMDIFrameWnd.h"
+#include "CBCGPTooltipManager.h"
 #include "ZRRegistry.h"
 
 #include <vector>
@@ -18,6 +19,13 @@ BOOL CBCGPWorkspace::InitKeyboardManager()
 {
     if (m_pKeyboardManager == nullptr)
         m_pKeyboardManager = std::make_unique<CBCGPKeyboardManager>();
+    return TRUE;
+}
+
+BOOL CBCGPWorkspace::InitTooltipManager()
+{
+    if (m_pTooltipManager == nullptr)
+        m_pTooltipManager = std::make_unique<CBCGPTooltipManager>();
     return TRUE;
 }
 
@@ -50,6 +58,7 @@ BOOL CBCGPWorkspace::SaveState(LPCTSTR lpszSectionName, CBCGPMDIFrameWnd* pFrame
     RegCloseKey(key);
     if (status != ERROR_SUCCESS)
         return FALSE;
+    pFrame->SaveBarsState(GetSectionKey(lpszSectionName).c_str());
     if (m_pKeyboardManager != nullptr &&
         !m_pKeyboardManager->SaveState(GetSectionKey(lpszSectionName).c_str(), pFrame))
         return FALSE;
@@ -75,6 +84,7 @@ BOOL CBCGPWorkspace::LoadState(LPCTSTR lpszSectionName, CBCGPMDIFrameWnd* pFrame
     if (status != ERROR_SUCCESS || type != REG_SZ)
         return FALSE;
     pFrame->GetDockManager()->LoadLayout(reinterpret_cast<const char*>(data.data()));
+    pFrame->LoadBarsState(GetSectionKey(lpszSectionName).c_str());
     if (m_pKeyboardManager != nullptr)
         m_pKeyboardManager->LoadState(GetSectionKey(lpszSectionName).c_str(), pFrame);
     LoadCustomState();

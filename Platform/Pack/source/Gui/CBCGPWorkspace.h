@@ -9,12 +9,13 @@
 
 class CBCGPKeyboardManager;
 class CBCGPMDIFrameWnd;
+class CBCGPTooltipManager;
 
 // The state lives in the settings below a root key (below HKEY_CURRENT_USER, set by the
 // application), one section per saved state: the workspace's own section and any other the
-// caller names (profiles). A section holds the docking layout ("DockingLayout"), the key
-// strokes of the keyboard manager (when the workspace made one) and what the application adds
-// in SaveCustomState.
+// caller names (profiles). A section holds the docking layout ("DockingLayout"), the state of
+// the frame's bars (CBCGPMDIFrameWnd::SaveBarsState), the key strokes of the keyboard manager
+// (when the workspace made one) and what the application adds in SaveCustomState.
 class PLATFORM_PACK_API CBCGPWorkspace
 {
 public:
@@ -41,6 +42,9 @@ public:
     // Makes the workspace's keyboard manager (once).
     BOOL InitKeyboardManager();
     CBCGPKeyboardManager* GetKeyboardManager() const { return m_pKeyboardManager.get(); }
+    // Makes the workspace's tooltip manager (once).
+    BOOL InitTooltipManager();
+    CBCGPTooltipManager* GetTooltipManager() const { return m_pTooltipManager.get(); }
 
     // The main frame closes: its state is saved in the workspace's own section.
     virtual void OnClosingMainFrame(CWnd* pFrame);
@@ -54,4 +58,5 @@ protected:
     std::string m_strRegSection = "BCGWorkSpace";
     BOOL m_bResourceSmartUpdate;
     std::unique_ptr<CBCGPKeyboardManager> m_pKeyboardManager;
+    std::unique_ptr<CBCGPTooltipManager> m_pTooltipManager;
 };

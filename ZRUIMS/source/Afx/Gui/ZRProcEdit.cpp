@@ -22,8 +22,6 @@
 
 namespace
 {
-constexpr double kProcEditLimit = 1e50;
-
 // The picks of the button: the distance and angle tools run modally in the views.
 BOOL ProcEditPickDistance(double& distance)
 {
@@ -41,15 +39,6 @@ BOOL ProcEditPickAngle(double& angle, int mode)
 
 ZRProcEdit::GetDistanceHook g_procEditDistanceHook = &ProcEditPickDistance;
 ZRProcEdit::GetAngleHook g_procEditAngleHook = &ProcEditPickAngle;
-
-double ProcEditClampLimit(double value)
-{
-    if (value > kProcEditLimit)
-        return kProcEditLimit;
-    if (value < -kProcEditLimit)
-        return -kProcEditLimit;
-    return value;
-}
 
 // Reads the leading number of the text in the C locale whatever the process locale (as atof
 // does in the C locale: leading blanks and a plus sign are skipped; no number gives 0).
@@ -164,24 +153,17 @@ int ZRProcEdit::ZRConvertCurrUnitToCM(const int& value) const
 
 int ZRProcEdit::DisplayDigits() const
 {
-    return m_bCustomPrecision ? m_nCustomDigits : ZRGetCurrPrecision();
+    return TextRules().Digits();
+}
+
+ZRNumericText ZRProcEdit::TextRules() const
+{
+    return ZRNumericText(m_bMaxPrecision, m_bCustomPrecision, m_nCustomDigits);
 }
 
 CString ZRProcEdit::FormatResult(double value) const
 {
-    CString text;
-    if (m_bMaxPrecision)
-    {
-        if (value == std::floor(value))
-            text.Format("%.1lf", value);
-        else
-            text.Format("%.*g", m_bCustomPrecision ? m_nCustomDigits : 20, value);
-    }
-    else
-    {
-        text.Format("%.*lf", DisplayDigits(), value);
-    }
-    return text;
+    return TextRules().FormatResult(value);
 }
 
 int ZRProcEdit::Numeric(unsigned, unsigned, unsigned)
@@ -224,20 +206,16 @@ BOOL ZRProcEdit::VerifyInput(double* out)
 {
     CString window;
     GetWindowText(window);
-    const char* text = window.GetString();
-    while (*text == ' ' || *text == '\t')
-        ++text;
+    const char* text = ZRNumericText::SkipBlanks(window.GetString());
     if (*text == '\0' && !m_bDisallowEmpty)
     {
         if (out != nullptr)
             *out = 0.0;
         return TRUE;
     }
-    ZRFormulaInterpreter interpreter;
-    const double result = interpreter.Eval(text, _ZRUnit(-1));
-    if (interpreter.GetErr() != eFormulaNoError)
+    double result = 0.0;
+    if (!ZRNumericText::Evaluate(text, result, m_nErrorId))
     {
-        m_nErrorId = static_cast<int>(interpreter.GetErrID());
         SetFocus();
         return FALSE;
     }
@@ -330,14 +308,8 @@ BOOL ZRProcEdit::SetValue(double value)
 {
     if (m_pWxWindow == nullptr)
         return FALSE;
-    value = ProcEditClampLimit(value);
-    const double shown = ZRConvertCMToCurrUnit(value);
-    CString text;
-    if (m_bMaxPrecision)
-        text.Format("%f", shown);
-    else
-        text.Format("%.*f", DisplayDigits(), shown);
-    SetWindowText(text);
+    value = ZRNumericText::Clamp(value);
+    SetWindowText(TextRules().FormatValue(ZRConvertCMToCurrUnit(value)));
     m_dValue = value;
     m_bValueChanged = 0;
     return TRUE;
@@ -562,7 +534,7 @@ LRESULT ZRProcEdit::OnChangeReflect(WPARAM wParam, LPARAM)
 
 void ZRProcEdit::ShowExchanged(double value)
 {
-    value = ProcEditClampLimit(value);
+    value = ZRNumericText::Clamp(value);
     const CString text = FormatResult(ZRConvertCMToCurrUnit(value));
     SetWindowText(text);
     m_dValue = value;

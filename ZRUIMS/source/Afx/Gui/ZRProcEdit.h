@@ -17,6 +17,7 @@
 #include "CDataExchange.h"
 #include "CRect.h"
 #include "GdiBitmaps.h"
+#include "ZRNumericText.h"
 #include "ZRProcControlWiring.h"
 #include "ZRString.h"
 #include "ZRUIMSExport.h"
@@ -149,6 +150,8 @@ public:
     // The result text of VerifyInput and of loading by exchange.
     CString FormatResult(double value) const;
     int DisplayDigits() const;
+    // The field's text rules with its precision settings.
+    ZRNumericText TextRules() const;
     // The range warning (string 3679) when a range is set.
     void Fail();
     BOOL IsInRange();
