@@ -16,8 +16,10 @@
 #include "PrimitiveCreatorTriangleGeneral.h"
 #include "PrimitiveCreatorTriangleRightangled.h"
 #include "PrimitiveCreatorTruncatedCone.h"
+#include "GdiBitmaps.h"
 #include "ZRAngle.h"
 #include "ZRAppWindowHooks.h"
+#include "ZRBitmapLoading.h"
 #include "ZRCube.h"
 #include "ZREditInfo.h"
 #include "ZRExtent3D.h"
@@ -386,6 +388,19 @@ ZRObjectAction ZRPrimitiveObject::GetMenuStatus(unsigned command)
     default:
         return ZRObjectAction(5);
     }
+}
+
+bool ZRPrimitiveObject::GetIntelligenceIcon(CBitmap& bitmap, ZRString&, bool& flag, bool)
+{
+    int width = 0;
+    int height = 0;
+    HBITMAP loaded = ZRLoadBitmap(IconResource, width, height);
+    if (!loaded)
+        return false;
+    bitmap.DeleteObject();
+    bitmap.Attach(loaded);
+    flag = false;
+    return true;
 }
 
 void ZRPrimitiveObject::StretchBbox(ZRCube& box, const ZRPlane& plane, double distance)

@@ -91,6 +91,11 @@ public:
     ZRObject* DoReplace(ZRObject* other, bool& keepPlacement) override;
     // 3 (made a plain object first) for the Boolean, cut, mirror and saw commands; 5 else.
     ZRObjectAction GetMenuStatus(unsigned command) override;
+    // The 16 × 16 bitmap of the primitive; flag false. False when the bitmap is not found.
+    bool GetIntelligenceIcon(CBitmap& bitmap, ZRString& text, bool& flag, bool large) override;
+
+    // The bitmap of the primitive in the resource chain.
+    static constexpr unsigned IconResource = 12817;
 
 protected:
     int _GetSize() const override;

@@ -1,7 +1,7 @@
 // Scope: the primitive scene object: the type table, the object tree that building and
 // rebuilding leave, edge smoothing, material, scaling, stretching and replacing by re-sizing
-// the creator, copies, the stored keys of every type, creation by class name and the command
-// answers.
+// the creator, copies, the stored keys of every type, creation by class name, the icon and the
+// command answers.
 #include "ZRPrimitiveObject.h"
 
 #include "PrimitiveCreatorCuboid.h"
@@ -10,6 +10,7 @@
 #include "PrimitiveTestSupport.h"
 #include "LogCapture.h"
 #include "Solid/ZREdge.h"
+#include "GdiBitmaps.h"
 #include "ZRCube.h"
 #include "ZRDll.h"
 #include "ZRPlane.h"
@@ -310,6 +311,17 @@ TEST_F(ZRPrimitiveObjectTest, IsCreatedByClassNameAndAnswersCommands)
     EXPECT_NE(dynamic_cast<ZRPrimitiveObject*>(created.get()), nullptr);
 
     ZRPrimitiveObject object;
+    CBitmap icon;
+    ZRString text;
+    bool flag = true;
+    ASSERT_TRUE(object.GetIntelligenceIcon(icon, text, flag, false));
+    EXPECT_FALSE(flag);
+    BITMAP info{};
+    ASSERT_NE(icon.GetBitmap(&info), 0);
+    EXPECT_EQ(info.bmWidth, 16);
+    EXPECT_EQ(info.bmHeight, 16);
+    EXPECT_EQ(info.bmBitsPixel, 32);
+
     for (unsigned command : {32821u, 32822u, 32823u, 32827u, 32831u, 32835u})
         EXPECT_EQ(object.GetMenuStatus(command), 3) << command;
     for (unsigned command : {32820u, 32824u, 32830u, 32836u, 0u})
