@@ -11,6 +11,8 @@
 #include "LogCapture.h"
 #include "Solid/ZREdge.h"
 #include "GdiBitmaps.h"
+#include "TempFolder.h"
+#include "ZRArchive.h"
 #include "ZRCube.h"
 #include "ZRDll.h"
 #include "ZRPlane.h"
@@ -19,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -280,6 +284,47 @@ TEST_F(ZRPrimitiveObjectTest, EveryTypeRoundTripsThroughItsKeys)
     read.InitCreator(PRIMITIVE_SPHERE);
     read.LocalRead(empty, 0);
     EXPECT_EQ(read.GetPrimitiveCreator(), nullptr);
+}
+
+TEST_F(ZRPrimitiveObjectTest, EveryTypeRoundTripsThroughTheModelStream)
+{
+    for (int type = 1; type <= 17; ++type)
+    {
+        ZRPrimitiveObject* object = NewPrimitive(EPrimitiveType(type));
+        object->SetName(ZRString(("P" + std::to_string(type)).c_str()));
+        object->GetPrimitiveCreator()->SetOrientation(PRIMITIVE_LYING);
+        object->GetPrimitiveCreator()->SetHandleIndex(1);
+        ASSERT_TRUE(object->CreatePrimitive()) << type;
+    }
+    zr::test::TempFolder folder;
+    const std::string path = folder.File("primitives.t3d");
+    {
+        ZRArchive archive(path.c_str(), 0, true, true);
+        model->Serialize(archive);
+        ASSERT_TRUE(archive.Close());
+    }
+    auto loaded = std::make_unique<ZRModel>();
+    loaded->Initialize(nullptr);
+    {
+        ZRArchive archive(path.c_str(), 9, false, true);
+        loaded->Serialize(archive);
+    }
+    std::map<std::string, ZRPrimitiveObject*> found;
+    for (ZRModel::LayerIterator layer = loaded->EnumLayers(); *layer; ++layer)
+        for (ZRModel::TreeIterator it(*layer, false); *it; ++it)
+            if (auto* primitive = dynamic_cast<ZRPrimitiveObject*>(*it))
+                found[static_cast<const char*>(primitive->GetName())] = primitive;
+    for (int type = 1; type <= 17; ++type)
+    {
+        ZRPrimitiveObject* read = found["P" + std::to_string(type)];
+        ASSERT_NE(read, nullptr) << type;
+        EXPECT_EQ(read->GetPrimitiveType(), type);
+        EXPECT_EQ(read->GetPrimitiveGroup(), ZRPrimitiveObject::GroupOfType(EPrimitiveType(type)));
+        ASSERT_NE(read->GetPrimitiveCreator(), nullptr);
+        EXPECT_EQ(read->GetPrimitiveCreator()->GetOrientation(), PRIMITIVE_LYING) << type;
+        EXPECT_EQ(read->GetPrimitiveCreator()->GetHandleIndex(), 1) << type;
+        EXPECT_EQ(read->CountChild(), 1u) << type;
+    }
 }
 
 TEST_F(ZRPrimitiveObjectTest, PropertiesGoToTheObjectsCollection)
