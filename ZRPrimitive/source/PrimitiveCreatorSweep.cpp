@@ -180,8 +180,8 @@ ZRGeoEntity* ZRPrimitiveCreatorSweep::CreateEntityFromSweepBody(ZRModel* model, 
         body->Evert();
         body->Update();
     }
+    // Resetting the edge flags leaves the planes and the box as they are.
     SetEdgeFlag(body, ZREdgeFlags(-1));
-    body->Update();
     body->SetDirty(true);
     body->SetGenerated(false);
     return CreateEntityFromGeoBody(model, body);
