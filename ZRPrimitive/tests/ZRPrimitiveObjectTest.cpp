@@ -4,6 +4,7 @@
 // command answers.
 #include "ZRPrimitiveObject.h"
 
+#include "PrimitiveCreatorChannel.h"
 #include "PrimitiveCreatorCuboid.h"
 #include "PrimitiveCreatorCylinder.h"
 #include "PrimitiveCreatorSphere.h"
@@ -218,6 +219,25 @@ TEST_F(ZRPrimitiveObjectTest, StretchingMovesResizesOrRefuses)
     object->Stretch(ZRPlane(0, 0, 1, -(before.min.z + 30 + before.SizeZ() / 2)), 40, false, true);
     EXPECT_NEAR(WorldBox(object).min.z, before.min.z + 30, 1e-6);
     EXPECT_NEAR(WorldBox(object).SizeZ(), before.SizeZ() + 40, 1e-6);
+}
+
+TEST_F(ZRPrimitiveObjectTest, StretchedRingKeepsItsWallAndScaledRingHalvesItsRadius)
+{
+    ZRPrimitiveObject* object = NewPrimitive(PRIMITIVE_CHANNEL);
+    auto* ring = static_cast<ZRPrimitiveCreatorChannel*>(object->GetPrimitiveCreator());
+    ring->m_cParameter.m_nSegments = 4;
+    ASSERT_TRUE(object->CreatePrimitive());
+    const double half = 50 / std::sqrt(2.0);
+    object->Stretch(ZRPlane(1, 0, 0, 0), 20, false, true);
+    EXPECT_NEAR(ring->m_cParameter.m_dRadiusOuter, half + 10, 1e-6);
+    EXPECT_DOUBLE_EQ(ring->m_cParameter.m_dStrength, 25);
+
+    // The square's box is √2 times its corner radius wide; the ring takes half the doubled box
+    // as its radius and half of that as its wall.
+    ASSERT_TRUE(object->Scale(2, 2, 2, nullptr, false, true));
+    const double radius = (half + 10) * std::sqrt(2.0);
+    EXPECT_NEAR(ring->m_cParameter.m_dRadiusOuter, radius, 1e-6);
+    EXPECT_NEAR(ring->m_cParameter.m_dStrength, radius / 2, 1e-6);
 }
 
 TEST_F(ZRPrimitiveObjectTest, StretchBoxAndTranslationKeepRelativePlaces)
