@@ -169,14 +169,15 @@ bool ZRPrimitiveObject::BuildPrimitive(bool first, bool redraw)
     ZRGeoEntity* entity = m_pCreator->CreatePrimitive(model);
     if (!entity)
         return false;
+    const ZRString material = GetMaterial();
+    ZRObject* body = entity->CreateZRObject(model, nullptr);
+    if (!body)
+        return false;
     if (first)
     {
         MakeGroup(GMath::Origin, GMath::UnitZ, ZRAngle(0.0), nullptr, 0);
         MakeUserGroup(false);
     }
-
-    const ZRString material = GetMaterial();
-    ZRObject* body = entity->CreateZRObject(model, nullptr);
     body->SetMaterialName(material, true);
     if (!first)
         RemoveChildrenAndCopyAttributes(body);
