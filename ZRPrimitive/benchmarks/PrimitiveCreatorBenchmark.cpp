@@ -1,8 +1,11 @@
 // Building a cylinder and a cone of many segments through their creators, against sweeping the
-// same outline with the body's extrusion constructor alone: what a large segment count costs
-// beyond the solid itself.
+// same outline with the body's extrusion constructor alone, and rebuilding a primitive sphere
+// object against building its rings alone: what a large segment count costs beyond the solid
+// itself.
 #include "PrimitiveCreatorCone.h"
 #include "PrimitiveCreatorCylinder.h"
+#include "PrimitiveCreatorSphere.h"
+#include "ZRPrimitiveObject.h"
 
 #include "RegistryInfo.h"
 #include "Solid/ZREdge.h"
@@ -95,6 +98,50 @@ template <class Creator> void ExtrusionAlone(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Rebuilding a built sphere object, as typing a new value does: the creator's solid, the new
+// carrier and body objects, the old ones removed and the edges smoothed.
+void SphereObjectUpdate(benchmark::State& state)
+{
+    ZRModel model;
+    model.Initialize(nullptr);
+    auto* object = new ZRPrimitiveObject(&model, nullptr);
+    object->InitCreator(PRIMITIVE_SPHERE);
+    static_cast<ZRPrimitiveCreatorSphere*>(object->GetPrimitiveCreator())
+        ->m_cParameter.m_nSegments = static_cast<int>(state.range(0));
+    object->CreatePrimitive();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(object->UpdatePrimitive(false));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The rings of the same sphere turned into a body and nothing else.
+class SphereRings : public ZRPrimitiveCreatorSphere
+{
+public:
+    using ZRPrimitiveCreatorSphere::CreateFromSweepDisks;
+};
+
+void SphereSweepDisksAlone(benchmark::State& state)
+{
+    ZRModel model;
+    model.Initialize(nullptr);
+    SphereRings creator;
+    const int n = static_cast<int>(state.range(0));
+    creator.m_cParameter.m_nSegments = n;
+    delete creator.CreatePrimitive(&model);
+    for (auto _ : state)
+    {
+        ZRGeoBody* body = creator.CreateFromSweepDisks(&model, n - 1, n);
+        benchmark::DoNotOptimize(body);
+        state.PauseTiming();
+        delete body;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(SphereObjectUpdate)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(SphereSweepDisksAlone)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(ThroughCreator<ZRPrimitiveCreatorCylinder>)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExtrusionAlone<ZRPrimitiveCreatorCylinder>)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ThroughCreator<ZRPrimitiveCreatorCone>)->Arg(4000)->Unit(benchmark::kMillisecond);

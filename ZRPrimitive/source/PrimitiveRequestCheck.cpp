@@ -68,4 +68,15 @@ bool CheckTriangle(const char* file, long line, double a, double b, double c)
     return false;
 }
 
+bool CheckBelow(const char* file, long line, const char* name, double value,
+                const char* limitName, double limit, bool allowEqual)
+{
+    if (value < limit || (allowEqual && value == limit))
+        return true;
+    ZRLogManager::Log(file, line, ZRLOG_WARNING,
+                      "CreatePrimitive requested for %s %g not below %s %g.", name, value,
+                      limitName, limit);
+    return false;
+}
+
 } // namespace zr::primitive

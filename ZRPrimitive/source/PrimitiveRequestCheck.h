@@ -25,4 +25,9 @@ bool CheckOpening(const char* file, long line, const char* name, double degrees)
 // GMath::Tight); "CreatePrimitive requested for edge lengths that form no triangle: <a>, <b>,
 // <c>." otherwise. The sides are checked as lengths first.
 bool CheckTriangle(const char* file, long line, double a, double b, double c);
+// A value that must stay below a limit (a wall below its radius, a narrow end below the wide
+// one; equal passes when allowEqual); "CreatePrimitive requested for <name> <value> not below
+// <limitName> <limit>." otherwise.
+bool CheckBelow(const char* file, long line, const char* name, double value,
+                const char* limitName, double limit, bool allowEqual);
 } // namespace zr::primitive
