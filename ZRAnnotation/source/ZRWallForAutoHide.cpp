@@ -11,6 +11,21 @@ namespace
 const double s_dBackFacingCos = std::cos(85.0 / 180.0 * 3.141592653589793);
 // A wall at exactly 85 degrees stays, whatever the rounding of the view's axes.
 constexpr double s_dBackFacingMargin = 1e-9;
+// Slack of the quick world-box test, far above the rounding of the corners' transforms.
+constexpr double s_dWorldBoxSlack = 1e-6;
+
+void AddPlaced(ZRCube& out, const ZRCube& box, const ZRModmat& m)
+{
+    if (!box.IsSet())
+        return;
+    ZRPoint3D corners[8];
+    box.Points(corners);
+    for (ZRPoint3D& p : corners)
+    {
+        m.XFormPnt(p, p);
+        out.Update(p);
+    }
+}
 } // namespace
 
 bool ZRWallForAutoHide::IsBackFacing(const ZRPoint3D& lookDirection) const
@@ -49,5 +64,28 @@ ZRCube ZRWallForAutoHide::LocalExtents(ZRObject* object) const
         inverse.XFormPnt(p, p);
         result.Update(p);
     }
+    return result;
+}
+
+void ZRWallForAutoHide::UpdateWorldBox()
+{
+    worldBox = ZRCube();
+    AddPlaced(worldBox, wallBox, transform);
+    for (const ZRCube& box : frontBoxes)
+        AddPlaced(worldBox, box, transform);
+    if (worldBox.IsSet())
+        worldBox.Inflate(s_dWorldBoxSlack);
+}
+
+ZRCube ZRWallForAutoHide::WorldExtents(ZRObject* object)
+{
+    ZRCube result;
+    if (!object)
+        return result;
+    ZRCube own;
+    if (object->ExtentsGeo(own) && own.IsSet())
+        AddPlaced(result, own, object->GetTotalTransform());
+    else
+        result = object->CalcExtents();
     return result;
 }

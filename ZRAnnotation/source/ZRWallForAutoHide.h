@@ -27,10 +27,26 @@ struct ZRANNOTATION_API ZRWallForAutoHide
     bool valid = false;
     ZRModmat transform;
     ZRModmat inverse;
+    // The world box around the wall box and the front boxes, a quick test before an object
+    // is measured in the wall's frame.
+    ZRCube worldBox;
 
     // The viewer looks at the wall from behind its room side: the room-side normal lies
     // closer than 85 degrees to the looking direction.
     bool IsBackFacing(const ZRPoint3D& lookDirection) const;
     // The object's box in the wall's local frame.
     ZRCube LocalExtents(ZRObject* object) const;
+    // Sets the world box from the wall and front boxes.
+    void UpdateWorldBox();
+    // False only when an object with these world extents cannot lie in the wall's boxes
+    // (always false while either box is empty). Runs for every pair of wall and object.
+    bool MayHold(const ZRCube& worldExtents) const
+    {
+        for (short i = 0; i < 3; ++i)
+            if (worldExtents.min[i] > worldBox.max[i] || worldExtents.max[i] < worldBox.min[i])
+                return false;
+        return true;
+    }
+    // The object's box in world coordinates, from the same corners as LocalExtents.
+    static ZRCube WorldExtents(ZRObject* object);
 };

@@ -229,7 +229,10 @@ void ZRWorkSpaceObject::UpdateBacksideVisibility(double fadeIn, double fadeOut)
             ZRWallForAutoHide record;
             if (InitializeWallForAutoHide(record, wall) && record.valid &&
                 record.IsBackFacing(look))
+            {
+                record.UpdateWorldBox();
                 walls.push_back(std::move(record));
+            }
         }
         else if (IsCeilingToHide(object, look))
             hidden.push_back(object);
@@ -238,8 +241,11 @@ void ZRWorkSpaceObject::UpdateBacksideVisibility(double fadeIn, double fadeOut)
         for (ZRModel::ObjectIterator it = model->EnumObjects(); *it; ++it)
         {
             ZRObject* object = *it;
+            // Measured once in the world; only walls whose boxes can hold it look closer.
+            const ZRCube world = ZRWallForAutoHide::WorldExtents(object);
             for (const ZRWallForAutoHide& record : walls)
-                if (record.wall == object || IsObjectToHide(object, record))
+                if (record.wall == object ||
+                    (record.MayHold(world) && IsObjectToHide(object, record)))
                 {
                     hidden.push_back(object);
                     break;

@@ -95,6 +95,9 @@ public:
     ZRBaseView* SideView() const { return m_pSideView; }
     bool IsSideView(ZRBaseView* view) const { return view == m_pSideView; }
     bool IsSideView(ZRViewInfo* view) const;
+    // The view of InitViews whose view state is info (for callers that hold the state, such as
+    // the document's work-space rectangle), or null.
+    ZRBaseView* ViewOf(const ZRViewInfo* info) const;
     int32_t PlanViewID() const { return m_nPlanViewID; }
     int32_t AxonoViewID() const { return m_nAxonoViewID; }
     bool IsClipping() const { return m_bClipping; }

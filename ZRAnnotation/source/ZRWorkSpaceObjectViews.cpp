@@ -44,6 +44,16 @@ ZRFrontObject* ZRWorkSpaceObject::FrontFor(ZRBaseView* view, bool& isFrontView) 
     return static_cast<ZRFrontObject*>(ActiveAnnotation(FrontList));
 }
 
+ZRBaseView* ZRWorkSpaceObject::ViewOf(const ZRViewInfo* info) const
+{
+    if (!info)
+        return nullptr;
+    for (ZRBaseView* view : {m_pPlanView, m_pFrontView, m_pAxonoView, m_pPerspView, m_pSideView})
+        if (view && view->ViewInfo() == info)
+            return view;
+    return nullptr;
+}
+
 ZRModmat ZRWorkSpaceObject::CPlaneMatrix() const
 {
     return ZRModmat(ZRPlane(0.0, 0.0, 1.0, -(GetLocation().z + m_dCPlaneDist)));

@@ -174,6 +174,10 @@ TEST_F(WorkSpaceViewsTest, ViewRectIsTheBoxOnlyWhenClippingOrForced)
     ASSERT_TRUE(ws->GetViewRect(rect, plan, false));
     EXPECT_TRUE(rect.IsEqual(box, 1e-9));
 
+    // A caller holding only the view state finds its view.
+    EXPECT_EQ(ws->ViewOf(plan->ViewInfo()), plan);
+    EXPECT_EQ(ws->ViewOf(nullptr), nullptr);
+
     // The front and side views show the front's rectangle.
     ZRRect frontRect;
     Doc().front->GetViewRect(frontRect, true);
