@@ -154,4 +154,34 @@ TEST_F(DrawFrontTest, SectionDarkensThePlanOutsideItsRectangle)
             EXPECT_NEAR(c[size_t(k)], 128 * 0.9, 1.5) << at.first << "," << at.second;
     }
 }
+TEST_F(DrawFrontTest, SectionDarkensTheFrontViewBelowAndAboveTheCut)
+{
+    front->SetFrontType(FRONT_SECTION);
+    front->SetCrossSectionBottom(60.0);
+    front->SetCrossSectionTop(160.0);
+    // The front view looks along +y at the front's face, one view unit per pixel.
+    ZRViewInfo* vi = scene->Info(FakeSceneDocument::Front);
+    vi->SetView(ZRPoint3D(120, -1000, 128), ZRPoint3D(120, 0, 128), ZRPoint3D(0, 0, 1), -5000,
+                5000);
+    const ZRPoint2D centre = vi->XFormPointWorld2View(ZRPoint3D(120, 0, 128));
+    vi->SetViewArea(ZRRect(centre.x - 128, centre.y - 128, centre.x + 128, centre.y + 128), false);
+    vi->InitGLViewport();
+    vi->InitGLProjectionMatrix(0.0);
+    vi->InitGLViewMatrix();
+    glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    plain->Show(vi);
+    // The pixel of a world point in the middle of the face's width.
+    const auto grey = [&](double z)
+    {
+        const ZRPoint2D v = vi->XFormPointWorld2View(ZRPoint3D(100, 30, z));
+        unsigned char rgba[4];
+        glReadPixels(int(v.x - vi->GetViewArea().min.x), int(v.y - vi->GetViewArea().min.y), 1, 1,
+                     GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return int(rgba[1]);
+    };
+    EXPECT_EQ(grey(110), 128);
+    EXPECT_NEAR(grey(30), 128 * 0.9, 1.5);
+    EXPECT_NEAR(grey(200), 128 * 0.9, 1.5);
+}
 } // namespace
