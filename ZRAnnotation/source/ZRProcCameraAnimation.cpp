@@ -189,6 +189,8 @@ void ZRProcCameraAnimation::UpdateControls()
 
 void ZRProcCameraAnimation::RenderFrame()
 {
+    if (!m_pWorkSpace)
+        return;
     const int n = m_nCameraCount;
     if (m_bCurvesOutdated)
     {

@@ -241,6 +241,17 @@ TEST_F(ProcCameraAnimationTest, NotificationsEndTheRunningTool)
     }
 }
 
+TEST_F(ProcCameraAnimationTest, WithoutWorkSpaceNothingPlaysAndNothingBreaks)
+{
+    ZRProcCameraAnimation tool(nullptr, false);
+    tool.BeginPlayback();
+    EXPECT_EQ(tool.CameraCount(), 0);
+    tool.SetPlaying(true);
+    tool.OnTimer();
+    tool.EndPlayback();
+    EXPECT_EQ(tool.PlaybackCamera(), nullptr);
+}
+
 TEST_F(ProcCameraAnimationTest, MenuCommandsDuringTheFlight)
 {
     ZRProcCameraAnimation tool(Ws(), false);
