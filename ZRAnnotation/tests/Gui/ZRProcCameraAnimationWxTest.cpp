@@ -1,9 +1,11 @@
 // Scope: the camera route playback with its control bar under Xvfb: the play and pause
-// button's text while playing and paused, the slider showing and setting the speed, and the
-// export from the bar storing the speed and asking the main frame.
+// button's text while playing and paused, the slider showing and setting the speed, the bar's
+// timer driving the flight until paused, and the export from the bar storing the speed and
+// asking the main frame.
 #include "FakeSceneDocument.h"
 
 #include "CString.h"
+#include "MsgApi.h"
 #include "RegistryInfo.h"
 #include "WxTestEnvironment.h"
 #include "ZRBaseFrameWnd.h"
@@ -66,6 +68,13 @@ protected:
         SceneTest::TearDown();
     }
 
+    // Dispatches what waits in the thread's queue, as the tool loop does (timer ticks).
+    static void PumpMessages()
+    {
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessage(&msg);
+    }
     std::string Text(int id) const
     {
         CString text;
@@ -94,6 +103,31 @@ TEST_F(ProcCameraAnimationWxTest, PlayPauseButtonNamesWhatItWillDo)
               Resource(ZRProcCameraAnimation::PlayText));
     EXPECT_NE(Resource(ZRProcCameraAnimation::PlayText),
               Resource(ZRProcCameraAnimation::PauseText));
+}
+
+TEST_F(ProcCameraAnimationWxTest, InitializeShowsTheSpeedAndStartsPlaying)
+{
+    tool->SetSpeed(35);
+    tool->Initialize();
+    int shown = -1;
+    ASSERT_TRUE(tool->GetValues(ZRProcCameraAnimation::SpeedSlider, &shown, PROC_INT));
+    EXPECT_EQ(shown, 35);
+    EXPECT_TRUE(tool->IsPlaying());
+    EXPECT_EQ(Text(ZRProcCameraAnimation::PlayPauseButton),
+              Resource(ZRProcCameraAnimation::PauseText));
+    // The bar's one-shot timer, armed again after each tick, drives the flight.
+    EXPECT_TRUE(zr::test::WaitFor(
+        [&]
+        {
+            PumpMessages();
+            return tool->Parameter() >= 3 * tool->Step();
+        }));
+    // Paused, it ticks no more.
+    tool->OnEventNotify(ZREventNotify(ZRProcCameraAnimation::PlayPauseButton, 0));
+    const double t = tool->Parameter();
+    zr::test::Settle(50);
+    PumpMessages();
+    EXPECT_DOUBLE_EQ(tool->Parameter(), t);
 }
 
 TEST_F(ProcCameraAnimationWxTest, SliderSetsTheSpeed)
