@@ -1,7 +1,7 @@
 // Scope: the automatic hiding of the axonometric view: which walls face away from the viewer
 // (the 85-degree limit, insert conditions, round, thin and sloped walls), the fronts that give
-// a wall its room side and the objects hidden with it, floors and ceilings, and the setting
-// that switches it all off.
+// a wall its room side and the objects hidden with it (also turned), floors and ceilings, and
+// the setting that switches it all off.
 #include "FakeFloor.h"
 #include "FakeSceneDocument.h"
 #include "FakeWall.h"
@@ -211,6 +211,34 @@ TEST_F(WallForAutoHideTest, FrontOnTheWallGivesItsRoomSideAndHidesWhatStandsInIt
     for (ZRObject* object : {static_cast<ZRObject*>(wall), static_cast<ZRObject*>(cabinet),
                              static_cast<ZRObject*>(window)})
         EXPECT_FALSE(Hidden(object));
+}
+
+TEST_F(WallForAutoHideTest, TurnedWallAndFrontHideWhatStandsBeforeThem)
+{
+    // A front turned by 90 degrees whose base line runs along x = 300, and a wall on it.
+    new ZRFrontObject(Ws(), ZRPoint3D(500, 100, 0), ZRPoint2D(300, 200), ZRAngle(GMath::Pi / 2),
+                      "Turned");
+    auto* wall = Shown(new FakeWall(Model(), 320, 20, 300));
+    wall->insertCondition = 0;
+    wall->SetTransform(ZRModmat(ZRPoint4D(0, 1, 0, 0), ZRPoint4D(-1, 0, 0, 0),
+                                ZRPoint4D(0, 0, 1, 0), ZRPoint4D(310, 90, 0, 1)),
+                       true);
+    auto* cabinet =
+        Shown(new BoxObject(Model(), ZRCube(ZRPoint3D(400, 200, 0), ZRPoint3D(450, 260, 100))));
+    auto* away =
+        Shown(new BoxObject(Model(), ZRCube(ZRPoint3D(600, 200, 0), ZRPoint3D(650, 260, 100))));
+
+    ZRWallForAutoHide record;
+    ASSERT_TRUE(Ws()->InitializeWallForAutoHide(record, wall));
+    ASSERT_TRUE(record.valid);
+    EXPECT_NEAR(record.roomNormal.x, 1.0, 1e-12);
+    const ZRPoint3D look(std::cos(Rad(30)), 0, -std::sin(Rad(30)));
+    Look(look);
+    EXPECT_TRUE(Hidden(wall));
+    EXPECT_TRUE(Hidden(cabinet));
+    EXPECT_FALSE(Hidden(away));
+    Look(ZRPoint3D(-look.x, 0, look.z));
+    EXPECT_FALSE(Hidden(cabinet));
 }
 
 TEST_F(WallForAutoHideTest, FrontsOnBothSidesLeaveTheWallAlone)
