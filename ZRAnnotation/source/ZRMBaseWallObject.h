@@ -81,6 +81,9 @@ public:
     virtual ZRObject* CreateToolObject(ZRMHoleObject* hole, bool);
     // The base: ZRObject::Extents with the same argument.
     virtual const ZRCube& WallExtents(bool cached);
+    // The wall's reference points in its own frame, two sets on its two faces; callers give
+    // room for eight points per set (the automatic hiding reads the first of the first set and
+    // the first two of the second).
     virtual bool GetPLoc(ZRPoint3D* const first, ZRPoint3D* const second);
     virtual int GetInsertCondition();
     virtual void LocalSave(ZRPropertyColl& coll);

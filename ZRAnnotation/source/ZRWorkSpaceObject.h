@@ -11,16 +11,23 @@
 #include <string>
 #include <vector>
 
+class ZRAngle;
 class ZRBaseDocument;
+class ZRBaseSelFactory;
 class ZRBaseView;
 class ZRCameraObject;
 class ZRDisplayInterface;
 class ZRFastList;
 class ZRFrontObject;
+class ZRLine3D;
+class ZRMBaseWallObject;
 class ZRPlane;
+class ZRPoint2D;
 class ZRPoint4D;
+class ZRRect;
 class ZRViewInfo;
 class ZRWorkSpaceNode;
+struct ZRWallForAutoHide;
 
 // The box spans the object's local (0, 0, 0) to the work size; its bottom lies at the
 // location's z. The work space owns the annotations of its lists ("FrontAnnotation" and
@@ -88,6 +95,9 @@ public:
     ZRBaseView* SideView() const { return m_pSideView; }
     bool IsSideView(ZRBaseView* view) const { return view == m_pSideView; }
     bool IsSideView(ZRViewInfo* view) const;
+    // The view of InitViews whose view state is info (for callers that hold the state, such as
+    // the document's work-space rectangle), or null.
+    ZRBaseView* ViewOf(const ZRViewInfo* info) const;
     int32_t PlanViewID() const { return m_nPlanViewID; }
     int32_t AxonoViewID() const { return m_nAxonoViewID; }
     bool IsClipping() const { return m_bClipping; }
@@ -122,6 +132,49 @@ public:
     // The six planes of the box, normals inwards (a section front sets top and bottom).
     void CreateClipPlanes(ZRPlane planes[6], ZRPoint4D equations[6], double bottomOffset,
                           const ZRFrontObject* front) const;
+
+    // --- View operations. A view argument is compared by identity with the views of
+    // InitViews (null included): the front and side views take their planes, lines and
+    // rectangle from the active front, every other view from the box. Those that need the
+    // active front answer false and leave their output unchanged without one.
+    // The front view: the active front's distance (0 without one); the side view 0; any other
+    // view the work space's own.
+    double CPlaneDist(ZRBaseView* view) const;
+    // The front view: the active front's; else the own distance, and the construction plane
+    // of the plan, perspective and axonometric views.
+    void SetCPlaneDist(ZRBaseView* view, double distance);
+    bool GetBasePlane(ZRPlane& plane, ZRBaseView* view) const;
+    bool GetFarPlane(ZRPlane& plane, ZRBaseView* view) const;
+    // Other views: the bottom edge along the back of the box, from right to left.
+    bool GetBaseLine(ZRLine3D& line, ZRBaseView* view) const;
+    bool GetCPlaneLine(ZRLine3D& line, ZRBaseView* view) const;
+    bool GetOrigin(ZRBaseView* view, ZRPoint2D& origin) const;
+    // Other views: the box in that view's coordinates (the plan view's for a view without
+    // state) when clipping is on or force is set, else the unbounded rectangle.
+    bool GetViewRect(ZRRect& rect, ZRBaseView* view, bool force) const;
+    // Rectangle selection over the default display layer of what lies in the box (with
+    // clipping off, of every object) in that view, the plan view for any view but the front
+    // and side views; the number of accepted hits.
+    int SelectAll(ZRBaseView* view, ZRBaseSelFactory* factory);
+    void SetGridParameter(const ZRPoint2D& origin, double spacing, const ZRAngle& angle);
+    // Angles in degrees, NaN for the class-wide defaults; sets the axonometric view and hides
+    // what stands between it and the room.
+    void SetAxonoView(double xAngle, double zAngle, const ZRPoint3D& centre);
+    // Sets up the views from the box: ids, grid, construction plane and clip planes; with
+    // full also looks at the box and zooms onto it. Nothing without the document, the plan,
+    // axonometric and perspective views or the model.
+    void Update(bool full) override;
+
+    // --- Automatic hiding in the axonometric view
+    // Fades out the walls (with what stands in front of them), floors and ceilings between
+    // the axonometric viewer and the room, and fades in all else; nothing while the display
+    // setting is off or without an axonometric view.
+    void UpdateBacksideVisibility(double fadeIn, double fadeOut);
+    // False when the wall gets no record (round, no thickness, no reference points).
+    bool InitializeWallForAutoHide(ZRWallForAutoHide& record, ZRMBaseWallObject* wall) const;
+    static bool IsObjectToHide(ZRObject* object, const ZRWallForAutoHide& record);
+    // Floors seen from below and ceilings seen from above (objects of class "ZRMFloorObject").
+    static bool IsCeilingToHide(ZRObject* object, const ZRPoint3D& lookDirection);
 
     // --- Annotations (list names "FrontAnnotation", "CameraAnnotation")
     // Inserts at the front of the list (made on first use); an annotation linked in a list
@@ -173,6 +226,10 @@ private:
     void DeleteAllAnnotations();
     // A front and a camera for lists that came empty from a file.
     void EnsureActiveFrontAndCamera();
+    // The active front when view is the front or side view, else null; isFrontView tells
+    // which kind of view it is.
+    ZRFrontObject* FrontFor(ZRBaseView* view, bool& isFrontView) const;
+    ZRModmat CPlaneMatrix() const;
 
     ZRPoint3D m_cWorkSize;
     double m_dCPlaneDist = 0.0;
