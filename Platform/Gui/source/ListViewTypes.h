@@ -25,6 +25,9 @@
 #define VK_ADD 0x6B
 
 // List-view messages.
+// Turns the drawing of a window off (wParam FALSE) and on again.
+#define WM_SETREDRAW 0x000B
+
 #define LVM_FIRST 0x1000
 #define LVM_GETBKCOLOR (LVM_FIRST + 0)
 #define LVM_SETBKCOLOR (LVM_FIRST + 1)
@@ -148,6 +151,7 @@
 #define LVCFMT_JUSTIFYMASK 0x0003
 #define LVCFMT_IMAGE 0x0800
 #define LVSCW_AUTOSIZE (-1)
+#define LVSCW_AUTOSIZE_USEHEADER (-2)
 
 // Searches, hit tests, item rectangles and next-item flags.
 #define LVFI_PARAM 0x0001u

@@ -1051,7 +1051,7 @@ void ZRListBase::BuildHeaderMenu(CMenu& menu) const
         if (!column->bHideable)
             flags |= MF_GRAYED;
         const char* text = column->pSaved->pszText != nullptr ? column->pSaved->pszText : "";
-        menu.AppendMenu(flags, static_cast<UINT_PTR>(c), text);
+        menu.AppendMenu(flags, static_cast<UINT_PTR>(HEADER_MENU_FIRST_ID + c), text);
     }
 }
 
@@ -1080,11 +1080,12 @@ void ZRListBase::OnContextMenu(CWnd* pWnd, POINT point)
 
 BOOL ZRListBase::OnCommand(WPARAM wParam, LPARAM)
 {
-    if (HIWORD(wParam) != 0)
+    const UINT id = LOWORD(wParam);
+    if (HIWORD(wParam) != 0 || id < HEADER_MENU_FIRST_ID || id > HEADER_MENU_LAST_ID)
         return FALSE;
-    const int c = LOWORD(wParam);
+    const int c = static_cast<int>(id - HEADER_MENU_FIRST_ID);
     if (c >= GetColumnCount())
-        throw CInvalidArgException();
+        return FALSE;
     ShowColumn(c, !m_columns[c]->bVisible);
     return TRUE;
 }
