@@ -137,6 +137,51 @@ TEST_F(ZRListCtrlExTest, SortsNumbersAscendingAndDescendingWithWholeRows)
     EXPECT_EQ(CountedInfo::alive, 0);
 }
 
+TEST_F(ZRListCtrlExTest, SortInGroupViewKeepsGroupsAndSortsWithinThem)
+{
+    RecordingList list;
+    ZRListDisplayInfo info("A:50:1:0;B:50:1:1;");
+    info.SetSortColumn(0, 1);
+    list.SetHeader(&info);
+    const std::vector<std::string> texts = {"d", "c", "b", "a", "e"};
+    const int groups[] = {1, 2, 1, 2, 1};
+    Fill(list, 0, texts);
+    for (int i = 0; i < 5; ++i)
+    {
+        LVITEM item{};
+        item.mask = LVIF_GROUPID;
+        item.iItem = i;
+        item.iGroupId = groups[i];
+        list.WindowProc(LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&item));
+        ZRListCursor(i, &list).SetText(1, ("r" + std::to_string(i)).c_str());
+    }
+    ZRListCursor(0, &list).Select(TRUE);
+    list.WindowProc(LVM_ENABLEGROUPVIEW, TRUE, 0);
+    ASSERT_EQ(list.Sort(), 1);
+    EXPECT_TRUE(list.IsGroupViewEnabled());
+    std::vector<std::string> group1;
+    std::vector<std::string> group2;
+    for (int i = 0; i < 5; ++i)
+    {
+        LVITEM item{};
+        item.mask = LVIF_GROUPID;
+        item.iItem = i;
+        ASSERT_TRUE(list.WindowProc(LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item)));
+        const std::string text = list.GetSubItemText(i, 0).GetString();
+        const int original = RecordId(list, i);
+        // Group, second cell and record still belong to the row's text.
+        EXPECT_EQ(item.iGroupId, groups[original]) << text;
+        EXPECT_EQ(texts[original], text);
+        EXPECT_EQ(list.GetSubItemText(i, 1), ("r" + std::to_string(original)).c_str());
+        (item.iGroupId == 1 ? group1 : group2).push_back(text);
+    }
+    EXPECT_EQ(group1, (std::vector<std::string>{"b", "d", "e"}));
+    EXPECT_EQ(group2, (std::vector<std::string>{"a", "c"}));
+    EXPECT_TRUE(ZRListCursor(3, &list).IsSelected());
+    EXPECT_EQ(CountedInfo::alive, 5);
+    list.DeleteAllItems();
+}
+
 TEST_F(ZRListCtrlExTest, RefusedSortsMoveNothing)
 {
     RecordingList list;

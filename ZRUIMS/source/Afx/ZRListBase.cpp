@@ -712,10 +712,11 @@ LRESULT ZRListBase::OnSetItem(WPARAM, LPARAM lParam)
         if (physical.mask != 0 && !Default(LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&physical)))
             return 0;
     }
-    else if (requested->mask & LVIF_STATE)
+    else if (requested->mask & (LVIF_STATE | LVIF_GROUPID))
     {
         LVITEM state{};
-        state.mask = LVIF_STATE;
+        state.mask = requested->mask & (LVIF_STATE | LVIF_GROUPID);
+        state.iGroupId = requested->iGroupId;
         state.iItem = requested->iItem;
         state.state = requested->state;
         state.stateMask = requested->stateMask;
@@ -784,11 +785,13 @@ LRESULT ZRListBase::OnGetItem(WPARAM, LPARAM lParam)
     }
 
     LVITEM first{};
-    first.mask = LVIF_PARAM | (item->mask & LVIF_STATE);
+    first.mask = LVIF_PARAM | (item->mask & (LVIF_STATE | LVIF_GROUPID));
     first.iItem = item->iItem;
     first.stateMask = item->stateMask;
     if (!Default(LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&first)))
         return 0;
+    if (item->mask & LVIF_GROUPID)
+        item->iGroupId = first.iGroupId;
     const ROW_DATA* row = reinterpret_cast<const ROW_DATA*>(first.lParam);
     const LVITEM* cell =
         row != nullptr && c < static_cast<int>(row->cells.size()) ? row->cells[c] : nullptr;

@@ -77,7 +77,7 @@ LRESULT ZRListCtrlEx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         const BOOL handled = HandleListMessage(message, wParam, lParam, &result);
         const int sorted = GetSortColumn();
         if (sorted != 0)
-            SortTextItems(std::abs(sorted) - 1, sorted > 0 ? 1 : 0, 0, -1);
+            SortKeepingGroups(std::abs(sorted) - 1, sorted > 0 ? 1 : 0);
         SaveHeader();
         return handled ? result : 0;
     }
@@ -255,7 +255,7 @@ void ZRListCtrlEx::SwapRows(int row1, int row2)
     const int rows[2] = {row1, row2};
     for (int i = 0; i < 2; ++i)
     {
-        items[i].mask = LVIF_IMAGE | LVIF_PARAM | LVIF_STATE;
+        items[i].mask = LVIF_IMAGE | LVIF_PARAM | LVIF_STATE | LVIF_GROUPID;
         items[i].iItem = rows[i];
         items[i].stateMask = kSwappedStates;
         Send(LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&items[i]));
@@ -316,9 +316,63 @@ int ZRListCtrlEx::Sort()
     if (m_pDisplayInfo == nullptr)
         return 0;
     SetRedraw(0);
-    SortTextItems(m_pDisplayInfo->GetSortColumn(), m_pDisplayInfo->GetAscending(), 0, -1);
+    SortKeepingGroups(m_pDisplayInfo->GetSortColumn(), m_pDisplayInfo->GetAscending());
     SetRedraw(1);
     return 1;
+}
+
+void ZRListCtrlEx::SortKeepingGroups(int column, int ascending)
+{
+    const BOOL grouped = IsGroupViewEnabled();
+    if (grouped)
+        Send(LVM_ENABLEGROUPVIEW, FALSE);
+    SortTextItems(column, ascending, 0, -1);
+    if (grouped)
+        ResortGroupedList();
+}
+
+void ZRListCtrlEx::ResortGroupedList()
+{
+    struct Row
+    {
+        LVITEM item{};
+        std::vector<CString> texts;
+    };
+    std::vector<Row> rows(static_cast<std::size_t>(GetItemCount()));
+    for (int i = 0; i < GetItemCount(); ++i)
+    {
+        Row& row = rows[static_cast<std::size_t>(i)];
+        row.item.mask = LVIF_IMAGE | LVIF_PARAM | LVIF_STATE | LVIF_GROUPID;
+        row.item.iItem = i;
+        row.item.stateMask = kSwappedStates;
+        Send(LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&row.item));
+        for (int c = 0; c < GetColumnCount(); ++c)
+            row.texts.push_back(GetSubItemText(i, c));
+    }
+    // The records stay: only the rows go.
+    Send(LVM_DELETEALLITEMS);
+    Send(LVM_ENABLEGROUPVIEW, TRUE);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        Row& row = rows[i];
+        row.item.mask |= LVIF_TEXT;
+        row.item.iItem = static_cast<int>(i);
+        row.item.iSubItem = 0;
+        row.item.pszText = const_cast<char*>(row.texts.empty() ? "" : row.texts[0].GetString());
+        const int at =
+            static_cast<int>(Send(LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&row.item)));
+        if (at < 0)
+            continue;
+        // Insertion leaves selection and focus out; they follow here.
+        Send(LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&row.item));
+        for (std::size_t c = 1; c < row.texts.size(); ++c)
+        {
+            LVITEM cell{};
+            cell.iSubItem = static_cast<int>(c);
+            cell.pszText = const_cast<char*>(row.texts[c].GetString());
+            Send(LVM_SETITEMTEXT, at, reinterpret_cast<LPARAM>(&cell));
+        }
+    }
 }
 
 // --- rows ------------------------------------------------------------------------------------

@@ -105,7 +105,15 @@ public:
     int GetItemCount() const { return ZRListBase::GetItemCount(); }
     BOOL IsReportView() const { return (GetStyle() & LVS_TYPEMASK) == LVS_REPORT; }
 
+    BOOL IsGroupViewEnabled() { return Send(LVM_ISGROUPVIEWENABLED) != 0; }
+
 protected:
+    // Reads every row (texts of all columns, image, record, state, group), deletes the rows
+    // (not their records), turns group view on and inserts the rows again in the same order,
+    // so that each group lists its members in the sorted order.
+    void ResortGroupedList();
+    // Sorts with group view off and then regroups the rows when it was on.
+    void SortKeepingGroups(int column, int ascending);
     // A message straight to this window's procedure (the engine first).
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     void SwapRows(int row1, int row2);

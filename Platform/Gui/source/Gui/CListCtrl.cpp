@@ -43,6 +43,7 @@ struct CListCtrl::Data
     {
         LPARAM lParam = 0;
         UINT state = 0;
+        int groupId = I_GROUPIDNONE;
         std::vector<Cell> cells;
     };
 
@@ -52,6 +53,8 @@ struct CListCtrl::Data
     std::vector<Item> items;
     COLORREF bkColor = 0xFFFFFF;
     DWORD exStyle = 0;
+    // Group view: items keep their group ids; the rows are shown in index order.
+    bool groupView = false;
     HIMAGELIST imageLists[3] = {};
     wxDataViewCtrl* ctrl = nullptr;
     zr::listview::ListModel* model = nullptr;
@@ -476,6 +479,15 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     const int count = static_cast<int>(data.items.size());
     switch (message)
     {
+    case LVM_ENABLEGROUPVIEW:
+    {
+        // 1 when the setting changed, 0 when it was so already.
+        const bool before = data.groupView;
+        data.groupView = wParam != 0;
+        return before != data.groupView ? 1 : 0;
+    }
+    case LVM_ISGROUPVIEWENABLED:
+        return data.groupView ? 1 : 0;
     case WM_SETREDRAW:
         // Drawing off freezes the toolkit control once; drawing on thaws it.
         if (data.ctrl != nullptr)
@@ -704,6 +716,8 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         Data::Item item;
         item.cells.resize(data.columns.size());
         item.lParam = (lv->mask & LVIF_PARAM) ? lv->lParam : 0;
+        if (lv->mask & LVIF_GROUPID)
+            item.groupId = lv->iGroupId;
         if (lv->mask & LVIF_STATE)
             item.state = lv->state & lv->stateMask & ~(LVIS_SELECTED | LVIS_FOCUSED);
         if ((data.exStyle & LVS_EX_CHECKBOXES) && !(item.state & LVIS_STATEIMAGEMASK))
@@ -744,6 +758,8 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             cell.image = lv->iImage;
         if (lv->mask & LVIF_PARAM)
             item.lParam = lv->lParam;
+        if (lv->mask & LVIF_GROUPID)
+            item.groupId = lv->iGroupId;
         if (lv->mask & LVIF_STATE)
             SetState(data, lv->iItem, lv->state, lv->stateMask);
         else if (data.model != nullptr)
@@ -774,6 +790,8 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             lv->iImage = cell.image;
         if (lv->mask & LVIF_INDENT)
             lv->iIndent = 0;
+        if (lv->mask & LVIF_GROUPID)
+            lv->iGroupId = item.groupId;
         if ((lv->mask & LVIF_TEXT) && lv->pszText != nullptr && lv->cchTextMax > 0)
         {
             lv->pszText[0] = '\0';
