@@ -330,7 +330,13 @@ TEST_F(ZRListCtrlExTest, HeaderFromDescriptionAndClicksSaved)
     ZRListDisplayInfo reread;
     reread.Init("Name:0:1:0;Size:80:1:1;Note:60:0:2;", "1", -1, 1);
     ASSERT_TRUE(reread.ReadDisplayInfo("Objects"));
+    // The description hides the column, the stored layout shows it: restoring shows it
+    // without writing a half-restored layout back.
+    reread.SetShow(0, 2);
+    const std::string storedLayout = Stored(kKey, "HeaderInfo");
     again.SetHeader(&reread);
+    EXPECT_EQ(Stored(kKey, "HeaderInfo"), storedLayout);
+    EXPECT_EQ(reread.GetShow(2), 0);
     EXPECT_EQ(again.GetSortColumn(), -1);
     EXPECT_TRUE(again.IsColumnVisible(2));
     EXPECT_EQ(again.WindowProc(LVM_GETCOLUMNWIDTH, 1, 0), 120);

@@ -136,7 +136,11 @@ void ZRListCtrlEx::SetHeader(ZRListDisplayInfo* info)
     EnableSortIcon(1);
     ColorSortColumn(IsReportView() ? 1 : 0);
     if (IsReportView())
+    {
+        m_bBuildingHeader = true;
         RestoreState(m_strBaseKey.GetString(), HeaderName().GetString(), "HeaderInfo");
+        m_bBuildingHeader = false;
+    }
 }
 
 void ZRListCtrlEx::SaveHeader()
@@ -544,5 +548,6 @@ void ZRListCtrlEx::SetRedraw(int redraw)
 void ZRListCtrlEx::ShowColumn(int column, int show)
 {
     ZRListBase::ShowColumn(column, show);
-    SaveHeader();
+    if (!m_bBuildingHeader)
+        SaveHeader();
 }

@@ -127,4 +127,7 @@ protected:
     ZRListDisplayInfo* m_pDisplayInfo = nullptr;
     ZRString m_strBaseKey;
     bool m_bAutoDeleteItems = true;
+    // While SetHeader builds the header: columns shown or hidden then are not saved, so the
+    // stored layout is not overwritten half restored.
+    bool m_bBuildingHeader = false;
 };
