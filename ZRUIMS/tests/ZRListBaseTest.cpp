@@ -190,15 +190,24 @@ TEST(ZRListBaseTest, HeaderMenuListsEnabledColumnsAndGreysFixedOnes)
     EXPECT_EQ(entries[1].flags, MF_CHECKED | MF_GRAYED);
     EXPECT_EQ(entries[2].text, "B");
     EXPECT_EQ(entries[2].flags, MF_CHECKED);
-    EXPECT_EQ(entries[2].id, 1u);
+    EXPECT_EQ(entries[2].id, ZRListBase::HEADER_MENU_FIRST_ID + 1);
 
     // Choosing an entry toggles its column.
     list->OnContextMenu(&list->header, at);
     EXPECT_TRUE(list->WasHeaderMenuShown());
-    EXPECT_EQ(list->Send(WM_COMMAND, MAKEWPARAM(3, 0), 0), TRUE);
+    EXPECT_EQ(list->Send(WM_COMMAND, MAKEWPARAM(ZRListBase::HEADER_MENU_FIRST_ID + 3, 0), 0),
+              TRUE);
     EXPECT_TRUE(list->IsColumnVisible(3));
     EXPECT_EQ(list->HeaderTexts(), (std::vector<std::string>{"D", "A", "B"}));
-    EXPECT_THROW(list->OnCommand(MAKEWPARAM(4, 0), 0), CInvalidArgException);
+    // Other menus' commands, small ones that look like column indexes included, and ids of
+    // the range beyond the columns pass the list untouched.
+    for (const UINT id : {0u, 1u, 3u, 4u, 33000u, ZRListBase::HEADER_MENU_FIRST_ID + 4})
+    {
+        EXPECT_FALSE(list->OnCommand(MAKEWPARAM(id, 0), 0)) << id;
+        EXPECT_FALSE(list->Send(WM_COMMAND, MAKEWPARAM(id, 0), 0)) << id;
+    }
+    EXPECT_TRUE(list->IsColumnVisible(1));
+    EXPECT_TRUE(list->IsColumnVisible(3));
 }
 
 TEST(ZRListBaseTest, LayoutImageBytesAndRoundTrip)

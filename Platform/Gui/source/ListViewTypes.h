@@ -25,6 +25,9 @@
 #define VK_ADD 0x6B
 
 // List-view messages.
+// Turns the drawing of a window off (wParam FALSE) and on again.
+#define WM_SETREDRAW 0x000B
+
 #define LVM_FIRST 0x1000
 #define LVM_GETBKCOLOR (LVM_FIRST + 0)
 #define LVM_SETBKCOLOR (LVM_FIRST + 1)
@@ -66,6 +69,8 @@
 #define LVM_SETCOLUMNORDERARRAY (LVM_FIRST + 58)
 #define LVM_GETCOLUMNORDERARRAY (LVM_FIRST + 59)
 #define LVM_GETTOOLTIPS (LVM_FIRST + 78)
+#define LVM_ENABLEGROUPVIEW (LVM_FIRST + 157)
+#define LVM_ISGROUPVIEWENABLED (LVM_FIRST + 175)
 
 // Header messages.
 #define HDM_FIRST 0x1200
@@ -125,6 +130,9 @@
 #define LVIF_PARAM 0x0004u
 #define LVIF_STATE 0x0008u
 #define LVIF_INDENT 0x0010u
+#define LVIF_GROUPID 0x0100u
+// The group id of an item in no group.
+#define I_GROUPIDNONE (-2)
 #define LVIS_FOCUSED 0x0001u
 #define LVIS_SELECTED 0x0002u
 #define LVIS_CUT 0x0004u
@@ -148,6 +156,7 @@
 #define LVCFMT_JUSTIFYMASK 0x0003
 #define LVCFMT_IMAGE 0x0800
 #define LVSCW_AUTOSIZE (-1)
+#define LVSCW_AUTOSIZE_USEHEADER (-2)
 
 // Searches, hit tests, item rectangles and next-item flags.
 #define LVFI_PARAM 0x0001u
@@ -248,6 +257,8 @@ struct LVITEM
     int iImage;
     LPARAM lParam;
     int iIndent;
+    // With LVIF_GROUPID: the group the item is shown in while group view is on.
+    int iGroupId;
 };
 typedef LVITEM* LPLVITEM;
 

@@ -712,10 +712,11 @@ LRESULT ZRListBase::OnSetItem(WPARAM, LPARAM lParam)
         if (physical.mask != 0 && !Default(LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&physical)))
             return 0;
     }
-    else if (requested->mask & LVIF_STATE)
+    else if (requested->mask & (LVIF_STATE | LVIF_GROUPID))
     {
         LVITEM state{};
-        state.mask = LVIF_STATE;
+        state.mask = requested->mask & (LVIF_STATE | LVIF_GROUPID);
+        state.iGroupId = requested->iGroupId;
         state.iItem = requested->iItem;
         state.state = requested->state;
         state.stateMask = requested->stateMask;
@@ -784,11 +785,13 @@ LRESULT ZRListBase::OnGetItem(WPARAM, LPARAM lParam)
     }
 
     LVITEM first{};
-    first.mask = LVIF_PARAM | (item->mask & LVIF_STATE);
+    first.mask = LVIF_PARAM | (item->mask & (LVIF_STATE | LVIF_GROUPID));
     first.iItem = item->iItem;
     first.stateMask = item->stateMask;
     if (!Default(LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&first)))
         return 0;
+    if (item->mask & LVIF_GROUPID)
+        item->iGroupId = first.iGroupId;
     const ROW_DATA* row = reinterpret_cast<const ROW_DATA*>(first.lParam);
     const LVITEM* cell =
         row != nullptr && c < static_cast<int>(row->cells.size()) ? row->cells[c] : nullptr;
@@ -1051,7 +1054,7 @@ void ZRListBase::BuildHeaderMenu(CMenu& menu) const
         if (!column->bHideable)
             flags |= MF_GRAYED;
         const char* text = column->pSaved->pszText != nullptr ? column->pSaved->pszText : "";
-        menu.AppendMenu(flags, static_cast<UINT_PTR>(c), text);
+        menu.AppendMenu(flags, static_cast<UINT_PTR>(HEADER_MENU_FIRST_ID + c), text);
     }
 }
 
@@ -1080,11 +1083,12 @@ void ZRListBase::OnContextMenu(CWnd* pWnd, POINT point)
 
 BOOL ZRListBase::OnCommand(WPARAM wParam, LPARAM)
 {
-    if (HIWORD(wParam) != 0)
+    const UINT id = LOWORD(wParam);
+    if (HIWORD(wParam) != 0 || id < HEADER_MENU_FIRST_ID || id > HEADER_MENU_LAST_ID)
         return FALSE;
-    const int c = LOWORD(wParam);
+    const int c = static_cast<int>(id - HEADER_MENU_FIRST_ID);
     if (c >= GetColumnCount())
-        throw CInvalidArgException();
+        return FALSE;
     ShowColumn(c, !m_columns[c]->bVisible);
     return TRUE;
 }

@@ -115,8 +115,14 @@ public:
     // Whether the physical width of the column holds the text with its margins.
     BOOL IsColumnWidthSufficient(int nColumn, const char* text);
 
-    // The header menu: one entry per enabled column (id = logical index), checked when
-    // visible, greyed when not hideable. Filled into pMenu, which must be empty.
+    // The header menu's commands lie in a range of their own, so that the commands of other
+    // menus pass the list untouched: column c has HEADER_MENU_FIRST_ID + c.
+    static const UINT HEADER_MENU_FIRST_ID = 0xDE00;
+    static const UINT HEADER_MENU_LAST_ID = 0xDEFF;
+
+    // The header menu: one entry per enabled column (id HEADER_MENU_FIRST_ID + logical
+    // index), checked when visible, greyed when not hideable. Filled into pMenu, which must
+    // be empty.
     void BuildHeaderMenu(CMenu& menu) const;
     BOOL WasHeaderMenuShown() const { return m_bHeaderMenuShown; }
 
@@ -160,6 +166,7 @@ public:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // pWnd: the window clicked (the header or the list); point in screen pixels.
     void OnContextMenu(CWnd* pWnd, POINT point);
+    // A header menu command toggles its column (TRUE); any other command is left alone (FALSE).
     BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnHScroll(UINT nSBCode, UINT nPos);

@@ -1057,10 +1057,9 @@ BOOL ZRListBase::HandleListMessage(UINT message, WPARAM wParam, LPARAM lParam, L
         return TRUE;
     case WM_COMMAND:
         // Only the header menu's commands, while it is the menu last shown.
-        if (lParam != 0 || !m_bHeaderMenuShown || HIWORD(wParam) != 0 ||
-            LOWORD(wParam) >= GetColumnCount())
+        if (lParam != 0 || !m_bHeaderMenuShown || !OnCommand(wParam, lParam))
             return FALSE;
-        result = OnCommand(wParam, lParam);
+        result = TRUE;
         return TRUE;
     case WM_ERASEBKGND:
         result = OnEraseBkgnd(reinterpret_cast<CDC*>(wParam));

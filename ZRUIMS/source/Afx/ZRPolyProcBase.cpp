@@ -3,6 +3,7 @@
 #include "ZRPolyProcBase.h"
 
 #include "CString.h"
+#include "CWnd.h"
 #include "GMath.h"
 #include "PolylineElements.h"
 #include "RegistryInfo.h"

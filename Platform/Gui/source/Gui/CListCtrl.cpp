@@ -43,6 +43,7 @@ struct CListCtrl::Data
     {
         LPARAM lParam = 0;
         UINT state = 0;
+        int groupId = I_GROUPIDNONE;
         std::vector<Cell> cells;
     };
 
@@ -52,6 +53,8 @@ struct CListCtrl::Data
     std::vector<Item> items;
     COLORREF bkColor = 0xFFFFFF;
     DWORD exStyle = 0;
+    // Group view: items keep their group ids; the rows are shown in index order.
+    bool groupView = false;
     HIMAGELIST imageLists[3] = {};
     wxDataViewCtrl* ctrl = nullptr;
     zr::listview::ListModel* model = nullptr;
@@ -476,6 +479,25 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     const int count = static_cast<int>(data.items.size());
     switch (message)
     {
+    case LVM_ENABLEGROUPVIEW:
+    {
+        // 1 when the setting changed, 0 when it was so already.
+        const bool before = data.groupView;
+        data.groupView = wParam != 0;
+        return before != data.groupView ? 1 : 0;
+    }
+    case LVM_ISGROUPVIEWENABLED:
+        return data.groupView ? 1 : 0;
+    case WM_SETREDRAW:
+        // Drawing off freezes the toolkit control once; drawing on thaws it.
+        if (data.ctrl != nullptr)
+        {
+            if (wParam == 0 && !data.ctrl->IsFrozen())
+                data.ctrl->Freeze();
+            else if (wParam != 0 && data.ctrl->IsFrozen())
+                data.ctrl->Thaw();
+        }
+        return 0;
     case LVM_GETHEADER:
         return reinterpret_cast<LRESULT>(m_header.GetSafeHwnd());
     case LVM_GETBKCOLOR:
@@ -630,9 +652,20 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam >= data.columns.size())
             return 0;
         int width = static_cast<int>(lParam);
-        if (width < 0)
+        if (width == LVSCW_AUTOSIZE_USEHEADER)
         {
-            // Auto size: the widest shown text of the column with the text margins.
+            // The header's text with the text margins; nothing for an empty header.
+            const std::string& title = data.columns[wParam].text;
+            width = title.empty() ? 0
+                                  : static_cast<int>(DefWindowProc(
+                                        LVM_GETSTRINGWIDTH, 0,
+                                        reinterpret_cast<LPARAM>(title.c_str()))) +
+                                        12;
+        }
+        else if (width < 0)
+        {
+            // Auto size: the widest shown text of the column with the text margins; nothing
+            // for a list without rows.
             width = 0;
             for (int i = 0; i < count; ++i)
                 width = std::max<int>(
@@ -640,7 +673,8 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                     static_cast<int>(DefWindowProc(
                         LVM_GETSTRINGWIDTH, 0,
                         reinterpret_cast<LPARAM>(GetDisplayText(i, int(wParam)).GetString()))));
-            width += 12;
+            if (count > 0)
+                width += 12;
         }
         data.columns[wParam].cx = width;
         if (wxDataViewColumn* column = zr::listview::ColumnOf(data, static_cast<int>(wParam)))
@@ -682,6 +716,8 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         Data::Item item;
         item.cells.resize(data.columns.size());
         item.lParam = (lv->mask & LVIF_PARAM) ? lv->lParam : 0;
+        if (lv->mask & LVIF_GROUPID)
+            item.groupId = lv->iGroupId;
         if (lv->mask & LVIF_STATE)
             item.state = lv->state & lv->stateMask & ~(LVIS_SELECTED | LVIS_FOCUSED);
         if ((data.exStyle & LVS_EX_CHECKBOXES) && !(item.state & LVIS_STATEIMAGEMASK))
@@ -722,6 +758,8 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             cell.image = lv->iImage;
         if (lv->mask & LVIF_PARAM)
             item.lParam = lv->lParam;
+        if (lv->mask & LVIF_GROUPID)
+            item.groupId = lv->iGroupId;
         if (lv->mask & LVIF_STATE)
             SetState(data, lv->iItem, lv->state, lv->stateMask);
         else if (data.model != nullptr)
@@ -752,6 +790,8 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             lv->iImage = cell.image;
         if (lv->mask & LVIF_INDENT)
             lv->iIndent = 0;
+        if (lv->mask & LVIF_GROUPID)
+            lv->iGroupId = item.groupId;
         if ((lv->mask & LVIF_TEXT) && lv->pszText != nullptr && lv->cchTextMax > 0)
         {
             lv->pszText[0] = '\0';
@@ -790,6 +830,57 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return message == LVM_GETITEMTEXT && lv->pszText != nullptr
                    ? static_cast<LRESULT>(std::strlen(lv->pszText))
                    : 1;
+    }
+    case LVM_SETITEMTEXT:
+    {
+        // One cell's text (LPSTR_TEXTCALLBACK: asked for when shown).
+        const LVITEM* lv = reinterpret_cast<const LVITEM*>(lParam);
+        const int row = static_cast<int>(wParam);
+        if (lv == nullptr || row < 0 || row >= count || lv->iSubItem < 0 ||
+            lv->iSubItem >= static_cast<int>(data.columns.size()))
+            return 0;
+        Data::Cell& cell = data.items[row].cells[lv->iSubItem];
+        cell.callback = lv->pszText == LPSTR_TEXTCALLBACK;
+        cell.text = cell.callback || lv->pszText == nullptr ? "" : lv->pszText;
+        if (data.model != nullptr)
+            data.model->RowChanged(static_cast<unsigned int>(row));
+        return 1;
+    }
+    case LVM_FINDITEM:
+    {
+        // By lParam or by label text (whole or, with LVFI_PARTIAL, its start; no regard to
+        // case), after the item wParam; LVFI_WRAP goes on from the top.
+        const LVFINDINFO* find = reinterpret_cast<const LVFINDINFO*>(lParam);
+        if (find == nullptr)
+            return -1;
+        const auto matches = [&](int i)
+        {
+            if (find->flags & LVFI_PARAM)
+                return data.items[i].lParam == find->lParam;
+            if (!(find->flags & (LVFI_STRING | LVFI_PARTIAL)) || find->psz == nullptr ||
+                data.items[i].cells.empty())
+                return false;
+            const CString label(data.items[i].cells[0].text.c_str());
+            if (find->flags & LVFI_PARTIAL)
+                return label.Left(static_cast<int>(std::strlen(find->psz)))
+                           .CompareNoCase(find->psz) == 0;
+            return label.CompareNoCase(find->psz) == 0;
+        };
+        const int start = static_cast<int>(static_cast<INT_PTR>(wParam));
+        for (int i = std::max(start + 1, 0); i < count; ++i)
+        {
+            if (matches(i))
+                return i;
+        }
+        if (find->flags & LVFI_WRAP)
+        {
+            for (int i = 0; i <= start && i < count; ++i)
+            {
+                if (matches(i))
+                    return i;
+            }
+        }
+        return -1;
     }
     case LVM_DELETEITEM:
         if (static_cast<int>(wParam) < 0 || static_cast<int>(wParam) >= count)

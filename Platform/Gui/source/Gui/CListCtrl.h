@@ -25,7 +25,7 @@ public:
 // A list view. DefWindowProc is the control's own behaviour for the LVM_ messages: physical
 // columns with a header order, items with their lParam, state bits and cells (texts given as
 // LPSTR_TEXTCALLBACK are asked for with LVN_GETDISPINFO), extended styles, image lists, item
-// rectangles and hit tests. Notifications (LVN_GETDISPINFO, LVN_COLUMNCLICK, NM_CUSTOMDRAW)
+// rectangles and hit tests; WM_SETREDRAW freezes and thaws the toolkit control. Notifications (LVN_GETDISPINFO, LVN_COLUMNCLICK, NM_CUSTOMDRAW)
 // go first to the control's own WindowProc as WM_REFLECT_BASE + WM_NOTIFY (wParam points at the
 // answer; a result of 0 means not handled) and then to the parent as WM_NOTIFY; header
 // notifications (HDN_ENDDRAG) reach the list's WindowProc as WM_NOTIFY. The toolkit control

@@ -1,0 +1,309 @@
+// CListCtrlEx: rows with records, the case-insensitive sort, column widths, row tips and rows
+// inserted from containers.
+#include "CListCtrlEx.h"
+
+#include "CItemInfo.h"
+#include "CListCursorContainer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+IMPLEMENT_DYNCREATE(CListCtrlEx, CListCtrl)
+
+namespace
+{
+constexpr UINT kAllRowStates = 0xFFFFu;
+}
+
+LRESULT CListCtrlEx::Send(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return WindowProc(message, wParam, lParam);
+}
+
+CListCursor CListCtrlEx::Insert(int index, const char* text, int image, CItemInfo* info)
+{
+    LVITEM item{};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = index;
+    item.pszText = const_cast<char*>(text != nullptr ? text : "");
+    item.lParam = reinterpret_cast<LPARAM>(info);
+    if (image != -1)
+    {
+        item.mask |= LVIF_IMAGE;
+        item.iImage = image;
+    }
+    const int at = static_cast<int>(Send(LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item)));
+    return CListCursor(at < 0 ? -1 : at, this);
+}
+
+CListCursor CListCtrlEx::Add(const char* text, int image, CItemInfo* info)
+{
+    return Insert(GetItemCount(), text, image, info);
+}
+
+CListCursor CListCtrlEx::Insert(int index, const char* text, int image, int id)
+{
+    return Insert(index, text, image, new CItemInfo(id));
+}
+
+CListCursor CListCtrlEx::Add(const char* text, int image, int id)
+{
+    return Insert(GetItemCount(), text, image, id);
+}
+
+CListCursor CListCtrlEx::Insert(int index, CListCursorContainer& container)
+{
+    if (container.m_texts.IsEmpty())
+        return CListCursor(-1, this);
+    CListCursor cursor = Insert(index, container.m_texts[0].GetString(), container.m_nImage,
+                                container.m_pInfo != nullptr ? container.m_pInfo->Copy() : nullptr);
+    if (!cursor.IsValidItem())
+        return cursor;
+    for (int c = 1; c < container.m_texts.GetSize(); ++c)
+        cursor.AddSub(container.m_texts[c].GetString());
+    cursor.SetState(container.m_nState, kAllRowStates);
+    return cursor;
+}
+
+CListCursor CListCtrlEx::Add(CListCursorContainer& container)
+{
+    return Insert(GetItemCount(), container);
+}
+
+CItemInfo* CListCtrlEx::GetItemInfo(int index)
+{
+    LVITEM item{};
+    item.mask = LVIF_PARAM;
+    item.iItem = index;
+    return Send(LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item))
+               ? reinterpret_cast<CItemInfo*>(item.lParam)
+               : nullptr;
+}
+
+CListCursor CListCtrlEx::FindByData(DWORD value)
+{
+    for (int i = 0; i < GetItemCount(); ++i)
+    {
+        const CItemInfo* info = GetItemInfo(i);
+        if (info != nullptr && info->GetDBIndex() == value)
+            return CListCursor(i, this);
+    }
+    return CListCursor();
+}
+
+BOOL CListCtrlEx::DeleteItem(int index)
+{
+    if (index < 0 || index >= GetItemCount())
+        return FALSE;
+    if (m_bAutoDeleteItemInfo)
+    {
+        CItemInfo* info = GetItemInfo(index);
+        LVITEM item{};
+        item.mask = LVIF_PARAM;
+        item.iItem = index;
+        Send(LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&item));
+        delete info;
+    }
+    return static_cast<BOOL>(Send(LVM_DELETEITEM, index));
+}
+
+BOOL CListCtrlEx::DeleteAllItems()
+{
+    for (int count = GetItemCount(); count > 0; --count)
+        DeleteItem(0);
+    return TRUE;
+}
+
+int CListCtrlEx::GetColumnCount()
+{
+    return static_cast<int>(GetHeaderCtrl()->DefWindowProc(HDM_GETITEMCOUNT, 0, 0));
+}
+
+void CListCtrlEx::SwapRows(int row1, int row2)
+{
+    for (int c = 0; c < GetColumnCount(); ++c)
+    {
+        const CString text1 = GetItemText(row1, c);
+        const CString text2 = GetItemText(row2, c);
+        SetItemText(row1, c, text2.GetString());
+        SetItemText(row2, c, text1.GetString());
+    }
+    LVITEM items[2] = {};
+    const int rows[2] = {row1, row2};
+    for (int i = 0; i < 2; ++i)
+    {
+        items[i].mask = LVIF_IMAGE | LVIF_PARAM | LVIF_STATE;
+        items[i].iItem = rows[i];
+        items[i].stateMask = kAllRowStates;
+        Send(LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&items[i]));
+    }
+    std::swap(items[0].iItem, items[1].iItem);
+    for (LVITEM& item : items)
+    {
+        item.stateMask = kAllRowStates;
+        Send(LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&item));
+    }
+}
+
+BOOL CListCtrlEx::SortTextItems(int column, BOOL ascending, int low, int high)
+{
+    if (column < 0 || column >= GetColumnCount())
+        return FALSE;
+    if (high == -1)
+        high = GetItemCount() - 1;
+    if (low < 0 || low >= high || high >= GetItemCount())
+        return FALSE;
+    int lo = low;
+    int hi = high;
+    const CString pivot = GetItemText((low + high) / 2, column);
+    while (lo <= hi)
+    {
+        if (ascending)
+        {
+            while (lo < high && pivot.CompareNoCase(GetItemText(lo, column).GetString()) > 0)
+                ++lo;
+            while (hi > low && pivot.CompareNoCase(GetItemText(hi, column).GetString()) < 0)
+                --hi;
+        }
+        else
+        {
+            while (lo < high && pivot.CompareNoCase(GetItemText(lo, column).GetString()) < 0)
+                ++lo;
+            while (hi > low && pivot.CompareNoCase(GetItemText(hi, column).GetString()) > 0)
+                --hi;
+        }
+        if (lo <= hi)
+        {
+            if (GetItemText(lo, column).CompareNoCase(GetItemText(hi, column).GetString()) != 0)
+                SwapRows(lo, hi);
+            ++lo;
+            --hi;
+        }
+    }
+    if (low < hi)
+        SortTextItems(column, ascending, low, hi);
+    if (lo < high)
+        SortTextItems(column, ascending, lo, high);
+    return TRUE;
+}
+
+void CListCtrlEx::AutoSizeColumns(int column, int width)
+{
+    const DWORD style = GetStyle();
+    m_dwStyle = (style & ~LVS_TYPEMASK) | LVS_REPORT;
+    const int first = column < 0 ? 0 : column;
+    const int last = column < 0 ? GetColumnCount() - 1 : column;
+    for (int c = first; c <= last; ++c)
+    {
+        if (width != 0)
+        {
+            Send(LVM_SETCOLUMNWIDTH, c, width);
+            continue;
+        }
+        Send(LVM_SETCOLUMNWIDTH, c, LVSCW_AUTOSIZE);
+        const int contents = static_cast<int>(Send(LVM_GETCOLUMNWIDTH, c));
+        Send(LVM_SETCOLUMNWIDTH, c, LVSCW_AUTOSIZE_USEHEADER);
+        const int header = static_cast<int>(Send(LVM_GETCOLUMNWIDTH, c));
+        Send(LVM_SETCOLUMNWIDTH, c, std::max({contents, header, 10}));
+    }
+    m_dwStyle = (m_dwStyle & ~LVS_TYPEMASK) | (style & LVS_TYPEMASK);
+}
+
+BOOL CListCtrlEx::GetRowTipText(UINT id, CString& text)
+{
+    text.Empty();
+    if (id == 0 || id > static_cast<UINT>(GetItemCount()))
+        return FALSE;
+    const int row = static_cast<int>(id) - 1;
+    for (int c = 0; c < GetColumnCount(); ++c)
+    {
+        char title[1024] = {};
+        LVCOLUMN lv{};
+        lv.mask = LVCF_TEXT;
+        lv.pszText = title;
+        lv.cchTextMax = static_cast<int>(sizeof(title));
+        Send(LVM_GETCOLUMN, c, reinterpret_cast<LPARAM>(&lv));
+        if (c > 0)
+            text += "\n";
+        text += title;
+        text += ":  ";
+        text += GetItemText(row, c);
+    }
+    return TRUE;
+}
+
+BOOL CListCtrlEx::OnToolTipText(UINT id, NMHDR* pNMHDR, LRESULT* pResult)
+{
+    if (!GetRowTipText(id, m_strTipText))
+        return FALSE;
+    if (pNMHDR != nullptr)
+        reinterpret_cast<NMTTDISPINFO*>(pNMHDR)->lpszText =
+            const_cast<char*>(m_strTipText.GetString());
+    if (pResult != nullptr)
+        *pResult = 0;
+    return TRUE;
+}
+
+POSITION CListCtrlEx::GetFirstPosition()
+{
+    return GetItemCount() > 0 ? reinterpret_cast<POSITION>(std::intptr_t(1)) : nullptr;
+}
+
+CListCursor CListCtrlEx::GetNext(POSITION& pos)
+{
+    const int index = static_cast<int>(reinterpret_cast<std::intptr_t>(pos)) - 1;
+    pos =
+        index + 1 < GetItemCount() ? reinterpret_cast<POSITION>(std::intptr_t(index + 2)) : nullptr;
+    return CListCursor(index, this);
+}
+
+POSITION CListCtrlEx::GetFirstSelectedPosition()
+{
+    const int first = static_cast<int>(Send(LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED));
+    return first >= 0 ? reinterpret_cast<POSITION>(std::intptr_t(first + 1)) : nullptr;
+}
+
+CListCursor CListCtrlEx::GetNextSelected(POSITION& pos)
+{
+    const int index = static_cast<int>(reinterpret_cast<std::intptr_t>(pos)) - 1;
+    const int next = static_cast<int>(Send(LVM_GETNEXTITEM, WPARAM(index), LVNI_SELECTED));
+    pos = next >= 0 ? reinterpret_cast<POSITION>(std::intptr_t(next + 1)) : nullptr;
+    return CListCursor(index, this);
+}
+
+CListCursor CListCtrlEx::GetFirstSelected()
+{
+    return CListCursor(static_cast<int>(Send(LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED)), this);
+}
+
+void CListCtrlEx::SelectAll(BOOL select)
+{
+    LVITEM item{};
+    item.state = select ? LVIS_SELECTED : 0;
+    item.stateMask = LVIS_SELECTED;
+    Send(LVM_SETITEMSTATE, WPARAM(-1), reinterpret_cast<LPARAM>(&item));
+}
+
+void CListCtrlEx::DropHighlightAll(BOOL highlight)
+{
+    LVITEM item{};
+    item.state = highlight ? LVIS_DROPHILITED : 0;
+    item.stateMask = LVIS_DROPHILITED;
+    Send(LVM_SETITEMSTATE, WPARAM(-1), reinterpret_cast<LPARAM>(&item));
+}
+
+int CListCtrlEx::AddColumnEx(const char* text, int column, int width)
+{
+    LVCOLUMN lv{};
+    lv.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
+    lv.fmt = LVCFMT_LEFT;
+    lv.pszText = const_cast<char*>(text != nullptr ? text : "");
+    lv.cx =
+        width != 0
+            ? width
+            : static_cast<int>(Send(LVM_GETSTRINGWIDTH, 0, reinterpret_cast<LPARAM>(lv.pszText))) +
+                  15;
+    lv.iSubItem = column;
+    return static_cast<int>(Send(LVM_INSERTCOLUMN, column, reinterpret_cast<LPARAM>(&lv)));
+}

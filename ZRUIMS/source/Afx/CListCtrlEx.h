@@ -1,0 +1,80 @@
+// CListCtrlEx: the older list control with cursors: rows with their records, a case-insensitive
+// sort by one column, automatic column widths, row tips and rows copied into containers.
+#pragma once
+
+#include "AfxTypes.h"
+#include "CListCtrl.h"
+#include "CListCursor.h"
+#include "CString.h"
+#include "ZRUIMSExport.h"
+
+class CItemInfo;
+class CListCursorContainer;
+
+// Works on the list control directly (physical columns). Every row carries a CItemInfo as its
+// data; with auto-delete on (the default) the control's delete operations delete it.
+class ZRUIMS_API CListCtrlEx : public CListCtrl
+{
+    DECLARE_DYNCREATE(CListCtrlEx)
+
+public:
+    CListCtrlEx() = default;
+    ~CListCtrlEx() override = default;
+
+    CListCursor Add(const char* text, int image, int id);
+    CListCursor Insert(int index, const char* text, int image, int id);
+    // The control takes the record over.
+    CListCursor Add(const char* text, int image, CItemInfo* info);
+    CListCursor Insert(int index, const char* text, int image, CItemInfo* info);
+    // A row made from a container (its record copied; the container keeps its own). A
+    // container without texts inserts nothing and gives a cursor on row -1.
+    CListCursor Add(CListCursorContainer& container);
+    CListCursor Insert(int index, CListCursorContainer& container);
+
+    // The first row whose record has that database index; (0, -1, null) when none.
+    CListCursor FindByData(DWORD value);
+    CItemInfo* GetItemInfo(int index);
+    BOOL DeleteItem(int index);
+    // Deletes row 0 as many times as there were rows; 1.
+    BOOL DeleteAllItems();
+    void SetAutoDeleteItemInfo(bool autoDelete) { m_bAutoDeleteItemInfo = autoDelete; }
+    bool GetAutoDeleteItemInfo() const { return m_bAutoDeleteItemInfo; }
+
+    // Quicksort of rows low..high (-1: the last row) by one column's text without regard to
+    // case; rows whose texts differ only in case are never exchanged. FALSE for a column not
+    // below the column count or low not below high.
+    BOOL SortTextItems(int column, BOOL ascending, int low = 0, int high = -1);
+    // The header's column count.
+    int GetColumnCount();
+    // A width other than 0 is set as given; 0 sizes to the larger of contents and header, at
+    // least 10 pixels. A negative column means every column.
+    void AutoSizeColumns(int column = -1, int width = 0);
+
+    // The tip of a row asked for with id row + 1: each column's title, ":  " and the row's
+    // text, one column a line. FALSE (no text) for id 0 or an id beyond the rows.
+    BOOL GetRowTipText(UINT id, CString& text);
+    // The need-text notification of the tip window (8-bit texts): the text goes into the
+    // control's buffer and the notification points at it.
+    BOOL OnToolTipText(UINT id, NMHDR* pNMHDR, LRESULT* pResult);
+    int GetMaxTipWidth() const { return m_nMaxTipWidth; }
+
+    // Positions are row index + 1, null after the last row.
+    POSITION GetFirstPosition();
+    CListCursor GetNext(POSITION& pos);
+    POSITION GetFirstSelectedPosition();
+    CListCursor GetNextSelected(POSITION& pos);
+    CListCursor GetFirstSelected();
+    void SelectAll(BOOL select);
+    void DropHighlightAll(BOOL highlight);
+    int AddColumnEx(const char* text, int column, int width = 0);
+
+    // A message straight to this window's procedure.
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+protected:
+    void SwapRows(int row1, int row2);
+
+    CString m_strTipText;
+    int m_nMaxTipWidth = 800;
+    bool m_bAutoDeleteItemInfo = true;
+};
