@@ -5,10 +5,9 @@
 
 #include "ImageFilters.h"
 #include "SampleStore.h"
+#include "StyledGLObjects.h"
 #include "ZRBaseNode.h"
 #include "ZRDisplayInterface.h"
-#include "ZRGLGarbageCollector.h"
-#include "ZRGLSharedContext.h"
 #include "GMath.h"
 #include "ZRNodeList.h"
 #include "ZRRandom.h"
@@ -36,68 +35,6 @@ constexpr GLint kCompositionFormats[ZRArtisticEnumerator::kCompositionTargetCoun
     GL_RGBA16F,
 };
 
-// Deletes the object at once while a context is current; queues it for the next view's
-// context while the shared context lives without being current; forgets it when the context
-// is gone, having taken its objects along.
-void ReleaseTexture(unsigned& texture)
-{
-    if (texture == 0)
-        return;
-    if (ZRViewInfo::s_hCurrentRC != nullptr)
-        glDeleteTextures(1, &texture);
-    else if (zrgl::SharedContext::Exists())
-        ZRGLAddTextureToGarbageCollector(texture);
-    texture = 0;
-}
-
-void ReleaseList(unsigned& list)
-{
-    if (list == 0)
-        return;
-    if (ZRViewInfo::s_hCurrentRC != nullptr)
-        glDeleteLists(list, 1);
-    else if (zrgl::SharedContext::Exists())
-        ZRGLAddListToGarbageCollector(list);
-    list = 0;
-}
-
-// An RGBA float texture of the values, nearest filtering, repeated.
-unsigned FloatTexture(int width, int height, const std::vector<float>& rgba)
-{
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, width, height, 0, GL_RGBA, GL_FLOAT, rgba.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
-    return texture;
-}
-
-// An empty list, or one of the batches as triangles of components-float vertices.
-void CompileTriangleList(unsigned list, const std::vector<std::vector<float>>& batches,
-                         int components)
-{
-    if (list == 0)
-        return;
-    glNewList(list, GL_COMPILE);
-    for (const std::vector<float>& batch : batches)
-    {
-        glBegin(GL_TRIANGLES);
-        for (size_t i = 0; i + components <= batch.size(); i += components)
-        {
-            if (components == 4)
-                glVertex4fv(&batch[i]);
-            else
-                glVertex3fv(&batch[i]);
-        }
-        glEnd();
-    }
-    glEndList();
-}
-
 } // namespace
 
 void ZRArtisticEnumerator::Initialize()
@@ -110,11 +47,11 @@ void ZRArtisticEnumerator::Initialize()
     ZREnumeratorEx::Initialize();
     LoadShaders();
 
-    m_texWhite = FloatTexture(1, 1, {1.0f, 1.0f, 1.0f, 1.0f});
+    m_texWhite = zrdisplay::RepeatedNearestTexture(1, 1, GL_RGBA32F, {1.0f, 1.0f, 1.0f, 1.0f});
     std::vector<float> random(128 * 128 * 4);
     for (float& value : random)
         value = static_cast<float>(zr::Rand()) / static_cast<float>(zr::RandMax);
-    m_texRandom = FloatTexture(128, 128, random);
+    m_texRandom = zrdisplay::RepeatedNearestTexture(128, 128, GL_RGBA32F, random);
 
     m_listOpaqueTriangles = glGenLists(1);
     m_listTransparentTriangles = glGenLists(1);
@@ -166,20 +103,20 @@ void ZRArtisticEnumerator::ReleaseResources()
     ReleaseShaders();
     for (unsigned* texture :
          {&m_texPaper, &m_texNoise, &m_texPaperNoise, &m_texGranulation, &m_texWhite, &m_texRandom})
-        ReleaseTexture(*texture);
+        zrdisplay::ReleaseStyledTexture(*texture);
     for (unsigned& texture : m_spotTextures)
-        ReleaseTexture(texture);
+        zrdisplay::ReleaseStyledTexture(texture);
     m_spotTextures.clear();
     m_bPicturesLoaded = false;
     for (unsigned& texture : m_compositionTargets)
-        ReleaseTexture(texture);
+        zrdisplay::ReleaseStyledTexture(texture);
     for (unsigned& texture : m_frameTargets)
-        ReleaseTexture(texture);
-    ReleaseTexture(m_texOcclusion);
-    ReleaseTexture(m_texReflection);
-    ReleaseList(m_listOpaqueTriangles);
-    ReleaseList(m_listTransparentTriangles);
-    ReleaseList(m_listQuad);
+        zrdisplay::ReleaseStyledTexture(texture);
+    zrdisplay::ReleaseStyledTexture(m_texOcclusion);
+    zrdisplay::ReleaseStyledTexture(m_texReflection);
+    zrdisplay::ReleaseStyledList(m_listOpaqueTriangles);
+    zrdisplay::ReleaseStyledList(m_listTransparentTriangles);
+    zrdisplay::ReleaseStyledList(m_listQuad);
     // Framebuffers and programs cannot wait for another context: without a current one they
     // are forgotten.
     if (ZRViewInfo::s_hCurrentRC != nullptr)
@@ -249,12 +186,12 @@ void ZRArtisticEnumerator::InitEnumeration(ZR_GLDRAW_MODE mode)
         if (m_bFirstTile || m_texOcclusion == 0 || m_texReflection == 0)
         {
             OcclusionMapSize(m_nFullWidth, m_nFullHeight, m_nOcclusionWidth, m_nOcclusionHeight);
-            ReleaseTexture(m_texOcclusion);
+            zrdisplay::ReleaseStyledTexture(m_texOcclusion);
             m_texOcclusion = ZRDisplayInterface::CreateEmptyTextureMap(
                 m_nOcclusionWidth, m_nOcclusionHeight, GL_RGBA, GL_LINEAR, GL_CLAMP_TO_EDGE);
             ReflectionMapSize(m_nFullWidth, m_nFullHeight, m_dDpi, m_nReflectionWidth,
                               m_nReflectionHeight);
-            ReleaseTexture(m_texReflection);
+            zrdisplay::ReleaseStyledTexture(m_texReflection);
             m_texReflection = ZRDisplayInterface::CreateEmptyTextureMap(
                 m_nReflectionWidth, m_nReflectionHeight, GL_RGBA, GL_LINEAR, GL_CLAMP_TO_EDGE);
             RenderBackground();
@@ -327,11 +264,11 @@ void ZRArtisticEnumerator::DropSceneData()
     ClearSampleCaches();
     if (ZRViewInfo::s_hCurrentRC != nullptr)
     {
-        CompileTriangleList(m_listOpaqueTriangles, {}, 3);
-        CompileTriangleList(m_listTransparentTriangles, {}, 4);
+        zrdisplay::CompileTriangleList(m_listOpaqueTriangles, {}, 3);
+        zrdisplay::CompileTriangleList(m_listTransparentTriangles, {}, 4);
     }
-    ReleaseTexture(m_texOcclusion);
-    ReleaseTexture(m_texReflection);
+    zrdisplay::ReleaseStyledTexture(m_texOcclusion);
+    zrdisplay::ReleaseStyledTexture(m_texReflection);
     m_occlusionBuffer.clear();
     m_reflectionBuffer.clear();
     m_bSceneCollected = m_bLightsGathered = m_bFocusDone = false;
@@ -342,7 +279,7 @@ void ZRArtisticEnumerator::CreateFrameTargets()
 {
     for (int target = 0; target < kFrameTargetCount; ++target)
     {
-        ReleaseTexture(m_frameTargets[target]);
+        zrdisplay::ReleaseStyledTexture(m_frameTargets[target]);
         m_frameTargets[target] = ZRDisplayInterface::CreateEmptyTextureMap(
             m_nWidth, m_nHeight, kFrameTargetFormats[target], GL_NEAREST, GL_CLAMP_TO_EDGE);
     }
@@ -365,7 +302,7 @@ void ZRArtisticEnumerator::DeleteFrameTargets()
         glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, static_cast<GLuint>(bound));
     }
     for (unsigned& texture : m_frameTargets)
-        ReleaseTexture(texture);
+        zrdisplay::ReleaseStyledTexture(texture);
 }
 
 void ZRArtisticEnumerator::CreateCompositionTargets()
@@ -409,8 +346,8 @@ void ZRArtisticEnumerator::BuildTriangleLists()
     m_nStage = 205;
     TriangleLists lists;
     SelectTriangles(lists);
-    CompileTriangleList(m_listOpaqueTriangles, lists.opaque, 3);
-    CompileTriangleList(m_listTransparentTriangles, lists.transparent, 4);
+    zrdisplay::CompileTriangleList(m_listOpaqueTriangles, lists.opaque, 3);
+    zrdisplay::CompileTriangleList(m_listTransparentTriangles, lists.transparent, 4);
     m_nStage = 200;
 }
 

@@ -6,9 +6,8 @@
 #include "PhotonEmitter.h"
 #include "RayPassWorker.h"
 #include "SampleStore.h"
+#include "StyledGLObjects.h"
 #include "ZRDisplayInterface.h"
-#include "ZRGLGarbageCollector.h"
-#include "ZRGLSharedContext.h"
 #include "ZRLogManager.h"
 #include "ZRPhotonMap.h"
 #include "ZRRandom.h"
@@ -18,72 +17,6 @@
 
 #include <cstdio>
 #include <vector>
-
-namespace
-{
-
-// Deletes the object at once while a context is current; queues it for the next view's
-// context while the shared context lives without being current; forgets it when the context
-// is gone, having taken its objects along.
-void ReleaseRealisticTexture(unsigned& texture)
-{
-    if (texture == 0)
-        return;
-    if (ZRViewInfo::s_hCurrentRC != nullptr)
-        glDeleteTextures(1, &texture);
-    else if (zrgl::SharedContext::Exists())
-        ZRGLAddTextureToGarbageCollector(texture);
-    texture = 0;
-}
-
-void ReleaseRealisticList(unsigned& list)
-{
-    if (list == 0)
-        return;
-    if (ZRViewInfo::s_hCurrentRC != nullptr)
-        glDeleteLists(list, 1);
-    else if (zrgl::SharedContext::Exists())
-        ZRGLAddListToGarbageCollector(list);
-    list = 0;
-}
-
-// An 8-bit RGBA texture filled from floats, nearest filtering, repeated.
-unsigned ByteTextureFromFloats(int width, int height, const std::vector<float>& rgba)
-{
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_FLOAT, rgba.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
-    return texture;
-}
-
-// The list holds the runs as triangles of components-float vertices (none: an empty list).
-void CompileCasterList(unsigned list, const std::vector<std::vector<float>>& runs, int components)
-{
-    if (list == 0)
-        return;
-    glNewList(list, GL_COMPILE);
-    for (const std::vector<float>& run : runs)
-    {
-        glBegin(GL_TRIANGLES);
-        for (size_t i = 0; i + components <= run.size(); i += components)
-        {
-            if (components == 4)
-                glVertex4fv(&run[i]);
-            else
-                glVertex3fv(&run[i]);
-        }
-        glEnd();
-    }
-    glEndList();
-}
-
-} // namespace
 
 void ZRRealisticEnumerator::Initialize()
 {
@@ -113,15 +46,15 @@ void ZRRealisticEnumerator::Initialize()
     glVertex2f(-1.0f, 1.0f);
     glEnd();
     glEndList();
-    CompileCasterList(m_listShadowCasters, {}, 3);
-    CompileCasterList(m_listTransmittingCasters, {}, 4);
+    zrdisplay::CompileTriangleList(m_listShadowCasters, {}, 3);
+    zrdisplay::CompileTriangleList(m_listTransmittingCasters, {}, 4);
 
     m_fbo.Create();
-    m_texWhite = ByteTextureFromFloats(1, 1, {1.0f, 1.0f, 1.0f, 1.0f});
+    m_texWhite = zrdisplay::RepeatedNearestTexture(1, 1, GL_RGBA8, {1.0f, 1.0f, 1.0f, 1.0f});
     std::vector<float> noise(128 * 128 * 4);
     for (float& value : noise)
         value = static_cast<float>(zr::Rand()) / static_cast<float>(zr::RandMax);
-    m_texNoise = ByteTextureFromFloats(128, 128, noise);
+    m_texNoise = zrdisplay::RepeatedNearestTexture(128, 128, GL_RGBA8, noise);
     m_texGlow = ZRDisplayInterface::LoadTextureMap("glow3.png", GL_LINEAR, GL_REPEAT);
     m_spotTextures.clear();
     for (int type = 0; type < 11; ++type)
@@ -148,13 +81,13 @@ void ZRRealisticEnumerator::ReleaseResources()
     ReleaseShaders();
     DeleteFrameTargets();
     for (unsigned* texture : {&m_texResult, &m_texWhite, &m_texNoise, &m_texGlow, &m_texBloom})
-        ReleaseRealisticTexture(*texture);
+        zrdisplay::ReleaseStyledTexture(*texture);
     m_nResultWidth = m_nResultHeight = 0;
     for (unsigned& texture : m_spotTextures)
-        ReleaseRealisticTexture(texture);
+        zrdisplay::ReleaseStyledTexture(texture);
     m_spotTextures.clear();
     for (unsigned* list : {&m_listQuad, &m_listShadowCasters, &m_listTransmittingCasters})
-        ReleaseRealisticList(*list);
+        zrdisplay::ReleaseStyledList(*list);
     // Framebuffers and programs cannot wait for another context: without a current one they
     // are forgotten.
     if (ZRViewInfo::s_hCurrentRC != nullptr)
@@ -277,8 +210,8 @@ void ZRRealisticEnumerator::DropPictureData(bool keepLights)
     m_bScenePrepared = false;
     if (ZRViewInfo::s_hCurrentRC != nullptr)
     {
-        CompileCasterList(m_listShadowCasters, {}, 3);
-        CompileCasterList(m_listTransmittingCasters, {}, 4);
+        zrdisplay::CompileTriangleList(m_listShadowCasters, {}, 3);
+        zrdisplay::CompileTriangleList(m_listTransmittingCasters, {}, 4);
     }
     if (!keepLights)
         DropLightSolution();
@@ -298,7 +231,7 @@ void ZRRealisticEnumerator::CreateFrameTargets()
     const GLint depth = m_bUse32BitFloatTextures ? GL_DEPTH_COMPONENT32 : GL_DEPTH_COMPONENT;
     const auto make = [this](unsigned& texture, GLint format)
     {
-        ReleaseRealisticTexture(texture);
+        zrdisplay::ReleaseStyledTexture(texture);
         texture = ZRDisplayInterface::CreateEmptyTextureMap(m_nWidth, m_nHeight, format, GL_NEAREST,
                                                             GL_CLAMP_TO_EDGE);
     };
@@ -329,11 +262,11 @@ void ZRRealisticEnumerator::DeleteFrameTargets()
         FrameBufferObject::AttachTexture(0, GL_COLOR_ATTACHMENT0_EXT);
         glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, static_cast<GLuint>(bound));
     }
-    ReleaseRealisticTexture(m_texDepth);
+    zrdisplay::ReleaseStyledTexture(m_texDepth);
     for (auto& layer : m_layerTargets)
         for (unsigned& texture : layer)
-            ReleaseRealisticTexture(texture);
-    ReleaseRealisticTexture(m_texComposition);
+            zrdisplay::ReleaseStyledTexture(texture);
+    zrdisplay::ReleaseStyledTexture(m_texComposition);
 }
 
 void ZRRealisticEnumerator::BuildShadowLists()
@@ -342,8 +275,8 @@ void ZRRealisticEnumerator::BuildShadowLists()
     m_nStage = kStageShadowLists;
     ShadowCasterLists lists;
     SelectShadowCasters(lists);
-    CompileCasterList(m_listShadowCasters, lists.opaque, 3);
-    CompileCasterList(m_listTransmittingCasters, lists.transmitting, 4);
+    zrdisplay::CompileTriangleList(m_listShadowCasters, lists.opaque, 3);
+    zrdisplay::CompileTriangleList(m_listTransmittingCasters, lists.transmitting, 4);
     m_nStage = kStageIdle;
 }
 
@@ -381,7 +314,7 @@ void ZRRealisticEnumerator::StoreResult()
 {
     if (m_texResult == 0 || m_nResultWidth != m_nWidth || m_nResultHeight != m_nHeight)
     {
-        ReleaseRealisticTexture(m_texResult);
+        zrdisplay::ReleaseStyledTexture(m_texResult);
         m_texResult = ZRDisplayInterface::CreateEmptyTextureMap(m_nWidth, m_nHeight, GL_RGB16F,
                                                                 GL_NEAREST, GL_CLAMP_TO_EDGE);
         m_nResultWidth = m_nWidth;

@@ -1,5 +1,6 @@
 // Benchmark of the report grid window: painting one full screen of a grid of 100,000 rows at
 // row 0 and at row 50,000 (the counter "ratio" of the two); it needs a display.
+#include "BenchmarkWx.h"
 #include "CDC.h"
 #include "CFrameWnd.h"
 #include "CRect.h"
@@ -21,23 +22,6 @@ namespace reportpaintbench
 {
 constexpr int kRows = 100000;
 
-bool StartWx()
-{
-    static const bool started = []
-    {
-        if (std::getenv("DISPLAY") == nullptr)
-            return false;
-        static char name[] = "ReportBenchmark";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        wxApp::SetInstance(new wxApp);
-        if (!wxEntryStart(argc, argv))
-            return false;
-        wxTheApp->CallOnInit();
-        return zr::WxMessageSource::Install();
-    }();
-    return started;
-}
 
 // Paints the whole cell area into a bitmap the size of the window; the seconds it took.
 double PaintScreen(CReportCtrl& grid)
@@ -53,7 +37,7 @@ double PaintScreen(CReportCtrl& grid)
 
 void BM_ReportCtrlPaintAtRow0AndRow50000(benchmark::State& state)
 {
-    if (!StartWx())
+    if (!zr::bench::StartWx())
     {
         state.SkipWithError("no display");
         return;

@@ -4,6 +4,7 @@
 // frames. The steps are the toolkit's mouse events on the bar, each followed by the toolkit's
 // pending sizes and paints. Run under a display (xvfb-run); the ratio of the two
 // times is what matters.
+#include "BenchmarkWx.h"
 #include "CCreateContext.h"
 #include "CFrameWnd.h"
 #include "Gui/WxMessageSource.h"
@@ -49,25 +50,6 @@ class PlainView : public ZRBaseView
 };
 IMPLEMENT_DYNCREATE(PlainView, ZRBaseView)
 
-bool StartWx()
-{
-    static const bool started = []
-    {
-        if (std::getenv("DISPLAY") == nullptr)
-            return false;
-        if (wxTheApp != nullptr)
-            return true;
-        static char name[] = "FourSplitBenchmark";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        wxApp::SetInstance(new wxApp);
-        if (!wxEntryStart(argc, argv))
-            return false;
-        wxTheApp->CallOnInit();
-        return zr::WxMessageSource::Install();
-    }();
-    return started;
-}
 
 void Mouse(wxWindow* window, wxEventType type, int x, int y, bool leftDown)
 {
@@ -105,7 +87,7 @@ void Drag(benchmark::State& state, wxSplitterWindow* bar)
 
 void BM_FourViewDynamicTracking(benchmark::State& state)
 {
-    if (!StartWx())
+    if (!zr::bench::StartWx())
     {
         state.SkipWithError("no display");
         return;
@@ -152,7 +134,7 @@ BENCHMARK(BM_FourViewDynamicTracking)->Unit(benchmark::kMillisecond);
 
 void BM_BareNestedWxSplitters(benchmark::State& state)
 {
-    if (!StartWx())
+    if (!zr::bench::StartWx())
     {
         state.SkipWithError("no display");
         return;

@@ -1,6 +1,7 @@
 // Benchmarks of filling the font preview combo box with every installed face against the
 // toolkit's font enumeration listing them alone (run under xvfb-run; the aim is at most three
 // times the enumeration's time, previews being drawn only when shown).
+#include "BenchmarkWx.h"
 #include "CFrameWnd.h"
 #include "Gui/WxMessageSource.h"
 #include "Gui/ZRFontPreviewCombo.h"
@@ -15,29 +16,10 @@
 
 namespace
 {
-bool StartFontComboWx()
-{
-    static const bool started = []
-    {
-        if (wxTheApp != nullptr)
-            return true;
-        if (std::getenv("DISPLAY") == nullptr)
-            return false;
-        static char name[] = "FontComboBenchmark";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        wxApp::SetInstance(new wxApp);
-        if (!wxEntryStart(argc, argv))
-            return false;
-        wxTheApp->CallOnInit();
-        return zr::WxMessageSource::Install();
-    }();
-    return started;
-}
 
 void BM_FontEnumeratorFaces(benchmark::State& state)
 {
-    if (!StartFontComboWx())
+    if (!zr::bench::StartWx())
     {
         state.SkipWithError("no display");
         return;
@@ -55,7 +37,7 @@ BENCHMARK(BM_FontEnumeratorFaces)->Unit(benchmark::kMillisecond);
 
 void BM_FontPreviewComboInit(benchmark::State& state)
 {
-    if (!StartFontComboWx())
+    if (!zr::bench::StartWx())
     {
         state.SkipWithError("no display");
         return;

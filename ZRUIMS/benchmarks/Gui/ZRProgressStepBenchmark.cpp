@@ -1,6 +1,7 @@
 // Benchmarks of progress steps: a million steps of one level sent to the main frame (its status
 // bar without a window, and shown on the screen, also with the cancel check of every step),
 // against the same loop in a program without a main window, where the steps send nothing.
+#include "BenchmarkWx.h"
 #include "CWinApp.h"
 #include "Gui/WxMessageSource.h"
 #include "ZRBaseApplication.h"
@@ -21,23 +22,6 @@ namespace
 constexpr int kSteps = 1000000;
 
 // Starts wx once when there is a display; false without one.
-bool StartWx()
-{
-    static const bool started = []
-    {
-        if (std::getenv("DISPLAY") == nullptr)
-            return false;
-        static char name[] = "ProgressBenchmark";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        wxApp::SetInstance(new wxApp);
-        if (!wxEntryStart(argc, argv))
-            return false;
-        wxTheApp->CallOnInit();
-        return zr::WxMessageSource::Install();
-    }();
-    return started;
-}
 
 class MainFrame : public ZRBaseFrameWnd
 {
@@ -82,7 +66,7 @@ void BM_StepsThroughTheFrameWithoutWindow(benchmark::State& state)
 
 void StepsThroughTheShownFrame(benchmark::State& state, bool cancelable)
 {
-    if (!StartWx())
+    if (!zr::bench::StartWx())
     {
         state.SkipWithError("no display");
         return;

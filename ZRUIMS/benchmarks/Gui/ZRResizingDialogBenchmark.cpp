@@ -1,6 +1,7 @@
 // Benchmarks of one resize of a dialog with 200 controls: the resizing dialog's rules applied to
 // every control, against a wxBoxSizer laying out the same controls in a dialog of its own (run
 // under xvfb-run; the aim is at most 1.5 times the sizer's time).
+#include "BenchmarkWx.h"
 #include "Gui/WxMessageSource.h"
 #include "Gui/ZRResizingDialog.h"
 #include "ZRResourceTable.h"
@@ -21,23 +22,6 @@ namespace
 constexpr int kResizingControls = 200;
 constexpr UINT kResizingLayout = 29991;
 
-bool StartResizingWx()
-{
-    static const bool started = []
-    {
-        if (std::getenv("DISPLAY") == nullptr)
-            return false;
-        static char name[] = "ResizingBenchmark";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        wxApp::SetInstance(new wxApp);
-        if (!wxEntryStart(argc, argv))
-            return false;
-        wxTheApp->CallOnInit();
-        return zr::WxMessageSource::Install();
-    }();
-    return started;
-}
 
 // A layout of 200 labels, ten to a row, with their numbers as ids from 2000.
 const std::string& ResizingLayoutText()
@@ -81,7 +65,7 @@ public:
 
 void BM_ResizingDialogRules(benchmark::State& state)
 {
-    if (!StartResizingWx())
+    if (!zr::bench::StartWx())
     {
         state.SkipWithError("no display");
         return;
@@ -110,7 +94,7 @@ void BM_ResizingDialogRules(benchmark::State& state)
 
 void BM_BoxSizerLayout(benchmark::State& state)
 {
-    if (!StartResizingWx())
+    if (!zr::bench::StartWx())
     {
         state.SkipWithError("no display");
         return;

@@ -2,6 +2,7 @@
 // buttons each) read from its description and built as the frame builds it, against the same
 // wxRibbonBar built directly in code. Run under a display (xvfb-run); the ratio of the two
 // times is what matters, as the start-up waits on the first.
+#include "BenchmarkWx.h"
 #include "CFrameWnd.h"
 #include "Gui/WxMessageSource.h"
 #include "ZRResourceTable.h"
@@ -59,28 +60,11 @@ const zr::BinaryResource kResources[] = {
      Description().size()}};
 const zr::BinaryResourceRegistration g_resources("RibbonBarBenchmark", kResources, 1, true);
 
-bool StartWx()
-{
-    static const bool started = []
-    {
-        if (std::getenv("DISPLAY") == nullptr)
-            return false;
-        static char name[] = "RibbonBarBenchmark";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        wxApp::SetInstance(new wxApp);
-        if (!wxEntryStart(argc, argv))
-            return false;
-        wxTheApp->CallOnInit();
-        return zr::WxMessageSource::Install();
-    }();
-    return started;
-}
 
 // A frame with a sizer, where the ribbon goes at the top.
 bool MakeHost(CFrameWnd& host, benchmark::State& state)
 {
-    if (!StartWx())
+    if (!zr::bench::StartWx())
     {
         state.SkipWithError("no display");
         return false;

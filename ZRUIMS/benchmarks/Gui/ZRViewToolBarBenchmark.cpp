@@ -2,6 +2,7 @@
 // from 800 to 100 pixels, its bar giving up buttons by the layout rule (up to 13 layouts per
 // event), against a plain bar with the same buttons laid out once per event without hiding.
 // Run under a display (xvfb-run); the ratio of the two times is what matters.
+#include "BenchmarkWx.h"
 #include "CBCGPToolBar.h"
 #include "CFrameWnd.h"
 #include "Gui/WxMessageSource.h"
@@ -37,23 +38,6 @@ const zr::BinaryResource kResources[] = {
     {"TOOLBAR", kBarId, reinterpret_cast<const unsigned char*>(kBar), sizeof kBar - 1}};
 const zr::BinaryResourceRegistration g_resources("ViewToolBarBenchmark", kResources, 1, true);
 
-bool StartWx()
-{
-    static const bool started = []
-    {
-        if (std::getenv("DISPLAY") == nullptr)
-            return false;
-        static char name[] = "ViewToolBarBenchmark";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        wxApp::SetInstance(new wxApp);
-        if (!wxEntryStart(argc, argv))
-            return false;
-        wxTheApp->CallOnInit();
-        return zr::WxMessageSource::Install();
-    }();
-    return started;
-}
 
 // One size event of the bar's window at the width, as a narrowing frame sends it.
 void Resize(wxWindow* window, int width)
@@ -77,7 +61,7 @@ void NarrowRepeatedly(benchmark::State& state, wxWindow* window)
 
 void BM_ViewToolBarLayoutRule(benchmark::State& state)
 {
-    if (!StartWx())
+    if (!zr::bench::StartWx())
     {
         state.SkipWithError("no display");
         return;
@@ -100,7 +84,7 @@ BENCHMARK(BM_ViewToolBarLayoutRule)->Unit(benchmark::kMillisecond);
 
 void BM_PlainToolBarOneLayout(benchmark::State& state)
 {
-    if (!StartWx())
+    if (!zr::bench::StartWx())
     {
         state.SkipWithError("no display");
         return;

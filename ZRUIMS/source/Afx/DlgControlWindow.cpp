@@ -1,6 +1,8 @@
 // The defaults of a dialog control's window: operations its kind does not have do nothing.
 #include "DlgControlWindow.h"
 
+#include "GdiFonts.h"
+
 zr::DlgControlWindow::~DlgControlWindow() = default;
 
 zr::DlgControlWindow::Number zr::DlgControlWindow::GetNumber(LONG&)
