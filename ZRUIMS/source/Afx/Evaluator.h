@@ -101,15 +101,19 @@ private:
 // ZREvaluateException; program runs catch it themselves. Plug-ins derive from it and override
 // DispatchFunction, GetValueByName or EvaluateObject to add functions and names.
 //
-// Programs from files are bounded: a run stops with an error after kMaxLoopPasses passes
-// through its loops or kMaxMacroCalls macro calls, and macro calls nest at most
-// kMaxMacroNesting deep.
+// Programs from files are bounded, and a bound that is reached ends the whole run with its
+// message (a ZREvaluateException, whatever the error-reporting flag says): a run stops after
+// its budget of steps (loop passes and macro calls together; "MaxLoopPasses" under
+// "Velmora\Settings\Macros", kDefaultRunBudget when missing), macro calls nest at most
+// kMaxMacroNesting deep, and no text (a value, the output, a message) grows beyond
+// kMaxTextLength bytes. An allocation failure or any other exception inside an evaluation
+// becomes the same kind of error: nothing but ZREvaluateException leaves the evaluator.
 class ZRUIMS_API ZREvaluationEngine : public ZREvaluationEngineBase
 {
 public:
-    static const int kMaxLoopPasses = 100000;
-    static const int kMaxMacroCalls = 100000;
+    static const long long kDefaultRunBudget = 100000000;
     static const int kMaxMacroNesting = 64;
+    static const int kMaxTextLength = 16 << 20;
 
     // Callbacks of the built-in functions; the first parameter is the evaluator. The overload
     // of EvaluateFunc follows the callback: values are evaluated arguments, raw terms are the
@@ -154,9 +158,9 @@ public:
     // by the property's name in upper case. Always true.
     bool LoadProperties(ZRPropertyColl* properties) override;
     bool ParseProgram(const ZRString& program) override;
-    // Runs the program quietly (no message boxes, ASKYESNO answers No without asking) and
-    // appends the name of every global variable, largest first without regard to case. The
-    // program's assignments stay.
+    // Runs the program with error reporting off (ASKYESNO still asks) and appends the name of
+    // every global variable, largest first without regard to case. The program's assignments
+    // stay.
     bool ExtractVariableNames(const ZRString& program, std::vector<ZRString>& names) override;
     ZRString GetGlobalVariable(const ZRString& name) override;
     bool SetErrorReporting(bool on) override;
@@ -294,14 +298,20 @@ private:
     // Looks a name up as a variable; false when no variable has it.
     bool FindVariable(const ZRString& upperName, ZRString& result);
     void Assign(const ZRString& name, const ZRString& value);
-    // Counts one loop pass or macro call of the running program; reports and throws at the cap.
-    void CountLoopPass();
-    void CountMacroCall();
+    // The work of Evaluate, which turns what escapes from it into evaluation errors.
+    bool EvaluateText(const ZRString& text, ZRString& result, int depth);
+    // Counts one loop pass or macro call of the running program against its budget; reports
+    // and throws when the budget is spent.
+    void CountStep();
+    // Reports and ends the run when a text of `length` bytes would pass kMaxTextLength.
+    void CheckTextLength(long long length);
     // Reports the text and ends the whole run, however deeply the macros nest.
     [[noreturn]] void AbortRun(const ZRString& message);
+    // Turns the exception being handled (not a ZREvaluateException) into an ended run.
+    [[noreturn]] void AbortOnException();
 
-    bool m_bListingNames = false; // ExtractVariableNames is running
-    bool m_bAborting = false;     // a cap was reached: every nested run ends
-    int m_nLoopPasses = 0;
-    int m_nMacroCalls = 0;
+    bool m_bAborting = false; // a bound was reached: every nested run ends
+    int m_nRunDepth = 0;      // program runs and macro calls in progress
+    long long m_nSteps = 0;
+    long long m_nStepBudget = -1; // read from the settings at the first step of a run
 };

@@ -2,22 +2,32 @@
 // macros read from XML.
 #include "Evaluator.h"
 
+#include "RegistryInfo.h"
+
+#include <new>
 #include <pugixml.hpp>
 
 namespace
 {
+// Counts the program runs and macro calls in progress; the outermost one starts the run's
+// budget and ends a stopped run.
+struct EvaluatorRunGuard
+{
+    int& depth;
+    bool& aborting;
+    explicit EvaluatorRunGuard(int& d, bool& a) : depth(d), aborting(a) { ++depth; }
+    ~EvaluatorRunGuard()
+    {
+        if (--depth == 0)
+            aborting = false;
+    }
+};
+
 // Ends a macro call's scope however the body run ends.
 struct EvaluatorScopeGuard
 {
     std::deque<std::map<ZRString, ZRString>>& scopes;
-    bool& aborting;
-    ~EvaluatorScopeGuard()
-    {
-        scopes.pop_back();
-        // The outermost call is where a stopped run ends.
-        if (scopes.empty())
-            aborting = false;
-    }
+    ~EvaluatorScopeGuard() { scopes.pop_back(); }
 };
 } // namespace
 
@@ -69,51 +79,102 @@ bool ZREvaluationEngine::GetNextSegment(const ZRString& line, ZRString& segment,
 
 void ZREvaluationEngine::AbortRun(const ZRString& message)
 {
-    ReportError(message);
     m_bAborting = true;
+    // The report itself must not end the run another way, also when memory is short.
+    try
+    {
+        ReportError(message);
+    }
+    catch (const std::exception&)
+    {
+    }
     throw ZREvaluateException();
 }
 
-void ZREvaluationEngine::CountLoopPass()
+void ZREvaluationEngine::AbortOnException()
 {
-    if (++m_nLoopPasses > kMaxLoopPasses)
+    const char* what = "unknown error";
+    bool memory = false;
+    try
+    {
+        throw;
+    }
+    catch (const std::bad_alloc&)
+    {
+        memory = true;
+    }
+    catch (const CMemoryException&)
+    {
+        memory = true;
+    }
+    catch (const std::exception& e)
+    {
+        what = e.what();
+    }
+    ZRString message;
+    try
+    {
+        if (memory)
+            message = "Program stopped: out of memory";
+        else
+            message.Format("Program stopped: %s", what);
+    }
+    catch (const std::exception&)
+    {
+    }
+    AbortRun(message);
+}
+
+void ZREvaluationEngine::CountStep()
+{
+    if (m_nStepBudget < 0)
+    {
+        // Read once per run, at its first loop pass or macro call: most runs never get here.
+        RegistryInfo registry;
+        int budget = 0;
+        registry.GetValue("Velmora\\Settings\\Macros", "MaxLoopPasses", budget, 0, false);
+        m_nStepBudget = budget > 0 ? budget : kDefaultRunBudget;
+    }
+    if (++m_nSteps > m_nStepBudget)
     {
         ZRString message;
-        message.Format("Program stopped: its loops ran more than %d times", kMaxLoopPasses);
+        message.Format("Program stopped: it ran more than %lld loop passes and macro calls",
+                       m_nStepBudget);
         AbortRun(message);
     }
 }
 
-void ZREvaluationEngine::CountMacroCall()
+void ZREvaluationEngine::CheckTextLength(long long length)
 {
-    if (++m_nMacroCalls > kMaxMacroCalls)
+    if (length > kMaxTextLength)
     {
         ZRString message;
-        message.Format("Program stopped: more than %d macro calls", kMaxMacroCalls);
+        message.Format("Program stopped: a text grew beyond %d bytes", kMaxTextLength);
         AbortRun(message);
     }
 }
 
 bool ZREvaluationEngine::EvaluateCode(const ZRString& program)
 {
-    const bool outermost = m_scopes.empty();
+    const bool outermost = m_nRunDepth == 0;
     if (outermost)
     {
-        m_nLoopPasses = 0;
-        m_nMacroCalls = 0;
+        m_nSteps = 0;
+        m_nStepBudget = -1;
         m_bAborting = false;
     }
-
-    std::vector<ZRString> lines;
-    ZRString line;
-    for (int position = 0; GetNextLine(program, line, position);)
-        lines.push_back(line);
+    EvaluatorRunGuard run(m_nRunDepth, m_bAborting);
 
     bool result = true;
-    unsigned int index = 0;
-    int state = 0;
     try
     {
+        std::vector<ZRString> lines;
+        ZRString line;
+        for (int position = 0; GetNextLine(program, line, position);)
+            lines.push_back(line);
+
+        unsigned int index = 0;
+        int state = 0;
         while (index < lines.size())
         {
             ZRString output;
@@ -149,7 +210,11 @@ bool ZREvaluationEngine::EvaluateCode(const ZRString& program)
                 ZRString trimmed(output);
                 trimmed.Trim();
                 if (!seen || !trimmed.IsEmpty())
+                {
+                    CheckTextLength(static_cast<long long>(m_strResult.GetLength()) +
+                                    output.GetLength() + 1);
                     m_strResult += output + "\n";
+                }
             }
             if (!jumped)
                 ++index;
@@ -162,9 +227,20 @@ bool ZREvaluationEngine::EvaluateCode(const ZRString& program)
             throw;
         result = false;
     }
-    if (outermost)
-        m_bAborting = false;
-
+    catch (const std::exception&)
+    {
+        // The run's own work (its lines, its output) ran out of memory.
+        try
+        {
+            AbortOnException();
+        }
+        catch (const ZREvaluateException&)
+        {
+            if (!outermost)
+                throw;
+        }
+        result = false;
+    }
     if (result)
     {
         try
@@ -327,7 +403,7 @@ bool ZREvaluationEngine::EvaluateBranching(const std::vector<ZRString>& lines,
         const int startLine = FindMatching("FOREACH", lines, index, true);
         if (startLine < 0)
             fail("No matching FOREACH for ENDFOREACH found");
-        CountLoopPass();
+        CountStep();
         index = startLine;
         return true;
     }
@@ -360,7 +436,7 @@ bool ZREvaluationEngine::EvaluateBranching(const std::vector<ZRString>& lines,
         const int startLine = FindMatching("WHILE", lines, index, true);
         if (startLine < 0)
             fail("No matching WHILE for ENDWHILE found");
-        CountLoopPass();
+        CountStep();
         index = startLine;
         return true;
     }
@@ -405,12 +481,13 @@ bool ZREvaluationEngine::LoadMacros(pugi::xml_node& node)
 bool ZREvaluationEngine::EvaluateMacro(ZREvaluationMacro* macro, const ZRString& text, int position,
                                        ZRString& result, int depth)
 {
-    if (m_scopes.empty())
+    if (m_nRunDepth == 0)
     {
-        m_nLoopPasses = 0;
-        m_nMacroCalls = 0;
+        m_nSteps = 0;
+        m_nStepBudget = -1;
         m_bAborting = false;
     }
+    EvaluatorRunGuard run(m_nRunDepth, m_bAborting);
     if (static_cast<int>(m_scopes.size()) >= kMaxMacroNesting)
     {
         ZRString message;
@@ -418,7 +495,7 @@ bool ZREvaluationEngine::EvaluateMacro(ZREvaluationMacro* macro, const ZRString&
                        macro->GetName().GetString());
         AbortRun(message);
     }
-    CountMacroCall();
+    CountStep();
 
     LocalMap locals;
     const auto& params = macro->GetParameters();
@@ -440,7 +517,7 @@ bool ZREvaluationEngine::EvaluateMacro(ZREvaluationMacro* macro, const ZRString&
     }
 
     m_scopes.push_back(locals);
-    EvaluatorScopeGuard guard{m_scopes, m_bAborting};
+    EvaluatorScopeGuard guard{m_scopes};
     const bool ok = EvaluateCode(macro->GetBody());
     const auto value = m_globalVars.find("$" + macro->GetName());
     if (value != m_globalVars.end())
