@@ -12,10 +12,10 @@
 
 namespace zr::matpath
 {
-// The path as the file system spells it, folded: the key under which paths compare.
+// The key under which paths compare (zr::PathKey): either separator, letter case folded.
 inline std::string FoldKey(const ZRString& path)
 {
-    return zr::FoldCase(zr::NativePath(path.GetString()));
+    return zr::PathKey(path.GetString());
 }
 
 // The path resolved as far as it exists, symbolic links followed; empty when it cannot be.

@@ -29,16 +29,6 @@ std::string CatalogFolded(const ZRString& text)
     return zr::FoldCase(text.GetString());
 }
 
-// Folded, either separator as '/', without trailing separators.
-std::string CatalogComparablePath(const ZRString& path)
-{
-    std::string out = CatalogFolded(path);
-    std::replace(out.begin(), out.end(), '\\', '/');
-    while (out.size() > 1 && out.back() == '/')
-        out.pop_back();
-    return out;
-}
-
 bool CatalogEndsWith(const ZRString& path, const char* ext)
 {
     const int n = int(std::char_traits<char>::length(ext));
@@ -153,9 +143,9 @@ int CatalogFindNParFiles(const ZRString& folder, std::vector<ZRString>& files, i
 
 bool ZRExtMaterialServer::IsCatalogRoot(const ZRString& path) const
 {
-    const std::string wanted = CatalogComparablePath(path);
+    const std::string wanted = zr::PathKey(path.GetString());
     for (int i = 0; i < GetParFileRootCount(); ++i)
-        if (CatalogComparablePath(GetParFileRootDir(i)) == wanted)
+        if (zr::PathKey(GetParFileRootDir(i).GetString()) == wanted)
             return true;
     return false;
 }
@@ -317,13 +307,12 @@ bool ZRExtMaterialServer::DeleteCatalogFile(const ZRString& path)
     ok = CfxDeleteDirectory(ZRString(native.c_str()), true, true, false) && ok;
     // Catalogues the index reached through links in the folder went with the links: their
     // entries go too. Only catalogues whose files are gone are dropped.
-    const std::string prefix = CatalogComparablePath(target) + "/";
     std::vector<ZRString> gone;
     for (const auto& entry : m_pParFileManager->GetParFileDirectory())
     {
         const ZRString& file = entry.second->GetPath();
-        if (CatalogComparablePath(file).compare(0, prefix.size(), prefix) == 0 &&
-            !CfxFileExists(file))
+        const long length = zr::PathPrefixLength(file.GetString(), target.GetString());
+        if (length >= 0 && length < file.GetLength() && !CfxFileExists(file))
             gone.push_back(file);
     }
     for (const ZRString& file : gone)

@@ -15,7 +15,7 @@ ZRParFileDirectory::~ZRParFileDirectory()
 
 ZRString ZRParFileDirectory::MakeKey(const ZRString& path)
 {
-    return ZRString(zr::FoldCase(path.GetString()).c_str());
+    return ZRString(zr::PathKey(path.GetString()).c_str());
 }
 
 ZRParFileDirectory::iterator ZRParFileDirectory::FindParFile(const ZRString& path)
@@ -107,8 +107,9 @@ void ZRParFileDirectory::Serialize(CArchive& archive)
     {
         auto file = std::make_unique<ZRParFile>();
         file->Serialize(archive);
-        const ZRString key = file->GetPath();
-        if (emplace(key, file.get()).second)
+        // Keyed by the one rule, so that a record written with other separators or letter
+        // case is found by the walk and trusted.
+        if (emplace(MakeKey(file->GetPath()), file.get()).second)
             file.release();
     }
 }

@@ -136,6 +136,18 @@ TEST_F(CatalogFilesTest, MovingWithinWritableCataloguesRemovesTheSource)
     EXPECT_EQ(1u, index->GetMaterialDirectory().count("Eiche"));
     EXPECT_EQ(index->GetParFile(Z("b.par")), cached->GetParFile());
     cached->Release();
+
+    // Paths written with backslashes, as catalogues store them, name the same catalogues.
+    Catalogue("Sub/c.par", {"Ahorn"});
+    ASSERT_TRUE(s.CheckParFile(Z("Sub/c.par")));
+    const std::string from = root + "\\B.par>Buche", to = root + "\\sub\\C.PAR>Buche";
+    ASSERT_TRUE(s.MoveParFileMaterial(from.c_str(), to.c_str(), false));
+    ZRParFile* c = index->GetParFile(Z("Sub/c.par"));
+    std::vector<ZRParFile*> holders;
+    ASSERT_TRUE(index->GetAllMaterialInstances("Buche", holders));
+    EXPECT_EQ(std::vector<ZRParFile*>{c}, holders);
+    EXPECT_NE(std::string::npos, ReadBytes(At("Sub/c.par")).find("\"Buche\""));
+    EXPECT_EQ(std::string::npos, ReadBytes(At("b.par")).find("\"Buche\""));
 }
 
 TEST_F(CatalogFilesTest, BoldAndVersionFromTheFoldersSettingsFile)

@@ -278,29 +278,36 @@ TEST_F(ParIndexTest, AStartRescansOnlyTouchedCataloguesAndKeepsTheCacheOnRemoval
     EXPECT_EQ((std::set<std::string>{"A1", "A2"}), Names(index));
 }
 
-TEST_F(ParIndexTest, ARecordNotInLowerCaseIsReplacedByAFreshOne)
+TEST_F(ParIndexTest, ARecordSpeltWithBackslashesOrCapitalsIsTrusted)
 {
+    Catalogue("Stein/marble.par", {"M1"});
     Catalogue("Holz/eiche.par", {"E1"});
     {
         ZRParFileManager index;
         index.Update(false);
     }
+    // The records as another writer spells them: "\" below the root, letters in capitals.
     std::string cache = ReadBytes(CacheFile());
-    const std::string stored = zr::FoldCase(root + "/Holz/eiche.par");
-    const size_t at = cache.find(stored);
-    ASSERT_NE(std::string::npos, at);
-    cache.replace(at + stored.size() - 14, 14, "/HOLZ/EICHE.PA");
+    const std::pair<std::string, std::string> respelt[] = {
+        {"/stein/marble.par", "\\stein\\marble.par"}, {"/holz/eiche.par", "\\HOLZ/EICHE.PAR"}};
+    for (const auto& [from, to] : respelt)
+    {
+        const std::string stored = zr::FoldCase(root) + from;
+        const size_t at = cache.find(stored);
+        ASSERT_NE(std::string::npos, at);
+        cache.replace(at + stored.size() - from.size(), from.size(), to);
+    }
     WriteBytes(CacheFile(), cache);
-    Catalogue("Holz/eiche.par", {"E1", "E2"}); // same time stamp: only a fresh scan sees E2
+    // Same time stamps: only a rescan would see the new names.
+    Catalogue("Stein/marble.par", {"M1", "M2"});
+    Catalogue("Holz/eiche.par", {"E1", "E2"});
 
     ZRParFileManager index;
     index.Update(false);
-    EXPECT_EQ((std::set<std::string>{"E1", "E2"}), Names(index));
-    ASSERT_EQ(1u, index.GetParFileDirectory().size());
-    EXPECT_EQ(ZRString(stored.c_str()), index.GetParFileDirectory().begin()->first);
-    const std::string rewritten = ReadBytes(CacheFile());
-    EXPECT_EQ(std::string::npos, rewritten.find("/HOLZ/EICHE.PA"));
-    EXPECT_NE(std::string::npos, rewritten.find(stored));
+    EXPECT_EQ((std::set<std::string>{"E1", "M1"}), Names(index));
+    EXPECT_EQ(2u, index.GetParFileDirectory().size());
+    EXPECT_NE(nullptr, index.GetParFile(ZRString((root + "/Stein/marble.par").c_str())));
+    EXPECT_EQ(cache, ReadBytes(CacheFile())); // not written again
 }
 
 TEST_F(ParIndexTest, CacheThenUpdateGivesTheDirectoryOfARebuild)
