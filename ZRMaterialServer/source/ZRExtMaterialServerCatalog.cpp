@@ -4,6 +4,7 @@
 
 #include "CException.h"
 #include "CfxFile.h"
+#include "MaterialPaths.h"
 #include "ProfileFile.h"
 #include "ZRFileSystem.h"
 #include "ZRLogManager.h"
@@ -104,6 +105,27 @@ bool CatalogLess(const ZRString& a, const ZRString& b)
     if (fa != fb)
         return fa < fb;
     return std::strcmp(a.GetString(), b.GetString()) < 0;
+}
+
+// Whether the path, its links followed, lies within the catalogue root that holds it: a
+// folder reached through a link to a place outside the root is neither written nor emptied.
+bool CatalogWithinItsRoot(const ZRExtMaterialServer& server, const ZRString& path)
+{
+    for (int i = 0; i < server.GetParFileRootCount(); ++i)
+    {
+        const ZRString root = server.GetParFileRootDir(i);
+        if (zr::PathPrefixLength(path.GetString(), root.GetString()) >= 0)
+        {
+            if (zr::matpath::IsWithinResolved(path, root))
+                return true;
+            ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_WARNING,
+                              "%s is left alone: through a link it lies outside the catalogue "
+                              "root %s",
+                              path.GetString(), root.GetString());
+            return false;
+        }
+    }
+    return false;
 }
 
 int CatalogFindNParFiles(const ZRString& folder, std::vector<ZRString>& files, int n,
@@ -210,7 +232,7 @@ bool ZRExtMaterialServer::GetCatalogVersion(ZRString path, ZRString& version) co
 bool ZRExtMaterialServer::SetCatalogFileReadOnly(const ZRString& path, bool readOnly)
 {
     const ZRString target = CatalogPathOnly(path);
-    if (target.IsEmpty() || !CfxFileExists(target))
+    if (target.IsEmpty() || !CfxFileExists(target) || !CatalogWithinItsRoot(*this, target))
         return false;
     return CfxSetFileAttributes(target, true, readOnly, false, FILE_ATTRIBUTE_READONLY);
 }
@@ -218,7 +240,7 @@ bool ZRExtMaterialServer::SetCatalogFileReadOnly(const ZRString& path, bool read
 bool ZRExtMaterialServer::SetCatalogHidden(const ZRString& path, bool hidden)
 {
     const ZRString target = CatalogPathOnly(path);
-    if (target.IsEmpty() || !CfxIsDirectory(target))
+    if (target.IsEmpty() || !CfxIsDirectory(target) || !CatalogWithinItsRoot(*this, target))
         return false;
     return CfxSetFileAttributes(target, true, hidden, true, FILE_ATTRIBUTE_HIDDEN);
 }
@@ -229,6 +251,8 @@ bool ZRExtMaterialServer::SetCatalogBold(const ZRString& path, bool bold)
     if (target.IsEmpty() || CatalogEndsWith(target, ".par"))
         return false;
     const ZRString settings = CatalogSettingsFile(target);
+    if (!CatalogWithinItsRoot(*this, settings))
+        return false;
     if (CfxFileExists(settings))
         CfxSetFileAttributes(settings, false, false, false, FILE_ATTRIBUTE_READONLY);
     return zr::ProfileFile::Write(settings, "info", "bold", bold ? "1" : "0");
@@ -281,6 +305,8 @@ bool ZRExtMaterialServer::DeleteCatalogFile(const ZRString& path)
         return false;
     if (!CfxIsDirectory(target))
         return m_pParFileManager->DeleteParFile(target);
+    if (!CatalogWithinItsRoot(*this, target))
+        return false;
     const std::string native = zr::NativePath(target.GetString());
     bool ok = true;
     std::vector<ZRString> catalogues;
@@ -407,7 +433,18 @@ bool ZRExtMaterialServer::MoveParFileMaterial(const ZRString& from, const ZRStri
     fresh->SetName(toName);
     if (!m_pParFileManager->AddMaterial(fresh.get(), toCatalogue))
         return false;
-    const bool result = copy || m_pParFileManager->DeleteMaterial(fromName, fromCatalogue);
+    // Pictures that could not be placed beside the target are still named at the source:
+    // the source keeps its entry and its pictures, and the move is only partly done.
+    bool keepSource = false;
+    for (const ZRString& path :
+         {fresh->GetTexturePath(), fresh->GetPreviewPath(), fresh->GetPrmPath()})
+        keepSource = keepSource || (!path.IsEmpty() && source->IsInOwnPictureFolders(path));
+    if (!copy && keepSource)
+        ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_WARNING,
+                          "%s copied to %s, but kept: its pictures could not be moved", from.GetString(),
+                          to.GetString());
+    const bool result =
+        copy || (!keepSource && m_pParFileManager->DeleteMaterial(fromName, fromCatalogue));
     fresh.reset();
     const std::string folded = CatalogFolded(fromName);
     for (auto& entry : m_cMaterialCache)

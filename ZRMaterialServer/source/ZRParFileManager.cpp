@@ -6,6 +6,7 @@
 #include "CException.h"
 #include "CMemFile.h"
 #include "CfxFile.h"
+#include "MaterialPaths.h"
 #include "RegistryInfo.h"
 #include "ZRFileSystem.h"
 #include "ZRLogManager.h"
@@ -18,9 +19,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <filesystem>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace
 {
@@ -156,8 +160,36 @@ bool ZRParFileManager::TraverseParFiles(const ZRString& root, ZRParFileDirectory
     if (root.IsEmpty())
         return false;
     m_aWalkedFolders.clear();
-    return WalkParFolder(zr::NativePath(root.GetString()), std::string(root.GetString()), files,
-                         mode, counter, bar);
+    // A root that is, or lies in, another root (through a link or as written) keeps the paths
+    // of that root, so that no catalogue is indexed twice.
+    std::string native = zr::NativePath(root.GetString());
+    std::string stored(root.GetString());
+    RealWalkPath(native, stored);
+    return WalkParFolder(native, stored, files, mode, counter, bar);
+}
+
+void ZRParFileManager::RealWalkPath(std::string& native, std::string& stored) const
+{
+    std::error_code ec;
+    const fs::path real = fs::canonical(native, ec);
+    if (ec)
+        return;
+    // Roots written without links come first: their paths are real paths.
+    for (const bool direct : {true, false})
+        for (const auto& root : m_aRoots)
+        {
+            const fs::path place = zr::matpath::Resolved(root.first);
+            const bool isDirect =
+                place == fs::path(zr::NativePath(root.first.GetString())).lexically_normal();
+            if (isDirect != direct || place.empty() ||
+                (real != place && !zr::matpath::IsInside(real, place)))
+                continue;
+            native = real.string();
+            stored = root.first.GetString();
+            if (real != place)
+                stored += "/" + real.lexically_relative(place).generic_string();
+            return;
+        }
 }
 
 bool ZRParFileManager::WalkParFolder(const std::string& native, const std::string& stored,
@@ -183,15 +215,23 @@ bool ZRParFileManager::WalkParFolder(const std::string& native, const std::strin
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
             continue;
         const size_t length = std::strlen(name);
-        const std::string childNative = native + (native == "/" ? "" : "/") + name;
-        const std::string childStored = stored + "/" + name;
+        std::string childNative = native + (native == "/" ? "" : "/") + name;
+        std::string childStored = stored + "/" + name;
         bool isDir = entry->d_type == DT_DIR;
         bool isFile = entry->d_type == DT_REG;
         if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK)
         {
             struct stat st;
-            if (::stat(childNative.c_str(), &st) != 0)
+            if (::lstat(childNative.c_str(), &st) != 0)
                 continue;
+            // What a link leads to is indexed at its real place when a root holds that place,
+            // once, whichever way the walk reaches it first.
+            if (S_ISLNK(st.st_mode))
+            {
+                if (::stat(childNative.c_str(), &st) != 0)
+                    continue;
+                RealWalkPath(childNative, childStored);
+            }
             isDir = S_ISDIR(st.st_mode);
             isFile = S_ISREG(st.st_mode);
         }

@@ -125,6 +125,9 @@ private:
     // keeps it.
     bool WalkParFolder(const std::string& native, const std::string& stored,
                        ZRParFileDirectory& files, int mode, unsigned& counter, ZRProgressBar* bar);
+    // For a place the walk reached through a link (or a root): its real place and, when a
+    // root holds that place, its path below the first such root; unchanged otherwise.
+    void RealWalkPath(std::string& native, std::string& stored) const;
     bool IndexParFile(const std::string& native, const std::string& stored,
                       ZRParFileDirectory& files, int mode, unsigned& counter, ZRProgressBar* bar);
     // Loads the definition of the entry into the material and reads it.

@@ -244,6 +244,33 @@ TEST_F(ParIndexTest, ALoopOfFolderLinksIsWalkedOnce)
     EXPECT_EQ(1u, index.CountParFiles());
 }
 
+TEST_F(ParIndexTest, ACatalogueReachedThroughLinksIsIndexedOnceAtItsRealPlace)
+{
+    Catalogue("Holz/eiche.par", {"E1"});
+    namespace fs = std::filesystem;
+    fs::create_directory_symlink(root + "/Holz", root + "/Alias");
+    fs::create_symlink(root + "/Holz/eiche.par", root + "/kurz.par");
+    fs::create_directory_symlink(root, root + "/Holz/zurueck");
+    const std::string second = Path("Zweitwurzel");
+    fs::create_directory_symlink(root + "/Holz", second);
+    // The root that is a link is listed first and last.
+    for (const std::string& roots :
+         {second + "#Zwei;" + root + "#Kataloge;", root + "#Kataloge;" + second + "#Zwei;"})
+    {
+        SetSetting("Common\\Directories", "ParFiles", roots);
+        for (bool rebuild : {true, false})
+        {
+            ZRParFileManager index;
+            index.Update(rebuild);
+            ASSERT_EQ(1u, index.GetParFileDirectory().size()) << roots;
+            ASSERT_EQ(1u, index.GetMaterialDirectory().size()) << roots;
+            EXPECT_EQ(root + "/Holz/eiche.par",
+                      std::string(index.GetParFileDirectory().begin()->second->GetPath()))
+                << roots;
+        }
+    }
+}
+
 TEST_F(ParIndexTest, AStartRescansOnlyTouchedCataloguesAndKeepsTheCacheOnRemovals)
 {
     Catalogue("a.par", {"A1"});
