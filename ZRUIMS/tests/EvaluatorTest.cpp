@@ -17,6 +17,7 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -486,6 +487,18 @@ TEST_F(EvaluatorTest, RunawayProgramsStopAtTheBudgetOfTheSettings)
     EXPECT_TRUE(Ran());
     EXPECT_EQ("2000\n", Run("I = 0\nWHILE(I < 2000)\nI = I + 1\nENDWHILE\nI"));
     EXPECT_TRUE(Ran());
+
+    // The text limit is a setting too; below its lowest value it counts as that.
+    for (const auto& [setting, limit] : {std::pair{100000, "100000"}, std::pair{10, "65536"}})
+    {
+        registry.SetValue("Velmora\\Settings\\Macros", "MaxTextLength", setting);
+        Boxes().clear();
+        Run("S = 'ab'\nWHILE(1)\nS = S & S\nENDWHILE");
+        EXPECT_FALSE(Ran());
+        ASSERT_EQ(1u, Boxes().size());
+        EXPECT_EQ(std::string("Program stopped: a text grew beyond ") + limit + " bytes",
+                  Boxes()[0].text);
+    }
 }
 
 TEST_F(EvaluatorTest, TextsThatGrowWithoutBoundEndTheRunNotTheProcess)

@@ -159,6 +159,9 @@ void ZREvaluationEngine::Init(bool debugLog)
 
 bool ZREvaluationEngine::Evaluate(const ZRString& text, ZRString& result, int depth)
 {
+    // An evaluation from outside any run reads the settings again when it needs them.
+    if (m_nRunDepth == 0 && depth == 0)
+        ForgetLimits();
     try
     {
         const bool ok = EvaluateText(text, result, depth);
@@ -525,7 +528,8 @@ void ZREvaluationEngine::AddDebugLogEntry(const ZRString& entry)
 {
     // A full log takes no more entries: it must not end the program it records.
     if (!m_bDebugLog ||
-        static_cast<long long>(m_strDebugLog.GetLength()) + entry.GetLength() + 2 > kMaxTextLength)
+        static_cast<long long>(m_strDebugLog.GetLength()) + entry.GetLength() + 2 >
+            kDefaultTextLimit)
         return;
     m_strDebugLog += entry;
     m_strDebugLog += "\r\n";

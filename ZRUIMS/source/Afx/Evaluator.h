@@ -103,17 +103,20 @@ private:
 //
 // Programs from files are bounded, and a bound that is reached ends the whole run with its
 // message (a ZREvaluateException, whatever the error-reporting flag says): a run stops after
-// its budget of steps (loop passes and macro calls together; "MaxLoopPasses" under
-// "Velmora\Settings\Macros", kDefaultRunBudget when missing), macro calls nest at most
-// kMaxMacroNesting deep, and no text (a value, the output, a message) grows beyond
-// kMaxTextLength bytes. An allocation failure or any other exception inside an evaluation
-// becomes the same kind of error: nothing but ZREvaluateException leaves the evaluator.
+// its budget of steps (loop passes and macro calls together), macro calls nest at most
+// kMaxMacroNesting deep, and no text (a value, the output, a message) grows beyond its limit.
+// The budget and the limit are "MaxLoopPasses" and "MaxTextLength" under
+// "Velmora\Settings\Macros" (kDefaultRunBudget and kDefaultTextLimit when missing; a limit
+// below kMinTextLimit counts as that), read once per run when first needed. An allocation
+// failure or any other exception inside an evaluation becomes the same kind of error: nothing
+// but ZREvaluateException leaves the evaluator.
 class ZRUIMS_API ZREvaluationEngine : public ZREvaluationEngineBase
 {
 public:
     static const long long kDefaultRunBudget = 100000000;
     static const int kMaxMacroNesting = 64;
-    static const int kMaxTextLength = 16 << 20;
+    static const long long kDefaultTextLimit = 16 << 20;
+    static const long long kMinTextLimit = 1 << 16;
 
     // Callbacks of the built-in functions; the first parameter is the evaluator. The overload
     // of EvaluateFunc follows the callback: values are evaluated arguments, raw terms are the
@@ -303,8 +306,12 @@ private:
     // Counts one loop pass or macro call of the running program against its budget; reports
     // and throws when the budget is spent.
     void CountStep();
-    // Reports and ends the run when a text of `length` bytes would pass kMaxTextLength.
+    // Reports and ends the run when a text of `length` bytes would pass the limit.
     void CheckTextLength(long long length);
+    // Reads the budget and the text limit of the run from the settings.
+    void ReadLimits();
+    // A new run (or a new evaluation outside runs) reads the settings again when it needs them.
+    void ForgetLimits();
     // Reports the text and ends the whole run, however deeply the macros nest.
     [[noreturn]] void AbortRun(const ZRString& message);
     // Turns the exception being handled (not a ZREvaluateException) into an ended run.
@@ -313,5 +320,6 @@ private:
     bool m_bAborting = false; // a bound was reached: every nested run ends
     int m_nRunDepth = 0;      // program runs and macro calls in progress
     long long m_nSteps = 0;
-    long long m_nStepBudget = -1; // read from the settings at the first step of a run
+    long long m_nStepBudget = -1; // -1 until read from the settings
+    long long m_nTextLimit = -1;  // likewise
 };

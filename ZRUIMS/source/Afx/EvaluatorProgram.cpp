@@ -4,6 +4,7 @@
 
 #include "RegistryInfo.h"
 
+#include <algorithm>
 #include <new>
 #include <pugixml.hpp>
 
@@ -125,16 +126,28 @@ void ZREvaluationEngine::AbortOnException()
     AbortRun(message);
 }
 
+void ZREvaluationEngine::ReadLimits()
+{
+    RegistryInfo registry;
+    int budget = 0;
+    int limit = 0;
+    registry.GetValue("Velmora\\Settings\\Macros", "MaxLoopPasses", budget, 0, false);
+    registry.GetValue("Velmora\\Settings\\Macros", "MaxTextLength", limit, 0, false);
+    m_nStepBudget = budget > 0 ? budget : kDefaultRunBudget;
+    m_nTextLimit = limit > 0 ? std::max<long long>(limit, kMinTextLimit) : kDefaultTextLimit;
+}
+
+void ZREvaluationEngine::ForgetLimits()
+{
+    m_nStepBudget = -1;
+    m_nTextLimit = -1;
+}
+
 void ZREvaluationEngine::CountStep()
 {
+    // Read at the run's first loop pass or macro call: most runs never get here.
     if (m_nStepBudget < 0)
-    {
-        // Read once per run, at its first loop pass or macro call: most runs never get here.
-        RegistryInfo registry;
-        int budget = 0;
-        registry.GetValue("Velmora\\Settings\\Macros", "MaxLoopPasses", budget, 0, false);
-        m_nStepBudget = budget > 0 ? budget : kDefaultRunBudget;
-    }
+        ReadLimits();
     if (++m_nSteps > m_nStepBudget)
     {
         ZRString message;
@@ -146,10 +159,15 @@ void ZREvaluationEngine::CountStep()
 
 void ZREvaluationEngine::CheckTextLength(long long length)
 {
-    if (length > kMaxTextLength)
+    // Texts within the lowest limit need no look at the settings.
+    if (length <= kMinTextLimit)
+        return;
+    if (m_nTextLimit < 0)
+        ReadLimits();
+    if (length > m_nTextLimit)
     {
         ZRString message;
-        message.Format("Program stopped: a text grew beyond %d bytes", kMaxTextLength);
+        message.Format("Program stopped: a text grew beyond %lld bytes", m_nTextLimit);
         AbortRun(message);
     }
 }
@@ -160,7 +178,7 @@ bool ZREvaluationEngine::EvaluateCode(const ZRString& program)
     if (outermost)
     {
         m_nSteps = 0;
-        m_nStepBudget = -1;
+        ForgetLimits();
         m_bAborting = false;
     }
     EvaluatorRunGuard run(m_nRunDepth, m_bAborting);
@@ -484,7 +502,7 @@ bool ZREvaluationEngine::EvaluateMacro(ZREvaluationMacro* macro, const ZRString&
     if (m_nRunDepth == 0)
     {
         m_nSteps = 0;
-        m_nStepBudget = -1;
+        ForgetLimits();
         m_bAborting = false;
     }
     EvaluatorRunGuard run(m_nRunDepth, m_bAborting);
