@@ -113,10 +113,10 @@ private:
 class ZRUIMS_API ZREvaluationEngine : public ZREvaluationEngineBase
 {
 public:
-    static const long long kDefaultRunBudget = 100000000;
-    static const int kMaxMacroNesting = 64;
-    static const long long kDefaultTextLimit = 16 << 20;
-    static const long long kMinTextLimit = 1 << 16;
+    static constexpr long long kDefaultRunBudget = 100000000;
+    static constexpr int kMaxMacroNesting = 64;
+    static constexpr long long kDefaultTextLimit = 16 << 20;
+    static constexpr long long kMinTextLimit = 1 << 16;
 
     // Callbacks of the built-in functions; the first parameter is the evaluator. The overload
     // of EvaluateFunc follows the callback: values are evaluated arguments, raw terms are the
