@@ -16,6 +16,7 @@
 #include <new>
 #include <pugixml.hpp>
 #include <stdexcept>
+#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
@@ -486,6 +487,27 @@ TEST_F(EvaluatorTest, RunawayProgramsStopAtTheBudgetOfTheSettings)
     EXPECT_EQ("3\n", Run("1 + 2"));
     EXPECT_TRUE(Ran());
     EXPECT_EQ("2000\n", Run("I = 0\nWHILE(I < 2000)\nI = I + 1\nENDWHILE\nI"));
+    EXPECT_TRUE(Ran());
+
+    // Time is a budget too; the time the user takes to answer a question does not count.
+    registry.SetValue("Velmora\\Settings\\Macros", "MaxLoopPasses", 1000000000);
+    registry.SetValue("Velmora\\Settings\\Macros", "MaxRunSeconds", 1);
+    const auto start = std::chrono::steady_clock::now();
+    Boxes().clear();
+    Run("WHILE(TRUE)\nENDWHILE");
+    EXPECT_FALSE(Ran());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ("Program stopped: it ran for more than 1 seconds", Boxes()[0].text);
+    const auto slowAnswer = [](const char*, UINT) -> int
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        return IDYES;
+    };
+    const zr::MessageBoxHandler previous = zr::SetMessageBoxHandler(slowAnswer);
+    EXPECT_EQ("TRUE\n3000\n",
+              Run("A = ASKYESNO('Weiter?')\nA\nI = 0\nWHILE(I < 3000)\nI = I + 1\nENDWHILE\nI"));
+    zr::SetMessageBoxHandler(previous);
     EXPECT_TRUE(Ran());
 
     // The text limit is a setting too; below its lowest value it counts as that.

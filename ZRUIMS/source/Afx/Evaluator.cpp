@@ -509,7 +509,7 @@ void ZREvaluationEngine::ReportError(unsigned int stringId)
 void ZREvaluationEngine::ReportError(ZRString message)
 {
     if (m_bErrorReporting)
-        AfxMessageBox(message, MB_OK);
+        AskUser(message, MB_OK);
     ZRLogManager::Log("source\\Afx\\Evaluator", 406, ZRLOG_ERROR, "Error in Evaluator: %s",
                       message.GetString());
 }

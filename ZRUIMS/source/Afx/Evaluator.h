@@ -9,6 +9,7 @@
 #include "ZRString.h"
 #include "ZRUIMSExport.h"
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <set>
@@ -103,17 +104,19 @@ private:
 //
 // Programs from files are bounded, and a bound that is reached ends the whole run with its
 // message (a ZREvaluateException, whatever the error-reporting flag says): a run stops after
-// its budget of steps (loop passes and macro calls together), macro calls nest at most
-// kMaxMacroNesting deep, and no text (a value, the output, a message) grows beyond its limit.
-// The budget and the limit are "MaxLoopPasses" and "MaxTextLength" under
-// "Velmora\Settings\Macros" (kDefaultRunBudget and kDefaultTextLimit when missing; a limit
-// below kMinTextLimit counts as that), read once per run when first needed. An allocation
+// its budget of steps (loop passes and macro calls together) or of time (the time spent in
+// message boxes not counted), macro calls nest at most kMaxMacroNesting deep, and no text (a
+// value, the output, a message) grows beyond its limit. The budgets and the limit are
+// "MaxLoopPasses", "MaxRunSeconds" and "MaxTextLength" under "Velmora\Settings\Macros"
+// (kDefaultRunBudget, kDefaultRunSeconds and kDefaultTextLimit when missing; a limit below
+// kMinTextLimit counts as that), read once per run when first needed. An allocation
 // failure or any other exception inside an evaluation becomes the same kind of error: nothing
 // but ZREvaluateException leaves the evaluator.
 class ZRUIMS_API ZREvaluationEngine : public ZREvaluationEngineBase
 {
 public:
     static constexpr long long kDefaultRunBudget = 100000000;
+    static constexpr long long kDefaultRunSeconds = 30;
     static constexpr int kMaxMacroNesting = 64;
     static constexpr long long kDefaultTextLimit = 16 << 20;
     static constexpr long long kMinTextLimit = 1 << 16;
@@ -312,6 +315,8 @@ private:
     void ReadLimits();
     // A new run (or a new evaluation outside runs) reads the settings again when it needs them.
     void ForgetLimits();
+    // A message box whose time does not count against the run's time.
+    int AskUser(const ZRString& text, UINT type);
     // Reports the text and ends the whole run, however deeply the macros nest.
     [[noreturn]] void AbortRun(const ZRString& message);
     // Turns the exception being handled (not a ZREvaluateException) into an ended run.
@@ -322,4 +327,7 @@ private:
     long long m_nSteps = 0;
     long long m_nStepBudget = -1; // -1 until read from the settings
     long long m_nTextLimit = -1;  // likewise
+    long long m_nSecondsLimit = -1;
+    std::chrono::steady_clock::time_point m_runStart{};
+    std::chrono::steady_clock::duration m_waited{}; // in message boxes since the run began
 };

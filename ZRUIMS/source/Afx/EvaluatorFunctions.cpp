@@ -594,7 +594,7 @@ struct ZREvaluationEngine::Builtins
     static bool Show(ZREvaluationEngine* e, const ZRString& text)
     {
         if (e->m_bErrorReporting)
-            AfxMessageBox(text, MB_OK);
+            e->AskUser(text, MB_OK);
         return true;
     }
     static bool Message1(ZREvaluationEngine* e, const ZRString& a, ZRString& result)
@@ -613,7 +613,7 @@ struct ZREvaluationEngine::Builtins
     }
     static bool AskYesNo(ZREvaluationEngine* e, const ZRString& a, ZRString& result)
     {
-        return Truth(result, AfxMessageBox(MessageText(e, {&a}), MB_YESNO) == IDYES);
+        return Truth(result, e->AskUser(MessageText(e, {&a}), MB_YESNO) == IDYES);
     }
 };
 

@@ -2,9 +2,11 @@
 // macros read from XML.
 #include "Evaluator.h"
 
+#include "AfxMessageBox.h"
 #include "RegistryInfo.h"
 
 #include <algorithm>
+#include <chrono>
 #include <new>
 #include <pugixml.hpp>
 
@@ -130,10 +132,13 @@ void ZREvaluationEngine::ReadLimits()
 {
     RegistryInfo registry;
     int budget = 0;
+    int seconds = 0;
     int limit = 0;
     registry.GetValue("Velmora\\Settings\\Macros", "MaxLoopPasses", budget, 0, false);
+    registry.GetValue("Velmora\\Settings\\Macros", "MaxRunSeconds", seconds, 0, false);
     registry.GetValue("Velmora\\Settings\\Macros", "MaxTextLength", limit, 0, false);
     m_nStepBudget = budget > 0 ? budget : kDefaultRunBudget;
+    m_nSecondsLimit = seconds > 0 ? seconds : kDefaultRunSeconds;
     m_nTextLimit = limit > 0 ? std::max<long long>(limit, kMinTextLimit) : kDefaultTextLimit;
 }
 
@@ -141,6 +146,7 @@ void ZREvaluationEngine::ForgetLimits()
 {
     m_nStepBudget = -1;
     m_nTextLimit = -1;
+    m_nSecondsLimit = -1;
 }
 
 void ZREvaluationEngine::CountStep()
@@ -155,6 +161,23 @@ void ZREvaluationEngine::CountStep()
                        m_nStepBudget);
         AbortRun(message);
     }
+    // The clock is read every 1024 steps: a step takes microseconds.
+    if ((m_nSteps & 1023) == 0 &&
+        std::chrono::steady_clock::now() - m_runStart - m_waited >
+            std::chrono::seconds(m_nSecondsLimit))
+    {
+        ZRString message;
+        message.Format("Program stopped: it ran for more than %lld seconds", m_nSecondsLimit);
+        AbortRun(message);
+    }
+}
+
+int ZREvaluationEngine::AskUser(const ZRString& text, UINT type)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const int answer = AfxMessageBox(text, type);
+    m_waited += std::chrono::steady_clock::now() - start;
+    return answer;
 }
 
 void ZREvaluationEngine::CheckTextLength(long long length)
@@ -178,6 +201,8 @@ bool ZREvaluationEngine::EvaluateCode(const ZRString& program)
     if (outermost)
     {
         m_nSteps = 0;
+        m_runStart = std::chrono::steady_clock::now();
+        m_waited = {};
         ForgetLimits();
         m_bAborting = false;
     }
@@ -502,6 +527,8 @@ bool ZREvaluationEngine::EvaluateMacro(ZREvaluationMacro* macro, const ZRString&
     if (m_nRunDepth == 0)
     {
         m_nSteps = 0;
+        m_runStart = std::chrono::steady_clock::now();
+        m_waited = {};
         ForgetLimits();
         m_bAborting = false;
     }
