@@ -16,6 +16,12 @@ file(WRITE ${WORK}/Scratch/source/ScratchGood.h
 # size_t without an include: compiles only where another header came first.
 file(WRITE ${WORK}/Scratch/source/ScratchSize.h
      "#pragma once\ninline size_t Half(size_t n) { return n / 2; }\n")
+# The same fault in a header that another includes first: it gets no unit of its own, and is
+# still compiled alone, as the first thing of the other's unit.
+file(WRITE ${WORK}/Scratch/source/ScratchInner.h
+     "#pragma once\ninline size_t Third(size_t n) { return n / 3; }\n")
+file(WRITE ${WORK}/Scratch/source/ScratchOuter.h
+     "// Outer.\n#pragma once\n#include \"ScratchInner.h\"\n#include <cstddef>\n")
 
 set(failures "")
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK} -B ${WORK}/build -G Ninja
@@ -29,10 +35,12 @@ else()
   if(rc EQUAL 0)
     list(APPEND failures "a header using size_t without an include passed the check")
   endif()
-  string(FIND "${text}" "ScratchSize.h" at)
-  if(at LESS 0)
-    list(APPEND failures "the failure does not name ScratchSize.h:\n${text}")
-  endif()
+  foreach(name ScratchSize.h ScratchInner.h)
+    string(FIND "${text}" "${name}" at)
+    if(at LESS 0)
+      list(APPEND failures "the failure does not name ${name}:\n${text}")
+    endif()
+  endforeach()
   string(REGEX MATCH "FAILED[^\n]*ScratchGood" good "${text}")
   if(good)
     list(APPEND failures "the self-contained header was refused:\n${text}")

@@ -15,11 +15,15 @@
 
 namespace zr::test
 {
+// Each test file of a program may add one: only the first starts wx and only the last one
+// torn down ends it.
 class WxTestEnvironment : public ::testing::Environment
 {
 public:
     void SetUp() override
     {
+        if (Started()++ > 0)
+            return;
         static char name[] = "WindowTests";
         static char* argv[] = {name, nullptr};
         int argc = 1;
@@ -31,8 +35,17 @@ public:
 
     void TearDown() override
     {
+        if (--Started() > 0)
+            return;
         zr::WxMessageSource::Uninstall();
         wxEntryCleanup();
+    }
+
+private:
+    static int& Started()
+    {
+        static int started = 0;
+        return started;
     }
 };
 

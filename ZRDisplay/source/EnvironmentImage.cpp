@@ -2,12 +2,13 @@
 #include "EnvironmentImage.h"
 
 #include "Ray.h"
+#include "SampleStore.h"
 #include "ZRColor.h"
+#include "ZRFrameInfo.h"
+#include "ZRPoint3D.h"
 
 #include <cmath>
 #include <cstddef>
-
-EnvironmentImage g_environmentImage;
 
 namespace
 {
@@ -43,9 +44,10 @@ int EnvironmentPixel(double offset, int size)
 ZRColor SampleEnvironment(const Ray& ray, const ZRPoint3D& direction, double rangeAzimuth,
                           double rangePolar)
 {
-    const EnvironmentImage& image = g_environmentImage;
-    if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() < static_cast<std::size_t>(image.width) * image.height * 4)
+    const int width = g_backgroundWidth;
+    const int height = g_backgroundHeight;
+    if (width <= 0 || height <= 0 ||
+        g_backgroundImage.size() < static_cast<std::size_t>(width) * height * 4)
         return ZRColor(0.0f, 0.0f, 0.0f, 1.0f);
     double polar1 = 0.0;
     double azimuth1 = 0.0;
@@ -53,10 +55,25 @@ ZRColor SampleEnvironment(const Ray& ray, const ZRPoint3D& direction, double ran
     double azimuth2 = 0.0;
     EnvironmentAngles(ray.direction, polar1, azimuth1);
     EnvironmentAngles(direction, polar2, azimuth2);
-    const int column = EnvironmentPixel((azimuth1 - azimuth2) / rangeAzimuth, image.width);
-    const int row = EnvironmentPixel((polar1 - polar2) / rangePolar, image.height);
+    const int column = EnvironmentPixel((azimuth1 - azimuth2) / rangeAzimuth, width);
+    const int row = EnvironmentPixel((polar1 - polar2) / rangePolar, height);
     const std::uint8_t* pixel =
-        image.pixels.data() +
-        (static_cast<std::size_t>(row) * image.width + static_cast<std::size_t>(column)) * 4;
+        g_backgroundImage.data() +
+        (static_cast<std::size_t>(row) * width + static_cast<std::size_t>(column)) * 4;
     return ZRColor(pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1.0f);
 }
+
+namespace zrdisplay
+{
+
+ZRPoint3D EscapedRayColour(const ZRFrameInfo* frame, const Ray& ray)
+{
+    // A parallel view has no angles of view to place the picture by.
+    if (frame == nullptr || !frame->m_bPerspective)
+        return ZRPoint3D(1.0, 1.0, 1.0);
+    const ZRColor c = SampleEnvironment(ray, frame->m_vPassDirection, frame->m_vFieldOfView.x,
+                                        frame->m_vFieldOfView.y);
+    return ZRPoint3D(c.r, c.g, c.b);
+}
+
+} // namespace zrdisplay

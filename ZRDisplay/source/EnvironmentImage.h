@@ -9,6 +9,7 @@
 class ZRColor;
 class ZRPoint3D;
 struct Ray;
+struct ZRFrameInfo;
 
 // Four bytes per pixel (red, green, blue, one more), row after row.
 struct EnvironmentImage
@@ -28,3 +29,13 @@ extern ZRDISPLAY_API EnvironmentImage g_environmentImage;
 // Red, green and blue are the pixel's bytes / 255, alpha 1. Black while there is no picture.
 ZRDISPLAY_API ZRColor SampleEnvironment(const Ray& ray, const ZRPoint3D& direction,
                                         double rangeAzimuth, double rangePolar);
+
+namespace zrdisplay
+{
+
+// What a ray of the reflection passes that leaves the scene brings back (x red, y green, z
+// blue): in a perspective frame the environment along it, relative to the pass direction over
+// the frame's angles of view; white in a parallel frame or without one.
+ZRDISPLAY_API ZRPoint3D EscapedRayColour(const ZRFrameInfo* frame, const Ray& ray);
+
+} // namespace zrdisplay

@@ -268,12 +268,19 @@ void SetKey(float key[4], const ZRColor& color)
     key[0] = color.r;
     key[1] = color.g;
     key[2] = color.b;
-    key[3] = 1.0f;
+    key[3] = color.a;
 }
 
 bool SameKey(const float key[4], const ZRColor& color)
 {
-    return key[0] == color.r && key[1] == color.g && key[2] == color.b && key[3] == 1.0f;
+    return key[0] == color.r && key[1] == color.g && key[2] == color.b && key[3] == color.a;
+}
+
+// The style colours are written opaque: the styles that would blend are never batched.
+ZRColor Opaque(ZRColor color)
+{
+    color.a = 1.0f;
+    return color;
 }
 
 // Widens the changed range lo..hi by n items from first.
@@ -290,7 +297,7 @@ void ReadClassColors(float out[4][4])
     const ZRColor* colors[4] = {&ZRColorValues::m_EdgeInvisible, &ZRColorValues::m_EdgeProfile,
                                 &ZRColorValues::m_EdgeOnEdge, &ZRColorValues::m_Foreground};
     for (int i = 0; i < 4; ++i)
-        SetKey(out[i], *colors[i]);
+        SetKey(out[i], Opaque(*colors[i]));
 }
 
 } // namespace
@@ -307,9 +314,27 @@ const std::vector<float>& PlacementBatches::Vertices(BatchGeometry geometry) con
     return m_stores[static_cast<int>(geometry)].vertices;
 }
 
-const std::vector<float>& PlacementBatches::Colors(BatchGeometry geometry) const
+const std::vector<float>& PlacementBatches::Colors(BatchGeometry geometry, int colorSet) const
 {
-    return m_stores[static_cast<int>(geometry)].colors;
+    static const std::vector<float> none;
+    const Store& store = m_stores[static_cast<int>(geometry)];
+    if (colorSet < 0 || static_cast<size_t>(colorSet) >= store.colorSets.size())
+        return none;
+    return store.colorSets[static_cast<size_t>(colorSet)].values;
+}
+
+PlacementBatches::ColorStore& PlacementBatches::ColorSet(BatchGeometry geometry, int colorSet)
+{
+    Store& store = m_stores[static_cast<int>(geometry)];
+    const auto index = static_cast<size_t>(colorSet < 0 ? 0 : colorSet);
+    if (store.colorSets.size() <= index)
+        store.colorSets.resize(index + 1);
+    // As long as the vertices' room, as every set is.
+    ColorStore& set = store.colorSets[index];
+    const size_t room = store.vertices.size() / static_cast<size_t>(FloatsPerVertex(geometry)) * 4;
+    if (set.values.size() < room)
+        set.values.resize(room);
+    return set;
 }
 
 const std::vector<std::uint32_t>& PlacementBatches::Indices(BatchGeometry geometry) const
@@ -436,7 +461,8 @@ void PlacementBatches::CheckSettings(BatchGeometry geometry)
     std::copy(&now[0][0], &now[0][0] + 16, &store.classColors[0][0]);
     const int g = static_cast<int>(geometry);
     for (Entry& entry : m_entries)
-        entry.slots[g].colorValid = false;
+        if (!entry.slots[g].colors.empty())
+            entry.slots[g].colors[0].valid = false;
 }
 
 void PlacementBatches::Compact(Store& store, BatchGeometry geometry)
@@ -449,7 +475,7 @@ void PlacementBatches::Compact(Store& store, BatchGeometry geometry)
     const int g = static_cast<int>(geometry);
     const size_t fpv = static_cast<size_t>(FloatsPerVertex(geometry));
     std::vector<float> vertices;
-    std::vector<float> colors;
+    std::vector<std::vector<float>> colors(store.colorSets.size());
     std::vector<std::uint32_t> indices;
     size_t used = 0;
     for (Entry& entry : m_entries)
@@ -461,8 +487,9 @@ void PlacementBatches::Compact(Store& store, BatchGeometry geometry)
         const size_t n = static_cast<size_t>(slot.count);
         vertices.insert(vertices.end(), store.vertices.begin() + from * fpv,
                         store.vertices.begin() + (from + n) * fpv);
-        colors.insert(colors.end(), store.colors.begin() + from * 4,
-                      store.colors.begin() + (from + n) * 4);
+        for (size_t c = 0; c < colors.size(); ++c)
+            colors[c].insert(colors[c].end(), store.colorSets[c].values.begin() + from * 4,
+                             store.colorSets[c].values.begin() + (from + n) * 4);
         // Indices name vertices by their place in the store: they move with them.
         const size_t indexFrom = static_cast<size_t>(slot.indexFirst);
         slot.indexFirst = static_cast<int>(indices.size());
@@ -475,13 +502,19 @@ void PlacementBatches::Compact(Store& store, BatchGeometry geometry)
         used += n;
     }
     store.vertices.swap(vertices);
-    store.colors.swap(colors);
+    for (size_t c = 0; c < colors.size(); ++c)
+    {
+        ColorStore& set = store.colorSets[c];
+        set.values.swap(colors[c]);
+        set.lo = 0;
+        set.hi = used;
+    }
     store.indices.swap(indices);
     store.used = used;
     store.indexUsed = store.indices.size();
     store.waste = store.indexWaste = 0;
-    store.dirtyLo = store.colorLo = store.indexLo = 0;
-    store.dirtyHi = store.colorHi = used;
+    store.dirtyLo = store.indexLo = 0;
+    store.dirtyHi = used;
     store.indexHi = store.indexUsed;
     m_bRebuiltThisWalk = true;
 }
@@ -506,7 +539,8 @@ bool PlacementBatches::Build(Entry& entry, BatchGeometry geometry, ZRViewInfo*)
     slot.geometry = geo;
     slot.geometryStamp = geo->ChangeStamp();
     slot.variant = variant;
-    slot.colorValid = false;
+    for (ColorKey& key : slot.colors)
+        key.valid = false;
     slot.count = 0;
     slot.indexCount = 0;
     m_bRebuiltThisWalk = true;
@@ -569,7 +603,8 @@ bool PlacementBatches::Build(Entry& entry, BatchGeometry geometry, ZRViewInfo*)
             // whole store each time.
             const size_t room = std::max(store.used, store.vertices.size() / fpv * 3 / 2);
             store.vertices.resize(room * fpv);
-            store.colors.resize(room * 4);
+            for (ColorStore& set : store.colorSets)
+                set.values.resize(room * 4);
         }
     }
     const size_t ni = madeIndices.size();
@@ -595,14 +630,15 @@ bool PlacementBatches::Build(Entry& entry, BatchGeometry geometry, ZRViewInfo*)
     return true;
 }
 
-void PlacementBatches::WriteColors(Entry& entry, BatchGeometry geometry, const ZRColor& color)
+void PlacementBatches::WriteColors(Entry& entry, BatchGeometry geometry, int colorSet,
+                                   const ZRColor& color)
 {
     const int g = static_cast<int>(geometry);
     Slot& slot = entry.slots[g];
-    Store& store = m_stores[g];
+    ColorStore& set = ColorSet(geometry, colorSet);
     const size_t first = static_cast<size_t>(slot.first);
     const size_t n = static_cast<size_t>(slot.count);
-    float* out = store.colors.data() + first * 4;
+    float* out = set.values.data() + first * 4;
     const auto* solid = IsExactly<ZRSolidNode>(slot.geometry)
                             ? static_cast<const ZRSolidNode*>(slot.geometry)
                             : nullptr;
@@ -630,12 +666,15 @@ void PlacementBatches::WriteColors(Entry& entry, BatchGeometry geometry, const Z
             out[0] = color.r;
             out[1] = color.g;
             out[2] = color.b;
-            out[3] = 1.0f;
+            out[3] = color.a;
         }
     }
-    SetKey(slot.color, color);
-    slot.colorValid = true;
-    Mark(store.colorLo, store.colorHi, first, n);
+    const auto index = static_cast<size_t>(colorSet);
+    if (slot.colors.size() <= index)
+        slot.colors.resize(index + 1);
+    SetKey(slot.colors[index].rgba, color);
+    slot.colors[index].valid = true;
+    Mark(set.lo, set.hi, first, n);
     m_bRebuiltThisWalk = true;
 }
 
@@ -651,6 +690,7 @@ void PlacementBatches::Walk(ZRNodeList& list, const std::vector<ZRBaseNode*>& gr
     const BatchGeometry geometry = pass.geometry;
     const int g = static_cast<int>(geometry);
     Store& store = m_stores[g];
+    const int colorSet = pass.colorSet > 0 ? pass.colorSet : 0;
     CheckSettings(geometry);
     Compact(store, geometry);
 
@@ -719,7 +759,7 @@ void PlacementBatches::Walk(ZRNodeList& list, const std::vector<ZRBaseNode*>& gr
                 continue; // a placement of nothing draws nothing
             const bool solid = IsExactly<ZRSolidNode>(geo);
             const bool loose = IsExactly<ZRLooseLineNode>(geo);
-            if (!solid && !loose)
+            if ((!solid && !loose) || (pass.keepOwn && pass.keepOwn(entry.placement)))
             {
                 leave(entry.node, node);
                 continue;
@@ -727,14 +767,25 @@ void PlacementBatches::Walk(ZRNodeList& list, const std::vector<ZRBaseNode*>& gr
             ZRColor color;
             StyleKind kind = StyleKind::None;
             BatchLineState lineState;
-            if (geometry == BatchGeometry::Faces)
+            if (geometry == BatchGeometry::Faces && pass.placementColor)
+            {
+                if (!solid)
+                    continue;
+                const BatchChoice choice = pass.placementColor(entry.placement, color);
+                if (choice == BatchChoice::Skip)
+                    continue;
+                kind = choice == BatchChoice::Batch && !ZRDisplayInterface::m_bHiLight
+                           ? StyleKind::Plain
+                           : StyleKind::Special;
+            }
+            else if (geometry == BatchGeometry::Faces)
             {
                 FaceStyle style;
                 if (!solid ||
                     !static_cast<ZRSolidNode*>(geo)->GetFaceStyle(view, entry.placement, style))
                     continue; // loose lines have no faces; some placements draw none
                 kind = ZRDisplayInterface::m_bHiLight ? StyleKind::Special : style.Kind();
-                color = style.color;
+                color = Opaque(style.color);
             }
             else
             {
@@ -747,7 +798,7 @@ void PlacementBatches::Walk(ZRNodeList& list, const std::vector<ZRBaseNode*>& gr
                 // Wire-frame colours by class belong to solids in render mode 0 only.
                 if (style.classColors != (geometry == BatchGeometry::WireEdges && solid))
                     kind = StyleKind::Special;
-                color = style.color;
+                color = Opaque(style.color);
                 lineState.width = style.width;
                 if (style.HasStipple())
                 {
@@ -765,12 +816,13 @@ void PlacementBatches::Walk(ZRNodeList& list, const std::vector<ZRBaseNode*>& gr
                 continue;
             if (pass.colors == BatchPass::Colors::PerVertex)
             {
-                if (!slot.colorValid || !SameKey(slot.color, color))
-                    WriteColors(entry, geometry, color);
+                const auto set = static_cast<size_t>(colorSet);
+                if (slot.colors.size() <= set || !slot.colors[set].valid ||
+                    !SameKey(slot.colors[set].rgba, color))
+                    WriteColors(entry, geometry, colorSet, color);
             }
             else if (pass.colors == BatchPass::Colors::Uniform)
             {
-                color.a = 1.0f;
                 if (!haveUniform || uniform != color)
                 {
                     flush();

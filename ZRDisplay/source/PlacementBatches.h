@@ -30,6 +30,16 @@ enum class BatchGeometry
     WireEdges = 2,
 };
 
+// What a pass that colours placements its own way does with one placement's faces: draws
+// nothing, draws them from the buffers in the colour it gives, or leaves them to their own
+// drawing.
+enum class BatchChoice
+{
+    Skip,
+    Batch,
+    Own,
+};
+
 // What one pass draws from the buffers.
 struct BatchPass
 {
@@ -51,6 +61,17 @@ struct BatchPass
     bool reverse = false;
     // The top-level nodes whose GL state the batch shares (empty: all).
     std::function<bool(ZRBaseNode*)> canBatch;
+    // Placements (at the top level or inside groups) that keep their own drawing whatever
+    // their style (empty: none).
+    std::function<bool(ZRTransformNode*)> keepOwn;
+    // Faces: the pass's own answer per placement in place of its face style (empty: the face
+    // style, batched when it is plain): the colour written beside its vertices, all four
+    // components kept.
+    std::function<BatchChoice(ZRTransformNode* placement, ZRColor& color)> placementColor;
+    // The colours beside the vertices that the pass draws with: passes that colour the same
+    // placements differently keep apart sets, so that passes taking turns in a frame do not
+    // write each other's colours again. Set 0 holds the face and edge styles' colours.
+    int colorSet = 0;
 };
 
 // The line state of a run of batched lines: the width (0 keeps the current one) and the
@@ -124,23 +145,38 @@ public:
     // The processor copy of the vertices of a geometry: x, y, z and, for faces, the normal's
     // x, y, z per vertex.
     const std::vector<float>& Vertices(BatchGeometry geometry) const;
-    // Four floats per vertex beside Vertices.
-    const std::vector<float>& Colors(BatchGeometry geometry) const;
+    // Four floats per vertex beside Vertices, of a colour set (empty for a set no pass used).
+    const std::vector<float>& Colors(BatchGeometry geometry, int colorSet = 0) const;
     // The vertices of the primitives (three per triangle, two per line) by their place in
     // Vertices.
     const std::vector<std::uint32_t>& Indices(BatchGeometry geometry) const;
     static int FloatsPerVertex(BatchGeometry geometry);
 
-    // GL side: makes the GL buffers of the geometry (vertices, indices and, when asked, the
-    // colours) hold what the processor copies hold, uploading only what changed; answers the
-    // buffer names.
-    void Upload(BatchGeometry geometry, bool colors, unsigned& vertexBuffer, unsigned& indexBuffer,
+    // GL side: makes the GL buffers of the geometry (vertices, indices and, when colorSet is
+    // not negative, that colour set) hold what the processor copies hold, uploading only what
+    // changed; answers the buffer names (colour 0 without a set).
+    void Upload(BatchGeometry geometry, int colorSet, unsigned& vertexBuffer, unsigned& indexBuffer,
                 unsigned& colorBuffer);
     // Deletes the buffers given back while no context was current (the view calls it once
     // its context is current).
     static void DeleteReleasedBuffers();
 
 private:
+    // The colour a slot's vertices hold in one colour set.
+    struct ColorKey
+    {
+        bool valid = false;
+        float rgba[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    };
+    // One colour set of a geometry: four floats per vertex, the range changed since the last
+    // upload and its GL buffer.
+    struct ColorStore
+    {
+        std::vector<float> values;
+        size_t lo = 0, hi = 0;
+        unsigned buffer = 0;
+        size_t room = 0;
+    };
     // One placement in the buffers of one geometry.
     struct Slot
     {
@@ -166,9 +202,8 @@ private:
         // The setting the drawing followed: smooth shading (faces), the edge display list
         // (edges).
         bool variant = false;
-        // The colour written beside the vertices.
-        bool colorValid = false;
-        float color[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        // The colour written beside the vertices, per colour set.
+        std::vector<ColorKey> colors;
     };
     // A placement (exactly a ZRTransformNode) or, inside a group, a node of another kind.
     struct Entry
@@ -190,7 +225,7 @@ private:
     struct Store
     {
         std::vector<float> vertices;
-        std::vector<float> colors;
+        std::vector<ColorStore> colorSets;
         std::vector<std::uint32_t> indices;
         // Vertices and indices in use (holes included), and in holes.
         size_t used = 0;
@@ -199,14 +234,11 @@ private:
         size_t indexWaste = 0;
         // Ranges changed since the last upload.
         size_t dirtyLo = 0, dirtyHi = 0;
-        size_t colorLo = 0, colorHi = 0;
         size_t indexLo = 0, indexHi = 0;
         unsigned vertexBuffer = 0;
-        unsigned colorBuffer = 0;
         unsigned indexBuffer = 0;
         // Items the GL buffers have room for.
         size_t vertexRoom = 0;
-        size_t colorRoom = 0;
         size_t indexRoom = 0;
         // Edge class colours the wire colours were written with.
         float classColors[4][4] = {};
@@ -219,7 +251,9 @@ private:
     void Compact(Store& store, BatchGeometry geometry);
     // Makes the slot hold the placement's current geometry; false when it cannot be batched.
     bool Build(Entry& entry, BatchGeometry geometry, ZRViewInfo* view);
-    void WriteColors(Entry& entry, BatchGeometry geometry, const ZRColor& color);
+    // The colour set, made (as long as the vertices) when a pass first uses it.
+    ColorStore& ColorSet(BatchGeometry geometry, int colorSet);
+    void WriteColors(Entry& entry, BatchGeometry geometry, int colorSet, const ZRColor& color);
     void ForgetGL();
 
     std::vector<Top> m_tops;

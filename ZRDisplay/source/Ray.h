@@ -37,3 +37,10 @@ struct ZRDISPLAY_API Ray
 
 // The options of primary rays: visible only, clipped (1, 0, 0, 1).
 extern ZRDISPLAY_API const RayOptions g_nPrimaryRayOptions;
+// The options of the ray passes' reflected, refracted and occlusion rays, all 0 at first.
+// Renderers set byte 0 (and byte 2 around the ambient-occlusion pass) just before a pass and
+// restore them after it, on the rendering thread while no worker runs.
+extern ZRDISPLAY_API RayOptions g_nSecondaryRayOptions;
+// The options of the photon map's photon rays and shadow segments: (0, 0, 1, 0) at first;
+// byte 0 is set around a light pass.
+extern ZRDISPLAY_API RayOptions g_nLightRayOptions;

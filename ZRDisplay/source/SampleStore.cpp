@@ -1,6 +1,7 @@
 // The sample store's process-wide objects and their clearing.
 #include "SampleStore.h"
 
+#include "RayPassGuard.h"
 #include "ZRPhotonMap.h"
 
 std::deque<RaytraceTriangle> g_sampleTriangles;
@@ -17,6 +18,9 @@ std::vector<std::uint8_t> g_passParameters;
 
 void ClearSampleCaches()
 {
+    // The workers of a running pass read all of it.
+    if (zrdisplay::IsRayPassRunning())
+        return;
     ZRPhotonMap::s_sceneLights.clear();
     // A swap frees the records (a cleared deque may keep its blocks).
     std::deque<RaytraceTriangle>().swap(g_sampleTriangles);

@@ -38,5 +38,6 @@ extern ZRDISPLAY_API std::vector<std::uint8_t> g_passParameters;
 
 // Empties the whole store: scene lights, triangles, texture copies and the grid's cells (the
 // grid keeps its box, sizes, counts and subdivision flag); the image buffers get length 0 but
-// keep their storage for the next frame, and the background size becomes 0 x 0.
+// keep their storage for the next frame, and the background size becomes 0 x 0. Refused (the
+// store stays as it is) while a ray pass runs.
 ZRDISPLAY_API void ClearSampleCaches();

@@ -9,7 +9,7 @@
 //   process-wide tables of low-discrepancy points and directions read below;
 // - SampleColor.h: the surface description of a ray hit (SampleHitColor);
 // - TraceRay.h: the nearest hit of a ray that passes through mostly transparent surfaces;
-// - EnvironmentImage.h: the environment picture and its look-up by direction;
+// - EnvironmentImage.h: the look-up of the captured background by direction;
 // - TextureImage.h: the processor-side texture copies and their wrapped look-up;
 // - StrokePath.h: the pen-stroke paths of the artistic renderers.
 // Everything here is reentrant: the ray workers call it on many threads at once, each with

@@ -46,6 +46,19 @@ public:
     virtual void EraseLight(int index);
 
     ZRDisplayInterface* GetDisplayInterface() const { return m_pDisplayInterface; }
+    // The copied settings "LightOn", "Color" and "Intensity" (percent).
+    bool IsLightOn() const { return m_bOn; }
+    const ZRColor& GetLightColor() const { return m_cColor; }
+    double GetIntensity() const { return m_dIntensity; }
+    // The copied "LightType", "Visible" (percent), "Shadow", "SpotAngle" (degrees, the whole
+    // cone), "SpotFocus", "SpotAttenuation" (both percent) and "SpotType".
+    int GetLightType() const { return m_nType; }
+    double GetVisible() const { return m_dVisible; }
+    bool IsShadowOn() const { return m_bShadow; }
+    double GetSpotAngle() const { return m_dSpotAngle; }
+    double GetSpotFocus() const { return m_dSpotFocus; }
+    double GetSpotAttenuation() const { return m_dSpotAttenuation; }
+    int GetSpotType() const { return m_nSpotType; }
 
     // World points: the ends of the long axis (line-like types 4 and 6), the object's origin,
     // the light's position and a point one unit along the object's negative z axis.

@@ -56,9 +56,11 @@ std::vector<float> ZRSplineNode::LogicalPoints() const
 {
     std::vector<float> logical;
     const auto copyStored = [&](size_t index) {
+        // Element by element: GCC 12 at -O3 takes a three-float range insert here for an
+        // overflow (-Wstringop-overflow) once the function is inlined into some batches.
         if (index * 3 + 3 <= m_aPoints.size())
-            logical.insert(logical.end(), m_aPoints.begin() + index * 3,
-                           m_aPoints.begin() + index * 3 + 3);
+            for (size_t k = 0; k < 3; ++k)
+                logical.push_back(m_aPoints[index * 3 + k]);
     };
     if (m_nPointCount == 1)
         copyStored(0);

@@ -19,6 +19,7 @@ void* ZRViewInfo::s_hRC = nullptr;
 void* ZRViewInfo::s_hCurrentRC = nullptr;
 ZRGLFont ZRViewInfo::s_cFont;
 bool ZRViewInfo::s_bFontCreated = false;
+ZRViewInfo::NewPictureHook ZRViewInfo::s_pfnNewPicture = nullptr;
 ZRGLFont* ZRViewInfo::s_pCurrentFont = nullptr;
 int ZRViewInfo::s_nNumViews = 0;
 ZRViewInfo::EAnimationMode ZRViewInfo::s_eAnimationMode = ZRViewInfo::ANIMATION_ADAPTIVE;

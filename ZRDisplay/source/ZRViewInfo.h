@@ -164,6 +164,23 @@ public:
     const ZRRect& GetTotalScreenArea() const { return m_cTotalScreenArea; }
     void EnableScissor(bool on) { m_bScissor = on; }
     bool IsScissorEnabled() const { return m_bScissor; }
+    // A clipped zoom: the view shows only the part of its area given as the clip rectangle
+    // (view units); the view's zoom commands set and clear it.
+    bool IsClipped() const { return m_bClipped; }
+    void SetClipped(bool clipped) { m_bClipped = clipped; }
+    const ZRRect& GetClipRect() const { return m_cClipRect; }
+    void SetClipRect(const ZRRect& r) { m_cClipRect = r; }
+    // While collecting, every overlay offered to the view adds its view-type bits (0x1E000) to
+    // the collected mask, whether it is drawn or not; switching collecting on empties the mask.
+    bool IsCollectingOverlayTypes() const { return m_bCollectOverlayTypes; }
+    void SetCollectingOverlayTypes(bool on)
+    {
+        m_bCollectOverlayTypes = on;
+        if (on)
+            m_nCollectedOverlayTypes = 0;
+    }
+    unsigned GetCollectedOverlayTypes() const { return m_nCollectedOverlayTypes; }
+    void AddCollectedOverlayTypes(unsigned bits) { m_nCollectedOverlayTypes |= bits; }
     double GetNear() const { return m_dNear; }
     double GetFar() const { return m_dFar; }
     void SetViewBackground(const ZRViewBackground& b) { m_cBackground.Set(b); }
@@ -214,6 +231,20 @@ public:
     CWnd* GetWnd() const { return m_pWnd; }
     ZRDisplayInterface* GetDisplayInterface() const { return m_pDisplayInterface; }
     bool IsRenderToPBuffer() const { return m_bRenderToPBuffer; }
+    // The rectangle (view units) onto which vector output maps the view's normalised device
+    // square; while it is unset, the whole view area stands for it.
+    const ZRRect& GetReferenceWindow() const
+    {
+        return m_cReferenceWindow.IsSet() ? m_cReferenceWindow : m_cTotalViewArea;
+    }
+    void SetReferenceWindow(const ZRRect& r) { m_cReferenceWindow = r; }
+    // Whether renderers that keep a result across frames drop it at the start of a frame
+    // (when the view, the scene or the lights changed, or the view draws off screen) and at
+    // the end of every frame.
+    bool IsDiscardResultAtStart() const { return m_bDiscardResultAtStart; }
+    void SetDiscardResultAtStart(bool on) { m_bDiscardResultAtStart = on; }
+    bool IsDiscardResultAtEnd() const { return m_bDiscardResultAtEnd; }
+    void SetDiscardResultAtEnd(bool on) { m_bDiscardResultAtEnd = on; }
     // The view-axis coordinate of p under the cached world-to-view matrix (not refreshed),
     // less the view matrix's translation along that axis.
     double GetViewXformedPnt(const ZRPoint3D& p) const;
@@ -349,7 +380,9 @@ public:
     // The software target: a DIB of the screen area's size.
     bool CreateSoftwareGLDib();
     // Makes the context current with this view's picture store bound, then deletes the
-    // display lists and textures queued meanwhile.
+    // display lists and textures queued meanwhile. False while a ray pass runs: a view that
+    // the pass's message dispatch asks to draw would take the context from the renderer that
+    // waits for the pass.
     bool MakeCurrent();
     void MakeNotCurrent();
     // Shows the picture store in the window; nothing without a window or off screen.
@@ -377,6 +410,12 @@ public:
     // Renders the antialiased picture once when the window is shown, the picture unchanged
     // since and the context can be had; then asks for a repaint.
     void OnAntialiasTimer();
+    // Called with the view information after it made a new picture of its own accord (the
+    // antialias pass), so that the window side can let running tools draw over it again. One
+    // per process; null (the default) calls nothing.
+    using NewPictureHook = void (*)(ZRViewInfo*);
+    static void SetNewPictureHook(NewPictureHook hook) { s_pfnNewPicture = hook; }
+    static NewPictureHook s_pfnNewPicture;
     // The stored picture: a texture of the screen area's size (made when tex is 0).
     bool CreateBackupTexture(unsigned& tex);
     // Copies the rendered picture into the stored picture / draws the stored picture again.
@@ -526,6 +565,10 @@ public:
     ZRRect m_cScissorArea;
     ZRRect m_cScissorRect;
     bool m_bScissor = false;
+    bool m_bClipped = false;
+    ZRRect m_cClipRect;
+    bool m_bCollectOverlayTypes = false;
+    unsigned m_nCollectedOverlayTypes = 0;
     double m_dNear = -5000.0;
     double m_dFar = 5000.0;
     ZRPoint3D m_cEyePoint;
@@ -594,6 +637,9 @@ public:
     unsigned m_nSlaveViewMask = 0;
     ZRPoint2D m_cGridOrigin;
     ZRAngle m_cGridAngle;
+    ZRRect m_cReferenceWindow;
+    bool m_bDiscardResultAtStart = true;
+    bool m_bDiscardResultAtEnd = false;
 
 private:
     // Counted in s_nNumViews by the window constructor (only such views count down).

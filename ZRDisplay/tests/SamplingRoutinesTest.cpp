@@ -8,6 +8,7 @@
 #include "MersenneTwister.h"
 #include "Ray.h"
 #include "SampleKernel.h"
+#include "SampleStore.h"
 #include "SampleTables.h"
 #include "TextureImage.h"
 #include "ZRColor.h"
@@ -156,13 +157,13 @@ TEST(SamplingRoutines, RefractDirection)
 TEST(SampleKernel, TablesAreTheSameWhateverWasDrawnBefore)
 {
     SampleKernel kernel;
-    kernel.Build();
+    kernel.Build(nullptr);
     EXPECT_EQ(kernel.GetSamplingMode(), SampleKernel::SamplingPattern);
     const auto directions = zrdisplay::g_shuffledDirections;
     const auto squares = zrdisplay::g_shuffledSquarePoints;
     for (int i = 0; i < 777; ++i)
         zr::Rand();
-    SampleKernel().Build();
+    SampleKernel().Build(nullptr);
     for (int i = 0; i < zrdisplay::kShuffledTableSize; ++i)
     {
         ASSERT_TRUE(SampleTablePointSame(directions[i], zrdisplay::g_shuffledDirections[i])) << i;
@@ -172,7 +173,7 @@ TEST(SampleKernel, TablesAreTheSameWhateverWasDrawnBefore)
 
 TEST(SampleKernel, TablesHoldTheirSequences)
 {
-    SampleKernel().Build();
+    SampleKernel().Build(nullptr);
     EXPECT_EQ(zrdisplay::g_samplePoints[3].x, 0.75);
     EXPECT_DOUBLE_EQ(zrdisplay::g_samplePoints[3].y, 3.0 / 7.0);
     // Index 1: u = 1/2, so theta = pi/2; v = 1/7.
@@ -199,7 +200,7 @@ TEST(SampleKernel, TablesHoldTheirSequences)
 
 TEST(SampleKernel, SampleDirectionsArePerpendicularToTheirAxis)
 {
-    SampleKernel().Build();
+    SampleKernel().Build(nullptr);
     const ZRPoint3D axes[] = {ZRPoint3D(0, 0, 1), ZRPoint3D(0.6, -0.8, 0),
                               NormalizeVector(ZRPoint3D(1, 2, -3))};
     for (const ZRPoint3D& axis : axes)
@@ -275,13 +276,14 @@ TEST(EnvironmentImage, SampleEnvironmentPicksByAngleDifferences)
     EXPECT_TRUE(SampleEnvironment(ray, ZRPoint3D(1, 0, 0), 1.0, 1.0) ==
                 ZRColor(0.0f, 0.0f, 0.0f, 1.0f));
 
-    // 8 x 4 pixels; red holds the column, green the row.
-    g_environmentImage.width = 8;
-    g_environmentImage.height = 4;
+    // The captured background, 8 x 4 pixels; red holds the column, green the row.
+    g_backgroundWidth = 8;
+    g_backgroundHeight = 4;
+    g_backgroundImage.clear();
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 8; ++x)
-            g_environmentImage.pixels.insert(g_environmentImage.pixels.end(),
-                                             {std::uint8_t(x), std::uint8_t(y), 0, 0});
+            g_backgroundImage.insert(g_backgroundImage.end(),
+                                     {std::uint8_t(x), std::uint8_t(y), 0, 0});
     // Directions by azimuth and polar angle; the second direction is kept clear of the axes.
     const auto along = [](double azimuth, double polar)
     {
@@ -320,5 +322,5 @@ TEST(EnvironmentImage, SampleEnvironmentPicksByAngleDifferences)
     // A zero range does not leave the picture.
     const ZRColor centre = SampleEnvironment(ray, along(azimuth, polar), 0.0, 0.0);
     EXPECT_LT(centre.r * 255.0f, 8.0f);
-    g_environmentImage = EnvironmentImage();
+    ClearSampleCaches();
 }

@@ -7,6 +7,7 @@
 #include "ZRAngle.h"
 #include "ZRLayer.h"
 #include "ZRPoint2D.h"
+#include "ZRSelectNode.h"
 #include "ZRUndoManager.h"
 
 #include <gtest/gtest.h>

@@ -170,10 +170,10 @@ TEST_F(ZRObjectDisplayTest, SelectNeedsAModelAndClearsOnlyWhenAsked)
     ZRObject* b = Leaf("B");
     EXPECT_TRUE(a->Select(false));
     EXPECT_TRUE(b->Select(false));
-    EXPECT_EQ(model->SelectList().Nodes().size(), 2u);
+    EXPECT_EQ(model->SelectList().size(), 2u);
     EXPECT_TRUE(b->Select(true));
-    ASSERT_EQ(model->SelectList().Nodes().size(), 1u);
-    EXPECT_EQ(model->SelectList().Nodes().front()->GetObject(), b);
+    ASSERT_EQ(model->SelectList().size(), 1u);
+    EXPECT_EQ(*model->SelectList().EnumObjects(), b);
 }
 
 TEST_F(ZRObjectDisplayTest, InitializeAndDeleteAllSetUpAndReleaseTheDisplay)

@@ -11,6 +11,7 @@
 #include "ZRLayer.h"
 #include "ZRPoint3D.h"
 #include "ZRSelectList.h"
+#include "ZRSelectNode.h"
 #include "ZRStdAttribs.h"
 
 #include <gtest/gtest.h>
@@ -259,14 +260,14 @@ TEST_F(ZRObjectGroupTest, MakeGroupAtFirstObjectTurnsOnlyBeyondTheThreshold)
         ZRObject* b = Leaf("B");
         a->Geo()->SetTransform(Placement(0.0, 5, 0, 0));
         b->Geo()->SetTransform(Placement(0.3, 7, 3, 0));
-        const ZRModmat worldB = b->GetMdlWldMat();
+        const ZRModmat worldB = b->GetTotalTransform();
         ZRObject* objects[] = {a, b};
         auto* group = new ZRObject(model.get(), nullptr, nullptr, "G", true);
         ASSERT_TRUE(
             group->MakeGroup(a->GetLocation(), ZRPoint3D(0, 0, 1), ZRAngle(angle), objects, 2));
         EXPECT_EQ(b->Parent(), group);
         EXPECT_NEAR(group->GetLocation().x, 5.0, 1e-12);
-        ExpectMatrixNear(b->GetMdlWldMat(), worldB, 1e-9);
+        ExpectMatrixNear(b->GetTotalTransform(), worldB, 1e-9);
         if (angle == 1e-4)
         {
             // Nothing is turned: the child keeps its rotation part exactly.
@@ -303,7 +304,7 @@ TEST_F(ZRObjectGroupTest, AddToGroupWithoutKeepLocalKeepsWorldPlacement)
         object->Geo()->SetTransform(
             Placement(value(random), value(random), value(random), value(random)));
         objects.push_back(object);
-        worlds.push_back(object->GetMdlWldMat());
+        worlds.push_back(object->GetTotalTransform());
     }
     ASSERT_TRUE(target->AddToGroup(objects.data(), int(objects.size()), false, nullptr));
     ASSERT_EQ(target->CountChild(), 4u);
@@ -311,7 +312,7 @@ TEST_F(ZRObjectGroupTest, AddToGroupWithoutKeepLocalKeepsWorldPlacement)
     for (size_t i = 0; i < objects.size(); ++i)
     {
         EXPECT_EQ(objects[i]->Parent(), target);
-        ExpectMatrixNear(objects[i]->GetMdlWldMat(), worlds[i], 1e-9);
+        ExpectMatrixNear(objects[i]->GetTotalTransform(), worlds[i], 1e-9);
     }
     auto* members = static_cast<ZRGeoGroup*>(target->Geo()->RefGeo());
     EXPECT_EQ(members->CountGeo(), 4u);
@@ -322,8 +323,8 @@ TEST_F(ZRObjectGroupTest, ExplodeGroupDropsPureVirtualAndOptionallyVirtualChildr
     ZRSelectList selection;
     ZRObject* lone = Leaf("Lone");
     EXPECT_FALSE(lone->ExplodeGroup(selection, false));
-    ASSERT_EQ(selection.Nodes().size(), 1u);
-    EXPECT_EQ(selection.Nodes().front()->GetObject(), lone);
+    ASSERT_EQ(selection.size(), 1u);
+    EXPECT_EQ(*selection.EnumObjects(), lone);
     selection.Clear(true);
 
     for (bool dropVirtual : {false, true})
@@ -335,7 +336,7 @@ TEST_F(ZRObjectGroupTest, ExplodeGroupDropsPureVirtualAndOptionallyVirtualChildr
         Leaf("Pure", group)->Geo()->SetPureVirtual(true);
         ASSERT_TRUE(group->ExplodeGroup(selection, dropVirtual));
         EXPECT_EQ(group->CountChild(), 0u);
-        EXPECT_EQ(selection.Nodes().size(), dropVirtual ? 1u : 2u);
+        EXPECT_EQ(selection.size(), dropVirtual ? 1u : 2u);
         EXPECT_EQ(plain->ParentEnt(), model->CurrentLayer());
         EXPECT_NEAR(plain->GetLocation().x, 10.0, 1e-12);
         EXPECT_EQ(model->CurrentLayer()->FindObj("Pure"), nullptr);
@@ -356,7 +357,7 @@ TEST_F(ZRObjectGroupTest, CompactGroupTreeAbsorbsLoneChildWithHandlesInPlace)
     auto world = [](ZRObject* object, const ZRPoint3D& p)
     {
         ZRPoint3D out;
-        object->GetMdlWldMat().XFormPnt(p, out);
+        object->GetTotalTransform().XFormPnt(p, out);
         return out;
     };
     const ZRPoint3D ownWorld = world(group, group->GetHandle(ZRString("own")));

@@ -8,8 +8,12 @@
 #include "ZRMaterialServerExport.h"
 #include "ZRString.h"
 
+#include <cstdint>
 #include <map>
 #include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class COleDateTime;
@@ -196,6 +200,15 @@ private:
         int length = 0;
     };
 
+    // Every search word is found in some word of a candidate already lower-cased and with its
+    // letters replaced.
+    bool SearchMatchPrepared(std::string_view candidate) const;
+    // The name table's names lower-cased, letters replaced, in table order in one text; entry
+    // i is [offsets[i], offsets[i + 1]). Made again when the table changed.
+    void PrepareSearchText();
+    // Whether the entry at the position matches (its name, or else its catalogue's path).
+    bool SearchEntryMatches(size_t position);
+
     // Shared walk of IsCatalogFileReadOnly and IsCatalogHidden.
     bool IsCatalogMarked(ZRString path, unsigned long attribute) const;
     // Whether the path is one of the catalogue roots.
@@ -217,9 +230,18 @@ private:
     ZRString m_strSearchText;
     unsigned m_nSearchStep = 0;
     std::vector<SearchToken> m_aSearchTokens;
-    ZRMaterialDirectory::const_iterator m_itSearch;
+    // The position in the name table.
+    size_t m_nSearchPosition = 0;
     // Whether each catalogue's path matched, so that a path is split once per search.
-    std::map<const ZRParFile*, bool> m_cSearchPathMatches;
+    std::unordered_map<const ZRParFile*, bool> m_cSearchPathMatches;
+    // Catalogues whose paths match: their entries match whatever their names.
+    bool m_bSearchAnyPathMatches = false;
+    // The longest text that every matching name holds (some piece of one search word), or
+    // empty when there is none to look for.
+    std::string m_strSearchKey;
+    std::string m_strSearchNames;
+    std::vector<uint32_t> m_aSearchOffsets;
+    uint64_t m_nSearchTextGeneration = ~uint64_t(0);
     bool m_bSearching = false;
     bool m_bHistoryEnabled;
     std::set<ZRString> m_cExportList;

@@ -165,12 +165,14 @@ bool ZRExtMaterialServer::GetPolyMaterialNames(const ZRString& familyPath,
         const ZRMaterialDirectory& table = m_pParFileManager->GetMaterialDirectory();
         const ZRParFile* wanted =
             catalogue.IsEmpty() ? nullptr : m_pParFileManager->GetParFile(catalogue);
-        for (auto it = table.lower_bound(lo); it != table.end() && !(hi < it->first); ++it)
+        const std::string_view last(hi.GetString(), size_t(hi.GetLength()));
+        for (auto it = table.lower_bound(std::string_view(lo.GetString(), size_t(lo.GetLength())));
+             it != table.end() && !(last < it->first.View()); ++it)
         {
             if (!wanted)
                 wanted = it->second.m_pParFile;
             if (it->second.m_pParFile == wanted)
-                names.push_back(it->first);
+                names.push_back(it->first.ToString());
         }
     }
     if (names.empty())

@@ -8,6 +8,7 @@
 #include "ZRParFile.h"
 #include "ZRParFileManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -109,6 +110,8 @@ void ZRExtMaterialServer::SearchBegin(const ZRString& text, unsigned step)
     m_nSearchStep = step;
     m_aSearchTokens.clear();
     m_cSearchPathMatches.clear();
+    m_bSearchAnyPathMatches = false;
+    m_strSearchKey.clear();
     for (const std::string& word : SearchWords(text))
     {
         SearchToken token;
@@ -116,10 +119,70 @@ void ZRExtMaterialServer::SearchBegin(const ZRString& text, unsigned step)
         token.wildcard = word.find('*') != std::string::npos;
         token.length = int(word.size());
         m_aSearchTokens.push_back(token);
+        // Every matching name holds each piece between the stars of every word: the longest
+        // is looked for first.
+        for (size_t start = 0; start <= word.size();)
+        {
+            size_t star = word.find('*', start);
+            if (star == std::string::npos)
+                star = word.size();
+            if (star - start > m_strSearchKey.size())
+                m_strSearchKey = word.substr(start, star - start);
+            start = star + 1;
+        }
     }
     m_bSearching = m_pParFileManager && !m_aSearchTokens.empty();
-    if (m_bSearching)
-        m_itSearch = m_pParFileManager->GetMaterialDirectory().begin();
+    m_nSearchPosition = 0;
+    if (!m_bSearching)
+        return;
+    PrepareSearchText();
+    // The catalogues whose paths match, once per search: their entries match whatever
+    // their names.
+    for (const auto& entry : m_pParFileManager->GetParFileDirectory())
+    {
+        const bool matches = SearchMatch(entry.second->GetPath());
+        m_cSearchPathMatches.emplace(entry.second, matches);
+        m_bSearchAnyPathMatches = m_bSearchAnyPathMatches || matches;
+    }
+}
+
+void ZRExtMaterialServer::PrepareSearchText()
+{
+    const ZRMaterialDirectory& table = m_pParFileManager->GetMaterialDirectory();
+    if (m_nSearchTextGeneration == table.GetGeneration() &&
+        m_aSearchOffsets.size() == table.size() + 1)
+        return;
+    m_strSearchNames.clear();
+    m_aSearchOffsets.clear();
+    m_aSearchOffsets.reserve(table.size() + 1);
+    size_t bytes = 0;
+    for (const auto& entry : table)
+        bytes += size_t(entry.first.GetLength());
+    m_strSearchNames.reserve(bytes + bytes / 16);
+    for (const auto& entry : table)
+    {
+        m_aSearchOffsets.push_back(uint32_t(m_strSearchNames.size()));
+        const std::string_view name = entry.first.View();
+        if (std::all_of(name.begin(), name.end(), [](char c) { return (unsigned char)c < 0x80; }))
+        {
+            // ASCII lowers letter by letter and has no letters to replace.
+            const size_t at = m_strSearchNames.size();
+            m_strSearchNames.append(name);
+            for (size_t i = at; i < m_strSearchNames.size(); ++i)
+                if (m_strSearchNames[i] >= 'A' && m_strSearchNames[i] <= 'Z')
+                    m_strSearchNames[i] = char(m_strSearchNames[i] - 'A' + 'a');
+            continue;
+        }
+        // The separators are ASCII and no replacement makes one, so the name changed as a
+        // whole gives the words changed one by one.
+        ZRString lower = entry.first.ToString();
+        lower.MakeLower();
+        std::string text(lower.GetString(), size_t(lower.GetLength()));
+        SearchReplaceLetters(text);
+        m_strSearchNames.append(text);
+    }
+    m_aSearchOffsets.push_back(uint32_t(m_strSearchNames.size()));
+    m_nSearchTextGeneration = table.GetGeneration();
 }
 
 unsigned ZRExtMaterialServer::SearchGetRange() const
@@ -127,37 +190,83 @@ unsigned ZRExtMaterialServer::SearchGetRange() const
     return m_pParFileManager ? unsigned(m_pParFileManager->GetMaterialDirectory().size()) : 0;
 }
 
+bool ZRExtMaterialServer::SearchEntryMatches(size_t position)
+{
+    const std::string_view text(m_strSearchNames.data() + m_aSearchOffsets[position],
+                                m_aSearchOffsets[position + 1] - m_aSearchOffsets[position]);
+    if (SearchMatchPrepared(text))
+        return true;
+    if (!m_bSearchAnyPathMatches)
+        return false;
+    const ZRParFile* file = m_pParFileManager->GetMaterialDirectory()[position].second.m_pParFile;
+    auto known = m_cSearchPathMatches.find(file);
+    if (known == m_cSearchPathMatches.end())
+        known = m_cSearchPathMatches.emplace(file, file && SearchMatch(file->GetPath())).first;
+    return known->second;
+}
+
 bool ZRExtMaterialServer::SearchNext(ZRMaterial** material, unsigned& counter)
 {
     if (material)
         *material = nullptr;
-    if (!m_bSearching || m_itSearch == m_pParFileManager->GetMaterialDirectory().end())
+    const size_t total = m_bSearching ? m_aSearchOffsets.size() - 1 : 0;
+    if (!m_bSearching || m_nSearchPosition >= total)
     {
         m_bSearching = false;
         return false;
     }
-    const auto end = m_pParFileManager->GetMaterialDirectory().end();
+    const ZRMaterialDirectory& table = m_pParFileManager->GetMaterialDirectory();
     ZRMaterial* found = nullptr;
-    while (m_itSearch != end && !found)
+    while (m_nSearchPosition < total && !found)
     {
-        const ZRString& name = m_itSearch->first;
-        ZRParFile* file = m_itSearch->second.m_pParFile;
-        bool matched = SearchMatch(name);
-        if (!matched && file)
+        // The entries this slice may still examine: up to the next multiple of the step.
+        size_t slice = total - m_nSearchPosition;
+        if (m_nSearchStep != 0)
+            slice = std::min<size_t>(slice, m_nSearchStep - counter % m_nSearchStep);
+        const size_t last = m_nSearchPosition + slice;
+        // Entries whose names cannot match are passed over: only where the key stands in the
+        // text (or, when a catalogue's path matches, at every entry) is an entry tried.
+        size_t next = last;
+        if (m_bSearchAnyPathMatches || m_strSearchKey.empty())
         {
-            auto known = m_cSearchPathMatches.find(file);
-            if (known == m_cSearchPathMatches.end())
-                known = m_cSearchPathMatches.emplace(file, SearchMatch(file->GetPath())).first;
-            matched = known->second;
+            for (size_t i = m_nSearchPosition; i < last && next == last; ++i)
+                if (SearchEntryMatches(i))
+                    next = i;
         }
-        if (matched)
+        else
+        {
+            const char* base = m_strSearchNames.data();
+            const char* from = base + m_aSearchOffsets[m_nSearchPosition];
+            const char* end = base + m_aSearchOffsets[last];
+            while (next == last && from < end)
+            {
+                const void* hit =
+                    ::memmem(from, size_t(end - from), m_strSearchKey.data(), m_strSearchKey.size());
+                if (!hit)
+                    break;
+                const uint32_t at = uint32_t(static_cast<const char*>(hit) - base);
+                // The entry that holds the hit (a hit across two names is none of either).
+                const size_t i = size_t(std::upper_bound(m_aSearchOffsets.begin() +
+                                                             std::ptrdiff_t(m_nSearchPosition),
+                                                         m_aSearchOffsets.begin() + std::ptrdiff_t(last + 1), at) -
+                                        m_aSearchOffsets.begin()) - 1;
+                if (at + m_strSearchKey.size() <= m_aSearchOffsets[i + 1] && SearchEntryMatches(i))
+                    next = i;
+                else
+                    from = static_cast<const char*>(hit) + 1;
+            }
+        }
+        const size_t examined = (next < last ? next + 1 : last) - m_nSearchPosition;
+        if (next < last)
         {
             // A catalogue that cannot deliver the material counts as "not found".
-            if (!GetParFileMaterial(&found, name, file, false, true))
+            const auto& entry = table[next];
+            if (!GetParFileMaterial(&found, entry.first.ToString(), entry.second.m_pParFile, false,
+                                    true))
                 found = nullptr;
         }
-        ++m_itSearch;
-        ++counter;
+        m_nSearchPosition += examined;
+        counter += unsigned(examined);
         if (m_nSearchStep != 0 && counter % m_nSearchStep == 0)
             break;
     }
@@ -170,23 +279,51 @@ bool ZRExtMaterialServer::SearchNext(ZRMaterial** material, unsigned& counter)
 
 bool ZRExtMaterialServer::SearchMatch(ZRString candidate) const
 {
-    const std::vector<std::string> words = SearchWords(candidate);
+    candidate.MakeLower();
+    std::string text(candidate.GetString(), size_t(candidate.GetLength()));
+    SearchReplaceLetters(text);
+    return SearchMatchPrepared(text);
+}
+
+bool ZRExtMaterialServer::SearchMatchPrepared(std::string_view candidate) const
+{
+    // The words of the candidate, split at the separators with empty pieces left out.
+    std::string_view words[64];
+    size_t count = 0;
+    std::vector<std::string_view> more;
+    for (size_t p = 0; p < candidate.size();)
+    {
+        while (p < candidate.size() && SearchIsSeparator(candidate[p]))
+            ++p;
+        const size_t start = p;
+        while (p < candidate.size() && !SearchIsSeparator(candidate[p]))
+            ++p;
+        if (p == start)
+            continue;
+        if (count < 64)
+            words[count++] = candidate.substr(start, p - start);
+        else
+            more.push_back(candidate.substr(start, p - start));
+    }
     for (const SearchToken& token : m_aSearchTokens)
     {
-        const char* t = token.text.GetString();
-        const size_t length = size_t(token.length);
-        bool matched = false;
-        for (const std::string& word : words)
+        const std::string_view t(token.text.GetString(), size_t(token.length));
+        std::string wordText;
+        auto matches = [&](std::string_view word)
         {
             if (token.wildcard)
-                matched = SearchWild(word.c_str(), t, false, 0);
-            else
-                matched = word.compare(0, length, t, length) == 0 ||
-                          (word.size() > length &&
-                           word.compare(word.size() - length, length, t, length) == 0);
-            if (matched)
-                break;
-        }
+            {
+                wordText.assign(word);
+                return SearchWild(wordText.c_str(), token.text.GetString(), false, 0);
+            }
+            return word.substr(0, t.size()) == t ||
+                   (word.size() > t.size() && word.substr(word.size() - t.size()) == t);
+        };
+        bool matched = false;
+        for (size_t i = 0; i < count && !matched; ++i)
+            matched = matches(words[i]);
+        for (size_t i = 0; i < more.size() && !matched; ++i)
+            matched = matches(more[i]);
         if (!matched)
             return false;
     }

@@ -10,10 +10,12 @@
 #include "ZRMaterial.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
-#include <unordered_set>
+#include <unistd.h>
 
 const char* const ZRParFile::Header = "Vireo_Software_Unified_Fileformat";
 
@@ -22,52 +24,78 @@ namespace
 constexpr uint32_t kParHeaderLength = 33;
 constexpr uint32_t kParMaxNameLength = 1024;
 
-// The file's bytes as text mode reads them: CR LF becomes LF and a byte 26 ends the text.
-bool ReadParText(const ZRString& path, std::string& text, int64_t* stamp)
+// The file's bytes as text mode reads them: CR LF becomes LF and a byte 26 ends the text. The
+// text goes into one buffer with a terminating zero (length in `length`), read in one call
+// when the file's size is known and reduced in place.
+bool ReadParText(const ZRString& path, std::unique_ptr<char[]>& text, uint32_t& length,
+                 int64_t* stamp)
 {
     // A path that opens as written is the file itself; only other spellings (backslashes,
     // drive letters, another letter case) need resolving.
     const char* written = path.GetString();
-    FILE* f = std::strchr(written, '\\') ? nullptr : std::fopen(written, "rb");
-    if (!f)
-        f = std::fopen(zr::NativePath(written).c_str(), "rb");
-    if (!f)
+    int fd = std::strchr(written, '\\') ? -1 : ::open(written, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        fd = ::open(zr::NativePath(written).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
     struct stat st;
-    const bool known = ::fstat(fileno(f), &st) == 0;
+    const bool known = ::fstat(fd, &st) == 0;
     if (stamp)
         *stamp = known ? int64_t(st.st_mtime) : 0;
-    std::string raw;
-    if (known && st.st_size > 0)
-        raw.reserve(size_t(st.st_size));
-    char chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        raw.append(chunk, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed)
-        return false;
-    text.clear();
-    text.reserve(raw.size());
-    const char* p = raw.data();
-    const char* end = p + raw.size();
-    if (const void* eof = std::memchr(p, '\x1a', raw.size()))
-        end = static_cast<const char*>(eof);
-    // Copies runs up to each CR; a CR directly before LF is left out.
-    while (p < end)
+    size_t capacity = known && st.st_size > 0 ? size_t(st.st_size) : 65536;
+    auto buffer = std::make_unique<char[]>(capacity + 1);
+    size_t size = 0;
+    bool failed = false;
+    for (;;)
     {
-        const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(end - p)));
-        if (!cr)
+        if (size == capacity)
         {
-            text.append(p, size_t(end - p));
+            // The file grew, or its size was not known: read on into a larger buffer.
+            auto larger = std::make_unique<char[]>(capacity * 2 + 1);
+            std::memcpy(larger.get(), buffer.get(), size);
+            buffer = std::move(larger);
+            capacity *= 2;
+        }
+        const ssize_t n = ::read(fd, buffer.get() + size, capacity - size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+        {
+            failed = n < 0;
             break;
         }
-        text.append(p, size_t(cr - p));
-        if (cr + 1 >= end || cr[1] != '\n')
-            text += '\r';
-        p = cr + 1;
+        size += size_t(n);
     }
+    ::close(fd);
+    if (failed || size >= 0xFFFFFFFFu)
+        return false;
+    char* p = buffer.get();
+    if (const void* eof = std::memchr(p, '\x1a', size))
+        size = size_t(static_cast<const char*>(eof) - p);
+    // Runs up to each CR are moved down over the CRs left out; a CR directly before LF goes.
+    const char* cr = static_cast<const char*>(std::memchr(p, '\r', size));
+    if (cr)
+    {
+        size_t out = size_t(cr - p);
+        size_t in = out;
+        while (in < size)
+        {
+            if (p[in] == '\r' && in + 1 < size && p[in + 1] == '\n')
+            {
+                ++in;
+                continue;
+            }
+            const char* next = static_cast<const char*>(std::memchr(p + in + 1, '\r', size - in - 1));
+            const size_t run = (next ? size_t(next - p) : size) - in;
+            std::memmove(p + out, p + in, run);
+            out += run;
+            in += run;
+        }
+        size = out;
+    }
+    p[size] = '\0';
+    text = std::move(buffer);
+    length = uint32_t(size);
     return true;
 }
 } // namespace
@@ -82,6 +110,7 @@ void ZRParFile::Init()
 {
     m_pBuffer.reset();
     m_nBufferLength = 0;
+    m_pCachedNames.reset();
     m_bNamesLoaded = false;
     m_bBufferLoaded = false;
     m_bVisited = false;
@@ -97,25 +126,76 @@ void ZRParFile::DeleteBuffer()
 void ZRParFile::CleanUpDirectory()
 {
     m_aNames.clear();
+    m_pCachedNames.reset();
     m_bNamesLoaded = false;
+}
+
+const std::vector<ZRParFileEntry>& ZRParFile::GetEntries() const
+{
+    ReadCachedNames();
+    return m_aNames;
+}
+
+void ZRParFile::SetCachedNames(std::shared_ptr<const std::string> bytes, uint32_t begin,
+                               uint32_t end, uint32_t count)
+{
+    m_aNames.clear();
+    m_pCachedNames = std::move(bytes);
+    m_nCachedBegin = begin;
+    m_nCachedEnd = end;
+    m_nCachedCount = count;
+    m_bNamesLoaded = true;
+}
+
+size_t ZRParFile::GetNameCount() const
+{
+    return m_pCachedNames ? m_nCachedCount : m_aNames.size();
+}
+
+bool ZRParFile::GetCachedNames(std::shared_ptr<const std::string>& bytes, uint32_t& begin,
+                               uint32_t& end, uint32_t& count) const
+{
+    if (!m_pCachedNames)
+        return false;
+    bytes = m_pCachedNames;
+    begin = m_nCachedBegin;
+    end = m_nCachedEnd;
+    count = m_nCachedCount;
+    return true;
+}
+
+std::string ZRParFile::ConvertCachedName(std::string_view name)
+{
+    return zr::Cp1252ToUtf8(name);
+}
+
+void ZRParFile::ReadCachedNames() const
+{
+    if (!m_pCachedNames)
+        return;
+    std::vector<ZRParFileEntry> names;
+    names.reserve(m_nCachedCount);
+    ForEachName([&names](std::string_view name, uint32_t offset)
+                { names.emplace_back(ZRString(name.data(), int(name.size())), offset); });
+    m_aNames = std::move(names);
+    m_pCachedNames.reset();
 }
 
 bool ZRParFile::LoadBuffer()
 {
     if (m_bBufferLoaded)
         return true;
-    std::string text;
-    if (!ReadParText(m_strPath, text, nullptr))
+    std::unique_ptr<char[]> text;
+    uint32_t length = 0;
+    if (!ReadParText(m_strPath, text, length, nullptr))
         return false;
-    if (text.size() < kParHeaderLength || std::memcmp(text.data(), Header, kParHeaderLength) != 0)
+    if (length < kParHeaderLength || std::memcmp(text.get(), Header, kParHeaderLength) != 0)
     {
         DeleteBuffer();
         return false;
     }
-    m_pBuffer = std::make_unique<char[]>(text.size() + 1);
-    std::memcpy(m_pBuffer.get(), text.data(), text.size());
-    m_pBuffer[text.size()] = '\0';
-    m_nBufferLength = uint32_t(text.size());
+    m_pBuffer = std::move(text);
+    m_nBufferLength = length;
     m_bBufferLoaded = true;
     return true;
 }
@@ -123,17 +203,16 @@ bool ZRParFile::LoadBuffer()
 bool ZRParFile::LoadDirectory(bool admitDefault)
 {
     if (m_bNamesLoaded)
+    {
+        ReadCachedNames();
         return true;
+    }
+    m_pCachedNames.reset();
     DeleteBuffer();
-    std::string text;
     int64_t stamp = 0;
-    if (!ReadParText(m_strPath, text, &stamp))
+    if (!ReadParText(m_strPath, m_pBuffer, m_nBufferLength, &stamp))
         return false;
     m_nTimeStamp = stamp;
-    m_pBuffer = std::make_unique<char[]>(text.size() + 1);
-    std::memcpy(m_pBuffer.get(), text.data(), text.size());
-    m_pBuffer[text.size()] = '\0';
-    m_nBufferLength = uint32_t(text.size());
     m_aNames.clear();
     const bool result = ParseNames(admitDefault);
     DeleteBuffer();
@@ -208,8 +287,20 @@ bool ZRParFile::ParseNames(bool admitDefault)
         if (contents != std::string_view::npos)
             limit = contents;
     }
-    // Views of the names kept: their text lives in the strings of the list.
-    std::unordered_set<std::string_view> seen;
+    // The names kept, found again by hash: slots hold an index into the list plus one.
+    std::vector<uint32_t> seen(64, 0);
+    auto view = [this](uint32_t slot)
+    {
+        const ZRString& kept = m_aNames[slot - 1].m_strName;
+        return std::string_view(kept.GetString(), size_t(kept.GetLength()));
+    };
+    auto place = [&seen, &view](std::string_view name) -> uint32_t&
+    {
+        const size_t mask = seen.size() - 1;
+        for (size_t i = std::hash<std::string_view>()(name) & mask;; i = (i + 1) & mask)
+            if (seen[i] == 0 || view(seen[i]) == name)
+                return seen[i];
+    };
     while (pos != std::string_view::npos && pos < limit)
     {
         ZRString name;
@@ -220,12 +311,24 @@ bool ZRParFile::ParseNames(bool admitDefault)
             continue;
         }
         const bool isDefault = name.GetLength() == 7 && name.CompareNoCase("DEFAULT") == 0;
-        const std::string_view view(name.GetString(), size_t(name.GetLength()));
-        if ((!isDefault || admitDefault) && seen.find(view) == seen.end())
+        const std::string_view text(name.GetString(), size_t(name.GetLength()));
+        if (!isDefault || admitDefault)
         {
-            m_aNames.emplace_back(name, uint32_t(pos));
-            const ZRString& kept = m_aNames.back().m_strName;
-            seen.insert(std::string_view(kept.GetString(), size_t(kept.GetLength())));
+            uint32_t& slot = place(text);
+            if (slot == 0)
+            {
+                m_aNames.emplace_back(name, uint32_t(pos));
+                slot = uint32_t(m_aNames.size());
+                // Kept at most half full.
+                if (m_aNames.size() * 2 > seen.size())
+                {
+                    std::vector<uint32_t> old(seen.size() * 2, 0);
+                    old.swap(seen);
+                    for (uint32_t kept : old)
+                        if (kept)
+                            place(view(kept)) = kept;
+                }
+            }
         }
         pos = all.find(keyword, end);
     }
@@ -261,6 +364,7 @@ ZRParFile::ELoadMaterialCode ZRParFile::LoadMaterialDefinition(const ZRString& n
 
 void ZRParFile::SortMaterialNames()
 {
+    ReadCachedNames();
     // Fold each name once, not once per comparison.
     std::vector<std::pair<std::string, ZRParFileEntry>> keyed;
     keyed.reserve(m_aNames.size());
@@ -278,6 +382,14 @@ void ZRParFile::Serialize(CArchive& archive)
     {
         archive << CString(zr::FoldCase(m_strPath.GetString()).c_str());
         archive << LONGLONG(m_nTimeStamp);
+        if (m_pCachedNames)
+        {
+            // Names taken from a cache record go back as they stood there.
+            archive << int(m_nCachedCount);
+            archive.Write(m_pCachedNames->data() + m_nCachedBegin,
+                          UINT(m_nCachedEnd - m_nCachedBegin));
+            return;
+        }
         archive << int(m_aNames.size());
         for (const ZRParFileEntry& entry : m_aNames)
         {
@@ -307,8 +419,65 @@ void ZRParFile::Serialize(CArchive& archive)
     }
     m_strPath = ZRString(std::move(path));
     m_nTimeStamp = stamp;
+    m_pCachedNames.reset();
     m_aNames = std::move(names);
     m_bNamesLoaded = true;
+}
+
+namespace
+{
+void PutLittleEndian(std::string& out, uint64_t v, int bytes)
+{
+    char b[8];
+    for (int i = 0; i < bytes; ++i)
+        b[i] = char((v >> (8 * i)) & 0xFF);
+    out.append(b, size_t(bytes));
+}
+
+// An archive string as CArchive writes it: Windows-1252 text after its length prefix.
+void PutArchiveString(std::string& out, std::string_view text)
+{
+    std::string converted;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return (unsigned char)c < 0x80; }))
+    {
+        converted = zr::Utf8ToCp1252(text);
+        text = converted;
+    }
+    const size_t n = text.size();
+    if (n < 0xFF)
+        PutLittleEndian(out, n, 1);
+    else if (n < 0xFFFE)
+    {
+        PutLittleEndian(out, 0xFF, 1);
+        PutLittleEndian(out, n, 2);
+    }
+    else
+    {
+        PutLittleEndian(out, 0xFF, 1);
+        PutLittleEndian(out, 0xFFFF, 2);
+        PutLittleEndian(out, n, 4);
+    }
+    out.append(text);
+}
+} // namespace
+
+void ZRParFile::AppendCacheRecord(std::string& out) const
+{
+    PutArchiveString(out, zr::FoldCase(m_strPath.GetString()));
+    PutLittleEndian(out, uint64_t(m_nTimeStamp), 8);
+    if (m_pCachedNames)
+    {
+        PutLittleEndian(out, m_nCachedCount, 4);
+        out.append(m_pCachedNames->data() + m_nCachedBegin, m_nCachedEnd - m_nCachedBegin);
+        return;
+    }
+    PutLittleEndian(out, uint32_t(m_aNames.size()), 4);
+    for (const ZRParFileEntry& entry : m_aNames)
+    {
+        PutArchiveString(out, std::string_view(entry.m_strName.GetString(),
+                                               size_t(entry.m_strName.GetLength())));
+        PutLittleEndian(out, entry.m_nOffset, 4);
+    }
 }
 
 bool ZRParFile::ParseFiles(const char* key, std::vector<ZRString>& values)

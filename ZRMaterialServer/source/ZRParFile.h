@@ -6,8 +6,11 @@
 #include "ZRString.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class CArchive;
@@ -56,7 +59,30 @@ public:
     bool IsBufferLoaded() const { return m_bBufferLoaded; }
     bool IsVisited() const { return m_bVisited; }
     void SetVisited(bool visited) { m_bVisited = visited; }
-    const std::vector<ZRParFileEntry>& GetEntries() const { return m_aNames; }
+    // The list of names (read from the cache record first when it came from there).
+    const std::vector<ZRParFileEntry>& GetEntries() const;
+    // The number of names of the loaded list.
+    size_t GetNameCount() const;
+    // Calls visit(name, offset) for every name of the loaded list in list order; names kept as
+    // the cache record holds them are handed out without being read into strings.
+    template <class Visit> void ForEachName(Visit&& visit) const;
+    // Takes the list of names as a cache record holds it: `count` names of Windows-1252 text
+    // in the narrow form, each with a length below 0xFFFE, in bytes [begin, end) of `bytes`
+    // (checked by the caller).
+    // The catalogue counts as loaded with those names; they are read into strings only when
+    // asked for, and written back to a cache as they stand.
+    void SetCachedNames(std::shared_ptr<const std::string> bytes, uint32_t begin, uint32_t end,
+                        uint32_t count);
+    // Whether the names are still as the cache record holds them; then where.
+    bool GetCachedNames(std::shared_ptr<const std::string>& bytes, uint32_t& begin,
+                        uint32_t& end, uint32_t& count) const;
+    // Calls visit(name, offset) for each of `count` names of cache records starting at
+    // `records` (in the form SetCachedNames takes), as program text.
+    template <class Visit>
+    static void ForEachCachedName(const char* records, uint32_t count, Visit&& visit);
+    // A name of a cache record (Windows-1252) as program text.
+    static std::string ConvertCachedName(std::string_view name);
+    void SetTimeStamp(int64_t stamp) { m_nTimeStamp = stamp; }
 
     // Clears the buffer pointer, its length and the three flags (frees nothing).
     void Init();
@@ -78,6 +104,8 @@ public:
     // with its offset. Loading takes the path as stored and marks the names loaded; counts are
     // checked against the bytes left (CArchiveException::endOfFile otherwise).
     void Serialize(CArchive& archive);
+    // Appends the record that Serialize stores to the bytes of a cache file.
+    void AppendCacheRecord(std::string& out) const;
     // Adds the folders of every picture the catalogue names (".\" resolved against the
     // catalogue's folder), spelt as found on disk where they exist.
     bool GetRelatedBitmapDirectories(std::set<ZRString>& folders);
@@ -112,6 +140,8 @@ public:
     uint32_t ExtractBlock(uint32_t from) const;
 
 private:
+    // Reads names kept as the cache record holds them into the list.
+    void ReadCachedNames() const;
     // Every block as a material (relative picture names resolved); false when one failed.
     bool ReadAllDefinitions(std::vector<std::unique_ptr<ZRMaterial>>& materials);
     // Writes a catalogue of the materials at `target` beside it, then replaces the file; the
@@ -127,5 +157,61 @@ private:
     bool m_bNamesLoaded = false;
     bool m_bBufferLoaded = false;
     bool m_bVisited = false;
-    std::vector<ZRParFileEntry> m_aNames;
+    mutable std::vector<ZRParFileEntry> m_aNames;
+    // Names not yet read from the cache record: bytes [begin, end) of the cache's text.
+    mutable std::shared_ptr<const std::string> m_pCachedNames;
+    uint32_t m_nCachedBegin = 0;
+    uint32_t m_nCachedEnd = 0;
+    uint32_t m_nCachedCount = 0;
 };
+
+template <class Visit>
+void ZRParFile::ForEachCachedName(const char* records, uint32_t count, Visit&& visit)
+{
+    // The records were checked when they were taken: a length byte (or 255 and a 16-bit
+    // length), the text, a 32-bit offset, all little-endian.
+    const auto* p = reinterpret_cast<const unsigned char*>(records);
+    std::string converted;
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        uint32_t length = *p++;
+        if (length == 0xFF)
+        {
+            length = uint32_t(p[0]) | uint32_t(p[1]) << 8;
+            p += 2;
+        }
+        const uint32_t offset = uint32_t(p[length]) | uint32_t(p[length + 1]) << 8 |
+                                uint32_t(p[length + 2]) << 16 | uint32_t(p[length + 3]) << 24;
+        std::string_view name(reinterpret_cast<const char*>(p), length);
+        // ASCII reads the same as program text; anything else is converted.
+        uint64_t bits = 0;
+        size_t k = 0;
+        for (; k + 8 <= length; k += 8)
+        {
+            uint64_t word;
+            std::memcpy(&word, p + k, 8);
+            bits |= word;
+        }
+        for (; k < length; ++k)
+            bits |= p[k];
+        if (bits & 0x8080808080808080ull)
+        {
+            converted = ConvertCachedName(name);
+            name = converted;
+        }
+        visit(name, offset);
+        p += length + 4;
+    }
+}
+
+template <class Visit> void ZRParFile::ForEachName(Visit&& visit) const
+{
+    if (m_pCachedNames)
+    {
+        ForEachCachedName(m_pCachedNames->data() + m_nCachedBegin, m_nCachedCount, visit);
+        return;
+    }
+    for (const ZRParFileEntry& entry : m_aNames)
+        visit(std::string_view(entry.m_strName.GetString(), size_t(entry.m_strName.GetLength())),
+              entry.m_nOffset);
+}

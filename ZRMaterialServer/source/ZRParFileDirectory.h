@@ -5,6 +5,8 @@
 #include "ZRString.h"
 
 #include <map>
+#include <memory>
+#include <string>
 
 class CArchive;
 class ZRParFile;
@@ -42,4 +44,12 @@ public:
     // The cache file's layout: version 1, count, then one record per catalogue in key order.
     // Loading replaces the content, inserting each record under the key of its path.
     void Serialize(CArchive& archive);
+    // Loads the content from the bytes of a cache file in one pass, as Serialize would from
+    // an archive over them: every length and count is checked against the bytes left
+    // (CArchiveException::endOfFile naming fileName otherwise, the content then empty). A
+    // record whose names are all in the narrow form keeps them in `bytes` rather than in
+    // strings (ZRParFile::SetCachedNames).
+    void LoadCache(const std::shared_ptr<const std::string>& bytes, const std::string& fileName);
+    // The bytes Serialize stores, made without an archive.
+    std::string SaveCache() const;
 };

@@ -2,9 +2,7 @@
 // materials by name.
 #include "ZRParFileManager.h"
 
-#include "CArchive.h"
 #include "CException.h"
-#include "CMemFile.h"
 #include "CfxFile.h"
 #include "MaterialPaths.h"
 #include "RegistryInfo.h"
@@ -15,13 +13,19 @@
 #include "ZRProgressBar.h"
 #include "ZRAppHooks.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -49,6 +53,13 @@ bool ParNameEndsWith(const char* name, size_t length, const char* ext)
     return true;
 }
 
+// Threads that read catalogues for a rebuild: the processors there are, at most eight.
+size_t ParReadThreads()
+{
+    const unsigned n = std::thread::hardware_concurrency();
+    return std::clamp<size_t>(n, 1, 8);
+}
+
 ZRString ParRemoveTrailingSeparator(const ZRString& path)
 {
     int n = path.GetLength();
@@ -59,19 +70,89 @@ ZRString ParRemoveTrailingSeparator(const ZRString& path)
 
 bool ParReadWholeFile(const std::string& native, std::string& bytes)
 {
-    FILE* f = std::fopen(native.c_str(), "rb");
-    if (!f)
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
+    // Sized from the file's status, so that a file read whole takes one call and no copy; a
+    // file that grew meanwhile is read on to its end.
+    struct stat st;
     bytes.clear();
-    char chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        bytes.append(chunk, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        bytes.resize(size_t(st.st_size));
+    size_t done = 0;
+    bool failed = false;
+    char more[65536];
+    for (;;)
+    {
+        char* into = done < bytes.size() ? bytes.data() + done : more;
+        const size_t room = done < bytes.size() ? bytes.size() - done : sizeof more;
+        const ssize_t n = ::read(fd, into, room);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+        {
+            failed = n < 0;
+            break;
+        }
+        if (into == more)
+            bytes.append(more, size_t(n));
+        done += size_t(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
     return !failed;
 }
+// The key of a path as the index makes it (zr::PathKey), in a buffer kept by the thread.
+const std::string& ParFoldKey(const std::string& path)
+{
+    thread_local std::string key;
+    // A plain path (ASCII, "/" alone, no drive letter, no doubled or trailing separator) folds
+    // letter by letter, as zr::PathKey folds it; any other is given to zr::PathKey.
+    const bool plain =
+        !path.empty() && path.back() != '/' && (path.size() < 2 || path[1] != ':') &&
+        path.find("//") == std::string::npos &&
+        std::all_of(path.begin(), path.end(),
+                    [](char c) { return (unsigned char)c < 0x80 && c != '\\'; });
+    if (plain)
+    {
+        key.assign(path);
+        for (char& c : key)
+            if (c >= 'A' && c <= 'Z')
+                c = char(c - 'A' + 'a');
+    }
+    else
+        key = zr::PathKey(path);
+    return key;
+}
 } // namespace
+
+// The catalogues of the index by key in an open-addressing table, for an update's walk.
+struct ZRParFileManager::WalkKeys
+{
+    explicit WalkKeys(const ZRParFileDirectory& files)
+    {
+        size_t size = 16;
+        while (size < files.size() * 2)
+            size *= 2;
+        slots.resize(size);
+        for (const auto& entry : files)
+        {
+            const std::string_view key(entry.first.GetString(), size_t(entry.first.GetLength()));
+            slots[Index(key)] = {key, entry.second};
+        }
+    }
+    // The slot of the key, or the empty one where it would go.
+    size_t Index(std::string_view key) const
+    {
+        const size_t mask = slots.size() - 1;
+        for (size_t i = std::hash<std::string_view>()(key) & mask;; i = (i + 1) & mask)
+            if (!slots[i].second || slots[i].first == key)
+                return i;
+    }
+    ZRParFile* Find(std::string_view key) const { return slots[Index(key)].second; }
+
+    std::vector<std::pair<std::string_view, ZRParFile*>> slots;
+};
 
 ZRParFileManager::ZRParFileManager() = default;
 
@@ -209,31 +290,47 @@ bool ZRParFileManager::WalkParFolder(const std::string& native, const std::strin
         return false;
     }
     bool changed = false;
+    const std::string nativeFolder = native == "/" ? native : native + "/";
     while (const dirent* entry = ::readdir(dir))
     {
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
             continue;
         const size_t length = std::strlen(name);
-        std::string childNative = native + (native == "/" ? "" : "/") + name;
-        std::string childStored = stored + "/" + name;
         bool isDir = entry->d_type == DT_DIR;
         bool isFile = entry->d_type == DT_REG;
+        const bool isPar = ParNameEndsWith(name, length, ".par");
+        if (isFile && !isPar)
+            continue;
+        // The paths of the entry, set here when it is a link and otherwise below.
+        std::string childNative;
+        std::string childStored;
+        struct stat st;
+        bool statKnown = false;
         if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK)
         {
-            struct stat st;
-            if (::lstat(childNative.c_str(), &st) != 0)
+            if (::fstatat(::dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) != 0)
                 continue;
             // What a link leads to is indexed at its real place when a root holds that place,
             // once, whichever way the walk reaches it first.
             if (S_ISLNK(st.st_mode))
             {
-                if (::stat(childNative.c_str(), &st) != 0)
+                if (::fstatat(::dirfd(dir), name, &st, 0) != 0)
                     continue;
+                childNative = nativeFolder + name;
+                childStored = stored + "/" + name;
                 RealWalkPath(childNative, childStored);
             }
+            statKnown = true;
             isDir = S_ISDIR(st.st_mode);
             isFile = S_ISREG(st.st_mode);
+        }
+        if (!isDir && !(isFile && isPar))
+            continue;
+        if (childNative.empty())
+        {
+            childNative = nativeFolder + name;
+            childStored = stored + "/" + name;
         }
         if (isDir)
         {
@@ -243,8 +340,23 @@ bool ZRParFileManager::WalkParFolder(const std::string& native, const std::strin
             if (WalkParFolder(childNative, childStored, files, mode, counter, bar))
                 changed = true;
         }
-        else if (isFile && ParNameEndsWith(name, length, ".par"))
+        else if (isFile && isPar)
         {
+            if (mode == TRAVERSE_COUNT)
+            {
+                ++counter;
+                // An update's count keeps each catalogue with its file status, read here
+                // through the open folder, for the update to compare.
+                if (m_bRecordWalk)
+                {
+                    if (!statKnown && m_bRecordStatus)
+                        statKnown = ::fstatat(::dirfd(dir), name, &st, 0) == 0;
+                    m_aWalked.push_back(
+                        WalkedParFile{childStored, statKnown ? int64_t(st.st_mtime) : 0,
+                                      statKnown});
+                }
+                continue;
+            }
             if (IndexParFile(childNative, childStored, files, mode, counter, bar))
                 changed = true;
         }
@@ -255,19 +367,18 @@ bool ZRParFileManager::WalkParFolder(const std::string& native, const std::strin
 
 bool ZRParFileManager::IndexParFile(const std::string& native, const std::string& stored,
                                     ZRParFileDirectory& files, int mode, unsigned& counter,
-                                    ZRProgressBar* bar)
+                                    ZRProgressBar* bar, const WalkedParFile* walked)
 {
     ++counter;
     if (mode == TRAVERSE_COUNT)
         return false;
     if (counter % 10 == 0 && bar)
         bar->Step(1);
-    const ZRString path(stored.c_str());
     switch (mode)
     {
     case TRAVERSE_CREATE:
     {
-        auto file = std::make_unique<ZRParFile>(path);
+        auto file = std::make_unique<ZRParFile>(ZRString(stored.c_str()));
         if (!file->LoadDirectory(false) || !files.AddParFile(file.get()))
             return false;
         file.release();
@@ -275,23 +386,33 @@ bool ZRParFileManager::IndexParFile(const std::string& native, const std::string
     }
     case TRAVERSE_UPDATE:
     {
-        auto it = files.FindParFile(path);
-        if (it == files.end())
+        ZRParFile* file = nullptr;
+        if (m_pWalkKeys && &files == &m_cParFileDirectory)
+            file = m_pWalkKeys->Find(ParFoldKey(stored));
+        else
+        {
+            const auto it = files.FindParFile(ZRString(stored.c_str()));
+            file = it == files.end() ? nullptr : it->second;
+        }
+        if (!file)
         {
             // A file without the header is indexed with no names.
-            auto file = std::make_unique<ZRParFile>(path);
-            file->LoadDirectory(false);
-            file->SetVisited(true);
-            if (files.AddParFile(file.get()))
-                file.release();
+            auto added = std::make_unique<ZRParFile>(ZRString(stored.c_str()));
+            added->LoadDirectory(false);
+            added->SetVisited(true);
+            if (files.AddParFile(added.get()))
+                added.release();
             return true;
         }
-        ZRParFile* file = it->second;
         // The cache holds the folded path; file operations need the spelling on disk.
-        file->SetPath(path);
+        if (std::strcmp(file->GetPath().GetString(), stored.c_str()) != 0)
+            file->SetPath(ZRString(stored.c_str()));
         file->SetVisited(true);
+        // The status read by the walk that found the file, or read now.
         struct stat st;
-        if (::stat(native.c_str(), &st) == 0 && int64_t(st.st_mtime) == file->GetTimeStamp())
+        const bool known = walked ? walked->statKnown : ::stat(native.c_str(), &st) == 0;
+        const int64_t stamp = walked ? walked->stamp : known ? int64_t(st.st_mtime) : 0;
+        if (known && stamp == file->GetTimeStamp())
             return false;
         file->CleanUpDirectory();
         file->LoadDirectory(false);
@@ -299,6 +420,7 @@ bool ZRParFileManager::IndexParFile(const std::string& native, const std::string
     }
     case TRAVERSE_ADD:
     {
+        const ZRString path(stored.c_str());
         if (files.FindParFile(path) != files.end())
             return false;
         auto file = std::make_unique<ZRParFile>(path);
@@ -328,6 +450,8 @@ bool ZRParFileManager::CreateParFileTable(ZRProgressBar* bar)
 {
     m_cMaterialDirectory.clear();
     m_cParFileDirectory.DeleteContent();
+    if (m_bWalkRecorded)
+        return CreateFromWalk(bar);
     unsigned counter = 0;
     bool changed = false;
     for (const auto& root : m_aRoots)
@@ -338,13 +462,103 @@ bool ZRParFileManager::CreateParFileTable(ZRProgressBar* bar)
 
 bool ZRParFileManager::UpdateParFileTable(ZRProgressBar* bar)
 {
+    // The catalogues are found through a hash of the index's keys rather than the ordered map.
+    const WalkKeys keys(m_cParFileDirectory);
+    m_pWalkKeys = &keys;
     unsigned counter = 0;
     bool changed = false;
-    for (const auto& root : m_aRoots)
-        if (TraverseParFiles(root.first, m_cParFileDirectory, TRAVERSE_UPDATE, counter, bar))
-            changed = true;
+    try
+    {
+        if (m_bWalkRecorded)
+        {
+            for (const WalkedParFile& found : m_aWalked)
+                if (IndexParFile(std::string(), found.stored, m_cParFileDirectory,
+                                 TRAVERSE_UPDATE, counter, bar, &found))
+                    changed = true;
+        }
+        else
+            for (const auto& root : m_aRoots)
+                if (TraverseParFiles(root.first, m_cParFileDirectory, TRAVERSE_UPDATE, counter,
+                                     bar))
+                    changed = true;
+    }
+    catch (...)
+    {
+        m_pWalkKeys = nullptr;
+        throw;
+    }
+    m_pWalkKeys = nullptr;
     m_cMaterialDirectory.clear();
     m_cParFileDirectory.DeleteNotVisited();
+    return changed;
+}
+
+bool ZRParFileManager::CreateFromWalk(ZRProgressBar* bar)
+{
+    // The catalogues are read on worker threads, one task per catalogue taken in walk order.
+    // This thread joins them to the index in that order as they are ready, with the progress
+    // steps of the walk.
+    const size_t n = m_aWalked.size();
+    std::vector<std::unique_ptr<ZRParFile>> read(n);
+    std::unique_ptr<std::atomic<uint8_t>[]> state(new std::atomic<uint8_t>[n]);
+    for (size_t i = 0; i < n; ++i)
+        state[i].store(0);
+    std::atomic<size_t> next{0};
+    auto readOne = [&](size_t i)
+    {
+        uint8_t result = 2;
+        try
+        {
+            read[i] = std::make_unique<ZRParFile>(ZRString(m_aWalked[i].stored.c_str()));
+            result = read[i]->LoadDirectory(false) ? 1 : 2;
+        }
+        catch (...)
+        {
+            read[i].reset();
+        }
+        state[i].store(result);
+        state[i].notify_one();
+    };
+    auto work = [&]
+    {
+        for (size_t i = next++; i < n; i = next++)
+            readOne(i);
+    };
+    // Joined however this function is left.
+    struct Pool : std::vector<std::thread>
+    {
+        ~Pool()
+        {
+            for (std::thread& t : *this)
+                t.join();
+        }
+    } pool;
+    const size_t threads = std::min<size_t>(ParReadThreads(), (n + 15) / 16);
+    try
+    {
+        for (size_t t = 0; t < threads; ++t)
+            pool.emplace_back(work);
+    }
+    catch (const std::system_error&)
+    {
+        // Without threads this thread reads them all below.
+    }
+    unsigned counter = 0;
+    bool changed = false;
+    for (size_t i = 0; i < n; ++i)
+    {
+        if (pool.empty())
+            readOne(next++);
+        state[i].wait(0);
+        ++counter;
+        if (counter % 10 == 0 && bar)
+            bar->Step(1);
+        if (state[i].load() == 1 && m_cParFileDirectory.AddParFile(read[i].get()))
+        {
+            read[i].release();
+            changed = true;
+        }
+    }
     return changed;
 }
 
@@ -358,15 +572,13 @@ bool ZRParFileManager::LoadParFileTable()
     m_cMaterialDirectory.clear();
     m_cParFileDirectory.DeleteContent();
     const ZRString path = CacheFilePath();
-    std::string bytes;
-    if (path.IsEmpty() || !ParReadWholeFile(zr::NativePath(path.GetString()), bytes))
+    auto bytes = std::make_shared<std::string>();
+    if (path.IsEmpty() || !ParReadWholeFile(zr::NativePath(path.GetString()), *bytes))
         return false;
     try
     {
-        CMemFile file(reinterpret_cast<BYTE*>(bytes.data()), UINT(bytes.size()));
-        CArchive archive(&file, CArchive::load, 4096);
-        archive.m_strFileName = path;
-        m_cParFileDirectory.Serialize(archive);
+        // The catalogues keep their names in the file's bytes until they are asked for them.
+        m_cParFileDirectory.LoadCache(std::move(bytes), path.GetString());
         return true;
     }
     catch (const CException&)
@@ -387,15 +599,13 @@ bool ZRParFileManager::SaveParFileTable()
     const ZRString path = CacheFilePath();
     if (path.IsEmpty())
         return false;
-    // Grown in large steps: the cache of a large installation holds megabytes.
-    CMemFile memory(1u << 20);
+    // The bytes the archive would write, made in one buffer.
+    std::string bytes;
     try
     {
-        CArchive archive(&memory, CArchive::store, 4096);
-        m_cParFileDirectory.Serialize(archive);
-        archive.Close();
+        bytes = m_cParFileDirectory.SaveCache();
     }
-    catch (const CException&)
+    catch (const std::exception&)
     {
         return false;
     }
@@ -406,16 +616,15 @@ bool ZRParFileManager::SaveParFileTable()
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return false;
-    const ULONGLONG size = memory.GetLength();
-    BYTE* data = memory.Detach();
     bool ok = true;
-    for (ULONGLONG done = 0; ok && done < size;)
+    for (size_t done = 0; ok && done < bytes.size();)
     {
-        const ssize_t n = ::write(fd, data + done, size_t(size - done));
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
         ok = n > 0;
-        done += ok ? ULONGLONG(n) : 0;
+        done += ok ? size_t(n) : 0;
     }
-    std::free(data);
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
     if (ok)
@@ -446,7 +655,26 @@ bool ZRParFileManager::Update(bool rebuild)
     // The settings are read once for the loading and the saving of this update.
     m_strCacheFileName = GetCacheFileName();
     ZRDisplayStatusbarMessage(kParIndexingText);
+    // The count's walk keeps the catalogues it finds, and the index is brought up to date
+    // from that list instead of walking the folders a second time.
+    struct WalkList
+    {
+        ZRParFileManager& index;
+        explicit WalkList(ZRParFileManager& index) : index(index) { index.m_aWalked.clear(); }
+        ~WalkList()
+        {
+            index.m_bRecordWalk = false;
+            index.m_bWalkRecorded = false;
+            index.m_aWalked.clear();
+            index.m_aWalked.shrink_to_fit();
+        }
+    } walkList(*this);
+    m_bRecordWalk = true;
+    // The status is compared by an update only.
+    m_bRecordStatus = !rebuild;
     const unsigned count = CountParFiles();
+    m_bRecordWalk = false;
+    m_bWalkRecorded = true;
     ZRClearStatusbarMessage();
     ZRProgressBar bar(kParIndexingText, int(count / 10), 0.0, 0.5);
     // A rebuild does not need the cache: the walk in create mode starts from nothing.
@@ -457,6 +685,7 @@ bool ZRParFileManager::Update(bool rebuild)
     }
     else if (UpdateParFileTable(&bar))
         SaveParFileTable();
+    m_bWalkRecorded = false;
     BuildMaterialDirectory(&bar);
     CleanupParFileTable();
     m_strCacheFileName.Empty();
@@ -518,7 +747,7 @@ void ZRParFileManager::EndGetMaterials()
 
 bool ZRParFileManager::MaterialExists(const ZRString& name, ZRString* parFilePath) const
 {
-    auto it = m_cMaterialDirectory.find(name);
+    auto it = m_cMaterialDirectory.find(std::string_view(name.GetString(), size_t(name.GetLength())));
     if (it == m_cMaterialDirectory.end())
         return false;
     if (parFilePath && it->second.m_pParFile)
@@ -529,7 +758,8 @@ bool ZRParFileManager::MaterialExists(const ZRString& name, ZRString* parFilePat
 bool ZRParFileManager::GetAllMaterialInstances(const ZRString& name,
                                                std::vector<ZRParFile*>& files) const
 {
-    auto [first, last] = m_cMaterialDirectory.equal_range(name);
+    auto [first, last] =
+        m_cMaterialDirectory.equal_range(std::string_view(name.GetString(), size_t(name.GetLength())));
     for (auto it = first; it != last; ++it)
         files.push_back(it->second.m_pParFile);
     return !files.empty();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -121,6 +122,15 @@ protected:
     void GetParFileRoots();
 
 private:
+    // A catalogue the count of an update found, in walk order: its path as the index keeps it
+    // and its modification time (when its status could be read).
+    struct WalkedParFile
+    {
+        std::string stored;
+        int64_t stamp;
+        bool statKnown;
+    };
+
     // One folder of a walk: `native` is its file-system path, `stored` its path as the index
     // keeps it.
     bool WalkParFolder(const std::string& native, const std::string& stored,
@@ -128,8 +138,13 @@ private:
     // For a place the walk reached through a link (or a root): its real place and, when a
     // root holds that place, its path below the first such root; unchanged otherwise.
     void RealWalkPath(std::string& native, std::string& stored) const;
+    // One catalogue of a walk; `walked`, when given, holds its status read by the count.
     bool IndexParFile(const std::string& native, const std::string& stored,
-                      ZRParFileDirectory& files, int mode, unsigned& counter, ZRProgressBar* bar);
+                      ZRParFileDirectory& files, int mode, unsigned& counter, ZRProgressBar* bar,
+                      const WalkedParFile* walked = nullptr);
+    // Indexes the catalogues of the recorded walk in create mode, reading them on several
+    // threads.
+    bool CreateFromWalk(ZRProgressBar* bar);
     // Loads the definition of the entry into the material and reads it.
     bool LoadDefinition(ZRMaterial& material, const ZRString& name, uint32_t offset,
                         ZRParFile* file);
@@ -148,5 +163,12 @@ private:
     bool m_bFreeBuffer = true;
     // Device and inode of the folders of the walk running.
     std::set<std::pair<uint64_t, uint64_t>> m_aWalkedFolders;
+    std::vector<WalkedParFile> m_aWalked;
+    bool m_bRecordWalk = false;
+    bool m_bRecordStatus = false;
+    bool m_bWalkRecorded = false;
+    // The catalogues of the index by key while an update walks.
+    struct WalkKeys;
+    const WalkKeys* m_pWalkKeys = nullptr;
     ZRString m_strCacheFileName;
 };

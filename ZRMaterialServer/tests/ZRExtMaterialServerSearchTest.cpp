@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fnmatch.h>
@@ -31,6 +32,7 @@ class SearchProbe : public ZRExtMaterialServer
 public:
     using ZRExtMaterialServer::SearchWild;
     using ZRExtMaterialServer::ZRExtMaterialServer;
+    bool Matches(const ZRString& candidate) const { return SearchMatch(candidate); }
 };
 
 class MaterialSearchTest : public MaterialFolderTest
@@ -112,6 +114,69 @@ TEST_F(MaterialSearchTest, WordsMatchPrefixesSuffixesAndWildcards)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.names, Found(c.text)) << c.text;
+}
+
+// Random names and search texts: the search delivers, in table order and with every slice
+// size, exactly the entries whose name or catalogue path matches word by word.
+TEST_F(MaterialSearchTest, DeliversTheEntriesThatMatchWordByWord)
+{
+    std::mt19937 random(105);
+    const char* const pieces[] = {"Eiche", "eich", "Oak", "oak", "Wei\xDF", "weiss", "Gr\xFCn",
+                                  "gruen", "_", ".", " ", "/", "Tile", "ti", "01", "k"};
+    auto randomName = [&]
+    {
+        std::string name;
+        const int n = 1 + int(random() % 5);
+        for (int i = 0; i < n; ++i)
+            name += pieces[random() % 16];
+        return name;
+    };
+    for (int c = 0; c < 5; ++c)
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < 40; ++i)
+            names.push_back(randomName());
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        // One catalogue lies in a folder whose name is a search word.
+        WriteBytes(root + (c == 3 ? "/Oak/k3.par" : "/k" + std::to_string(c) + ".par"),
+                   ParCatalogueText(names));
+    }
+    Start();
+    SearchProbe reference(index.get(), false);
+    const char* const texts[] = {"oak",    "eiche",    "wei\xC3\x9F", "gruen tile", "*k",
+                                 "o*k",    "ti*e oak", "GR\xC3\x9CN", "1",          "k",
+                                 "e*c*e", "*",        "oak/eich",     "zzz",        ". eich"};
+    for (const char* text : texts)
+    {
+        reference.SearchBegin(text, 0);
+        std::vector<std::string> expected;
+        for (const auto& entry : index->GetMaterialDirectory())
+            if (reference.Matches(entry.first.ToString()) ||
+                reference.Matches(entry.second.m_pParFile->GetPath()))
+                expected.push_back(entry.first.GetString());
+        for (unsigned step : {0u, 1u, 7u, 1000u})
+        {
+            std::vector<std::string> delivered;
+            server->SearchBegin(text, step);
+            unsigned counter = 0;
+            ZRMaterial* m = nullptr;
+            while (server->SearchNext(&m, counter))
+            {
+                if (m)
+                {
+                    delivered.push_back(m->GetName().GetString());
+                    m->Release();
+                }
+                if (step != 0 && !m)
+                {
+                    EXPECT_TRUE(counter % step == 0 || counter == server->SearchGetRange());
+                }
+            }
+            EXPECT_EQ(expected, delivered) << text << " step " << step;
+            EXPECT_EQ(server->SearchGetRange(), counter) << text;
+        }
+    }
 }
 
 TEST_F(MaterialSearchTest, SeparatorsAloneEndTheSearchAtOnce)

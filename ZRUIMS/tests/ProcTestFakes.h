@@ -45,7 +45,16 @@ public:
     }
 };
 
-// A view with a handle and a windowless view state; with a frame it is one of its views.
+// A document that may be an object-editor document.
+class TestDocument : public ZRBaseDocument
+{
+public:
+    bool editor = false;
+    bool IsEditorDoc() override { return editor; }
+};
+
+// A view with a handle and a windowless view state; with a frame it is one of its views. A view
+// made without a document shows one of its own (views without a document have no view state).
 class TestView : public ZRBaseView
 {
 public:
@@ -60,7 +69,7 @@ public:
     // with its factory.
     void Make(CFrameWnd* frame = nullptr, CDocument* doc = nullptr)
     {
-        Create(frame, doc);
+        Create(frame, doc != nullptr ? doc : &m_ownDocument);
         OnInitialUpdate();
     }
 
@@ -91,6 +100,7 @@ protected:
 private:
     ZRRect m_screen;
     ZRRect m_viewArea;
+    TestDocument m_ownDocument;
 };
 
 // A main frame that records the messages posted and sent to it and the tool-pane calls.
@@ -126,14 +136,6 @@ public:
             n += m.message == WM_SETMESSAGESTRING && m.wParam == 0xE001;
         return n;
     }
-};
-
-// A document that may be an object-editor document.
-class TestDocument : public ZRBaseDocument
-{
-public:
-    bool editor = false;
-    bool IsEditorDoc() override { return editor; }
 };
 
 // The application: records its idle counts and the messages offered to PreTranslateMessage,
@@ -198,6 +200,7 @@ public:
     }
     bool OnEventMouseMove(const ZREventMouseMove& e) override { return Record("move", e); }
     bool OnEventMouseWheel(const ZREventMouseWheel& e) override { return Record("wheel", e); }
+    bool OnEventDraw(const ZREventDraw& e) override { return Record("draw", e); }
     bool Suspend() override
     {
         ++suspends;

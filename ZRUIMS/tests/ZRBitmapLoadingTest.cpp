@@ -1,5 +1,6 @@
-// Tests of the bitmap functions and loaders: strips, colour replacement, thumbnails, centring,
-// catalogue streams, the hand reader of bitmap files against damaged data, and the company logo.
+// Tests of the bitmap functions and loaders: resources with alpha and desktop greys, strips,
+// colour replacement, thumbnails, centring, catalogue streams, the hand reader of bitmap files
+// against damaged data, and the company logo.
 #include "AfxMessageBox.h"
 #include "ZRBitmapLoading.h"
 
@@ -12,6 +13,7 @@
 #include "ZRBmpLoader.h"
 #include "ZRIOStream.h"
 #include "ZRListBmpLoader.h"
+#include "ZRResourceTable.h"
 #include "ZRString.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,36 @@ void WriteFile(const std::string& path, const std::vector<unsigned char>& bytes)
 
 using ZRBitmapLoadingTest = zr::test::TestFolder;
 } // namespace
+
+TEST(ZRBitmapFunctionsTest, ResourcesKeepTheirAlphaAndTakeTheDesktopGreys)
+{
+    // 2 x 2, rows from the top: a transparent corner and dark grey; opaque red and blue.
+    ZRBitmapDIB source;
+    unsigned char bgra[] = {0, 0, 255, 255, 255, 0, 0, 255, 9, 9, 9, 0, 128, 128, 128, 255};
+    ASSERT_TRUE(source.Create(2, 2, 32, bgra));
+    unsigned long size = 0;
+    unsigned char* data = nullptr;
+    ASSERT_TRUE(source.Write(size, data, PICTURE_FORMAT_PNG));
+    const std::vector<unsigned char> png(data, data + size);
+    delete[] data;
+    const zr::BinaryResource resource{"BITMAP", 7811, png.data(), png.size()};
+    const zr::BinaryResourceRegistration registration("ZRUIMSBitmapTests", &resource, 1);
+
+    int w = 0, h = 0;
+    HBITMAP bitmap = ZRLoadBitmap(7811u, w, h);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 2);
+    EXPECT_EQ(bitmap->At(0, 0) >> 24, 0u) << "the transparent corner";
+    EXPECT_EQ(bitmap->At(0, 1), 0xFFFF0000u);
+    EXPECT_EQ(bitmap->At(1, 1), 0xFF0000FFu);
+    EXPECT_EQ(bitmap->At(1, 0), 0xFF000000u | ColorRefToPixel(GetSysColor(COLOR_3DSHADOW)))
+        << "dark grey becomes the desktop's shadow";
+    EXPECT_NE(GetSysColor(COLOR_3DSHADOW), 0u) << "a grey, not black";
+    DeleteObject(bitmap);
+    EXPECT_EQ(ZRLoadBitmap(7819u, w, h), nullptr);
+    EXPECT_EQ(w, 0);
+}
 
 TEST(ZRBitmapFunctionsTest, ExtractCopiesTheImageColumnsAsTheImageLibraryCrops)
 {

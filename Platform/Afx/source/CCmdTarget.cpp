@@ -22,6 +22,7 @@ const AFX_MSGMAP* CCmdTarget::GetMessageMap() const
 const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage, UINT nCode, UINT nID) const
 {
     constexpr UINT kCommand = 0x0111;
+    constexpr UINT kNotify = 0x004E;
     for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr;
          map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr)
     {
@@ -29,8 +30,12 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage, UINT nCode, 
         {
             if (entry->nMessage != nMessage)
                 continue;
-            if (nMessage != kCommand ||
-                (entry->nCode == nCode && nID >= entry->nID && nID <= entry->nLastID))
+            const bool byCodeAndId =
+                entry->nCode == nCode && nID >= entry->nID && nID <= entry->nLastID;
+            // A WM_NOTIFY entry without code and ids (ON_MESSAGE) takes every notification.
+            const bool anyNotify = entry->nCode == 0 && entry->nID == 0 && entry->nLastID == 0;
+            if (nMessage == kCommand ? byCodeAndId
+                                     : (nMessage != kNotify || byCodeAndId || anyNotify))
                 return entry;
         }
     }

@@ -59,7 +59,9 @@ public:
     ~CCmdTarget() override;
 
     // The handler of a message in this object's map or the maps of its base classes, nearest
-    // class first; null when none handles it. Codes and ids matter only for WM_COMMAND.
+    // class first; null when none handles it. Codes and ids matter for WM_COMMAND and for
+    // WM_NOTIFY (the notification code and the sender's control id; an ON_MESSAGE entry of
+    // WM_NOTIFY takes them all).
     const AFX_MSGMAP_ENTRY* FindMessageEntry(UINT nMessage, UINT nCode, UINT nID) const;
 
     // The map of this object's class.

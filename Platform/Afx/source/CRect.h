@@ -38,6 +38,14 @@ public:
         top += dy;
         bottom += dy;
     }
+    // Moves every side outwards by dx and dy (inwards for negative values).
+    void InflateRect(int dx, int dy)
+    {
+        left -= dx;
+        right += dx;
+        top -= dy;
+        bottom += dy;
+    }
     bool PtInRect(POINT p) const
     {
         return p.x >= left && p.x < right && p.y >= top && p.y < bottom;

@@ -38,6 +38,9 @@ public:
 
     // False when GLU could not make a tessellator; every other call then does nothing.
     bool IsValid() const { return m_tess != nullptr; }
+    // The winding rule of the polygons that follow, as GLU numbers it (odd 100130, nonzero
+    // 100131, positive 100132, negative 100133, absolute value at least two 100134).
+    void SetWindingRule(unsigned rule);
     // Registers the sink's callbacks for the polygons that follow.
     void SetSink(TessellatorSink* sink, bool edgeFlags = true);
     void BeginPolygon();

@@ -50,6 +50,32 @@ HBITMAP CreateBitmap32(LONG width, LONG height, DWORD fill)
     return bitmap;
 }
 
+void MapBitmap3DColors(HBITMAP bitmap)
+{
+    if (!IsBitmapObject(bitmap))
+        return;
+    struct Shade
+    {
+        DWORD pixel;
+        int index;
+    };
+    const Shade shades[] = {
+        {0x808080, 16 /* 3D shadow */}, {0xC0C0C0, COLOR_3DFACE}, {0xDFDFDF, 22 /* 3D light */}};
+    DWORD replacement[3];
+    for (int i = 0; i < 3; ++i)
+        replacement[i] = ColorRefToPixel(GetSysColor(shades[i].index));
+    for (DWORD& pixel : bitmap->pixels)
+    {
+        const DWORD colour = pixel & 0xFFFFFF;
+        for (int i = 0; i < 3; ++i)
+            if (colour == shades[i].pixel)
+            {
+                pixel = (pixel & 0xFF000000) | replacement[i];
+                break;
+            }
+    }
+}
+
 HBITMAP CopyBitmap32(HBITMAP bitmap)
 {
     if (!IsBitmapObject(bitmap))

@@ -72,6 +72,12 @@ PLATFORM_GDI_API BOOL StretchBltBitmap(HBITMAP target, int x, int y, int w, int 
 PLATFORM_GDI_API BOOL TransparentBltBitmap(HBITMAP target, int x, int y, HBITMAP source,
                                            COLORREF transparent);
 
+// The classic greys of a bitmap resource take the desktop's 3D colours, as bitmaps loaded
+// with mapped 3D colours do: dark grey (128, 128, 128) the shadow, grey (192, 192, 192) the
+// face and light grey (223, 223, 223) the light colour. Only the low 24 bits of a pixel are
+// compared and replaced; its top byte (alpha) stays. Nothing for null.
+PLATFORM_GDI_API void MapBitmap3DColors(HBITMAP bitmap);
+
 // The pixel word 0x00RRGGBB of a colour word 0x00BBGGRR and back.
 inline DWORD ColorRefToPixel(COLORREF c)
 {

@@ -21,7 +21,14 @@ struct GdiBrush
 struct GdiCursor
 {
     zr::CursorImage image;
+    // The IDC_ number of a desktop cursor, which has no image; 0 for a resource.
+    unsigned stock = 0;
 };
+
+bool IsStockCursorId(unsigned id)
+{
+    return id == 32512 || id == 32513 || id == 32514 || id == 32515 || id == 32649;
+}
 
 // The hot spot of a cursor image: a PNG text chunk "hotspot" holding "x,y"; (0, 0) without.
 void ReadCursorHotSpot(const unsigned char* data, std::size_t size, int& x, int& y)
@@ -68,14 +75,31 @@ COLORREF zr::BrushColor(HBRUSH brush)
 
 const zr::CursorImage* zr::CursorImageOf(HCURSOR cursor)
 {
-    return cursor != nullptr ? &reinterpret_cast<GdiCursor*>(cursor)->image : nullptr;
+    if (cursor == nullptr || reinterpret_cast<GdiCursor*>(cursor)->stock != 0)
+        return nullptr;
+    return &reinterpret_cast<GdiCursor*>(cursor)->image;
 }
 
-HCURSOR LoadCursor(void*, LPCSTR lpCursorName)
+unsigned zr::StockCursorOf(HCURSOR cursor)
+{
+    return cursor != nullptr ? reinterpret_cast<GdiCursor*>(cursor)->stock : 0;
+}
+
+HCURSOR LoadCursor(void* hInstance, LPCSTR lpCursorName)
 {
     const auto id = static_cast<unsigned>(reinterpret_cast<UINT_PTR>(lpCursorName));
     if (id == 0 || id > 0xFFFF)
         return nullptr;
+    if (hInstance == nullptr && IsStockCursorId(id))
+    {
+        static GdiCursor stock[] = {
+            {{}, 32512}, {{}, 32513}, {{}, 32514}, {{}, 32515}, {{}, 32649}};
+        for (GdiCursor& cursor : stock)
+        {
+            if (cursor.stock == id)
+                return reinterpret_cast<HCURSOR>(&cursor);
+        }
+    }
     static std::mutex lock;
     static std::map<unsigned, std::unique_ptr<GdiCursor>> cursors;
     std::lock_guard<std::mutex> guard(lock);
@@ -104,6 +128,25 @@ BOOL CBrush::DeleteObject()
 {
     const BOOL had = DeleteBrush(m_hObject);
     m_hObject = nullptr;
+    return had;
+}
+
+BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor)
+{
+    if (nPenStyle != PS_SOLID && nPenStyle != PS_DASH && nPenStyle != PS_DOT &&
+        nPenStyle != PS_NULL)
+        return FALSE;
+    m_nStyle = nPenStyle;
+    m_nWidth = nWidth < 0 ? 0 : nWidth;
+    m_crColor = crColor;
+    m_bCreated = TRUE;
+    return TRUE;
+}
+
+BOOL CPen::DeleteObject()
+{
+    const BOOL had = m_bCreated;
+    m_bCreated = FALSE;
     return had;
 }
 

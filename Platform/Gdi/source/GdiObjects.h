@@ -23,6 +23,13 @@ typedef HICON HCURSOR;
 #define COLOR_WINDOWTEXT 8
 #define COLOR_3DFACE 15
 #define COLOR_BTNFACE 15
+#define COLOR_BTNSHADOW 16
+#define COLOR_3DSHADOW 16
+#define COLOR_BTNTEXT 18
+#define COLOR_BTNHIGHLIGHT 20
+#define COLOR_3DHILIGHT 20
+#define COLOR_3DDKSHADOW 21
+#define COLOR_3DLIGHT 22
 #define COLOR_HIGHLIGHT 13
 #define COLOR_HIGHLIGHTTEXT 14
 #define COLOR_GRAYTEXT 17
@@ -56,10 +63,24 @@ struct CursorImage
 PLATFORM_GDI_API const CursorImage* CursorImageOf(HCURSOR cursor);
 } // namespace zr
 
+// The desktop's own cursors, loaded with a null instance: the arrow, the text beam, the hour
+// glass, the cross hair and the hand.
+#define IDC_ARROW MAKEINTRESOURCE(32512)
+#define IDC_IBEAM MAKEINTRESOURCE(32513)
+#define IDC_WAIT MAKEINTRESOURCE(32514)
+#define IDC_CROSS MAKEINTRESOURCE(32515)
+#define IDC_HAND MAKEINTRESOURCE(32649)
+
+namespace zr
+{
+// The IDC_ number of a desktop cursor; 0 for a cursor resource and for null.
+PLATFORM_GDI_API unsigned StockCursorOf(HCURSOR cursor);
+} // namespace zr
+
 // The cursor resource (type "CURSOR", a PNG whose hot spot is its top-left pixel unless the
 // resource's first text chunk says otherwise) of the resource modules; the instance is not
 // used: the resource chain is searched. Loaded cursors are shared and never freed. Null when no
-// module has it.
+// module has it. With a null instance the numbers of the desktop cursors above give those.
 PLATFORM_GDI_API HCURSOR LoadCursor(void* hInstance, LPCSTR lpCursorName);
 
 // A system colour (COLOR_ index) of the desktop's theme; defined by the window part.
@@ -81,6 +102,37 @@ public:
     operator HBRUSH() const { return m_hObject; }
 
     HBRUSH m_hObject = nullptr;
+};
+
+// Pen styles: solid, dashed, dotted and the pen that draws nothing.
+#define PS_SOLID 0
+#define PS_DASH 1
+#define PS_DOT 2
+#define PS_NULL 5
+
+// A pen: its style, width in device pixels (0 draws one pixel wide) and colour. The window
+// layer turns it into a toolkit pen where it draws.
+class PLATFORM_GDI_API CPen
+{
+public:
+    CPen() = default;
+    CPen(int nPenStyle, int nWidth, COLORREF crColor) { CreatePen(nPenStyle, nWidth, crColor); }
+    CPen(const CPen&) = delete;
+    CPen& operator=(const CPen&) = delete;
+
+    // FALSE for a style other than the four above.
+    BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor);
+    BOOL DeleteObject();
+    BOOL IsCreated() const { return m_bCreated; }
+    int GetStyle() const { return m_nStyle; }
+    int GetWidth() const { return m_nWidth; }
+    COLORREF GetColor() const { return m_crColor; }
+
+private:
+    int m_nStyle = PS_SOLID;
+    int m_nWidth = 0;
+    COLORREF m_crColor = 0;
+    BOOL m_bCreated = FALSE;
 };
 
 // A font made from its logical description. The window layer turns the description into a

@@ -1,7 +1,9 @@
 // Scope: the basic control stand-ins made in code (under Xvfb): their class names and kinds,
-// typing into an edit by sent characters, combo and list selection limits, check states with
-// the pushed bit, slider and scroll-bar ranges, the spin's buddy, and key messages reaching a
-// control's handler with the toolkit's handling only when the handler asks for it.
+// typing into an edit by sent characters, combo and list selection limits, the combo's prefix
+// search, edit selection and edit notifications, check states with the pushed bit, a check
+// box's change of kind with its style notification, slider and scroll-bar ranges, the spin's
+// buddy, and key messages reaching a control's handler with the toolkit's handling only when
+// the handler asks for it.
 #include "CButton.h"
 #include "CComboBox.h"
 #include "CEdit.h"
@@ -40,6 +42,43 @@ public:
 
 BEGIN_MESSAGE_MAP(DigitsOutEdit, CEdit)
 ON_WM_CHAR()
+END_MESSAGE_MAP()
+
+namespace
+{
+// Records the style changes it is told of.
+class StyleWatchingButton : public CButton
+{
+public:
+    std::vector<std::pair<DWORD, DWORD>> changes;
+    void OnStyleChanged(int nStyleType, LPSTYLESTRUCT style)
+    {
+        EXPECT_EQ(nStyleType, GWL_STYLE);
+        changes.emplace_back(style->styleOld, style->styleNew);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+// Records the reflected edit and focus notifications of its edit field.
+class NotedCombo : public CComboBox
+{
+public:
+    std::vector<int> codes;
+    LRESULT OnCommandReflect(WPARAM wParam, LPARAM)
+    {
+        codes.push_back(HIWORD(wParam));
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+} // namespace
+
+BEGIN_MESSAGE_MAP(StyleWatchingButton, CButton)
+ON_WM_STYLECHANGED()
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(NotedCombo, CComboBox)
+ON_MESSAGE(WM_REFLECT_BASE + WM_COMMAND, &NotedCombo::OnCommandReflect)
 END_MESSAGE_MAP()
 
 namespace
@@ -138,6 +177,53 @@ TEST_F(BasicControlsTest, ButtonKindsChecksAndPushedState)
         button.SetState(FALSE);
         EXPECT_EQ(button.GetState() & BST_PUSHED, 0u);
     }
+}
+
+TEST_F(BasicControlsTest, ComboFindsPrefixesAndKeepsItsEditSelection)
+{
+    NotedCombo combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, rect, &frame, 304));
+    for (const char* text : {"Wand", "Wandfliese", "Boden"})
+        combo.AddString(text);
+    EXPECT_EQ(combo.FindString(-1, "wand"), 0);
+    EXPECT_EQ(combo.FindString(0, "wand"), 1) << "the search starts after the index";
+    EXPECT_EQ(combo.FindString(1, "WAND"), 0) << "and goes round";
+    EXPECT_EQ(combo.FindString(-1, "Decke"), CB_ERR);
+    EXPECT_EQ(combo.SelectString(-1, "bo"), 2);
+    EXPECT_EQ(TextOf(combo), "Boden");
+    EXPECT_EQ(combo.SelectString(-1, "x"), CB_ERR);
+    EXPECT_EQ(combo.GetCurSel(), 2);
+    EXPECT_TRUE(combo.codes.empty()) << "the program's changes send nothing";
+
+    ASSERT_TRUE(combo.SetEditSel(2, -1));
+    EXPECT_EQ(combo.GetEditSel(), DWORD(2 | (5 << 16)));
+    combo.SetEditSel(1, 3);
+    EXPECT_EQ(LOWORD(combo.GetEditSel()), 1);
+    EXPECT_EQ(HIWORD(combo.GetEditSel()), 3);
+
+    // The user's typing: the toolkit's text event.
+    dynamic_cast<wxTextEntry*>(combo.m_pWxWindow)->SetValue("Bo");
+    EXPECT_EQ(combo.codes, (std::vector<int>{CBN_EDITUPDATE, CBN_EDITCHANGE}));
+}
+
+TEST_F(BasicControlsTest, CheckBoxTurnedToTwoStatesLosesTheIndeterminateState)
+{
+    StyleWatchingButton box;
+    ASSERT_TRUE(box.Create("Wahl", WS_CHILD | WS_VISIBLE | BS_AUTO3STATE, rect, &frame, 305));
+    box.SetCheck(BST_INDETERMINATE);
+    box.SetButtonStyle(BS_AUTOCHECKBOX);
+    EXPECT_EQ(box.GetCheck(), BST_UNCHECKED);
+    ASSERT_EQ(box.changes.size(), 1u);
+    EXPECT_EQ(box.changes[0].first & BS_TYPEMASK, BS_AUTO3STATE);
+    EXPECT_EQ(box.changes[0].second & BS_TYPEMASK, BS_AUTOCHECKBOX);
+    box.SetCheck(BST_INDETERMINATE);
+    EXPECT_EQ(box.GetCheck(), BST_CHECKED) << "two states only";
+
+    box.SetButtonStyle(BS_AUTO3STATE);
+    box.SetCheck(BST_INDETERMINATE);
+    EXPECT_EQ(box.GetCheck(), BST_INDETERMINATE);
+    box.SetButtonStyle(BS_AUTO3STATE);
+    EXPECT_EQ(box.changes.size(), 2u) << "an unchanged style tells nothing";
 }
 
 TEST_F(BasicControlsTest, SliderScrollBarAndSpinKeepTheirRanges)

@@ -2,8 +2,10 @@
 #include "CWinApp.h"
 
 #include "CWnd.h"
+#include "ZRRegistry.h"
 
 #include <atomic>
+#include <cstring>
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
@@ -43,6 +45,47 @@ void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
 {
     m_registryKey = lpszRegistryKey != nullptr ? lpszRegistryKey : "";
     m_pszRegistryKey = m_registryKey.c_str();
+}
+
+CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault)
+{
+    const CString fallback(lpszDefault != nullptr ? lpszDefault : "");
+    const std::string path = ProfileSectionKey(lpszSection);
+    HKEY key = nullptr;
+    if (path.empty() || lpszEntry == nullptr ||
+        RegOpenKeyEx(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return fallback;
+    DWORD type = 0;
+    DWORD size = 0;
+    CString value = fallback;
+    if (RegQueryValueEx(key, lpszEntry, nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
+        type == REG_SZ)
+    {
+        std::string text(size + 1, '\0');
+        if (RegQueryValueEx(key, lpszEntry, nullptr, &type, reinterpret_cast<BYTE*>(text.data()),
+                            &size) == ERROR_SUCCESS)
+            value = CString(text.c_str());
+    }
+    RegCloseKey(key);
+    return value;
+}
+
+BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
+{
+    const std::string path = ProfileSectionKey(lpszSection);
+    HKEY key = nullptr;
+    if (path.empty() || lpszEntry == nullptr ||
+        RegCreateKeyEx(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                       KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return FALSE;
+    LONG status = ERROR_SUCCESS;
+    if (lpszValue == nullptr)
+        status = RegDeleteValue(key, lpszEntry);
+    else
+        status = RegSetValueEx(key, lpszEntry, 0, REG_SZ, reinterpret_cast<const BYTE*>(lpszValue),
+                               DWORD(std::strlen(lpszValue) + 1));
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS ? TRUE : FALSE;
 }
 
 void CWinApp::OnAppExit()

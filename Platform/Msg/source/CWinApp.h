@@ -1,6 +1,7 @@
 // CWinApp: the application object, the thread object of the thread that makes it.
 #pragma once
 
+#include "CString.h"
 #include "CWinThread.h"
 #include "WinGlobalMemory.h"
 
@@ -33,6 +34,24 @@ public:
     BOOL OnIdle(LONG lCount) override;
 
     void SetRegistryKey(LPCTSTR lpszRegistryKey);
+
+    // The profile word: the profile's sections lie below "Software\<registry key>\<profile
+    // name>" of the current user's settings; null stands for the application's name.
+    LPCTSTR m_pszProfileName = nullptr;
+    void SetProfileName(LPCTSTR lpszProfileName);
+    // A binary entry of a profile section as a new array (freed by the caller with delete[])
+    // and its size; FALSE (null, 0) without a registry key or such an entry.
+    BOOL GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, BYTE** ppData, UINT* pBytes);
+    // Writes a binary entry, making the section; FALSE without a registry key or when the
+    // write fails.
+    BOOL WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, const BYTE* pData, UINT nBytes);
+    // Text values of the application's profile, the key HKEY_CURRENT_USER\Software\<registry
+    // key>\<profile name>\<section>; without a registry key there is no profile (the
+    // default is read, nothing is written). GetProfileString gives the default (empty for
+    // null) when the value is missing or not text; WriteProfileString creates the key, and a
+    // null value deletes the value. TRUE when written.
+    CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
+    BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
     // The exit command: asks the main window to close (WM_CLOSE); without one it posts the
     // quit message.
     void OnAppExit();
@@ -40,6 +59,10 @@ public:
 private:
     std::string m_appName;
     std::string m_registryKey;
+    std::string m_profileName;
+
+    // The key of a profile section; empty without a registry key.
+    std::string ProfileSectionKey(LPCTSTR lpszSection) const;
 };
 
 // The application object, or null when none exists.

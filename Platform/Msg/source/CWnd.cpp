@@ -82,7 +82,20 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
             *pResult = 0;
         return TRUE;
     }
-    const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message, 0, 0);
+    // Notifications find their handler by code and sender id: lParam points at the header
+    // every notification record starts with (NMHDR of the window layer).
+    struct NotifyHeader
+    {
+        HWND hwndFrom;
+        UINT_PTR idFrom;
+        UINT code;
+    };
+    constexpr UINT kNotify = 0x004E;
+    const auto* header =
+        message == kNotify ? reinterpret_cast<const NotifyHeader*>(lParam) : nullptr;
+    const AFX_MSGMAP_ENTRY* entry =
+        header != nullptr ? FindMessageEntry(message, header->code, UINT(header->idFrom))
+                          : FindMessageEntry(message, 0, 0);
     if (entry == nullptr)
         return FALSE;
     const LRESULT result = entry->pfn(this, wParam, lParam);

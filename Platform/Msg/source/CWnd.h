@@ -97,6 +97,13 @@ public:
     // The focus goes to this window; gives the window that had it (null: none or not ours).
     CWnd* SetFocus();
 
+    // Takes over the toolkit window of another window object (its messages come here from
+    // now on; an object the window layer made for it goes). FALSE for a handle without a
+    // toolkit window or when this object has one already. UnsubclassWindow lets it go again
+    // (the window stays) and gives this object's handle.
+    BOOL SubclassWindow(HWND hWnd);
+    HWND UnsubclassWindow();
+
     // The default handling of input and focus messages, for handlers that add to it rather
     // than replace it (defined by the window layer): for a message that came from the toolkit
     // the toolkit's own handling runs after the handler returns; for a message sent by code,

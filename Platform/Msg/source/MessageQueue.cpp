@@ -87,6 +87,7 @@ void MessageQueue::Notify()
 void MessageQueue::PostLocked(const MSG& msg)
 {
     m_posted.push_back(msg);
+    ++m_postCount;
 }
 
 bool MessageQueue::Post(const MSG& msg)
@@ -98,6 +99,7 @@ bool MessageQueue::Post(const MSG& msg)
             return false;
         m_posted.push_back(msg);
         m_posted.back().time = DWORD(m_source->Now());
+        ++m_postCount;
         source = m_source;
     }
     Notify();
@@ -408,5 +410,41 @@ bool MessageQueue::HasWaitingSends() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return !m_sent.empty();
+}
+
+uint64_t MessageQueue::PostCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_postCount;
+}
+
+void MessageQueue::WaitForPostOr(uint64_t seen, const std::function<bool()>& ready)
+{
+    for (;;)
+    {
+        HandleSends();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_sent.empty())
+            continue;
+        if (m_postCount != seen || ready())
+            return;
+        // No deadline: a timer that is due would otherwise end every wait at once, as its tick
+        // is only made by a get or a peek.
+        const std::shared_ptr<MessageSource> source = m_source;
+        source->Wait(*this, lock, std::nullopt);
+    }
+}
+
+void MessageQueue::Wake()
+{
+    std::shared_ptr<MessageSource> source;
+    {
+        // Taken once, so that a waiter that tested its condition before the caller's change is
+        // already asleep on the condition variable when it is notified.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        source = m_source;
+    }
+    Notify();
+    source->Wake();
 }
 } // namespace zr

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -60,6 +61,16 @@ public:
     // Whether messages sent from other threads wait to be handled here.
     bool HasWaitingSends() const;
 
+    // How many messages have been posted to this queue so far. Any thread.
+    uint64_t PostCount() const;
+    // On the queue's thread: waits until PostCount has passed `seen` or ready() holds (asked
+    // with the queue's lock held), handling messages sent from other threads meanwhile. Timer
+    // ticks do not end the wait. The toolkit's source keeps its events flowing while it waits.
+    void WaitForPostOr(uint64_t seen, const std::function<bool()>& ready);
+    // Wakes the queue's thread from WaitForPostOr after the caller changed what its ready test
+    // reads. Any thread.
+    void Wake();
+
     // The condition variable that a waiting get sleeps on while the lock is held.
     std::condition_variable& Condition() { return m_cv; }
     // Appends a message while the caller holds the lock (a source's Wait).
@@ -92,6 +103,7 @@ private:
     std::vector<Timer> m_timers;
     std::shared_ptr<MessageSource> m_source;
     uint64_t m_nextSerial = 1;
+    uint64_t m_postCount = 0;
     bool m_ended = false;
 };
 } // namespace zr

@@ -124,7 +124,7 @@ HRESULT CfbNode::MakeWritable()
     {
         if (!bytes)
         {
-            auto block = std::make_shared<std::vector<uint8_t>>();
+            auto block = std::make_shared<CfbBytes>();
             block->resize(static_cast<std::size_t>(size));
             std::size_t got = 0;
             HRESULT hr = ReadAt(0, block->data(), block->size(), &got);
@@ -135,7 +135,7 @@ HRESULT CfbNode::MakeWritable()
         }
         else if (bytes.use_count() > 1)
         {
-            bytes = std::make_shared<std::vector<uint8_t>>(*bytes);
+            bytes = std::make_shared<CfbBytes>(*bytes);
         }
     }
     catch (const std::bad_alloc&)
@@ -155,12 +155,20 @@ HRESULT CfbNode::WriteAt(uint64_t offset, const void* src, std::size_t n)
     try
     {
         uint64_t end = offset + n;
-        if (end > bytes->size())
+        const std::size_t old = bytes->size();
+        if (end > old)
         {
-            // Grow geometrically so that many small appends stay linear.
+            // Grow geometrically so that many small appends stay linear. New bytes are not
+            // zeroed by the block: a gap before the offset is, the rest is written below.
+            // (A small stream's slot grows to what is written: the bytes past it must read
+            // as zeros, and its sectors leave room enough.)
             if (end > bytes->capacity())
-                bytes->reserve(std::max<std::size_t>(end, bytes->capacity() * 2));
+                bytes->reserve(end <= CfbBytes::SlotLimit
+                                   ? static_cast<std::size_t>(end)
+                                   : std::max<std::size_t>(end, bytes->capacity() * 2));
             bytes->resize(static_cast<std::size_t>(end));
+            if (offset > old)
+                std::memset(bytes->data() + old, 0, static_cast<std::size_t>(offset) - old);
         }
         if (n)
             std::memcpy(bytes->data() + offset, src, n);
@@ -182,7 +190,11 @@ HRESULT CfbNode::Resize(uint64_t newSize)
         return hr;
     try
     {
+        const std::size_t old = bytes->size();
         bytes->resize(static_cast<std::size_t>(newSize));
+        // The block does not zero what it grows by.
+        if (newSize > old)
+            std::memset(bytes->data() + old, 0, static_cast<std::size_t>(newSize) - old);
     }
     catch (const std::bad_alloc&)
     {

@@ -1,6 +1,7 @@
 // The in-memory tree of a compound file: storages, streams and where their bytes are.
 #pragma once
 
+#include "CfbBytes.h"
 #include "CfbName.h"
 #include "OleTypes.h"
 
@@ -63,7 +64,7 @@ struct CfbNode
     uint64_t mtime = 0;
     std::map<std::u16string, std::shared_ptr<CfbNode>, NameKeyLess> children;
     std::shared_ptr<CfbSourceStream> source;
-    std::shared_ptr<std::vector<uint8_t>> bytes;
+    std::shared_ptr<CfbBytes> bytes;
     uint64_t size = 0;
     // Set when the element was destroyed (or replaced) through its parent.
     bool removed = false;

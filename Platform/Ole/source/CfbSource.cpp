@@ -387,11 +387,26 @@ HRESULT CfbSource::BuildChain(CfbSourceStream& stream) const
         }
         if (SUCCEEDED(hr))
         {
-            // A sector that comes twice means the chain loops back on itself.
-            std::vector<uint32_t> sorted(stream.chain);
-            std::sort(sorted.begin(), sorted.end());
-            if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
-                hr = STG_E_DOCFILECORRUPT;
+            // A sector that comes twice means the chain loops back on itself. Short chains
+            // (the small streams) are compared pair by pair without a sorted copy.
+            const std::vector<uint32_t>& chain = stream.chain;
+            if (chain.size() <= 64)
+            {
+                for (std::size_t i = 1; i < chain.size() && SUCCEEDED(hr); ++i)
+                    for (std::size_t j = 0; j < i; ++j)
+                        if (chain[i] == chain[j])
+                        {
+                            hr = STG_E_DOCFILECORRUPT;
+                            break;
+                        }
+            }
+            else
+            {
+                std::vector<uint32_t> sorted(chain);
+                std::sort(sorted.begin(), sorted.end());
+                if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+                    hr = STG_E_DOCFILECORRUPT;
+            }
         }
     }
     catch (const std::bad_alloc&)

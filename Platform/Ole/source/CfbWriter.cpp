@@ -148,6 +148,10 @@ void PutFreeEntry(uint8_t* e)
 
 HRESULT PutStreamData(Output& out, const CfbNode& node, uint64_t unit)
 {
+    // A small stream's slot already holds its sectors with the zeros after the bytes.
+    if (node.bytes && unit == kMiniSectorSize && node.bytes->SectorView())
+        return out.Put(node.bytes->SectorView(),
+                       static_cast<std::size_t>(CeilDiv(node.size, unit) * unit));
     if (node.bytes)
     {
         HRESULT hr = out.Put(node.bytes->data(), static_cast<std::size_t>(node.size));

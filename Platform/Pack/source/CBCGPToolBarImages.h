@@ -6,7 +6,8 @@
 #include "PlatformPackExport.h"
 
 // The strip and the size of one image. The list owns its strip bitmap and frees it when it is
-// replaced or the list goes.
+// replaced or the list goes. Pixels keep their transparency in the top byte (0 transparent,
+// 255 opaque).
 class PLATFORM_PACK_API CBCGPToolBarImages
 {
 public:
@@ -27,6 +28,14 @@ public:
     int GetCount() const;
     BOOL IsValid() const { return m_hbmImageWell != nullptr; }
     void Clear() { SetImageWell(nullptr); }
+
+    // The picture file (any format the toolkit reads: BMP, PNG ...) becomes the strip; a stored
+    // Windows path is found as NativePath finds it. The "BITMAP" resource of the number does
+    // the same from the resource modules. A picture without transparency of its own is
+    // transparent where it is light grey (RGB 192, 192, 192), as the pack's strips are. FALSE,
+    // the strip left as it was, when the picture cannot be read.
+    BOOL Load(LPCTSTR lpszBmpFileName);
+    BOOL Load(UINT uiResID);
 
 private:
     HBITMAP m_hbmImageWell = nullptr;

@@ -46,6 +46,8 @@ struct RECT
     LONG right;
     LONG bottom;
 };
+typedef POINT* LPPOINT;
+typedef RECT* LPRECT;
 
 #ifndef TRUE
 #define TRUE 1

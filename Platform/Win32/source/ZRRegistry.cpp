@@ -432,6 +432,103 @@ LONG RegQueryValueEx(HKEY key, const char* name, DWORD*, DWORD* type, BYTE* data
                });
 }
 
+namespace
+{
+// Whether RegGetValue's flags accept the type.
+bool TypeAccepted(DWORD flags, DWORD type)
+{
+    if ((flags & RRF_RT_ANY) == RRF_RT_ANY)
+        return true;
+    switch (type)
+    {
+    case REG_NONE:
+        return flags & RRF_RT_REG_NONE;
+    case REG_SZ:
+        return flags & RRF_RT_REG_SZ;
+    case REG_EXPAND_SZ:
+        return flags & RRF_RT_REG_EXPAND_SZ;
+    case REG_BINARY:
+        return flags & RRF_RT_REG_BINARY;
+    case REG_DWORD:
+        return flags & RRF_RT_REG_DWORD;
+    case REG_MULTI_SZ:
+        return flags & RRF_RT_REG_MULTI_SZ;
+    case REG_QWORD:
+        return flags & RRF_RT_REG_QWORD;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+LONG RegGetValue(HKEY key, const char* subKey, const char* name, DWORD flags, DWORD* type,
+                 void* data, DWORD* size)
+{
+    if (data && !size)
+        return ERROR_INVALID_PARAMETER;
+    std::vector<std::string_view> parts;
+    if (LONG rc = SplitPath(subKey, parts))
+        return rc;
+    if (parts.size() > RegistryStore::MaxFindDepth)
+    {
+        // Rare deep paths take the two steps.
+        HKEY opened = nullptr;
+        if (LONG rc = RegOpenKeyEx(key, subKey, 0, KEY_QUERY_VALUE, &opened))
+            return rc;
+        DWORD found = REG_NONE;
+        DWORD needed = 0;
+        LONG rc = RegQueryValueEx(opened, name, nullptr, &found, nullptr, &needed);
+        if (rc == ERROR_SUCCESS && !TypeAccepted(flags, found))
+            rc = ERROR_UNSUPPORTED_TYPE;
+        else if (rc == ERROR_SUCCESS)
+            rc = RegQueryValueEx(opened, name, nullptr, &found, static_cast<BYTE*>(data), size);
+        if (type && (rc == ERROR_SUCCESS || rc == ERROR_MORE_DATA || rc == ERROR_UNSUPPORTED_TYPE))
+            *type = found;
+        if (size && rc == ERROR_UNSUPPORTED_TYPE)
+            *size = needed;
+        RegCloseKey(opened);
+        return rc;
+    }
+    State& s = GetState();
+    std::lock_guard<std::mutex> guard(s.lock);
+    try
+    {
+        // One statement, no transaction around it: a settings read is one query of the file.
+        RegistryStore& store = Store(s);
+        int64_t id;
+        if (LONG rc = Resolve(store, s, key, parts.empty() ? KEY_QUERY_VALUE : 0, id, false))
+            return rc;
+        uint32_t found = 0;
+        uint32_t length = 0;
+        const uint32_t capacity = data && size ? *size : 0;
+        if (!store.FindValue(id, parts, ValueName(name), found, static_cast<uint8_t*>(data),
+                             capacity, length))
+        {
+            if (LONG rc = KeyDeleted(store, key, id))
+                return rc;
+            return ERROR_FILE_NOT_FOUND;
+        }
+        if (type)
+            *type = found;
+        LONG rc = ERROR_SUCCESS;
+        if (!TypeAccepted(flags, found))
+            rc = ERROR_UNSUPPORTED_TYPE;
+        else if (data && length > capacity)
+            rc = ERROR_MORE_DATA;
+        if (size)
+            *size = length;
+        return rc;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return ERROR_OUTOFMEMORY;
+    }
+    catch (const std::exception&)
+    {
+        return ERROR_CANTREAD;
+    }
+}
+
 LONG RegSetValueEx(HKEY key, const char* name, DWORD, DWORD type, const BYTE* data, DWORD size)
 {
     if (!data && size)

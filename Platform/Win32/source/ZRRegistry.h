@@ -59,6 +59,16 @@ struct _SECURITY_ATTRIBUTES;
 #define REG_CREATED_NEW_KEY 1
 #define REG_OPENED_EXISTING_KEY 2
 
+// Types accepted by RegGetValue.
+#define RRF_RT_REG_NONE 0x00000001
+#define RRF_RT_REG_SZ 0x00000002
+#define RRF_RT_REG_EXPAND_SZ 0x00000004
+#define RRF_RT_REG_BINARY 0x00000008
+#define RRF_RT_REG_DWORD 0x00000010
+#define RRF_RT_REG_MULTI_SZ 0x00000020
+#define RRF_RT_REG_QWORD 0x00000040
+#define RRF_RT_ANY 0x0000ffff
+
 // Opens an existing key below an open key. An empty or null subkey opens the key itself. A
 // handle opened for reading refuses writes with ERROR_ACCESS_DENIED.
 PLATFORM_WIN32_API LONG RegOpenKeyEx(HKEY key, const char* subKey, DWORD options, REGSAM access,
@@ -75,6 +85,14 @@ PLATFORM_WIN32_API LONG RegCloseKey(HKEY key);
 // size are returned; a buffer that is too small gives ERROR_MORE_DATA and the needed size.
 PLATFORM_WIN32_API LONG RegQueryValueEx(HKEY key, const char* name, DWORD* reserved, DWORD* type,
                                         BYTE* data, DWORD* size);
+// Reads a value of a subkey (null or empty: of the key itself) without opening the subkey, as
+// RegOpenKeyEx with RegQueryValueEx would, in one query of the store. flags names the types
+// accepted (RRF_RT_*; RRF_RT_ANY takes every type): another type gives
+// ERROR_UNSUPPORTED_TYPE with the type and size set. A missing key or value gives
+// ERROR_FILE_NOT_FOUND; data and size work as for RegQueryValueEx (the bytes as stored, no
+// terminator added).
+PLATFORM_WIN32_API LONG RegGetValue(HKEY key, const char* subKey, const char* name, DWORD flags,
+                                    DWORD* type, void* data, DWORD* size);
 // Writes a value with the given type; the bytes are stored as given.
 PLATFORM_WIN32_API LONG RegSetValueEx(HKEY key, const char* name, DWORD reserved, DWORD type,
                                       const BYTE* data, DWORD size);

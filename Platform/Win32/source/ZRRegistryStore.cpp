@@ -4,6 +4,7 @@
 #include "ZRFileSystem.h"
 
 #include <chrono>
+#include <cstring>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -190,6 +191,7 @@ RegistryStore::~RegistryStore()
 void RegistryStore::Abandon()
 {
     m_statements.clear();
+    m_findStatements.clear();
     m_db = nullptr;
 }
 
@@ -198,6 +200,9 @@ void RegistryStore::Close()
     for (auto& s : m_statements)
         sqlite3_finalize(s.second);
     m_statements.clear();
+    for (sqlite3_stmt* s : m_findStatements)
+        sqlite3_finalize(s);
+    m_findStatements.clear();
     if (m_db)
         sqlite3_close(m_db);
     m_db = nullptr;
@@ -339,6 +344,64 @@ std::optional<RegistryValue> RegistryStore::GetValue(int64_t key, std::string_vi
     if (!q.Step())
         return std::nullopt;
     return ReadValue(q);
+}
+
+bool RegistryStore::FindValue(int64_t key, const std::vector<std::string_view>& path,
+                              std::string_view name, uint32_t& type, uint8_t* data,
+                              uint32_t capacity, uint32_t& size)
+{
+    const size_t depth = path.size();
+    if (depth > MaxFindDepth)
+        throw RegistryStoreError("key path too deep for one statement");
+    if (m_findStatements.size() <= depth)
+        m_findStatements.resize(depth + 1, nullptr);
+    sqlite3_stmt*& stmt = m_findStatements[depth];
+    if (!stmt)
+    {
+        // One join per level of the path, each through the (parent, fold) index: ?1 is the
+        // key it starts from, ?2 ... the folded names of the path, the last the value's.
+        std::string sql = "SELECT v.type, v.data FROM ";
+        std::string joins;
+        std::string parent = "?1";
+        for (size_t i = 0; i < depth; ++i)
+        {
+            const std::string k = "k" + std::to_string(i + 1);
+            sql += (i ? " JOIN keys " : "keys ") + k;
+            if (i)
+                sql += " ON " + k + ".parent=" + parent + " AND " + k + ".fold=?" +
+                       std::to_string(i + 2);
+            else
+                joins = " WHERE k1.parent=?1 AND k1.fold=?2";
+            parent = k + ".id";
+        }
+        sql += depth ? " JOIN vals v ON " : "vals v WHERE ";
+        sql += "v.key=" + parent + " AND v.fold=?" + std::to_string(depth + 2) + joins;
+        if (sqlite3_prepare_v3(m_db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt,
+                               nullptr) != SQLITE_OK)
+        {
+            stmt = nullptr;
+            Fail("prepare");
+        }
+    }
+    // The folded names live until the statement is reset, so they are bound without a copy.
+    std::vector<std::string> folded;
+    folded.reserve(depth + 1);
+    for (std::string_view part : path)
+        folded.push_back(FoldCase(part));
+    folded.push_back(FoldCase(name));
+    Query q(stmt);
+    q.Bind(1, key);
+    for (size_t i = 0; i < folded.size(); ++i)
+        sqlite3_bind_text(stmt, static_cast<int>(i + 2), folded[i].data(),
+                          static_cast<int>(folded[i].size()), SQLITE_STATIC);
+    if (!q.Step())
+        return false;
+    type = static_cast<uint32_t>(q.Int(0));
+    const void* bytes = sqlite3_column_blob(stmt, 1);
+    size = static_cast<uint32_t>(sqlite3_column_bytes(stmt, 1));
+    if (data && bytes && size <= capacity)
+        std::memcpy(data, bytes, size);
+    return true;
 }
 
 void RegistryStore::SetValue(int64_t key, std::string_view name, uint32_t type, const uint8_t* data,

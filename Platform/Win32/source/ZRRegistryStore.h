@@ -68,6 +68,14 @@ public:
     std::optional<std::string> ChildAt(int64_t id, uint32_t index);
 
     std::optional<RegistryValue> GetValue(int64_t key, std::string_view name);
+    // The value of the key reached from `key` through the path of subkey names, found in one
+    // statement (no transaction of its own needed: one statement reads one state of the file).
+    // False when a key of the path or the value is missing. Gives the type and the size; the
+    // bytes are copied when they fit into `capacity`.
+    bool FindValue(int64_t key, const std::vector<std::string_view>& path, std::string_view name,
+                   uint32_t& type, uint8_t* data, uint32_t capacity, uint32_t& size);
+    // Paths up to this depth are read by FindValue; deeper ones key by key.
+    static constexpr size_t MaxFindDepth = 16;
     void SetValue(int64_t key, std::string_view name, uint32_t type, const uint8_t* data,
                   uint32_t size);
     bool DeleteValue(int64_t key, std::string_view name);
@@ -82,6 +90,8 @@ private:
 
     sqlite3* m_db = nullptr;
     std::vector<std::pair<const char*, sqlite3_stmt*>> m_statements;
+    // The statements of FindValue by path depth, prepared on first use.
+    std::vector<sqlite3_stmt*> m_findStatements;
 };
 
 } // namespace zr

@@ -25,6 +25,7 @@
 #define ERROR_CANTREAD 1012L
 #define ERROR_CANTWRITE 1013L
 #define ERROR_KEY_DELETED 1018L
+#define ERROR_UNSUPPORTED_TYPE 1630L
 #define WAIT_TIMEOUT 258L
 
 // The calling thread's last error code (0 until something sets it).

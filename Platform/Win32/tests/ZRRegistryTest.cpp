@@ -158,6 +158,80 @@ TEST_F(ZRRegistry, ValuesKeepTypeBytesAndOrder)
     RegCloseKey(key);
 }
 
+// Reading through a key path in one call gives what opening the key and querying it gives,
+// with the same sizes, missing-value codes and access rules; deep paths work too.
+TEST_F(ZRRegistry, ValuesAreReadThroughAKeyPathInOneCall)
+{
+    HKEY key = Create(HKEY_CURRENT_USER, "Software\\Maker\\Settings");
+    ASSERT_EQ(ERROR_SUCCESS, SetDword(key, "Grid", 42));
+    ASSERT_EQ(ERROR_SUCCESS, SetText(key, "Name", "Eiche"));
+    ASSERT_EQ(ERROR_SUCCESS, SetText(key, nullptr, "default"));
+
+    DWORD type = 0;
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    EXPECT_EQ(ERROR_SUCCESS, RegGetValue(HKEY_CURRENT_USER, "software\\MAKER\\settings\\",
+                                         "grid", RRF_RT_ANY, &type, &value, &size));
+    EXPECT_EQ(DWORD(REG_DWORD), type);
+    EXPECT_EQ(42u, value);
+    EXPECT_EQ(4u, size);
+
+    char text[16] = {};
+    size = 2;
+    EXPECT_EQ(ERROR_MORE_DATA, RegGetValue(HKEY_CURRENT_USER, "Software\\Maker\\Settings",
+                                           "Name", RRF_RT_REG_SZ, nullptr, text, &size));
+    EXPECT_EQ(6u, size);
+    size = sizeof text;
+    EXPECT_EQ(ERROR_SUCCESS, RegGetValue(HKEY_CURRENT_USER, "Software\\Maker\\Settings",
+                                         "Name", RRF_RT_REG_SZ, nullptr, text, &size));
+    EXPECT_STREQ("Eiche", text);
+    size = 0;
+    EXPECT_EQ(ERROR_SUCCESS, RegGetValue(key, nullptr, nullptr, RRF_RT_ANY, &type, nullptr, &size));
+    EXPECT_EQ(DWORD(REG_SZ), type);
+    EXPECT_EQ(8u, size);
+    EXPECT_EQ(ERROR_UNSUPPORTED_TYPE, RegGetValue(key, "", "Name", RRF_RT_REG_DWORD, &type,
+                                                  nullptr, nullptr));
+
+    for (const char* path : {"Software\\Maker\\Missing", "Software\\Other\\Settings"})
+        EXPECT_EQ(ERROR_FILE_NOT_FOUND,
+                  RegGetValue(HKEY_CURRENT_USER, path, "Grid", RRF_RT_ANY, nullptr, nullptr, nullptr));
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegGetValue(HKEY_CURRENT_USER, "Software\\Maker\\Settings",
+                                                "Gone", RRF_RT_ANY, nullptr, nullptr, nullptr));
+    EXPECT_EQ(ERROR_INVALID_PARAMETER,
+              RegGetValue(key, nullptr, "Grid", RRF_RT_ANY, nullptr, &value, nullptr));
+    EXPECT_EQ(ERROR_BAD_PATHNAME,
+              RegGetValue(HKEY_CURRENT_USER, "\\Software", "Grid", RRF_RT_ANY, nullptr, nullptr,
+                          nullptr));
+
+    // Below an open handle; a write-only handle may not read its own values.
+    HKEY maker = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Maker", 0, KEY_WRITE, &maker));
+    size = sizeof value;
+    EXPECT_EQ(ERROR_SUCCESS,
+              RegGetValue(maker, "Settings", "Grid", RRF_RT_REG_DWORD, nullptr, &value, &size));
+    EXPECT_EQ(ERROR_ACCESS_DENIED,
+              RegGetValue(maker, nullptr, "Grid", RRF_RT_ANY, nullptr, nullptr, nullptr));
+
+    // A path deeper than one statement takes: read key by key.
+    std::string deep = "Deep";
+    for (int i = 0; i < 20; ++i)
+        deep += "\\L" + std::to_string(i);
+    HKEY deepKey = Create(HKEY_CURRENT_USER, deep.c_str());
+    ASSERT_EQ(ERROR_SUCCESS, SetDword(deepKey, "v", 7));
+    size = sizeof value;
+    EXPECT_EQ(ERROR_SUCCESS, RegGetValue(HKEY_CURRENT_USER, deep.c_str(), "v", RRF_RT_ANY, &type,
+                                         &value, &size));
+    EXPECT_EQ(7u, value);
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegGetValue(HKEY_CURRENT_USER, deep.c_str(), "w", RRF_RT_ANY,
+                                                nullptr, nullptr, nullptr));
+
+    ASSERT_EQ(ERROR_SUCCESS, RegDeleteTree(HKEY_CURRENT_USER, "Software\\Maker"));
+    EXPECT_EQ(ERROR_KEY_DELETED,
+              RegGetValue(maker, "Settings", "Grid", RRF_RT_ANY, nullptr, nullptr, nullptr));
+    for (HKEY k : {key, maker, deepKey})
+        RegCloseKey(k);
+}
+
 TEST_F(ZRRegistry, SubkeysAreListedByNameWithoutRegardToCase)
 {
     HKEY key = Create(HKEY_CURRENT_USER, "List");

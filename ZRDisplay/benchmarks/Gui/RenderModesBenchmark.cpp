@@ -4,9 +4,11 @@
 // bound a renderer cannot beat on this driver); and a view's whole mode-4 frame of 200,000
 // triangles at 1024 x 768 through Render, both ways, after one placement moved, against the
 // same triangles drawn from one vertex buffer, and against the repaint of the unchanged view
-// from its stored picture.
+// from its stored picture; and the styled renderers' face pass over the same 200,000 triangles,
+// both ways, against that vertex buffer.
 #include "ZRDisplayInterface.h"
 #include "ZREnumerator.h"
+#include "ZREnumeratorEx.h"
 #include "ZRModmat.h"
 #include "ZRNodeInfo.h"
 #include "ZRNodeList.h"
@@ -365,7 +367,54 @@ void BM_ViewVertexBuffer(benchmark::State& state)
     state.counters["lines"] = withLines ? static_cast<double>(lineVertices / 2) : 0.0;
 }
 
+// A styled renderer whose frame is one face pass of its list with the frame's matrices, into
+// cleared colour and depth.
+class FacePassRenderer : public ZREnumeratorEx
+{
+public:
+    explicit FacePassRenderer(ZRDisplayInterface* di) : ZREnumeratorEx(di) {}
+    void TraverseList(int) override
+    {
+        SetupProjection(m_dProjection, m_nWidth, m_nHeight);
+        SetupModelView(m_dModelView);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        DrawSceneFaces(GetNodeList(), 0, m_dPassProjection, m_dPassModelView);
+        m_bViewChanged = false;
+    }
+};
+
+// The styled renderers' face pass of the 16,667 placements (200,000 triangles), batched or
+// placement by placement; the frame set-up and close are part of it.
+void BM_SceneFacePass(benchmark::State& state)
+{
+    RenderScene& scene = ViewScene();
+    BatchedDrawing batched(state.range(0) != 0);
+    if (!scene.view->MakeCurrent())
+    {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    FacePassRenderer renderer(scene.di.get());
+    if (!renderer.IsSupported())
+    {
+        state.SkipWithError("no styled-renderer support");
+        scene.view->MakeNotCurrent();
+        return;
+    }
+    renderer.SetViewInfo(scene.view.get());
+    scene.view->m_cTotalViewArea = scene.view->m_cViewArea;
+    scene.view->m_cTotalScreenArea = scene.view->m_cScreenArea;
+    for (auto _ : state)
+    {
+        renderer.Enumerate(&scene.list, 3);
+        glFinish();
+    }
+    scene.view->MakeNotCurrent();
+    state.counters["triangles"] = static_cast<double>(scene.triangles.size() / 9);
+}
+
 BENCHMARK(BM_ViewVertexBuffer)->ArgName("lines")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFacePass)->ArgName("batched")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewFrame)
     ->ArgNames({"mode", "batched"})
     ->ArgsProduct({{4}, {0, 1}})

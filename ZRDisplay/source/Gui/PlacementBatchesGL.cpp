@@ -55,16 +55,22 @@ PlacementBatches::~PlacementBatches()
     if (m_nContext == 0 || m_nContext != zrgl::SharedContext::Generation())
         return; // no buffers, or they went with their context
     const bool current = ZRViewInfo::s_hCurrentRC != nullptr;
+    const auto release = [&](GLuint name)
+    {
+        if (name == 0)
+            return;
+        if (current)
+            glDeleteBuffers(1, &name);
+        else
+            ReleasedBuffers().emplace_back(m_nContext, name);
+    };
     for (Store& store : m_stores)
-        for (GLuint name : {store.vertexBuffer, store.colorBuffer, store.indexBuffer})
-        {
-            if (name == 0)
-                continue;
-            if (current)
-                glDeleteBuffers(1, &name);
-            else
-                ReleasedBuffers().emplace_back(m_nContext, name);
-        }
+    {
+        release(store.vertexBuffer);
+        release(store.indexBuffer);
+        for (const ColorStore& set : store.colorSets)
+            release(set.buffer);
+    }
 }
 
 void PlacementBatches::DeleteReleasedBuffers()
@@ -80,12 +86,17 @@ void PlacementBatches::ForgetGL()
 {
     for (Store& store : m_stores)
     {
-        store.vertexBuffer = store.colorBuffer = store.indexBuffer = 0;
-        store.vertexRoom = store.colorRoom = store.indexRoom = 0;
+        store.vertexBuffer = store.indexBuffer = 0;
+        store.vertexRoom = store.indexRoom = 0;
+        for (ColorStore& set : store.colorSets)
+        {
+            set.buffer = 0;
+            set.room = 0;
+        }
     }
 }
 
-void PlacementBatches::Upload(BatchGeometry geometry, bool colors, unsigned& vertexBuffer,
+void PlacementBatches::Upload(BatchGeometry geometry, int colorSet, unsigned& vertexBuffer,
                               unsigned& indexBuffer, unsigned& colorBuffer)
 {
     const unsigned context = zrgl::SharedContext::Generation();
@@ -104,18 +115,19 @@ void PlacementBatches::Upload(BatchGeometry geometry, bool colors, unsigned& ver
     UploadArray(GL_ELEMENT_ARRAY_BUFFER, ib, store.indexRoom, store.indices, 1, store.indexLo,
                 store.indexHi);
     store.indexBuffer = ib;
-    if (colors)
+    colorBuffer = 0;
+    if (colorSet >= 0)
     {
-        GLuint cb = store.colorBuffer;
-        UploadArray(GL_ARRAY_BUFFER, cb, store.colorRoom, store.colors, 4, store.colorLo,
-                    store.colorHi);
-        store.colorBuffer = cb;
+        ColorStore& set = ColorSet(geometry, colorSet);
+        GLuint cb = set.buffer;
+        UploadArray(GL_ARRAY_BUFFER, cb, set.room, set.values, 4, set.lo, set.hi);
+        set.buffer = cb;
+        colorBuffer = set.buffer;
     }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     vertexBuffer = store.vertexBuffer;
     indexBuffer = store.indexBuffer;
-    colorBuffer = store.colorBuffer;
 }
 
 } // namespace zrdisplay

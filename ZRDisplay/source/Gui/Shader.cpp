@@ -266,6 +266,13 @@ void Shader::Release()
     m_bInUse = false;
 }
 
+void Shader::Forget()
+{
+    m_program = 0;
+    m_uniforms.clear();
+    m_bInUse = false;
+}
+
 void Shader::Use()
 {
     glUseProgram(m_program);
@@ -292,9 +299,19 @@ int Shader::GetUniformLocation(const ZRString& name)
     return location;
 }
 
+void Shader::SetUniform1i(const ZRString& name, int v0)
+{
+    glUniform1i(GetUniformLocation(name), v0);
+}
+
 void Shader::SetUniform1f(const ZRString& name, float v0)
 {
     glUniform1f(GetUniformLocation(name), v0);
+}
+
+void Shader::SetUniform2f(const ZRString& name, float v0, float v1)
+{
+    glUniform2f(GetUniformLocation(name), v0, v1);
 }
 
 void Shader::SetUniform3f(const ZRString& name, float v0, float v1, float v2)

@@ -48,6 +48,8 @@ public:
     bool Load(const ZRString& name, bool messages);
     // Deletes the program (when there is one), empties the uniform cache and clears in-use.
     void Release();
+    // The same without a GL call, for a program whose context is gone with all its objects.
+    void Forget();
     // Makes the program current and records it as the current program.
     void Use();
     // Makes no program current.
@@ -56,8 +58,10 @@ public:
     // The location of a uniform (-1 when the program does not use it), asked from the GL once
     // per name and then taken from the cache.
     int GetUniformLocation(const ZRString& name);
-    // Set a uniform of the current program.
+    // Set a uniform of the current program (SetUniform1i also gives a sampler its unit).
+    void SetUniform1i(const ZRString& name, int v0);
     void SetUniform1f(const ZRString& name, float v0);
+    void SetUniform2f(const ZRString& name, float v0, float v1);
     void SetUniform3f(const ZRString& name, float v0, float v1, float v2);
     void SetUniform4f(const ZRString& name, float v0, float v1, float v2, float v3);
     // Sends the 16 values in storage order (row by row), untransposed, as floats.

@@ -5,6 +5,7 @@
 #include "ZREnumerator.h"
 #include "ZRModmat.h"
 #include "ZRNodeList.h"
+#include "ZRPhotonMap.h"
 #include "ZRViewInfo.h"
 
 // libepoxy first: it replaces the system GL header that GLU includes.
@@ -59,6 +60,8 @@ void ZRDisplayInterface::GLInitInterface()
     }
     ZREnumerator::InitDataPool();
     m_bGLInitialized = true;
+    // The light solution's lists fill during every styled frame: room for them up front.
+    ReserveSampleVectors();
 }
 
 void ZRDisplayInterface::CreateTessellator()

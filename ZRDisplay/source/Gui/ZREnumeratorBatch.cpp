@@ -8,6 +8,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace
@@ -32,7 +33,8 @@ public:
     {
         const bool perVertex = m_pass.colors == BatchPass::Colors::PerVertex;
         unsigned vertexBuffer = 0, indexBuffer = 0, colorBuffer = 0;
-        m_batches.Upload(m_pass.geometry, perVertex, vertexBuffer, indexBuffer, colorBuffer);
+        m_batches.Upload(m_pass.geometry, perVertex ? std::max(m_pass.colorSet, 0) : -1,
+                         vertexBuffer, indexBuffer, colorBuffer);
         if (m_before)
             m_before();
         const bool faces = m_pass.geometry == BatchGeometry::Faces;
@@ -54,7 +56,7 @@ public:
             glColorPointer(4, GL_FLOAT, 0, nullptr);
         }
         else if (uniform != nullptr)
-            glColor4d(uniform->r, uniform->g, uniform->b, 1.0);
+            glColor4d(uniform->r, uniform->g, uniform->b, uniform->a);
         // The line state of the nodes' own drawing: set around their lines, then restored.
         const bool ownLines = lines.width != 0.0f || lines.stippleFactor != 0;
         if (ownLines)

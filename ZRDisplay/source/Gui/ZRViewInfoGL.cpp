@@ -3,6 +3,7 @@
 #include "ZRViewInfo.h"
 
 #include "PlacementBatches.h"
+#include "RayPassGuard.h"
 #include "ZRBitmapDIB.h"
 #include "ZRDisplayInterface.h"
 #include "ZRGLGarbageCollector.h"
@@ -84,6 +85,8 @@ bool ZRViewInfo::CreateSoftwareGLDib()
 
 bool ZRViewInfo::MakeCurrent()
 {
+    if (zrdisplay::IsRayPassRunning())
+        return false;
     if (s_hRC == nullptr || !zrgl::SharedContext::MakeCurrent())
         return false;
     if (m_bRenderToPBuffer)

@@ -254,6 +254,8 @@ void ZRViewInfo::OnAntialiasTimer()
         m_bRedrawSlaveViews = false;
         m_nSlaveViewMask = 0;
         InvalidateWindow();
+        if (s_pfnNewPicture != nullptr)
+            s_pfnNewPicture(this);
     }
     g_bViewInfoInAntialiasTimer = false;
 }

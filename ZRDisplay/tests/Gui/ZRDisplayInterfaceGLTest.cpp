@@ -1,13 +1,14 @@
 // Scope: the display interface and the renderer base under the off-screen context: GL set-up
 // once with renderers initialised in mode order, display-list names, drawing outside a
 // render-selection bracket, the construction light, nodes drawn without clipping, and
-// repeatable random effects from frame to frame.
+// repeatable random effects from frame to frame; the light solution's lists reserved.
 #include "ZRDisplayInterface.h"
 
 #include "ZRBaseNode.h"
 #include "ZREnumerator.h"
 #include "ZRGLContextTest.h"
 #include "ZRNodeList.h"
+#include "ZRPhotonMap.h"
 #include "ZRRandom.h"
 #include "ZRViewInfo.h"
 
@@ -131,6 +132,9 @@ TEST_F(DisplayGLTest, GLSetUpRunsOnceWithRenderersInModeOrder)
     di.GLInitInterface();
     EXPECT_TRUE(g_calls.empty());
     EXPECT_GE(ZREnumerator::s_cSolidNodes.capacity(), 10000u);
+    // Room for the light solution is reserved with the GL state.
+    EXPECT_GE(ZRPhotonMap::s_photons.capacity(), 100000u);
+    EXPECT_GE(ZRPhotonMap::s_ledLights.capacity(), 10000u);
 }
 
 TEST_F(DisplayGLTest, NewListKeepsAGivenNameAndMakesOneForZero)

@@ -64,6 +64,23 @@ void GeoSceneLink::DrawHandleSquares(ZRViewInfo*, const ZRPoint2D*, unsigned, co
 
 void GeoSceneLink::DrawHandleBox(ZRViewInfo*, const ZRPoint3D&, double, const ZRColor&) {}
 
+void GeoSceneLink::DrawInsertPointSquare(ZRViewInfo*, const ZRPoint2D&, double) {}
+
+void GeoSceneLink::DrawSelectionBox(ZRViewInfo*, const ZRModmat&, const ZRCube&, const ZRColor&,
+                                    bool)
+{
+}
+
+void GeoSceneLink::DrawSelectedEdges(ZRViewInfo*, const ZRModmat&, ZRBaseEdge* const*, unsigned,
+                                     const ZRColor&)
+{
+}
+
+void GeoSceneLink::DrawSelectedFaces(ZRViewInfo*, const ZRModmat&, ZRBaseFace* const*, unsigned,
+                                     const ZRColor&)
+{
+}
+
 ZRColor GeoSceneLink::ObjectColor(ZRObject* object)
 {
     return object && object->Geo() ? object->Geo()->Color() : ZRColor();
@@ -114,9 +131,18 @@ ZRObject* GeoSceneLink::CreateObject(ZRGeoEntity* entity, ZRModel* model, ZREnti
         return nullptr;
     const ZRStdAttribs* attribs = entity->StdAttribs();
     // The names come from a file: only ZRDll may turn them into a library to load, and it
-    // refuses (and logs) anything but a bare file name in the program's folder.
-    CObject* made =
-        ZRDll::CreateObject(attribs->DllName(), attribs->ClassName(), RUNTIME_CLASS(ZRObject));
+    // refuses (and logs) anything but a bare file name in the program's folder. A name that the
+    // process already knows as a class of another kind is not made at all: its constructor
+    // would run for nothing (a window class might need a running interface).
+    const CRuntimeClass* known = CRuntimeClass::FromName(attribs->ClassName());
+    CObject* made = nullptr;
+    if (!known || known->IsDerivedFrom(RUNTIME_CLASS(ZRObject)))
+        made = ZRDll::CreateObject(attribs->DllName(), attribs->ClassName(),
+                                   RUNTIME_CLASS(ZRObject));
+    else
+        ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_WARNING,
+                          "\"%s\" is no scene object class; a plain object takes its place",
+                          static_cast<const char*>(attribs->ClassName()));
     auto* object = made ? dynamic_cast<ZRObject*>(made) : nullptr;
     if (!object)
     {

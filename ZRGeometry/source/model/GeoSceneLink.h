@@ -4,7 +4,10 @@
 
 #include "ZRGeometryExport.h"
 
+class ZRBaseEdge;
+class ZRBaseFace;
 class ZRBaseNode;
+class ZRCube;
 class ZRBaseReferencedNode;
 class ZRColor;
 class ZRDisplayInterface;
@@ -57,6 +60,18 @@ public:
     // top) in the colour of a lone handle.
     virtual void DrawHandleBox(ZRViewInfo* view, const ZRPoint3D& point, double s,
                                const ZRColor& colour);
+    // Fills the square of half side `half` (view units) around the view point in black with
+    // alpha 0.3, blended over the picture.
+    virtual void DrawInsertPointSquare(ZRViewInfo* view, const ZRPoint2D& centre, double half);
+    // Selection highlights, each under the model-view matrix times `m`: the box's twelve edges
+    // in the colour (line width 2 when thick); the edges as lines in the colour with line
+    // width 2; the faces translucent (alpha 0.3) in the colour.
+    virtual void DrawSelectionBox(ZRViewInfo* view, const ZRModmat& m, const ZRCube& box,
+                                  const ZRColor& colour, bool thick);
+    virtual void DrawSelectedEdges(ZRViewInfo* view, const ZRModmat& m, ZRBaseEdge* const* edges,
+                                   unsigned count, const ZRColor& colour);
+    virtual void DrawSelectedFaces(ZRViewInfo* view, const ZRModmat& m, ZRBaseFace* const* faces,
+                                   unsigned count, const ZRColor& colour);
 
     // Objects: the colour an object is drawn in, the material of its entity, its display
     // group (where transform nodes go) and its handle node.

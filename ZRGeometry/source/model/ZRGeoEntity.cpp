@@ -2,6 +2,10 @@
 // scene objects an entity creates.
 #include "ZRGeoEntity.h"
 
+#include "Solid/ZRGeoBody.h"
+#include "Solid/ZRShel.h"
+#include "ZRObject.h"
+
 #include "GeoSceneLink.h"
 #include "ZRAngle.h"
 #include "ZRGeoGroup.h"
@@ -213,6 +217,12 @@ void ZRGeoEntity::ResetStreamName()
     m_strStreamName.Empty();
     if (m_pRefGeo)
         m_pRefGeo->ResetStreamName();
+}
+
+const ZRModmat& ZRGeoEntity::GetTransform() const
+{
+    static const ZRModmat identity;
+    return m_pPlacement ? *m_pPlacement : identity;
 }
 
 ZRModmat ZRGeoEntity::Transformation() const
@@ -489,17 +499,41 @@ bool ZRGeoEntity::IsNoCollisionDetect() const
     return m_flags.test(FlagNoCollisionDetect);
 }
 
-bool ZRGeoEntity::SplitMultipleShelsIntoObjects(ZRObject*)
+bool ZRGeoEntity::SplitMultipleShelsIntoObjects(ZRObject* object)
 {
     if (!m_pRefGeo)
         return false;
-    auto* group = dynamic_cast<ZRGeoGroup*>(m_pRefGeo);
-    if (!group)
-        // Only solids of several shells are taken apart; the solid body is not part of this
-        // library yet, and every other kind of geometry has nothing to split.
+    if (auto* group = dynamic_cast<ZRGeoGroup*>(m_pRefGeo))
+    {
+        for (ZRGeoBase* child = group->FirstGeo(); child; child = child->NextGeo())
+            if (auto* entity = dynamic_cast<ZRGeoEntity*>(child))
+                entity->SplitMultipleShelsIntoObjects(nullptr);
+        return true;
+    }
+    auto* body = dynamic_cast<ZRGeoBody*>(m_pRefGeo);
+    if (!body || !body->shels.first || !body->shels.first->next)
         return false;
-    for (ZRGeoBase* child = group->FirstGeo(); child; child = child->NextGeo())
-        if (auto* entity = dynamic_cast<ZRGeoEntity*>(child))
-            entity->SplitMultipleShelsIntoObjects(nullptr);
+    // One member entity per shell, each with a body of its own that takes the shell over.
+    auto* group = new ZRGeoGroup(body->ParentEnt());
+    group->InitModel(body->Model());
+    ZRGeoBody copy(nullptr, body);
+    while (ZRShel* shell = copy.shels.first)
+    {
+        auto* entity = static_cast<ZRGeoEntity*>(Duplicate(group, false));
+        entity->CopyAttribs(this);
+        auto* part = static_cast<ZRGeoBody*>(body->Duplicate(body->ParentEnt(), false));
+        shell->Relink(part);
+        part->SetDirty(true);
+        part->Update();
+        part->SetLamina(body->IsLamina());
+        *entity = part;
+        entity->Update();
+    }
+    group->Update();
+    *this = group;
+    Update();
+    m_dPolygonOffset = 0.0;
+    if (object)
+        group->CreateZRObject(object->Model(), object);
     return true;
 }

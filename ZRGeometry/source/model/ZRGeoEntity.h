@@ -47,6 +47,10 @@ public:
     void CopyAttribs(const ZRGeoEntity* other);
 
     // Overrides of the geometry protocol.
+    using ZRGeoBase::Serialize;
+    // The entity record: placement, attributes, material, colour, handles, insert point, the
+    // geometry (in the record, in a stream of its own or none) and the property collections.
+    void Serialize(ZRArchive& archive, ZRIOStream& stream) override;
     int GetSize() const override;
     void SetDirty(bool dirty) override;
     using ZRGeoBase::Duplicate;
@@ -114,6 +118,7 @@ public:
     bool IsTransformed() const { return m_pPlacement != nullptr; }
     // The matrix, or the identity.
     ZRModmat Transformation() const;
+    const ZRModmat& GetTransform() const;
     // The identity removes the matrix; then Update.
     void SetTransform(const ZRModmat& m);
     // Replaces only the translation row (a translation matrix when there is none); no Update.
@@ -128,6 +133,15 @@ public:
     void SetPolygonOffset(double offset) { m_dPolygonOffset = offset; }
 
     ZRGeoBase* RefGeo() const { return m_pRefGeo; }
+    // Writes the referenced geometry into the stream "\Geometries\" + its stream name (a new
+    // unique name when it has none or when another geometry of this save took its name) when
+    // it is dirty or has no stream yet, and enters it in the model's geometry map.
+    void StoreRefGeo(ZRArchive& archive);
+    // The geometry of the stream "\Geometries\" + name, from the model's geometry map or read
+    // from the stream, becomes the referenced geometry and is returned. A stream that cannot be
+    // opened or read leaves what was read (nothing, null). A stream reached again while it is
+    // read raises CArchiveException badIndex.
+    ZRGeoBase* LoadRefGeo(ZRArchive& archive, const ZRString& name);
 
     // Material.
     const ZRString& MaterialName() const { return m_strMaterialName; }
@@ -235,7 +249,9 @@ public:
     ZRPropertyColl* FindPropCollection(const ZRString& name) const;
     bool DeletePropertyCollection(const ZRString& name);
 
-    // One object per shell of a solid of several shells; in a group, for each child entity.
+    // A solid of several shells becomes a group of one member entity (with one body) per shell;
+    // with `object`, one child object per member is made under it. A group hands the call to
+    // each member without object. False without geometry or for a solid of one shell.
     bool SplitMultipleShelsIntoObjects(ZRObject* object);
 
 protected:

@@ -1,9 +1,19 @@
-// ZRGeoGroup: the child list and the operations that a group hands to its children.
+// ZRGeoGroup: the child list, its stream record and the operations that a group hands to its
+// children.
 #include "ZRGeoGroup.h"
 
+#include "CException.h"
 #include "GeoSceneLink.h"
+#include "GeoStreamCheck.h"
+#include "GeoStreamRead.h"
+#include "ZRArchive.h"
+#include "ZRIOStream.h"
 #include "ZRGeoEntity.h"
 #include "ZRModmat.h"
+#include "ZRProgressBar.h"
+
+#include <cstdint>
+#include <memory>
 
 IMPLEMENT_SERIAL(ZRGeoGroup, ZRGeoBase, VERSIONABLE_SCHEMA | 1)
 
@@ -283,4 +293,75 @@ void ZRGeoGroup::Generate(ZRDisplayInterface& display, const char* layer, const 
         else
             child->Generate(display, layer, m, offset, object, force);
     }
+}
+
+namespace
+{
+// Progress of a group's children, shown only when the archive reports to the user.
+std::unique_ptr<ZRProgressBar> ChildProgress(const ZRArchive& archive, unsigned long count)
+{
+    if (!archive.IsErrorReporingEnabled())
+        return nullptr;
+    return std::make_unique<ZRProgressBar>(ZRString(), int(count), 0.0, 1.0, false, false);
+}
+} // namespace
+
+void ZRGeoGroup::StoreRecord(ZRArchive& archive, ZRIOStream& stream, bool savedOnly)
+{
+    ZRGeoBase::Serialize(archive, stream);
+    if (!stream.GetStream())
+        return;
+    auto taken = [savedOnly](const ZRGeoBase* child)
+    { return !savedOnly || child->IsSaveGeoEntity(); };
+    unsigned long count = 0;
+    for (ZRGeoBase* child = m_pFirst; child; child = child->NextGeo())
+        count += taken(child) ? 1 : 0;
+    stream << count;
+    auto bar = ChildProgress(archive, count);
+    for (ZRGeoBase* child = m_pFirst; child; child = child->NextGeo())
+        if (taken(child))
+        {
+            stream.WriteObject(child);
+            if (bar)
+                bar->Step(1);
+        }
+}
+
+void ZRGeoGroup::Serialize(ZRArchive& archive, ZRIOStream& stream)
+{
+    if (archive.IsStoring())
+    {
+        StoreRecord(archive, stream, false);
+        return;
+    }
+    zr::GeoReadScope scope(stream, this);
+    ZRGeoBase::Serialize(archive, stream);
+    if (!stream.GetStream())
+        return;
+    unsigned long count = 0;
+    stream >> count;
+    zr::CheckStreamCount(stream, int64_t(count), 2);
+    auto bar = ChildProgress(archive, count);
+    for (unsigned long i = 0; i < count; ++i)
+    {
+        bool created = false;
+        unsigned schema = 0;
+        auto* child = static_cast<ZRGeoBase*>(
+            stream.ReadCreateObject(RUNTIME_CLASS(ZRGeoBase), created, schema));
+        if (!child)
+            break;
+        // Every child is written in full inside its group; a reference to a node read before
+        // would link one node into two lists (or a group into itself).
+        if (!created)
+            zr::ThrowDamaged(stream, CArchiveException::badIndex);
+        // Taken in before it reads itself: the group owns it whatever its reading meets. The
+        // box is computed once at the end.
+        child->InitModel(m_pModel);
+        Insert(child, nullptr, false);
+        archive.SetObjectSchema(schema);
+        child->Serialize(archive, stream);
+        if (bar)
+            bar->Step(1);
+    }
+    Update();
 }

@@ -22,6 +22,10 @@ public:
     ZRGeoBase* LastGeo() const { return m_pLast; }
     unsigned CountGeo() const { return m_nCount; }
 
+    using ZRGeoBase::Serialize;
+    // The geometry base record, the child count and each child as an object. Reading appends
+    // the children, each given the group's model before it reads itself.
+    void Serialize(ZRArchive& archive, ZRIOStream& stream) override;
     int GetSize() const override;
     using ZRGeoBase::Duplicate;
     ZRGeoBase* Duplicate(ZREntity* parent, bool deep) const override;
@@ -64,6 +68,9 @@ public:
 
 protected:
     int _GetSize() const override;
+    // Writes the group record; with savedOnly only the children marked to be saved with the
+    // model (flag 2) are counted and written.
+    void StoreRecord(ZRArchive& archive, ZRIOStream& stream, bool savedOnly);
 
 private:
     ZRGeoBase* m_pFirst = nullptr;

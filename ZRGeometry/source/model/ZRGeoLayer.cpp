@@ -1,5 +1,8 @@
-// ZRGeoLayer: construction and the check of shared children before a layer goes.
+// ZRGeoLayer: construction, the filtered record of the model's entity layer and the check of
+// shared children before a layer goes.
 #include "ZRGeoLayer.h"
+
+#include "ZRArchive.h"
 
 IMPLEMENT_SERIAL(ZRGeoLayer, ZRGeoGroup, VERSIONABLE_SCHEMA | 1)
 
@@ -28,4 +31,12 @@ bool ZRGeoLayer::HasSharedChildren() const
         if (child->RefCount() > 0)
             return true;
     return false;
+}
+
+void ZRGeoLayer::SerializeFilter(ZRArchive& archive, ZRIOStream& stream)
+{
+    if (archive.IsStoring())
+        StoreRecord(archive, stream, true);
+    else
+        Serialize(archive, stream);
 }

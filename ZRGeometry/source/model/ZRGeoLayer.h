@@ -19,6 +19,9 @@ public:
     using ZRGeoGroup::Duplicate;
     ZRGeoBase* Duplicate(ZREntity* parent, bool deep) const override;
 
+    // Writes only the children marked to be saved with the model (flag 2); reads as the group.
+    void SerializeFilter(ZRArchive& archive, ZRIOStream& stream);
+
     // True while a child is still held by a reference (an entity shares it). Such a layer must
     // not be deleted yet: its destructor deletes the children whatever their counts.
     bool HasSharedChildren() const;

@@ -1,7 +1,11 @@
-// ZRHandleCollection: handle points, their names, and how they follow the entity's changes.
+// ZRHandleCollection: handle points, their names, their stream record, and how they follow the
+// entity's changes.
 #include "ZRHandleCollection.h"
 
 #include "GMath.h"
+#include "GeoStreamCheck.h"
+#include "ZRArchive.h"
+#include "ZRIOStream.h"
 #include "GeoSceneLink.h"
 #include "ZRHandleNode.h"
 #include "ZRModmat.h"
@@ -10,6 +14,7 @@
 #include "ZRPoint3D.h"
 
 #include <algorithm>
+#include <cstdint>
 
 IMPLEMENT_SERIAL(ZRHandleCollection, ZRBaseObject, VERSIONABLE_SCHEMA | 1)
 
@@ -271,4 +276,43 @@ void ZRHandleCollection::Generate(ZRDisplayInterface& display, const char*, cons
     zr::GeoSceneLink& link = zr::GeoSceneLink::Get();
     link.AddToLayer(display, node, kHandleLayer);
     link.SetObjectHandleNode(object, node);
+}
+
+void ZRHandleCollection::Serialize(ZRArchive& archive, ZRIOStream& stream)
+{
+    if (!stream.GetStream())
+        return;
+    if (archive.IsStoring())
+    {
+        stream << static_cast<unsigned long>(m_handles.size());
+        for (const ZRPoint3D* p : m_handles)
+            stream << *p;
+        stream << static_cast<unsigned long>(m_names.size());
+        for (const auto& [name, p] : m_names)
+            stream << IdOf(p) << ZRString(name.c_str());
+        return;
+    }
+    unsigned long count = 0;
+    stream >> count;
+    zr::CheckStreamCount(stream, int64_t(count), 24);
+    m_handles.reserve(m_handles.size() + count);
+    for (unsigned long i = 0; i < count; ++i)
+    {
+        ZRPoint3D p;
+        stream >> p;
+        m_handles.push_back(new ZRPoint3D(p));
+    }
+    unsigned long names = 0;
+    stream >> names;
+    // An id and a text of at least its length byte each.
+    zr::CheckStreamCount(stream, int64_t(names), 5);
+    for (unsigned long i = 0; i < names; ++i)
+    {
+        int id = 0;
+        ZRString name;
+        stream >> id >> name;
+        // The stored data names only handles it holds; a name of any other id has none.
+        if (id >= 0 && id < HandleCount())
+            m_names.emplace(std::string(static_cast<const char*>(name)), m_handles[size_t(id)]);
+    }
 }

@@ -84,6 +84,11 @@ public:
     void XForm(const ZRModmat& m);
     HandleIterator EnumHandleMap() { return HandleIterator(this); }
 
+    using ZRBaseObject::Serialize;
+    // The handle count and points in id order, then the name count and (id, name) pairs in
+    // name order. Reading appends; a name whose id names no handle read is dropped.
+    void Serialize(ZRArchive& archive, ZRIOStream& stream) override;
+
     // Handles reflected in the plane in model coordinates (m places them there); true.
     virtual bool Mirror(const ZRPlane& plane, ZRModmat& m);
     // Handles at or beyond the plane (within 2.5e-4) move by `delta` in model coordinates.

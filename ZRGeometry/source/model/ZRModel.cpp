@@ -47,8 +47,11 @@ ZRModel::~ZRModel()
     // Layers and global variables would be lost otherwise.
     if (m_bInitialized || !m_cLayers.empty() || !m_cGlobalVars.empty())
         DeleteAll();
-    // Entities that are left go before the geometry they refer to; after that no geometry of
-    // the geometry layer may still be held.
+    // Undo states hold entities of the entity layer: they let go first. Entities that are left
+    // go before the geometry they refer to; after that no geometry of the geometry layer may
+    // still be held.
+    if (m_pUndoManager)
+        m_pUndoManager->ResetUndoManager();
     m_cEntLayer.DelChildren();
     assert(!m_cGeoLayer.HasSharedChildren());
     delete m_pUndoManager;
@@ -65,7 +68,7 @@ void ZRModel::Init()
     RegistryInfo().GetValue(UndoSettingsKey, "UndoLevels", levels, 10, true);
     if (levels <= 0)
         levels = 1;
-    m_pUndoManager = new ZRUndoManager(this, levels);
+    m_pUndoManager = new ZRUndoManager(levels, this);
 }
 
 int ZRModel::GetSize() const
@@ -96,10 +99,7 @@ void ZRModel::Initialize(ZRBaseDocument* document)
 void ZRModel::DeleteAll()
 {
     if (m_pUndoManager)
-    {
-        m_pUndoManager->ResetUndoMachine();
-        m_pUndoManager->ResetRedoMachine();
-    }
+        m_pUndoManager->ResetUndoManager();
     m_cSelection.Clear(true);
     for (auto& entry : m_cLayers)
         delete entry.second;

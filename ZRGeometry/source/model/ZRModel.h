@@ -21,7 +21,9 @@ class ZRBaseDocument;
 class ZRGeoEntity;
 class ZRLayer;
 class ZRObject;
+class ZRPerformanceTimer;
 class ZRPoint2D;
+class ZRProgressBar;
 class ZRUndoManager;
 
 namespace zr
@@ -68,7 +70,7 @@ public:
     protected:
         ZRObject* m_pCurrent = nullptr;
         ZRSelectList* m_pSelection = nullptr;
-        ZRSelectList::NodeList::const_iterator m_pos;
+        ZRNodeList::iterator m_pos;
     };
 
     // Every object of a layer or below an object, in pre-order.
@@ -136,6 +138,25 @@ public:
     ZRModel& operator=(const ZRModel&) = delete;
 
     int GetSize() const override;
+    using ZRModelVersion::Serialize;
+    // Not part of the file: a model is written and read with Serialize(ZRArchive&).
+    void Serialize(ZRArchive& archive, ZRIOStream& stream) override;
+    // Stores or loads the model's streams of a project file: "\ModelInfo" (file version, flag
+    // word, private properties with the lighting keys), the public property set,
+    // "\GlobalVars\...", "\GDMObjects" with the geometry entities (shared geometry in
+    // "\Geometries\..."), "\IIMObjects" with the layers and their objects, and "\Materials".
+    // A file of a later version stops after the flag word (IsFutureVersion). Archive errors
+    // pass on, except in the public property set (ignored) and, loading, in the global
+    // variables (reading them stops there).
+    void Serialize(ZRArchive& archive);
+    // Reads a damaged file part by part, each guarded on its own: geometryRead becomes false
+    // when the geometry entities fail, objectsRead when the layers fail or a reference to an
+    // entity does not resolve (that object is skipped); a damaged "\ModelInfo" sets the
+    // thread's last error to 1. Never raises; always true.
+    bool Recover(ZRArchive& archive, bool& geometryRead, bool& objectsRead);
+    // Saving draws the names of new geometry streams from the generator seeded with the time;
+    // tests fix the seed here (null: the time again).
+    static void SetStreamNameSeed(const unsigned* seed);
     using ZRModelVersion::Duplicate;
     ZREntity* Duplicate(ZREntity* parent, bool copy) const override;
 
@@ -214,6 +235,21 @@ public:
 private:
     friend class LayerIterator;
     void Init();
+    // Parts of the model's streams (ZRModelStreams.cpp).
+    void StoreLightingKeys();
+    void ApplyLightingKeys();
+    void StoreGlobalVars(ZRArchive& archive);
+    void LoadGlobalVars(ZRArchive& archive);
+    void StoreLayers(ZRArchive& archive, ZRIOStream& stream, ZRIOStream& entities,
+                     ZRProgressBar& bar);
+    // Reads the layers and rebuilds their objects from the entities read into the entity
+    // layer. Recovering, a reference that names no such entity skips its object and clears
+    // objectsRead, and no progress, log or version adjustment takes place; otherwise it is an
+    // archive error.
+    void LoadLayers(ZRArchive& archive, ZRIOStream& stream, ZRIOStream& entities, bool recovering,
+                    bool& objectsRead, ZRProgressBar* bar, const ZRPerformanceTimer* timer);
+    // The layer that objects of a stored layer of that name join.
+    ZRLayer* LayerForLoading(const ZRString& name);
 
     ZRDisplayInterface m_cDisplay;
     LayerMap m_cLayers;

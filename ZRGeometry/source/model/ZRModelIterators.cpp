@@ -23,7 +23,7 @@ ZRModel::ObjectIterator::ObjectIterator(ZRLayer* layer)
 ZRModel::ObjectIterator::ObjectIterator(ZRSelectList* selection) : m_pSelection(selection)
 {
     if (selection)
-        m_pos = selection->Nodes().begin();
+        m_pos = selection->begin();
 }
 
 ZRModel::ObjectIterator::ObjectIterator(ZRObject* parent)
@@ -34,7 +34,7 @@ ZRModel::ObjectIterator::ObjectIterator(ZRObject* parent)
 ZRObject* ZRModel::ObjectIterator::operator*() const
 {
     if (m_pSelection)
-        return m_pos == m_pSelection->Nodes().end() ? nullptr : (*m_pos)->GetObject();
+        return m_pos == m_pSelection->end() ? nullptr : ZRSelectList::ObjectOf(*m_pos);
     return m_pCurrent;
 }
 
@@ -42,7 +42,7 @@ ZRModel::ObjectIterator& ZRModel::ObjectIterator::operator++()
 {
     if (m_pSelection)
     {
-        if (m_pos != m_pSelection->Nodes().end())
+        if (m_pos != m_pSelection->end())
             ++m_pos;
     }
     else if (m_pCurrent)
@@ -55,8 +55,8 @@ ZRModel::ObjectIterator& ZRModel::ObjectIterator::operator--()
     if (m_pSelection)
     {
         // Before the first node lies the end.
-        if (m_pos == m_pSelection->Nodes().begin())
-            m_pos = m_pSelection->Nodes().end();
+        if (m_pos == m_pSelection->begin())
+            m_pos = m_pSelection->end();
         else
             --m_pos;
     }

@@ -1,5 +1,8 @@
-// ZRModelVersion: the file version of a model.
+// ZRModelVersion: the file version of a model and its place in the model's stream.
 #include "ZRModelVersion.h"
+
+#include "ZRArchive.h"
+#include "ZRIOStream.h"
 
 IMPLEMENT_SERIAL(ZRModelVersion, ZREntity, VERSIONABLE_SCHEMA | 1)
 
@@ -30,4 +33,17 @@ ZREntity* ZRModelVersion::Duplicate(ZREntity* parent, bool copy) const
     if (!parent)
         parent = m_pParent;
     return copy ? new ZRModelVersion(parent, this) : new ZRModelVersion(parent);
+}
+
+void ZRModelVersion::Serialize(ZRArchive& archive, ZRIOStream& stream)
+{
+    if (archive.IsStoring())
+        stream << m_nFileVersion << static_cast<unsigned long>(m_flags.to_ulong());
+    else
+    {
+        unsigned long flags = static_cast<unsigned long>(m_flags.to_ulong());
+        stream >> m_nFileVersion >> flags;
+        m_flags = std::bitset<32>(flags & 0xFFFFFFFFul);
+    }
+    archive.SetFileVersion(unsigned(m_nFileVersion));
 }

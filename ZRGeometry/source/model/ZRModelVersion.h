@@ -22,6 +22,11 @@ public:
     // A file of a later program.
     bool IsFutureVersion() const { return m_nFileVersion > CurrentFileVersion; }
 
+    using ZREntity::Serialize;
+    // The file version (32-bit signed) and the flag word; the archive is then told the file
+    // version, in both directions.
+    void Serialize(ZRArchive& archive, ZRIOStream& stream) override;
+
     int GetSize() const override;
     using ZREntity::Duplicate;
     virtual ZREntity* Duplicate(ZREntity* parent, bool copy) const;

@@ -321,41 +321,6 @@ ZRObject* ZRObject::FindObj(const ZRString& name, bool recursive, bool ignoreCas
     return nullptr;
 }
 
-ZRModmat ZRObject::GetAncestorChain() const
-{
-    ZRModmat chain;
-    for (ZRObject* parent = Parent(); parent; parent = parent->Parent())
-        if (parent->m_pGeo)
-            chain = ZRModmat(chain * parent->m_pGeo->Transformation());
-    return chain;
-}
-
-const ZRCube& ZRObject::CalcExtents()
-{
-    m_cExtents = ZRCube();
-    if (m_pGeo)
-    {
-        m_cExtents = m_pGeo->CalcExtents();
-        if (m_cExtents.IsSet() && !IsRoot())
-            m_cExtents.XForm(GetAncestorChain());
-    }
-    return m_cExtents;
-}
-
-void ZRObject::Update(bool recursive)
-{
-    if (recursive)
-        for (ZRObject* child = m_pFirst; child; child = child->NextObj())
-            child->Update(true);
-    if (m_pGeo)
-    {
-        if (m_pGeo->RefGeo())
-            m_pGeo->RefGeo()->Update();
-        m_pGeo->Update();
-    }
-    CalcExtents();
-}
-
 void ZRObject::ReplaceEntityByCopy()
 {
     if (m_pGeo && m_pGeo->RefCount() >= 2)

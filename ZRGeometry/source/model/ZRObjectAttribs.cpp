@@ -5,6 +5,7 @@
 #include "Solid/ZRGeoBody.h"
 #include "ZRColor.h"
 #include "ZRGeoEntity.h"
+#include "ZRGroupNode.h"
 #include "ZRMaterial.h"
 #include "ZRPropertyColl.h"
 #include "ZRStdAttribs.h"
@@ -73,10 +74,53 @@ void ZRObject::SetMaterialName(const ZRString& name, bool useMaterial)
             m_pGeo->SetManufacturerName(manufacturer);
         }
     }
-    // Children take the material as they are; asking each one first whether it may be edited
-    // comes with the object-editing operations.
     for (ZRObject* child = m_pFirst; child; child = child->NextObj())
-        child->SetMaterialName(name, useMaterial);
+    {
+        ZREditInfo info(43, ZRUNDO_CHANGED);
+        if (child->PreEdit(info, false))
+            child->SetMaterialName(name, useMaterial);
+    }
+}
+
+ZRColor ZRObject::Color() const
+{
+    return m_pGeo ? m_pGeo->Color() : ZRColor();
+}
+
+void ZRObject::SetColor(const ZRColor& colour)
+{
+    if (m_pGeo)
+        m_pGeo->SetColor(colour);
+    m_pDisplayNode->SetColor(colour);
+    for (ZRObject* child = m_pFirst; child; child = child->NextObj())
+    {
+        ZREditInfo info(42, ZRUNDO_CHANGED);
+        if (child->PreEdit(info, false))
+            child->SetColor(colour);
+    }
+}
+
+void ZRObject::VerifyUniqueUUIDs()
+{
+    for (ZRObject* child = m_pFirst; child; child = child->NextObj())
+        child->VerifyUniqueUUIDs();
+    if (!m_pGeo || !m_pGeo->HasUUID())
+        return;
+    // The geometry on the way is made unique, so that the source keeps its identifier.
+    if (IsRoot() || !Parent())
+        ReplaceEntityByCopy();
+    else
+    {
+        Parent()->DuplicateSuperTree();
+        Parent()->DuplicateSubTree(1);
+    }
+    m_pGeo->ClearUUID();
+}
+
+void ZRObject::SetStdPointProperty(const char* name, const ZRPoint3D& p)
+{
+    if (ZRPropertyColl* attribs = Collection("Standard", true))
+        attribs->Add(name, p);
 }
 
 ZRColor ZRObject::GetLineColor(bool* uniform, bool recursive) const

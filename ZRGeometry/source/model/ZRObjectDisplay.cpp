@@ -3,12 +3,15 @@
 #include "ZRObject.h"
 
 #include "DisplayHandles.h"
+#include "GeoSceneLink.h"
+#include "ZRPoint2D.h"
 #include "ZRDisplayInterface.h"
 #include "ZRGeoEntity.h"
 #include "ZRGroupNode.h"
 #include "ZRHandleNode.h"
 #include "ZRModel.h"
 #include "ZRSelectList.h"
+#include "ZRSelectNode.h"
 #include "ZRViewInfo.h"
 
 #include <vector>
@@ -23,6 +26,17 @@ constexpr struct
     unsigned short entityBit;
     unsigned short nodeFlag;
 } kRenderFlags[] = {{22, 7}, {23, 8}, {24, 9}, {30, 13}, {25, 10}, {26, 18}, {27, 19}};
+
+// Whether the object's box, seen in the view, is big enough to carry handles.
+bool BigEnoughForHandles(const ZRCube& extents, ZRViewInfo* view)
+{
+    if (!extents.IsSet())
+        return false;
+    ZRCube box = extents;
+    box.XForm(view->GetViewMatrix());
+    const double least = view->CalcSizeScreen2View(ZRDisplayInterface::m_nHandleSizeThreshold);
+    return box.SizeX() > least || box.SizeY() > least;
+}
 } // namespace
 
 void ZRObject::AddDisplayNode(ZRBaseNode* node)
@@ -138,18 +152,42 @@ void ZRObject::DrawFace(ZRViewInfo* view)
 
 void ZRObject::DrawHandles(ZRViewInfo* view)
 {
+    // Handles of objects smaller on screen than the threshold would cover the object.
     if (view && m_pHandleNode && !m_flags.test(FlagHidden) && m_pGeo && !m_pGeo->IsVirtual() &&
-        !m_pGeo->IsPureVirtual() && m_cExtents.IsSet())
-    {
-        // Handles of objects smaller on screen than the threshold would cover the object.
-        ZRCube box = m_cExtents;
-        box.XForm(view->GetViewMatrix());
-        const double least = view->CalcSizeScreen2View(ZRDisplayInterface::m_nHandleSizeThreshold);
-        if (box.SizeX() > least || box.SizeY() > least)
-            m_pHandleNode->DrawHandle(view);
-    }
+        !m_pGeo->IsPureVirtual() && BigEnoughForHandles(m_cExtents, view))
+        m_pHandleNode->DrawHandle(view);
     for (ZRObject* child = m_pFirst; child; child = child->NextObj())
         child->DrawHandles(view);
+}
+
+void ZRObject::DrawInsertPoint(ZRViewInfo* view)
+{
+    if (!view || !m_pHandleNode || !BigEnoughForHandles(m_cExtents, view))
+        return;
+    const ZRPoint3D world = GetInsertPoint(true);
+    const ZRPoint2D centre = view->XFormPointWorld2View(world);
+    const double half = view->CalcSizeScreen2View(ZRDisplayInterface::m_nHandleSize);
+    zr::GeoSceneLink::Get().DrawInsertPointSquare(view, centre, half);
+}
+
+void ZRObject::FadeOutAnimated(ZRViewInfo* view, double duration, bool recursive)
+{
+    m_pDisplayNode->FadeOutHideUnhide(view, duration);
+    if (m_pHandleNode)
+        m_pHandleNode->FadeOutHideUnhide(view, duration);
+    if (recursive)
+        for (ZRObject* child = m_pFirst; child; child = child->NextObj())
+            child->FadeOutAnimated(view, duration, true);
+}
+
+void ZRObject::FadeInAnimated(ZRViewInfo* view, double duration, bool recursive)
+{
+    m_pDisplayNode->FadeInHideUnhide(view, duration);
+    if (m_pHandleNode)
+        m_pHandleNode->FadeInHideUnhide(view, duration);
+    if (recursive)
+        for (ZRObject* child = m_pFirst; child; child = child->NextObj())
+            child->FadeInAnimated(view, duration, true);
 }
 
 double ZRObject::GetPolygonOffset() const

@@ -9,6 +9,7 @@
 #include "ZRLayer.h"
 #include "ZRModel.h"
 #include "ZRSelectList.h"
+#include "ZRSelectNode.h"
 #include "ZRViewInfo.h"
 
 #include <cmath>
@@ -19,56 +20,15 @@ namespace
 constexpr double kNoTurn = 1e-4;
 } // namespace
 
-ZRModmat ZRObject::GetMdlWldMat() const
-{
-    const ZRModmat own = m_pGeo ? m_pGeo->Transformation() : ZRModmat();
-    return ZRModmat(own * GetAncestorChain());
-}
-
-ZRPoint3D ZRObject::GetLocation() const
-{
-    return m_pGeo ? m_pGeo->GetLocation() : ZRPoint3D();
-}
-
-void ZRObject::SetLocation(const ZRPoint3D& p, bool update)
-{
-    DuplicateSuperTree();
-    if (m_pGeo)
-        m_pGeo->SetLocation(p);
-    if (update)
-        Update(true);
-}
-
-bool ZRObject::XForm(const ZRModmat& m, bool, int count, ZRObject**, bool update)
-{
-    if (count != 0 || !m_pGeo)
-        return false;
-    DuplicateSuperTree();
-    m_pGeo->XForm(m, false);
-    if (update)
-        Update(true);
-    return true;
-}
-
-bool ZRObject::Rotate(const ZRAngle& angle, const ZRPoint3D& axis, const ZRPoint3D* centre,
-                      bool local, int count, ZRObject** copies, bool update)
-{
-    ZRModmat m;
-    if (centre)
-        m.Rotate(*centre, axis, angle, false);
-    else
-        m.Rotate(axis, angle, false);
-    return XForm(m, local, count, copies, update);
-}
-
 bool ZRObject::MakeGroup(ZRSelectList& selection, ZRViewInfo* view)
 {
     std::vector<ZRObject*> objects;
-    for (ZRSelectNode* node : selection.Nodes())
+    for (ZRBaseNode* node : selection)
     {
-        if (!node || !node->GetObject())
+        ZRObject* object = ZRSelectList::ObjectOf(node);
+        if (!object)
             break;
-        objects.push_back(node->GetObject());
+        objects.push_back(object);
     }
     double angle = 0.0;
     if (view)
@@ -91,6 +51,8 @@ bool ZRObject::MakeGroup(const ZRPoint3D& origin, const ZRPoint3D& axis, ZRAngle
             static_cast<ZRGeoEntity*>(m_pModel->GetDefaultGeoEntity()->Duplicate(nullptr, true)));
     if (!m_pGeo)
         return false;
+    // An entity that the undo states still hold keeps its geometry: this object takes a copy.
+    DuplicateSuperTree();
     *m_pGeo = new ZRGeoGroup(m_pModel ? static_cast<ZREntity*>(m_pModel->GeoLayer()) : nullptr);
     const bool turn = std::fabs(angle.Rad()) > kNoTurn;
     for (int i = 0; i < count; ++i)
@@ -98,6 +60,7 @@ bool ZRObject::MakeGroup(const ZRPoint3D& origin, const ZRPoint3D& axis, ZRAngle
         ZRObject* object = objects[i];
         if (!object)
             continue;
+        object->DuplicateSuperTree();
         if (turn)
             object->Rotate(ZRAngle(-angle.Rad()), axis, &origin, false, 0, nullptr, false);
         object->SetLocation(object->GetLocation() - origin, false);
@@ -118,14 +81,14 @@ bool ZRObject::AddToGroup(ZRObject* object, bool keepLocal, ZRObject* before)
 
 bool ZRObject::AddToGroup(ZRObject** objects, int count, bool keepLocal, ZRObject* before)
 {
-    const ZRModmat group = GetMdlWldMat();
+    const ZRModmat group = GetTotalTransform();
     const ZRModmat inverse(!group);
     for (int i = 0; i < count; ++i)
     {
         ZRObject* object = objects[i];
         if (!object || object == this)
             continue;
-        const ZRModmat world = object->GetMdlWldMat();
+        const ZRModmat world = object->GetTotalTransform();
         ZRObject* oldParent = object->Parent();
         if (object->m_pParent)
             object->m_pParent->Remove(object, true);

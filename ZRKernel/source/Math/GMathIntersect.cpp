@@ -45,13 +45,6 @@ ZRPoint2D Dir(double a)
     return ZRPoint2D(std::cos(a), std::sin(a));
 }
 
-double Direction(const ZRPoint2D& v)
-{
-    ZRAngle a;
-    a.GetAng(v.x, v.y);
-    return a.Rad();
-}
-
 double ClampedAcos(double k)
 {
     const double a = k > 1.0 ? 0.0 : (k < -1.0 ? GMath::Pi : std::acos(k));
@@ -71,7 +64,7 @@ short LineCircle(const ZRLine2D& l, const ZRPoint2D& c, double r, ZRPoint2D& p1,
     const short s = GMath::Sign(h - r, GMath::Tight);
     if (s == 1)
         return 0;
-    double theta = Direction(l.Normal());
+    double theta = ZRAngle().GetAng(l.Normal()).Rad();
     if (Cross2(d, c - l.start) < -GMath::Tight)
         theta = GMath::Mod(theta + GMath::Pi, GMath::Twopi);
     if (s == 0)
@@ -96,7 +89,7 @@ short CircleCircle(const ZRPoint2D& c1, double r1, const ZRPoint2D& c2, double r
         return 0;
     if (s == 0)
     {
-        p1 = p2 = c1 + Dir(Direction(u)) * r1;
+        p1 = p2 = c1 + Dir(ZRAngle().GetAng(u).Rad()) * r1;
         return 1;
     }
     const short t = GMath::Sign(D - std::fabs(r1 - r2), GMath::Tight);
@@ -104,7 +97,7 @@ short CircleCircle(const ZRPoint2D& c1, double r1, const ZRPoint2D& c2, double r
         return 0;
     if (t == 1)
     {
-        const double theta = Direction(u);
+        const double theta = ZRAngle().GetAng(u).Rad();
         const double alpha = ClampedAcos((r1 * r1 + D * D - r2 * r2) / (2.0 * r1 * D));
         p1 = c1 + Dir(theta + alpha) * r1;
         p2 = c1 + Dir(theta - alpha) * r1;
@@ -113,7 +106,7 @@ short CircleCircle(const ZRPoint2D& c1, double r1, const ZRPoint2D& c2, double r
     const short q = GMath::Sign(r1 - r2, GMath::Tight);
     if (q == 0)
         return 0;
-    p1 = p2 = c1 + Dir(Direction(q == 1 ? u : -u)) * r1;
+    p1 = p2 = c1 + Dir(ZRAngle().GetAng(q == 1 ? u : -u).Rad()) * r1;
     return 1;
 }
 } // namespace

@@ -17,6 +17,12 @@ namespace zr::mpl
 // stay proportional to the elements added.
 ZRKERNEL_API uint64_t OwnerLinksSet();
 void CountOwnerLinks(uint64_t n);
+// The number of elements that adding knots has constructed or moved inside the polylines'
+// lists since the program started, growth of the lists included: a measure that must stay
+// proportional to the knots added. Both counters are for measurement only: threads editing
+// at the same time may lose counts.
+ZRKERNEL_API uint64_t ElementCopies();
+void CountElementCopies(uint64_t n);
 
 // Squared distance within which two contour points coincide.
 constexpr double SamePointSqr = 6.25e-8;

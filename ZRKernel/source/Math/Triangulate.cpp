@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace
 {
@@ -199,6 +198,7 @@ ZRTriangulate2D& ZRTriangulate2D::operator=(const ZRTriangulate2D& o)
     m_monotones = o.m_monotones;
     m_triangles = o.m_triangles;
     m_startAdjacency = o.m_startAdjacency;
+    m_inputUntraced = o.m_inputUntraced;
     m_diagonals = o.m_diagonals;
     m_contourEnds = o.m_contourEnds;
     m_points = o.m_points;
@@ -223,6 +223,7 @@ void ZRTriangulate2D::Reset()
     m_monotones.clear();
     m_triangles.clear();
     m_startAdjacency.clear();
+    m_inputUntraced.clear();
     m_diagonals.clear();
     m_contourEnds.clear();
     m_points.clear();
@@ -266,12 +267,30 @@ void ZRTriangulate2D::LoadPolygon(const std::vector<ZRPolygon2D>& polygons)
     if (!m_contourValid[0])
         return;
 
-    std::unordered_set<std::pair<double, double>, CoordHash> seen;
+    // The points taken so far by exact coordinates, in an open-addressing table of indices
+    // into m_points (plus one; 0 is empty, a withdrawn point leaves a tombstone).
     size_t pointCount = 0;
     for (const ZRPolygon2D& poly : polygons)
         pointCount += poly.QueryNoPnts();
-    // Reserved once: rehashing as the set grows cost more than the lookups.
-    seen.reserve(pointCount);
+    size_t tableSize = 16;
+    while (tableSize < 2 * pointCount)
+        tableSize *= 2;
+    constexpr uint32_t kWithdrawn = 0xFFFFFFFFu;
+    std::vector<uint32_t> table(tableSize, 0);
+    const CoordHash hash;
+    // The slot holding the point, or the empty slot where it would go.
+    auto slotOf = [&](double x, double y)
+    {
+        const size_t mask = tableSize - 1;
+        for (size_t i = hash({x, y}) & mask;; i = (i + 1) & mask)
+        {
+            const uint32_t held = table[i];
+            if (held == 0)
+                return i;
+            if (held != kWithdrawn && m_points[held - 1].x == x && m_points[held - 1].y == y)
+                return i;
+        }
+    };
     std::vector<size_t> accepted;
     for (size_t i = 0; i < polygons.size(); ++i)
     {
@@ -279,30 +298,32 @@ void ZRTriangulate2D::LoadPolygon(const std::vector<ZRPolygon2D>& polygons)
             continue;
         const ZRPolygon2D& poly = polygons[i];
         const size_t first = m_points.size();
-        std::vector<std::pair<double, double>> added;
+        std::vector<size_t> added;
         for (unsigned short k = 0; k < poly.QueryNoPnts(); ++k)
         {
             const ZRPoint2D& p = poly[k];
-            if (!seen.insert({p.x, p.y}).second)
+            const size_t slot = slotOf(p.x, p.y);
+            if (table[slot] != 0)
             {
                 ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_ERROR,
                                   "Triangulate2D found a duplicate point: ( %f , %f).", p.x, p.y);
                 continue;
             }
-            added.push_back({p.x, p.y});
+            added.push_back(slot);
             ZRTriangulate2DVertexbase v;
             v.id = static_cast<unsigned>(m_points.size() + 1);
             v.x = p.x;
             v.y = p.y;
             m_points.push_back(v);
+            table[slot] = v.id;
         }
         const size_t count = m_points.size() - first;
         if (count < 3)
         {
             // Too few points left: the contour goes, and its points with it.
+            for (size_t slot : added)
+                table[slot] = kWithdrawn;
             m_points.resize(first);
-            for (const auto& p : added)
-                seen.erase(p);
             m_contourValid[static_cast<unsigned>(i)] = false;
             ++m_rejected;
             continue;
@@ -355,6 +376,9 @@ unsigned ZRTriangulate2D::Next(unsigned id) const
 void ZRTriangulate2D::Initialize()
 {
     m_startAdjacency.assign(m_points.size(), {});
+    // Each vertex starts with its own input edge, which is kept as a flag rather than in a
+    // list of its own.
+    m_inputUntraced.assign(m_points.size() + 1, 1);
     m_queue.clear();
     for (auto& v : m_points)
     {
@@ -373,7 +397,6 @@ void ZRTriangulate2D::Initialize()
                 v.type = d > 0.0 ? START_VERTEX : SPLIT_VERTEX;
         }
         m_queue.push_back(v.id);
-        m_startAdjacency[v.id - 1].push_back(v.id);
     }
     auto later = [this](unsigned a, unsigned b) { return Above(Vertex(b), Vertex(a)); };
     std::make_heap(m_queue.begin(), m_queue.end(), later);
@@ -583,11 +606,19 @@ bool ZRTriangulate2D::Is_exist(double x, double y) const
 
 unsigned ZRTriangulate2D::SelectNextEdge(const ZRTriangulate2DLinebase& edge)
 {
-    std::vector<unsigned> ids = m_startAdjacency[edge.end - 1];
-    if (ids.empty())
+    // The edges leaving the end vertex: its input edge while untraced, then its diagonals.
+    const std::vector<unsigned>& diagonals = m_startAdjacency[edge.end - 1];
+    const bool input = m_inputUntraced[edge.end] != 0;
+    const size_t count = diagonals.size() + (input ? 1 : 0);
+    if (count == 0)
         return 0;
-    if (ids.size() == 1)
-        return ids[0];
+    if (count == 1)
+        return input ? edge.end : diagonals[0];
+    std::vector<unsigned> ids;
+    ids.reserve(count);
+    if (input)
+        ids.push_back(edge.end);
+    ids.insert(ids.end(), diagonals.begin(), diagonals.end());
     std::sort(ids.begin(), ids.end());
     const auto& a = Vertex(edge.start);
     const auto& b = Vertex(edge.end);
@@ -621,13 +652,18 @@ bool ZRTriangulate2D::SearchMonotones()
 {
     if (!Loaded())
         return false;
-    std::map<unsigned, unsigned> work;
-    for (const auto& e : m_edges)
-        work.emplace(e.id, e.id);
-    while (work.size() > m_diagonals.size())
+    // The input edges not yet traced (ids 1 to the vertex count, below every diagonal's):
+    // the smallest one left starts the next piece; diagonals may be walked any number of
+    // times.
+    const unsigned inputs = unsigned(m_points.size());
+    std::vector<char> traced(inputs + 1, 0);
+    unsigned left = inputs;
+    unsigned smallest = 1;
+    while (left > 0)
     {
-        // The smallest id left is an untraced input edge.
-        unsigned current = work.begin()->first;
+        while (traced[smallest])
+            ++smallest;
+        unsigned current = smallest;
         const unsigned first = Edge(current).start;
         std::list<unsigned> piece{first};
         // A piece cannot have more corners than there are vertices: a longer walk means the
@@ -638,9 +674,14 @@ bool ZRTriangulate2D::SearchMonotones()
             ZRTriangulate2DLinebase& e = Edge(current);
             if (e.type == INPUT_VERTEX)
             {
-                work.erase(e.id);
-                auto& adj = m_startAdjacency[e.start - 1];
-                adj.erase(std::remove(adj.begin(), adj.end(), e.id), adj.end());
+                if (!traced[e.id])
+                {
+                    traced[e.id] = 1;
+                    --left;
+                }
+                // Only the edge's own start vertex lists it.
+                if (e.start == e.id)
+                    m_inputUntraced[e.id] = 0;
             }
             if (e.end == first)
             {
@@ -649,7 +690,7 @@ bool ZRTriangulate2D::SearchMonotones()
             }
             piece.push_back(e.end);
             const unsigned next = ++steps <= m_points.size() ? SelectNextEdge(e) : 0;
-            if (next == 0 || work.find(next) == work.end())
+            if (next == 0 || (next <= inputs && traced[next]))
             {
                 ZRLogManager::Log(
                     __FILE__, __LINE__, ZRLOG_ERROR,

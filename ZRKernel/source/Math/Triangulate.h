@@ -5,6 +5,7 @@
 #include "ZRPolygon.h"
 #include "ZRPolygon2D.h"
 
+#include <array>
 #include <list>
 #include <map>
 #include <set>
@@ -129,9 +130,12 @@ private:
     std::vector<Status::iterator> m_statusPos;
     std::vector<bool> m_inStatus;
     std::list<std::list<unsigned>> m_monotones;
-    std::vector<std::vector<unsigned>> m_triangles;
-    // Vertex id - 1 -> ids of the edges that may leave the vertex while tracing.
+    std::vector<std::array<unsigned, 3>> m_triangles;
+    // Vertex id - 1 -> ids of the diagonals that may leave the vertex while tracing; the input
+    // edge starting at the vertex may leave it too while m_inputUntraced holds it.
     std::vector<std::vector<unsigned>> m_startAdjacency;
+    // By input edge id: not yet traced from its own start vertex.
+    std::vector<char> m_inputUntraced;
     std::map<unsigned, unsigned> m_diagonals;
     std::vector<unsigned> m_contourEnds;
     std::vector<ZRTriangulate2DVertexbase> m_points;

@@ -11,14 +11,6 @@
 
 namespace
 {
-// Direction of v with components within 1e-11 snapped to the axes, in [0, 2pi).
-double Direction(const ZRPoint2D& v)
-{
-    ZRAngle a;
-    a.GetAng(v.x, v.y);
-    return a.Rad();
-}
-
 // atan2 of p - c reduced to [0, 2pi); 0 when p lies within 1e-11 of c.
 double AngleAbout(const ZRPoint2D& c, const ZRPoint2D& p)
 {
@@ -205,8 +197,8 @@ bool ZRArc::SetTangent(const ZRLine2D& l, const ZRArc& a, double r)
 
     radius = r;
     center = c;
-    const double s = Direction(fromMinus ? n : -n);
-    const double e = Direction(fromOuter ? a.center - c : c - a.center);
+    const double s = ZRAngle().GetAng(fromMinus ? n : -n).Rad();
+    const double e = ZRAngle().GetAng(fromOuter ? a.center - c : c - a.center).Rad();
     start = s;
     sweep = e - s;
     ZRPoint2D t = Tangent(QueryStartPnt());
@@ -260,8 +252,8 @@ bool ZRArc::SetTangent(const ZRArc& a1, const ZRArc& a2, double r)
 
     radius = r;
     center = c;
-    const double s = Direction(used.outer1 ? a1.center - c : c - a1.center);
-    const double e = Direction(used.outer2 ? a2.center - c : c - a2.center);
+    const double s = ZRAngle().GetAng(used.outer1 ? a1.center - c : c - a1.center).Rad();
+    const double e = ZRAngle().GetAng(used.outer2 ? a2.center - c : c - a2.center).Rad();
     start = s;
     sweep = e - s;
     const ZRPoint2D sp = QueryStartPnt();

@@ -62,6 +62,14 @@ void ZRMPolyline::Init(const ZRMPolyline& source)
 namespace
 {
 std::atomic<uint64_t> g_ownerLinks{0};
+std::atomic<uint64_t> g_elementCopies{0};
+
+// A plain load and store rather than an atomic addition: the counters sit on the path of
+// every added knot, where a locked addition cost more than the rest of the append.
+void AddToCounter(std::atomic<uint64_t>& counter, uint64_t n)
+{
+    counter.store(counter.load(std::memory_order_relaxed) + n, std::memory_order_relaxed);
+}
 } // namespace
 
 uint64_t zr::mpl::OwnerLinksSet()
@@ -71,7 +79,17 @@ uint64_t zr::mpl::OwnerLinksSet()
 
 void zr::mpl::CountOwnerLinks(uint64_t n)
 {
-    g_ownerLinks.fetch_add(n, std::memory_order_relaxed);
+    AddToCounter(g_ownerLinks, n);
+}
+
+uint64_t zr::mpl::ElementCopies()
+{
+    return g_elementCopies.load(std::memory_order_relaxed);
+}
+
+void zr::mpl::CountElementCopies(uint64_t n)
+{
+    AddToCounter(g_elementCopies, n);
 }
 
 void ZRMPolyline::InitElements()

@@ -1,6 +1,7 @@
 // The multi-element polyline: the contour of walls, floors, boards, profiles and spline paths.
 #pragma once
 
+#include "LargeBlockAllocator.h"
 #include "ZRKernelExport.h"
 #include "ZRMPolylineElement.h"
 #include "ZRPoint3D.h"
@@ -25,6 +26,10 @@ class ZRPolyline;
 class ZRKERNEL_API ZRMPolyline
 {
 public:
+    // Importers build polylines of millions of elements knot by knot: the list's large
+    // blocks take huge pages.
+    using ElementList = std::vector<ZRMPolylineElement, zr::LargeBlockAllocator<ZRMPolylineElement>>;
+
     // Empty, start point at the origin, open.
     ZRMPolyline();
     ZRMPolyline(const ZRMPolyline& source);
@@ -215,7 +220,7 @@ public:
     void NextAlt(int index);
 
 protected:
-    std::vector<ZRMPolylineElement> m_vElements;
+    ElementList m_vElements;
     ZRPoint3D m_StartPoint;
     bool m_bClosed;
     // Which of the two arcs through the same end points NextAlt produces next.
@@ -229,6 +234,9 @@ private:
     bool EliminateSplines(int nseg, bool keepExtra, std::vector<int>* origin);
     // Appends a copy of the element owned by this polyline (no other owner link is touched).
     void AppendElement(const ZRMPolylineElement& element);
+    // Makes a default element of this polyline at the index (appended for an index outside
+    // 0 .. count) and gives its index.
+    int PlaceElement(int index);
     // The corner designated by index: the elements a and b meeting there and P0, P1, P2.
     bool Corner(int index, int& a, int& b, ZRPoint3D& p0, ZRPoint3D& p1, ZRPoint3D& p2) const;
     // Places a fillet of the circle centre between the knots of the element before it and the

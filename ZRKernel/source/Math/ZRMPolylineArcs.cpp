@@ -41,7 +41,7 @@ bool ZRMPolyline::EliminateSplines(int nseg, bool keepExtra, std::vector<int>* o
     const bool flat = Is2D();
     const int n = GetNumKnots();
     bool any = false;
-    std::vector<ZRMPolylineElement> out;
+    ZRMPolyline::ElementList out;
     out.reserve(m_vElements.size());
     if (origin)
         origin->clear();
@@ -199,7 +199,7 @@ int ZRMPolyline::ConvertToArcs(double minAngle, double maxAngle, double angleTol
         s = i >= 1 && i < n - 1 ? n - i : 0;
     }
 
-    std::vector<ZRMPolylineElement> out;
+    ZRMPolyline::ElementList out;
     auto add = [&](EPolylineType type, const ZRPoint3D& k, double bulge, int segments)
     {
         ZRMPolylineElement e(this);

@@ -91,12 +91,22 @@ short ZRMPolyline::Contain(const ZRPlane& plane)
 int ZRMPolyline::AddKnot(const ZRPoint3D& knot, EPolylineType type, int index,
                          ZRMPolylineElementData* data)
 {
-    // The local element owns the record and deletes it on return; the stored copy gets a clone.
-    ZRMPolylineElement e(this);
+    if (data)
+    {
+        // The local element owns the record and deletes it on return; the stored copy gets a
+        // clone.
+        ZRMPolylineElement e(this);
+        e.m_eType = type;
+        e.m_Knot = knot;
+        e.m_pElementData = data;
+        return AddKnot(e, index);
+    }
+    // Without a record the element is made in its place: no copy to clone and destroy.
+    index = PlaceElement(index);
+    ZRMPolylineElement& e = m_vElements[size_t(index)];
     e.m_eType = type;
     e.m_Knot = knot;
-    e.m_pElementData = data;
-    return AddKnot(e, index);
+    return index;
 }
 
 int ZRMPolyline::AddKnot(ZRMPolylineElement& element, int index)
@@ -104,14 +114,36 @@ int ZRMPolyline::AddKnot(ZRMPolylineElement& element, int index)
     element.m_pPolyline = this;
     // Copied first: the element may be one of this polyline's own.
     ZRMPolylineElement copy(element);
+    index = PlaceElement(index);
+    m_vElements[size_t(index)] = std::move(copy);
+    m_vElements[size_t(index)].m_pPolyline = this;
+    return index;
+}
+
+int ZRMPolyline::PlaceElement(int index)
+{
     // An index past the end appends rather than writing outside the list.
-    if (index < 0 || size_t(index) > m_vElements.size())
+    const bool append = index < 0 || size_t(index) > m_vElements.size();
+    const size_t count = m_vElements.size();
+    if (count == m_vElements.capacity())
     {
-        m_vElements.push_back(std::move(copy));
-        index = int(m_vElements.size()) - 1;
+        CountElementCopies(count); // moved into the grown list
+        // A list in a block of its own grows fourfold: the room reserved stays untouched (and
+        // costs nothing) until it is used, and each element is moved fewer times.
+        if (count * sizeof(ZRMPolylineElement) >= zr::LargeBlockBytes / 4)
+            m_vElements.reserve(count * 4);
+    }
+    if (append)
+    {
+        m_vElements.emplace_back(this);
+        index = int(count);
     }
     else
-        m_vElements.insert(m_vElements.begin() + index, std::move(copy));
+    {
+        CountElementCopies(count - size_t(index)); // moved one place on
+        m_vElements.emplace(m_vElements.begin() + index, this);
+    }
+    CountElementCopies(1);
     // Every other element already names this polyline (moving elements inside the list keeps
     // their owner), so only the new one is linked: relinking all of them made building a
     // polyline knot by knot quadratic.

@@ -108,7 +108,7 @@ int ZRMPolylineElement::GetIndex() const
 {
     if (!m_pPolyline)
         return -1;
-    const std::vector<ZRMPolylineElement>& elements = m_pPolyline->m_vElements;
+    const ZRMPolyline::ElementList& elements = m_pPolyline->m_vElements;
     for (size_t i = 0; i < elements.size(); ++i)
         if (&elements[i] == this)
             return int(i);

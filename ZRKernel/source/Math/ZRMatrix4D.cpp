@@ -10,40 +10,6 @@
 
 #include <utility>
 
-namespace
-{
-// Determinant of the 3x3 minor of the row-major elements without row SkipRow and column
-// SkipCol, expanded along its first row. The indices are constants, so every minor compiles
-// to straight arithmetic.
-template <int SkipRow, int SkipCol> double FixedMinor(const double* m)
-{
-    constexpr int r0 = SkipRow == 0 ? 1 : 0;
-    constexpr int r1 = SkipRow <= 1 ? 2 : 1;
-    constexpr int r2 = SkipRow <= 2 ? 3 : 2;
-    constexpr int c0 = SkipCol == 0 ? 1 : 0;
-    constexpr int c1 = SkipCol <= 1 ? 2 : 1;
-    constexpr int c2 = SkipCol <= 2 ? 3 : 2;
-    auto e = [m](int r, int c) { return m[r * 4 + c]; };
-    return e(r0, c0) * (e(r1, c1) * e(r2, c2) - e(r1, c2) * e(r2, c1)) -
-           e(r0, c1) * (e(r1, c0) * e(r2, c2) - e(r1, c2) * e(r2, c0)) +
-           e(r0, c2) * (e(r1, c0) * e(r2, c1) - e(r1, c1) * e(r2, c0));
-}
-
-// Element (i, j) of the adjugate: the signed minor without row j and column i.
-template <int K> double AdjugateElement(const double* m)
-{
-    constexpr int i = K / 4;
-    constexpr int j = K % 4;
-    constexpr double sign = ((i + j) & 1) ? -1.0 : 1.0;
-    return sign * FixedMinor<j, i>(m);
-}
-
-template <std::size_t... K> void Adjugate(const double* m, double* out, std::index_sequence<K...>)
-{
-    ((out[K] = AdjugateElement<int(K)>(m)), ...);
-}
-} // namespace
-
 ZRMatrix4D::ZRMatrix4D(const double m[4][4])
 {
     Set(m);
@@ -248,21 +214,45 @@ ZRMatrix4D ZRMatrix4D::operator~() const
 
 ZRMatrix4D ZRMatrix4D::operator!() const
 {
-    ZRMatrix4D r(GMath::Infinity);
-    const double det = Det();
+    // The adjugate (transposed cofactors) from the twelve 2x2 minors of rows 0-1 and rows
+    // 2-3, times the reciprocal of the determinant. The determinant is formed exactly as Det
+    // forms it, so the singular test gives what it gave with Det.
+    const double* a = RowPtr(0);
+    const double* b = RowPtr(1);
+    const double* c = RowPtr(2);
+    const double* d = RowPtr(3);
+    const double s0 = a[0] * b[1] - a[1] * b[0];
+    const double s1 = a[0] * b[2] - a[2] * b[0];
+    const double s2 = a[0] * b[3] - a[3] * b[0];
+    const double s3 = a[1] * b[2] - a[2] * b[1];
+    const double s4 = a[1] * b[3] - a[3] * b[1];
+    const double s5 = a[2] * b[3] - a[3] * b[2];
+    const double c0 = c[0] * d[1] - c[1] * d[0];
+    const double c1 = c[0] * d[2] - c[2] * d[0];
+    const double c2 = c[0] * d[3] - c[3] * d[0];
+    const double c3 = c[1] * d[2] - c[2] * d[1];
+    const double c4 = c[1] * d[3] - c[3] * d[1];
+    const double c5 = c[2] * d[3] - c[3] * d[2];
+    const double k0 = b[1] * c5 - b[2] * c4 + b[3] * c3;
+    const double k1 = b[0] * c5 - b[2] * c2 + b[3] * c1;
+    const double k2 = b[0] * c4 - b[1] * c2 + b[3] * c0;
+    const double k3 = b[0] * c3 - b[1] * c1 + b[2] * c0;
+    const double det = a[0] * k0 - a[1] * k1 + a[2] * k2 - a[3] * k3;
     if (det >= -GMath::Tight && det <= GMath::Tight)
-        return r;
-    // The adjugate (transposed cofactors) over the determinant.
-    double m[16];
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            m[i * 4 + j] = m_row[i][j];
-    double adj[16];
-    Adjugate(m, adj, std::make_index_sequence<16>());
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            r.RowPtr(i)[j] = adj[i * 4 + j] / det;
-    return r;
+        return ZRMatrix4D(GMath::Infinity);
+    const double f = 1.0 / det;
+    return ZRMatrix4D(k0 * f, -(a[1] * c5 - a[2] * c4 + a[3] * c3) * f,
+                      (d[1] * s5 - d[2] * s4 + d[3] * s3) * f,
+                      -(c[1] * s5 - c[2] * s4 + c[3] * s3) * f, //
+                      -k1 * f, (a[0] * c5 - a[2] * c2 + a[3] * c1) * f,
+                      -(d[0] * s5 - d[2] * s2 + d[3] * s1) * f,
+                      (c[0] * s5 - c[2] * s2 + c[3] * s1) * f, //
+                      k2 * f, -(a[0] * c4 - a[1] * c2 + a[3] * c0) * f,
+                      (d[0] * s4 - d[1] * s2 + d[3] * s0) * f,
+                      -(c[0] * s4 - c[1] * s2 + c[3] * s0) * f, //
+                      -k3 * f, (a[0] * c3 - a[1] * c1 + a[2] * c0) * f,
+                      -(d[0] * s3 - d[1] * s1 + d[2] * s0) * f,
+                      (c[0] * s3 - c[1] * s1 + c[2] * s0) * f);
 }
 
 bool ZRMatrix4D::operator==(const ZRMatrix4D& b) const

@@ -175,6 +175,12 @@ private:
     void BuildRotate(const ZRAngle& angle, unsigned short axis);
 };
 
+inline ZRPoint3D& ZRPoint3D::XForm(const ZRModmat& m)
+{
+    m.XFormPnt(*this, *this);
+    return *this;
+}
+
 // 0 when the Z axes (row 2) of the placements are not parallel within tol; otherwise 1 same
 // direction, -1 opposite, 0 when their dot product is within tol.
 ZRKERNEL_API short Parallel(const ZRModmat& m1, const ZRModmat& m2, double tol);

@@ -202,12 +202,6 @@ void ZRPoint3D::Project(double len)
     *this *= len;
 }
 
-ZRPoint3D& ZRPoint3D::XForm(const ZRModmat& m)
-{
-    m.XFormPnt(*this, *this);
-    return *this;
-}
-
 ZRPoint3D& ZRPoint3D::XForm(const ZRModmat2D& m)
 {
     const double nx = x * m[0][0] + y * m[1][0] + m[2][0];

@@ -131,8 +131,10 @@ public:
     // Unitize, then multiply by len.
     void Project(double len);
 
-    // Row-vector transform (x, y, z, 1) x M; the fourth column is ignored.
-    ZRPoint3D& XForm(const ZRModmat& m);
+    // Row-vector transform (x, y, z, 1) x M; the fourth column is ignored. Inline (defined
+    // in ZRModmat.h, which this header brings in at its end): scenes transform points by the
+    // million.
+    inline ZRPoint3D& XForm(const ZRModmat& m);
     // x and y by the plan transform; z unchanged.
     ZRPoint3D& XForm(const ZRModmat2D& m);
 
@@ -153,3 +155,7 @@ public:
     // Each coordinate the kernel's 15-bit random value / 32767 (z drawn first, then y, x).
     static ZRPoint3D RandPoint3();
 };
+
+// The matrix header needs the complete point class and defines the inline point transform; it
+// comes last so that either header may be included first.
+#include "ZRModmat.h"

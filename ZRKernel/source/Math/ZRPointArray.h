@@ -63,6 +63,8 @@ public:
     const T* GetData() const { return m_data; }
     bool IsFixed() const { return m_fixed; }
     bool IsExternal() const { return m_external; }
+    // The number of points the storage holds before it must grow (or, fixed, refuses more).
+    std::ptrdiff_t GetCapacity() const { return m_capacity; }
 
     // growBy <= 0 returns to the default growth.
     void SetSize(std::ptrdiff_t n, std::ptrdiff_t growBy = -1)

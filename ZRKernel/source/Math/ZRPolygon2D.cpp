@@ -246,32 +246,53 @@ int ZRPolygon2D::Validate() const
         return 2;
 
     // Only edges whose boxes (grown by the loosest tolerance used below) overlap can overlap
-    // or cross; the sweep hands those pairs over in the order of a loop over all pairs, so
-    // the first fault found is the same, at about n log n for ordinary outlines.
+    // or cross; they are taken in the order of a loop over all pairs, so the first fault found
+    // is the same. Short outlines loop over the pairs; longer ones get them from a sweep, at
+    // about n log n for ordinary outlines.
     std::vector<zr::EdgeBox> boxes(n);
     for (unsigned short k = 0; k < n; ++k)
         boxes[k] = zr::BoxOf(m_points[k], m_points[(k + 1) % n], GMath::Loose);
     const double onLine = GMath::Medium * GMath::Medium;
-    for (const auto& [k, j] : zr::OverlappingPairs(boxes, boxes))
+    auto fault = [&](uint32_t k, uint32_t j) -> int
     {
-        if (j <= k)
-            continue;
         const ZRLine2D ek(m_points[k], m_points[(k + 1) % n]);
         const ZRLine2D ej(m_points[j], m_points[(j + 1) % n]);
         if (ek.LengthSqr() <= 1e-22 || ej.LengthSqr() <= 1e-22)
-            continue;
+            return 0;
         if (ek.DistSqr(ej.start, false) <= onLine && ek.DistSqr(ej.end, false) <= onLine)
         {
             if (!zr::AllowedOverlap(Position(ek, ej.start, GMath::Tight),
                                     Position(ek, ej.end, GMath::Tight)))
                 return 2;
-            continue;
+            return 0;
         }
         ZRPoint2D x;
         if (GMath::Intersect(ek, ej, x, GMath::Tight) &&
             Position(ek, x, GMath::Loose) == zr::Inside &&
             Position(ej, x, GMath::Loose) == zr::Inside)
             return 8;
+        return 0;
+    };
+    if (n <= 64)
+    {
+        // The boxes meet as the sweep finds them: closed intervals on both axes.
+        for (uint32_t k = 0; k < n; ++k)
+            for (uint32_t j = k + 1; j < n; ++j)
+            {
+                const zr::EdgeBox& a = boxes[k];
+                const zr::EdgeBox& b = boxes[j];
+                if (a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1)
+                    if (const int code = fault(k, j))
+                        return code;
+            }
+        return 0;
+    }
+    for (const auto& [k, j] : zr::OverlappingPairs(boxes, boxes))
+    {
+        if (j <= k)
+            continue;
+        if (const int code = fault(k, j))
+            return code;
     }
     return 0;
 }

@@ -28,20 +28,19 @@ void PutDword(BYTE* out, uint32_t v)
         out[i] = static_cast<BYTE>(v >> (8 * i));
 }
 
-// The first four bytes as a 32-bit number; shorter data is taken with zeros above it.
-// The bytes of one value. Settings are mostly small: they are read in one query into a buffer
-// on the stack, and only a larger value is asked for its size and read again.
+// The bytes of one value. Settings are mostly small: they are read in one query of the key
+// path and the value into a buffer on the stack, and only a larger value is read again.
 class RegistryBytes
 {
 public:
-    LONG Query(HKEY key, const char* valueName, DWORD& size)
+    LONG Query(HKEY base, const char* name, const char* valueName, DWORD& size)
     {
         size = sizeof m_small;
-        LONG rc = RegQueryValueEx(key, valueName, nullptr, nullptr, m_small, &size);
+        LONG rc = RegGetValue(base, name, valueName, RRF_RT_ANY, nullptr, m_small, &size);
         if (rc != ERROR_MORE_DATA)
             return rc;
         m_large.assign(size, 0);
-        return RegQueryValueEx(key, valueName, nullptr, nullptr, m_large.data(), &size);
+        return RegGetValue(base, name, valueName, RRF_RT_ANY, nullptr, m_large.data(), &size);
     }
     const BYTE* Bytes() const { return m_large.empty() ? m_small : m_large.data(); }
 
@@ -50,6 +49,7 @@ private:
     std::vector<BYTE> m_large;
 };
 
+// The first four bytes as a 32-bit number; shorter data is taken with zeros above it.
 uint32_t GetDword(const BYTE* data, DWORD size)
 {
     uint32_t v = 0;
@@ -424,14 +424,10 @@ bool RegistryInfo::ReadText(const char* name, const char* valueName, CString& va
 {
     if (fromStore)
         *fromStore = false;
-    HKEY key = nullptr;
-    if (Status(RegOpenKeyEx(BASE_KEY, name, 0, KEY_READ, &key)))
     {
         RegistryBytes data;
         DWORD size = 0;
-        LONG rc = data.Query(key, valueName, size);
-        RegCloseKey(key);
-        if (Status(rc))
+        if (Status(data.Query(BASE_KEY, name, valueName, size)))
         {
             // The text ends at its first zero byte, whatever the value's type.
             auto* chars = reinterpret_cast<const char*>(data.Bytes());
@@ -451,14 +447,10 @@ bool RegistryInfo::ReadText(const char* name, const char* valueName, CString& va
 bool RegistryInfo::ReadNumber(const char* name, const char* valueName, uint32_t& value,
                               uint32_t def, bool writeBack)
 {
-    HKEY key = nullptr;
-    if (Status(RegOpenKeyEx(BASE_KEY, name, 0, KEY_READ, &key)))
     {
         RegistryBytes data;
         DWORD size = 0;
-        LONG rc = data.Query(key, valueName, size);
-        RegCloseKey(key);
-        if (Status(rc))
+        if (Status(data.Query(BASE_KEY, name, valueName, size)))
         {
             value = GetDword(data.Bytes(), size);
             return true;

@@ -73,6 +73,14 @@ public:
     bool BeginPixelAccess();
     bool EndPixelAccess(bool writeBack);
 
+    // The "BITMAP" resource id of the resource modules (the module's own first); its alpha is
+    // kept. False (the picture emptied) when no module has it or it does not decode.
+    bool Read(unsigned id);
+    // Image index of the "BITMAP" resource id, a strip of images cellWidth pixels wide (the
+    // whole strip for 0), its classic greys mapped to the desktop's 3D colours
+    // (MapBitmap3DColors); columns beyond the strip are black. False (picture unchanged) when
+    // no module has the resource or it does not decode, or for a negative index or width.
+    bool ReadExtract(unsigned id, int index, int cellWidth);
     bool Read(unsigned size, unsigned char* data, EPictureFileFormat hint);
     bool Read(CFile& file);
     bool Read(ZRIOStream& stream);

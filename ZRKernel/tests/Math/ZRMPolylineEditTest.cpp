@@ -95,6 +95,36 @@ TEST(ZRMPolylineEdit, AppendingLinksEachElementOnce)
         EXPECT_EQ(i, p.GetElement(i).GetIndex());
 }
 
+// A million appends construct or move each element a bounded number of times, the list's
+// growth included; inserting at the front moves the elements behind it.
+TEST(ZRMPolylineEdit, AppendingAMillionKnotsCopiesEachElementABoundedNumberOfTimes)
+{
+    constexpr int Count = 1'000'000;
+    ZRMPolyline p;
+    const uint64_t before = zr::mpl::ElementCopies();
+    for (int i = 0; i < Count; ++i)
+        p.AddKnot({double(i), double(i % 7), 0}, Line, -1, nullptr);
+    const uint64_t copies = zr::mpl::ElementCopies() - before;
+    EXPECT_GE(copies, uint64_t(Count));
+    EXPECT_LE(copies, uint64_t(3) * Count);
+    ASSERT_EQ(Count, p.GetNumKnots());
+    for (int i : {0, 1, Count / 2, Count - 1})
+    {
+        EXPECT_EQ(ZRPoint3D(i, i % 7, 0), p.GetKnot(i));
+        EXPECT_EQ(i, p.GetElement(i).GetIndex());
+    }
+
+    ZRMPolyline q;
+    for (int i = 0; i < 10; ++i)
+        q.AddKnot({double(i), 0, 0}, Line, -1, nullptr);
+    const uint64_t beforeInsert = zr::mpl::ElementCopies();
+    EXPECT_EQ(0, q.AddKnot({-1, 0, 0}, Arc, 0, nullptr));
+    EXPECT_GE(zr::mpl::ElementCopies() - beforeInsert, uint64_t(11));
+    EXPECT_EQ(Arc, q.GetType(0));
+    EXPECT_EQ(ZRPoint3D(0, 0, 0), q.GetKnot(1));
+    ExpectLinks(q);
+}
+
 TEST(ZRMPolylineEdit, CloseAndOpen)
 {
     struct Case

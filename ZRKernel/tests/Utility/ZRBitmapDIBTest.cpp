@@ -1,6 +1,6 @@
 // Scope: ZRBitmapDIB: creation and depths, pixel addressing, alpha operations and the blend
-// table, copies to and from ZRBitmap, reading and writing, geometry, and the integer
-// resampler with its weights.
+// table, copies to and from ZRBitmap, reading and writing, bitmap resources whole and as one
+// image of a strip, geometry, and the integer resampler with its weights.
 #include "ZRBitmapDIB.h"
 
 #include "ZRBitmap.h"
@@ -9,6 +9,7 @@
 #include "LogCapture.h"
 #include "TempFolder.h"
 #include "ZRBitmapTestSupport.h"
+#include "ZRResourceTable.h"
 #include "ZRString.h"
 
 #include <gtest/gtest.h>
@@ -383,4 +384,42 @@ TEST(ZRBitmapDIB, BitmapHandlesAreTakenOverAndHandedOut)
     EXPECT_EQ(pixels[7], 0) << "opacity 0: opaque";
     picture.EndPixelAccess(false);
     DeleteObject(out);
+}
+
+TEST(ZRBitmapDIBTest, ResourcesKeepAlphaAndStripsGiveOneImageWithDesktopGreys)
+{
+    // A 2 x 1 picture: an opaque pixel and a transparent one.
+    ZRBitmapDIB source = Make32(2, 1, {10, 20, 30, 255, 40, 50, 60, 0});
+    const std::vector<unsigned char> picture = Encode(source, PICTURE_FORMAT_PNG);
+    // A strip of three 2 x 1 images: red | the classic grey 192 | blue, opaque.
+    ZRBitmapDIB strip = Make32(6, 1, {0,   0,   255, 255, 0,   0, 255, 255, 192, 192, 192, 255,
+                                      192, 192, 192, 255, 255, 0, 0,   255, 255, 0,   0,   255});
+    const std::vector<unsigned char> stripPng = Encode(strip, PICTURE_FORMAT_PNG);
+    const zr::BinaryResource resources[] = {{"BITMAP", 7801, picture.data(), picture.size()},
+                                            {"BITMAP", 7802, stripPng.data(), stripPng.size()}};
+    const zr::BinaryResourceRegistration registration("ZRKernelBitmapTests", resources, 2);
+
+    ZRBitmapDIB dib;
+    ASSERT_TRUE(dib.Read(7801u));
+    EXPECT_EQ(Pixels(dib), (std::vector<unsigned char>{10, 20, 30, 255, 40, 50, 60, 0}));
+    EXPECT_FALSE(dib.Read(7809u));
+    EXPECT_TRUE(dib.IsEmpty());
+
+    const COLORREF face = GetSysColor(COLOR_3DFACE);
+    ASSERT_TRUE(dib.ReadExtract(7802, 1, 2));
+    ASSERT_EQ(dib.GetWidth(), 2);
+    const std::vector<unsigned char> grey = Pixels(dib);
+    EXPECT_EQ(grey[0], GetBValue(face));
+    EXPECT_EQ(grey[1], GetGValue(face));
+    EXPECT_EQ(grey[2], GetRValue(face));
+    EXPECT_EQ(grey[3], 255);
+    ASSERT_TRUE(dib.ReadExtract(7802, 2, 2));
+    EXPECT_EQ(Pixels(dib)[0], 255) << "the blue image";
+    ASSERT_TRUE(dib.ReadExtract(7802, 3, 2));
+    EXPECT_EQ(Pixels(dib), std::vector<unsigned char>(8, 0)) << "beyond the strip: black";
+    ASSERT_TRUE(dib.ReadExtract(7802, 0, 0));
+    EXPECT_EQ(dib.GetWidth(), 6) << "width 0: the whole strip";
+    EXPECT_FALSE(dib.ReadExtract(7809, 0, 2));
+    EXPECT_FALSE(dib.ReadExtract(7802, -1, 2));
+    EXPECT_EQ(dib.GetWidth(), 6) << "a failed read leaves the picture";
 }

@@ -10,7 +10,6 @@
 #include <epoxy/gl.h>
 
 #include <wx/image.h>
-#include <wx/sizer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,11 +46,10 @@ bool DemoView::Create(CFrameWnd* frame, CDocument* document, const ZRCube& scene
         return false;
     // Mode 4: shaded faces with their visible edges.
     view->m_eRenderMode = 4;
-    m_pCanvas = new zrdisplay::ViewCanvas(m_pWxWindow, view);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_pCanvas, 1, wxEXPAND);
-    m_pWxWindow->SetSizer(sizer);
-    m_pWxWindow->Layout();
+    // The view's window is the canvas that shows its picture.
+    m_pCanvas = dynamic_cast<zrdisplay::ViewCanvas*>(m_pWxWindow);
+    if (m_pCanvas == nullptr)
+        return false;
     AimCamera(sceneBox);
     // The canvas gives the view its new area first; the render follows through the queue.
     m_pCanvas->Bind(wxEVT_SIZE,

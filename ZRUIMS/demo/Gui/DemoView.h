@@ -1,5 +1,5 @@
-// DemoView: the perspective view of the user-interface demo. Its window holds a view canvas
-// that shows the display's picture; the scene is rendered again after every size change.
+// DemoView: the perspective view of the user-interface demo. Its window is the view canvas that
+// shows the display's picture; the scene is rendered again after every size change.
 #pragma once
 
 #include "ZRBaseView.h"

@@ -1,6 +1,8 @@
-// The rubber bands' constructions: circumcentre, circle crossings and spline interpolation.
+// The rubber bands' constructions: circumcentre, circle crossings, spline interpolation and
+// the place of a length text.
 #include "DragConstruction.h"
 
+#include "GMath.h"
 #include "ZRPoint3D.h"
 
 #include <algorithm>
@@ -209,6 +211,30 @@ void DragSplineInterpolate(const ZRPoint2D* q, int count, std::vector<ZRPoint2D>
     controls[rows - 1] = d[rows - 1];
     for (size_t i = rows - 1; i-- > 0;)
         controls[i] = d[i] - controls[i + 1] * c[i];
+}
+
+void DragLengthTextPlace(const ZRPoint2D& a, const ZRPoint2D& b, double offset, double width,
+                         ZRPoint2D& position, double& angle)
+{
+    const ZRPoint3D n3 = GMath::CrossUnit(ZRPoint3D(0, 0, 1), ZRPoint3D(b.x - a.x, b.y - a.y, 0));
+    const ZRPoint2D n(n3.x, n3.y);
+    const ZRPoint2D a1 = a + n * offset, b1 = b + n * offset;
+    const ZRPoint2D a2 = a - n * offset, b2 = b - n * offset;
+    // The direction is measured from the view's y axis towards its x axis.
+    const double phi = GMath::Atan2pi(b1.x - a1.x, b1.y - a1.y);
+    const double psi = -phi - GMath::Halfpi;
+    const ZRPoint2D e(std::cos(psi) * width / 2.0, std::sin(psi) * width / 2.0);
+    const double tau = GMath::Pi + psi;
+    if (tau > GMath::Halfpi || tau < -GMath::Halfpi)
+    {
+        position = (a2 + b2) * 0.5 - e;
+        angle = tau - GMath::Pi;
+    }
+    else
+    {
+        position = (a1 + b1) * 0.5 + e;
+        angle = tau;
+    }
 }
 
 } // namespace zr

@@ -1,5 +1,5 @@
 // The constructions of the rubber bands: the circle through three points, the crossing of two
-// circles and the cubic spline through a run of points.
+// circles, the cubic spline through a run of points and the place of a length text.
 #pragma once
 
 #include "ZRPoint2D.h"
@@ -31,5 +31,12 @@ ZRUIMS_API bool DragCircleCrossings(const ZRPoint2D& c1, double r1, const ZRPoin
 // pivoting; a zero pivot gives zero values for its row. Nothing for fewer than two points.
 ZRUIMS_API void DragSplineInterpolate(const ZRPoint2D* q, int count,
                                       std::vector<ZRPoint2D>& controls, std::vector<double>& knots);
+
+// Where a length text width wide goes beside the segment a-b: centred on it, offset view units
+// from it, on the side from which it reads upright. position is the start of the text's
+// baseline; angle (radians) lies between -pi/2 and pi/2: a segment pointing left (strictly
+// between 90 and 270 degrees) puts the text on its right, turned by half a turn.
+ZRUIMS_API void DragLengthTextPlace(const ZRPoint2D& a, const ZRPoint2D& b, double offset,
+                                    double width, ZRPoint2D& position, double& angle);
 
 } // namespace zr

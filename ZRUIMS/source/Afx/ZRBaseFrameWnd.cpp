@@ -4,6 +4,7 @@
 
 #include "CBCGPDialogBar.h"
 #include "CBCGPKeyboardManager.h"
+#include "CBCGPToolBar.h"
 #include "CCmdUI.h"
 #include "InputApi.h"
 #include "RegistryInfo.h"
@@ -73,6 +74,8 @@ ZRBaseFrameWnd::~ZRBaseFrameWnd()
         zr::SetProgressBarExHost(m_pPreviousProgressHost);
     if (g_pKeyboardManager != nullptr)
         g_pKeyboardManager->RemoveFrame(this);
+    if (CBCGPToolBar::GetUserImages() == &m_UserImages)
+        CBCGPToolBar::SetUserImages(nullptr);
 }
 
 BOOL ZRBaseFrameWnd::GotoCatalog(const CString&, const CString&, const CString&)
@@ -118,6 +121,10 @@ int ZRBaseFrameWnd::OnCreate(CREATESTRUCT*)
     RegistryInfo registry;
     CString userImages;
     registry.GetValue(kControlBarsKey, "UserImages", userImages, "", true);
+    CBCGPToolBar::SetSizes(SIZE{30, 28}, SIZE{24, 22});
+    m_UserImages.SetImageSize(SIZE{24, 22});
+    if (!userImages.IsEmpty() && m_UserImages.Load(userImages))
+        CBCGPToolBar::SetUserImages(&m_UserImages);
     CreateStatusBar();
     EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
     bool enableMinimize = false;

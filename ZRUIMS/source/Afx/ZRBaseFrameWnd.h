@@ -6,6 +6,7 @@
 
 #include "CBCGPMDIFrameWnd.h"
 #include "CBCGPRibbonStatusBar.h"
+#include "CBCGPToolBarImages.h"
 #include "CfxProgressBarEx.h"
 #include "ZRDragController.h"
 #include "ZRProgressBar.h"
@@ -114,6 +115,8 @@ public:
     void SetStatusBarProgressAnimationTooltip(const ZRString& text);
 
     ZRRibbonBar& GetRibbonBar() { return m_wndRibbonBar; }
+    // The images of user-defined tool-bar buttons, read from "UserImages" at creation.
+    CBCGPToolBarImages& GetUserImages() { return m_UserImages; }
     CBCGPRibbonStatusBar& GetStatusBar() { return m_wndStatusBar; }
 
     // Whether the ribbon's key tips are shown (point tools switch them off while they run).
@@ -178,6 +181,7 @@ protected:
     CWnd* m_pObjectBar = nullptr;
     RECT m_rectObjectBar{0, 0, 0, 0};
     ZRRibbonBar m_wndRibbonBar;
+    CBCGPToolBarImages m_UserImages;
     CBCGPRibbonStatusBar m_wndStatusBar;
     std::map<UINT, bool> m_mapPopupCommands;
     std::vector<CCmdTarget*> m_arrCmdTargets;

@@ -141,32 +141,31 @@ HBITMAP ZRLoadBitmap(unsigned int id, int& width, int& height)
     if (!picture.Read(unsigned(resource->size), const_cast<unsigned char*>(resource->data),
                       PICTURE_FORMAT_AUTO))
         return Fail(width, height);
-    HBITMAP bitmap = ToSection(ToGdiplus(picture), width, height);
+    // The resource's bytes as they are, as a section of the resource keeps them: a picture with
+    // alpha keeps it in the top byte (it is not laid over a background), one without has 0
+    // there.
+    const int w = picture.GetWidth(), h = picture.GetHeight();
+    const bool alpha = picture.Matte();
+    const unsigned char* pixels = picture.BeginPixelAccess();
+    HBITMAP bitmap = pixels ? CreateBitmap32(w, h) : nullptr;
     if (!bitmap)
-        return nullptr;
-    // The resource pictures are drawn in the classic greys; they take the desktop's 3D colours.
-    struct Shade
     {
-        DWORD pixel;
-        int index;
-    };
-    const Shade shades[] = {{0x808080, 16 /* button shadow */},
-                            {0xC0C0C0, COLOR_3DFACE},
-                            {0xDFDFDF, 22 /* 3D light */}};
-    for (const Shade& shade : shades)
-    {
-        bool found = false;
-        for (DWORD pixel : bitmap->pixels)
-            found = found || (pixel & 0xFFFFFF) == shade.pixel;
-        if (!found)
-            continue;
-        const DWORD replacement = ColorRefToPixel(GetSysColor(shade.index));
-        for (DWORD& pixel : bitmap->pixels)
-            if ((pixel & 0xFFFFFF) == shade.pixel)
-                pixel = (pixel & 0xFF000000) | replacement;
+        if (pixels)
+            picture.EndPixelAccess(false);
+        return Fail(width, height);
     }
-    for (DWORD& pixel : bitmap->pixels)
-        pixel &= 0xFFFFFF;
+    // Both are bottom-up rows of blue, green, red and a fourth byte (here opacity).
+    for (std::size_t i = 0; i < bitmap->pixels.size(); ++i)
+    {
+        const unsigned char* p = pixels + i * 4;
+        const DWORD top = alpha ? DWORD(255 - p[3]) << 24 : 0;
+        bitmap->pixels[i] = top | DWORD(p[2]) << 16 | DWORD(p[1]) << 8 | p[0];
+    }
+    picture.EndPixelAccess(false);
+    // The resource pictures are drawn in the classic greys; they take the desktop's 3D colours.
+    MapBitmap3DColors(bitmap);
+    width = w;
+    height = h;
     return bitmap;
 }
 

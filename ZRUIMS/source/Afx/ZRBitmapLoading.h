@@ -24,7 +24,8 @@ class ZRIOStream;
 // The bitmap file (any format the image library reads) at its own size.
 ZRUIMS_API HBITMAP ZRLoadBitmap(const char* path, int& width, int& height);
 // The "BITMAP" resource id of the resource modules, its light grey, grey and dark grey shades
-// mapped to the desktop's 3D colours; null when no module holds it.
+// mapped to the desktop's 3D colours (MapBitmap3DColors). A picture with alpha keeps it in the
+// pixels' top byte; one without has 0 there. Null when no module holds it.
 ZRUIMS_API HBITMAP ZRLoadBitmap(unsigned int id, int& width, int& height);
 // A picture read from a stream of a compound file (the catalogues' previews): decoded by the
 // image library, else read as a Windows bitmap file by ZRReadBitmapFileBytes.

@@ -16,6 +16,8 @@ ZRProcCursor::ZRProcCursor(const ZRPoint2D& p)
 {
 }
 
+ZRProcCursor::~ZRProcCursor() = default;
+
 ZRDisplayInterface* ZRProcCursor::ActiveDisplay()
 {
     ZRBaseApplication* app = ZRApp();

@@ -12,7 +12,8 @@ class ZRViewInfo;
 // Drawn with the self-inverting colour operation of the rubber bands: it keeps what it drew
 // last in one of two slots and draws old and new together, so that one pass removes the old
 // cursor and draws the new one. A full repaint of the view removes it; the owner then calls
-// UpdateView so that the next Draw has nothing old to remove.
+// UpdateView so that the next Draw has nothing old to remove. The tools hold it through this
+// class and may be given a derived one.
 class ZRUIMS_API ZRProcCursor
 {
 public:
@@ -20,6 +21,9 @@ public:
     ZRProcCursor();
     // The same with start point and cursor point p.
     explicit ZRProcCursor(const ZRPoint2D& p);
+    ZRProcCursor(const ZRProcCursor&) = default;
+    ZRProcCursor& operator=(const ZRProcCursor&) = default;
+    virtual ~ZRProcCursor();
 
     // Start point = p (not used for drawing).
     void Init(const ZRPoint2D& p);
@@ -27,13 +31,13 @@ public:
     // display's cross hair is on) and the aperture square in the cross-hair colour, and a red
     // 3-pixel square at each mark given farther than GMath::Loose from the cursor; whatever
     // the last Draw drew is removed in the same pass. Nothing without a display interface.
-    void Draw(ZRViewInfo* view, const ZRPoint2D* point, const ZRPoint2D* mark1,
-              const ZRPoint2D* mark2);
+    virtual void Draw(ZRViewInfo* view, const ZRPoint2D* point, const ZRPoint2D* mark1,
+                      const ZRPoint2D* mark2);
     // Removes what the last Draw drew.
-    void Erase(ZRViewInfo* view);
+    virtual void Erase(ZRViewInfo* view);
     // Takes the display interface of the active document again and forgets the drawn cursor
     // (both slots); the slots themselves stay.
-    void UpdateView();
+    virtual void UpdateView();
 
     const ZRPoint2D& GetCursorPoint() const { return m_ptCursor; }
     const ZRPoint2D& GetStartPoint() const { return m_ptStart; }

@@ -185,25 +185,7 @@ bool ZRProcInputBase::OnEventKeyDown(const ZREventKeyDown& e)
     m_ptDownScreen = m_ptCurScreen;
     m_ptDownView = m_ptCurView;
     m_ptDownWorld = m_ptCurWorld;
-    const double a = m_dAngle * M_PI / 180.0;
-    const double s = m_dStep * double(e.m_nRepCnt);
-    const double c = std::cos(a);
-    const double n = std::sin(a);
-    switch (e.m_nChar)
-    {
-    case VK_RIGHT:
-        m_ptKeyOffset = ZRPoint2D(s * c, s * n);
-        break;
-    case VK_UP:
-        m_ptKeyOffset = ZRPoint2D(-s * n, s * c);
-        break;
-    case VK_LEFT:
-        m_ptKeyOffset = ZRPoint2D(-s * c, -s * n);
-        break;
-    default:
-        m_ptKeyOffset = ZRPoint2D(s * n, -s * c);
-        break;
-    }
+    zr::KeyboardStep(e.m_nChar, m_dAngle, m_dStep, e.m_nRepCnt, m_ptKeyOffset);
     m_nInputMode = 2;
     m_bLockOriginSet = false;
     if (ZRSnapManager* snap = SnapManager())
@@ -272,4 +254,29 @@ bool ZRProcInputBase::OnViewChange(ZRViewInfo* vi, ZRBaseView* view)
         AfxMessageBox(text, MB_OK);
     }
     return true;
+}
+
+bool zr::KeyboardStep(UINT key, double angleDegrees, double step, UINT repeat, ZRPoint2D& offset)
+{
+    const double a = angleDegrees * M_PI / 180.0;
+    const double s = step * double(repeat);
+    const double c = std::cos(a) * s;
+    const double n = std::sin(a) * s;
+    switch (key)
+    {
+    case VK_RIGHT:
+        offset = ZRPoint2D(c, n);
+        return true;
+    case VK_LEFT:
+        offset = ZRPoint2D(-c, -n);
+        return true;
+    case VK_UP:
+        offset = ZRPoint2D(-n, c);
+        return true;
+    case VK_DOWN:
+        offset = ZRPoint2D(n, -c);
+        return true;
+    default:
+        return false;
+    }
 }

@@ -129,3 +129,13 @@ protected:
     DWORD m_dwSavedSnapModes = 0;
     bool m_bCameraNavigation = true;
 };
+
+namespace zr
+{
+// The offset of one arrow-key press in the keyboard direction (angle in degrees) with the step:
+// step times the repeat count along the direction for the right arrow, against it for the left,
+// turned by 90 degrees for up and against that for down. False, offset unchanged, for any other
+// key.
+ZRUIMS_API bool KeyboardStep(UINT key, double angleDegrees, double step, UINT repeat,
+                             ZRPoint2D& offset);
+} // namespace zr

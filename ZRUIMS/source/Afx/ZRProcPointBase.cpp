@@ -14,6 +14,7 @@
 #include "ZRSnapManager.h"
 #include "ZRDrawCrossCursor.h"
 #include "ZRProcManager.h"
+#include "ZRSnapManager.h"
 #include "ZRViewInfo.h"
 
 #include <algorithm>

@@ -1,13 +1,17 @@
 // Scope: the main frame on wx under Xvfb: it opens with its status bar and the docking layout
 // around the MDI client, a tool's dialog bar docks as a pane, a chosen menu entry and a
 // clicked tool bar button reach an extra command target and a running tool disables both, Escape
-// typed during a drag aborts it through the tool manager and the application's pre-translation, and
-// a screenshot of the frame is kept.
+// typed during a drag aborts it through the tool manager and the application's pre-translation,
+// the pack's button sizes and the user button images from the settings, and a screenshot of the
+// frame is kept.
 #include "CBCGPDialogBar.h"
+#include "CBCGPToolBar.h"
 #include "CImageList.h"
 #include "CMenu.h"
 #include "CMDIChildWnd.h"
 #include "InputApi.h"
+#include "RegistryInfo.h"
+#include "TempFolder.h"
 #include "UimsTestFixture.h"
 #include "WxInput.h"
 #include "WxTestEnvironment.h"
@@ -26,6 +30,7 @@
 #include <wx/dcscreen.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
@@ -316,5 +321,34 @@ TEST_F(ZRBaseFrameWndWxTest, EscapeTypedDuringADragAbortsIt)
     EXPECT_EQ(app->eatenKeys, std::vector<UINT>{VK_ESCAPE});
     frame->UnregisterDragHandler(&handler, &child, 1);
     child.DestroyWindow();
+}
+
+TEST_F(ZRBaseFrameWndWxTest, SetsTheButtonSizesAndLoadsTheUserButtonImages)
+{
+    // Without a picture in the settings the value is written back empty and there are none.
+    RegistryInfo registry;
+    CString stored("unset");
+    EXPECT_TRUE(
+        registry.GetValue("Velmora\\Settings\\ControlBars", "UserImages", stored, "x", false));
+    EXPECT_TRUE(stored.IsEmpty());
+    EXPECT_EQ(CBCGPToolBar::GetDefaultButtonSize(), CSize(30, 28));
+    EXPECT_EQ(CBCGPToolBar::GetDefaultImageSize(), CSize(24, 22));
+    EXPECT_EQ(CBCGPToolBar::GetUserImages(), nullptr);
+
+    // A strip of three images: the next frame hands them to the tool bars.
+    wxInitAllImageHandlers();
+    zr::test::TempFolder folder;
+    const std::string path = folder.File("Eigene.png");
+    ASSERT_TRUE(wxImage(72, 22).SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG));
+    registry.SetValue("Velmora\\Settings\\ControlBars", "UserImages", path.c_str());
+    {
+        MainFrame second;
+        ASSERT_TRUE(second.Create("Zweites Fenster"));
+        EXPECT_EQ(CBCGPToolBar::GetUserImages(), &second.GetUserImages());
+        EXPECT_EQ(second.GetUserImages().GetCount(), 3);
+        EXPECT_EQ(second.GetUserImages().GetImageSize().cx, 24);
+        second.DestroyWindow();
+    }
+    EXPECT_EQ(CBCGPToolBar::GetUserImages(), nullptr);
 }
 } // namespace

@@ -61,6 +61,12 @@ Tessellator::~Tessellator()
         gluDeleteTess(AsTess(m_tess));
 }
 
+void Tessellator::SetWindingRule(unsigned rule)
+{
+    if (m_tess)
+        gluTessProperty(AsTess(m_tess), GLU_TESS_WINDING_RULE, static_cast<GLdouble>(rule));
+}
+
 void Tessellator::SetSink(TessellatorSink* sink, bool edgeFlags)
 {
     m_sink = sink;

@@ -4,6 +4,7 @@
 #include "GdiWx.h"
 
 #include <wx/bitmap.h>
+#include <wx/control.h>
 #include <wx/dc.h>
 #include <wx/image.h>
 
@@ -11,6 +12,8 @@
 
 CDC::~CDC()
 {
+    FlushInverted();
+    DropPenCache();
     if (m_hFontDC != nullptr)
         ReleaseDC(nullptr, m_hFontDC);
 }
@@ -24,40 +27,41 @@ HDC CDC::GetSafeHdc()
 
 COLORREF CDC::SetTextColor(COLORREF color)
 {
-    const COLORREF before = m_textColor;
-    m_textColor = color;
+    const COLORREF before = m_state.textColor;
+    m_state.textColor = color;
     return before;
 }
 
 COLORREF CDC::SetBkColor(COLORREF color)
 {
-    const COLORREF before = m_bkColor;
-    m_bkColor = color;
+    const COLORREF before = m_state.bkColor;
+    m_state.bkColor = color;
     return before;
 }
 
 int CDC::SetBkMode(int mode)
 {
-    const int before = m_bkMode;
-    m_bkMode = mode;
+    const int before = m_state.bkMode;
+    m_state.bkMode = mode;
     return before;
 }
 
 CFont* CDC::SelectObject(CFont* pFont)
 {
-    CFont* before = m_pFont;
-    m_pFont = pFont;
+    CFont* before = m_state.font;
+    m_state.font = pFont;
     return before;
 }
 
 void CDC::ApplyFont() const
 {
     LOGFONTA lf;
-    if (m_pFont != nullptr && m_pFont->GetLogFont(&lf) != 0)
+    if (m_state.font != nullptr && m_state.font->GetLogFont(&lf) != 0)
         m_pWxDC->SetFont(zr::ToWxFont(lf));
-    m_pWxDC->SetTextForeground(zr::ToWxColour(m_textColor));
-    m_pWxDC->SetTextBackground(zr::ToWxColour(m_bkColor));
-    m_pWxDC->SetBackgroundMode(m_bkMode == OPAQUE ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
+    m_pWxDC->SetTextForeground(zr::ToWxColour(m_state.textColor));
+    m_pWxDC->SetTextBackground(zr::ToWxColour(m_state.bkColor));
+    m_pWxDC->SetBackgroundMode(m_state.bkMode == OPAQUE ? wxBRUSHSTYLE_SOLID
+                                                        : wxBRUSHSTYLE_TRANSPARENT);
 }
 
 void CDC::FillRect(const RECT* rect, CBrush* brush)
@@ -70,10 +74,10 @@ void CDC::FillSolidRect(const RECT* rect, COLORREF color)
 {
     if (m_pWxDC == nullptr || rect == nullptr)
         return;
+    const RECT r = ToDeviceRect(*rect);
     m_pWxDC->SetPen(*wxTRANSPARENT_PEN);
     m_pWxDC->SetBrush(wxBrush(zr::ToWxColour(color)));
-    m_pWxDC->DrawRectangle(rect->left, rect->top, rect->right - rect->left,
-                           rect->bottom - rect->top);
+    m_pWxDC->DrawRectangle(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 BOOL CDC::TextOut(int x, int y, LPCSTR text)
@@ -81,7 +85,8 @@ BOOL CDC::TextOut(int x, int y, LPCSTR text)
     if (m_pWxDC == nullptr || text == nullptr)
         return FALSE;
     ApplyFont();
-    m_pWxDC->DrawText(wxString::FromUTF8(text), x, y);
+    const POINT p = ToDevice(x, y);
+    m_pWxDC->DrawText(wxString::FromUTF8(text), p.x, p.y);
     return TRUE;
 }
 
@@ -97,8 +102,12 @@ int CDC::DrawText(LPCSTR text, RECT* rect, UINT format)
         align |= wxALIGN_RIGHT;
     if (format & DT_VCENTER)
         align |= wxALIGN_CENTER_VERTICAL;
-    const wxRect box(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
-    m_pWxDC->DrawLabel(wxString::FromUTF8(text), box, align);
+    const RECT r = ToDeviceRect(*rect);
+    const wxRect box(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    wxString label = wxString::FromUTF8(text);
+    if (format & DT_END_ELLIPSIS)
+        label = wxControl::Ellipsize(label, *m_pWxDC, wxELLIPSIZE_END, box.width);
+    m_pWxDC->DrawLabel(label, box, align);
     return m_pWxDC->GetCharHeight();
 }
 
@@ -123,10 +132,10 @@ void CDC::DrawFocusRect(const RECT* rect)
     if (m_pWxDC == nullptr || rect == nullptr || rect->right <= rect->left ||
         rect->bottom <= rect->top)
         return;
-    m_pWxDC->SetPen(wxPen(zr::ToWxColour(m_textColor), 1, wxPENSTYLE_DOT));
+    const RECT r = ToDeviceRect(*rect);
+    m_pWxDC->SetPen(wxPen(zr::ToWxColour(m_state.textColor), 1, wxPENSTYLE_DOT));
     m_pWxDC->SetBrush(*wxTRANSPARENT_BRUSH);
-    m_pWxDC->DrawRectangle(rect->left, rect->top, rect->right - rect->left,
-                           rect->bottom - rect->top);
+    m_pWxDC->DrawRectangle(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 int CDC::GetTextWidth(LPCSTR text) const
@@ -143,6 +152,8 @@ void CDC::SelectClipRect(const RECT* rect)
         return;
     m_pWxDC->DestroyClippingRegion();
     if (rect != nullptr)
-        m_pWxDC->SetClippingRegion(rect->left, rect->top, rect->right - rect->left,
-                                   rect->bottom - rect->top);
+    {
+        const RECT r = ToDeviceRect(*rect);
+        m_pWxDC->SetClippingRegion(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
 }

@@ -13,28 +13,67 @@
 
 POINT CDC::MoveTo(int x, int y)
 {
-    const POINT before{m_penX, m_penY};
-    m_penX = x;
-    m_penY = y;
+    const POINT before{m_state.penX, m_state.penY};
+    m_state.penX = x;
+    m_state.penY = y;
     return before;
+}
+
+void CDC::DropPenCache()
+{
+    delete static_cast<wxPen*>(m_pPenCache);
+    m_pPenCache = nullptr;
 }
 
 BOOL CDC::LineTo(int x, int y)
 {
-    const int x0 = m_penX;
-    const int y0 = m_penY;
-    m_penX = x;
-    m_penY = y;
+    const POINT from = ToDevice(m_state.penX, m_state.penY);
+    m_state.penX = x;
+    m_state.penY = y;
     if (m_pWxDC == nullptr)
         return FALSE;
+    DrawDeviceLine(from, ToDevice(x, y));
+    return TRUE;
+}
+
+void CDC::DrawDeviceLine(POINT from, POINT to)
+{
+    const CPen* selected = m_state.pen;
+    if (selected != nullptr && selected->GetStyle() == PS_NULL)
+        return;
+    if (m_state.rop2 == R2_NOT && m_pWxDC->GetWindow() != nullptr)
+    {
+        // Drawing a line twice inverts it back: the second toggle takes it away. The lines
+        // are shown when the batch ends (RestoreDC, another drawing mode, the end of the DC).
+        const int style = selected != nullptr ? selected->GetStyle() : PS_SOLID;
+        const int width = selected != nullptr ? selected->GetWidth() : 1;
+        m_bInvertPending = true;
+        zr::ToggleInvertedLine(m_pWxDC->GetWindow(), from.x, from.y, to.x, to.y, style, width);
+        return;
+    }
+    const int x0 = from.x, y0 = from.y, x = to.x, y = to.y;
+    if (selected != nullptr)
+    {
+        // The toolkit pen is made once per pen and mode, and set again only when something
+        // else took its place in the wx context.
+        if (m_pPenCache == nullptr)
+        {
+            // Inverting on a context without a window: black is the inverse of the page.
+            const COLORREF color = m_state.rop2 == R2_NOT ? RGB(0, 0, 0) : selected->GetColor();
+            m_pPenCache = new wxPen(zr::ToWxPen(selected->GetStyle(), selected->GetWidth(), color));
+        }
+        const wxPen& cached = *static_cast<wxPen*>(m_pPenCache);
+        if (m_pWxDC->GetPen().GetRefData() != cached.GetRefData())
+            m_pWxDC->SetPen(cached);
+    }
     const wxPen pen = m_pWxDC->GetPen();
     if (!pen.IsOk() || pen.GetStyle() == wxPENSTYLE_TRANSPARENT)
-        return TRUE;
+        return;
     const int width = std::max(1, pen.GetWidth());
-    if (x0 == x || y0 == y)
+    if ((x0 == x || y0 == y) && pen.GetStyle() == wxPENSTYLE_SOLID)
     {
         if (x0 == x && y0 == y)
-            return TRUE;
+            return;
         // A run of whole pixels from the start up to the end point, which is left out; a wide
         // pen widens it on both sides of the line.
         const int left = std::min(x0, x) + (x < x0 ? 1 : 0);
@@ -50,10 +89,9 @@ BOOL CDC::LineTo(int x, int y)
             m_pWxDC->DrawRectangle(x - before, top, width, length);
         m_pWxDC->SetBrush(oldBrush);
         m_pWxDC->SetPen(pen);
-        return TRUE;
+        return;
     }
     m_pWxDC->DrawLine(x0, y0, x, y);
-    return TRUE;
 }
 
 COLORREF CDC::SetPixel(int x, int y, COLORREF color)
@@ -62,9 +100,10 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF color)
         return CLR_INVALID;
     const wxPen oldPen = m_pWxDC->GetPen();
     const wxBrush oldBrush = m_pWxDC->GetBrush();
+    const POINT p = ToDevice(x, y);
     m_pWxDC->SetPen(*wxTRANSPARENT_PEN);
     m_pWxDC->SetBrush(wxBrush(zr::ToWxColour(color)));
-    m_pWxDC->DrawRectangle(x, y, 1, 1);
+    m_pWxDC->DrawRectangle(p.x, p.y, 1, 1);
     m_pWxDC->SetBrush(oldBrush);
     m_pWxDC->SetPen(oldPen);
     return color;
@@ -73,7 +112,8 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF color)
 COLORREF CDC::GetPixel(int x, int y) const
 {
     wxColour colour;
-    if (m_pWxDC == nullptr || !m_pWxDC->GetPixel(x, y, &colour))
+    const POINT p = ToDevice(x, y);
+    if (m_pWxDC == nullptr || !m_pWxDC->GetPixel(p.x, p.y, &colour))
         return CLR_INVALID;
     return zr::FromWxColour(colour);
 }
@@ -88,7 +128,11 @@ int CDC::SetStretchBltMode(int mode)
 int CDC::StretchDIBits(int x, int y, int w, int h, int sx, int sy, int sw, int sh, const void* bits,
                        const BITMAPINFO* info, UINT, DWORD)
 {
-    return DrawDIB(x, y, w, h, sx, sy, sw, sh, bits, info, false, 255);
+    // The destination is logical: its corners pass through the mapping.
+    POINT corners[2] = {{x, y}, {x + w, y + h}};
+    LPtoDP(corners, 2);
+    return DrawDIB(corners[0].x, corners[0].y, corners[1].x - corners[0].x,
+                   corners[1].y - corners[0].y, sx, sy, sw, sh, bits, info, false, 255);
 }
 
 BOOL CDC::AlphaBlendDIBits(int x, int y, int w, int h, int sx, int sy, int sw, int sh,
@@ -96,7 +140,11 @@ BOOL CDC::AlphaBlendDIBits(int x, int y, int w, int h, int sx, int sy, int sw, i
 {
     if (info == nullptr || info->bmiHeader.biBitCount != 32)
         return FALSE;
-    return DrawDIB(x, y, w, h, sx, sy, sw, sh, bits, info, true, constantAlpha) != 0;
+    POINT corners[2] = {{x, y}, {x + w, y + h}};
+    LPtoDP(corners, 2);
+    return DrawDIB(corners[0].x, corners[0].y, corners[1].x - corners[0].x,
+                   corners[1].y - corners[0].y, sx, sy, sw, sh, bits, info, true,
+                   constantAlpha) != 0;
 }
 
 int CDC::DrawDIB(int x, int y, int w, int h, int sx, int sy, int sw, int sh, const void* bits,

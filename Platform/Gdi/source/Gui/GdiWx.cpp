@@ -39,6 +39,21 @@ wxFont zr::ToWxFont(const LOGFONTA& lf)
 
 wxCursor zr::ToWxCursor(HCURSOR cursor)
 {
+    switch (StockCursorOf(cursor))
+    {
+    case 32512:
+        return wxCursor(wxCURSOR_ARROW);
+    case 32513:
+        return wxCursor(wxCURSOR_IBEAM);
+    case 32514:
+        return wxCursor(wxCURSOR_WAIT);
+    case 32515:
+        return wxCursor(wxCURSOR_CROSS);
+    case 32649:
+        return wxCursor(wxCURSOR_HAND);
+    default:
+        break;
+    }
     const CursorImage* image = CursorImageOf(cursor);
     if (image == nullptr)
         return wxCursor();
@@ -77,6 +92,17 @@ COLORREF GetSysColor(int nIndex)
             return RGB(109, 109, 109);
         case COLOR_HOTLIGHT:
             return RGB(0, 102, 204);
+        case COLOR_WINDOWTEXT:
+        case COLOR_BTNTEXT:
+            return RGB(0, 0, 0);
+        case COLOR_BTNSHADOW:
+            return RGB(160, 160, 160);
+        case COLOR_BTNHIGHLIGHT:
+            return RGB(255, 255, 255);
+        case COLOR_3DDKSHADOW:
+            return RGB(105, 105, 105);
+        case COLOR_3DLIGHT:
+            return RGB(227, 227, 227);
         default:
             return 0;
         }
@@ -97,6 +123,16 @@ COLORREF GetSysColor(int nIndex)
         return zr::FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
     case COLOR_3DFACE:
         return zr::FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_3DFACE));
+    case COLOR_BTNSHADOW:
+        return zr::FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
+    case COLOR_BTNTEXT:
+        return zr::FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
+    case COLOR_BTNHIGHLIGHT:
+        return zr::FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT));
+    case COLOR_3DDKSHADOW:
+        return zr::FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_3DDKSHADOW));
+    case COLOR_3DLIGHT:
+        return zr::FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_3DLIGHT));
     default:
         return 0;
     }

@@ -110,9 +110,24 @@ void CButton::SetState(BOOL bHighlight)
 
 void CButton::SetButtonStyle(UINT nStyle, BOOL bRedraw)
 {
-    m_dwStyle = (m_dwStyle & 0xFFFF0000u) | (nStyle & 0xFFFFu);
-    if ((nStyle & BS_TYPEMASK) == BS_OWNERDRAW)
+    STYLESTRUCT change{m_dwStyle, (m_dwStyle & 0xFFFF0000u) | (nStyle & 0xFFFFu)};
+    m_dwStyle = change.styleNew;
+    const UINT kind = nStyle & BS_TYPEMASK;
+    if (kind == BS_OWNERDRAW)
         zr::MakeButtonOwnerDrawn(this);
+    else if (auto* check = dynamic_cast<wxCheckBox*>(m_pWxWindow))
+    {
+        const bool threeState = kind == BS_3STATE || kind == BS_AUTO3STATE;
+        if (!threeState && check->Is3State() && check->Get3StateValue() == wxCHK_UNDETERMINED)
+            check->Set3StateValue(wxCHK_UNCHECKED);
+        long flags = check->GetWindowStyleFlag() &
+                     ~long(wxCHK_2STATE | wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER);
+        flags |=
+            threeState ? long(wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER) : long(wxCHK_2STATE);
+        check->SetWindowStyleFlag(flags);
+    }
+    if (change.styleOld != change.styleNew && m_hWnd != nullptr)
+        SendMessage(WM_STYLECHANGED, WPARAM(GWL_STYLE), reinterpret_cast<LPARAM>(&change));
     if (bRedraw)
         Invalidate(TRUE);
 }

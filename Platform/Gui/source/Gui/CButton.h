@@ -32,7 +32,10 @@ public:
     void SetState(BOOL bHighlight);
     UINT GetButtonStyle() const { return m_dwStyle & 0xFFFFu; }
     // Setting the kind BS_OWNERDRAW on a button from a layout puts an owner-drawn window in
-    // the place of its toolkit button (same parent, id, place, size and label).
+    // the place of its toolkit button (same parent, id, place, size and label). A check box
+    // turned from three states to two (or back) changes its toolkit box with it; an
+    // indeterminate state becomes unchecked. The button then gets WM_STYLECHANGED (GWL_STYLE)
+    // with the old and new style when the style changed.
     void SetButtonStyle(UINT nStyle, BOOL bRedraw = TRUE);
 
     // Draws an owner-drawn button; the base draws nothing.

@@ -137,3 +137,72 @@ int CComboBox::FindStringExact(int nIndexStart, LPCTSTR lpszString) const
     }
     return CB_ERR;
 }
+
+int CComboBox::FindString(int nStartAfter, LPCTSTR lpszString) const
+{
+    wxItemContainer* items = ComboItems(this);
+    if (items == nullptr || lpszString == nullptr)
+        return CB_ERR;
+    const wxString prefix = wxString::FromUTF8(lpszString).Lower();
+    const int count = int(items->GetCount());
+    for (int n = 0; n < count; ++n)
+    {
+        const int i = (nStartAfter + 1 + n) % count;
+        if (i < 0)
+            continue;
+        if (items->GetString(unsigned(i)).Lower().StartsWith(prefix))
+            return i;
+    }
+    return CB_ERR;
+}
+
+int CComboBox::SelectString(int nStartAfter, LPCTSTR lpszString)
+{
+    const int found = FindString(nStartAfter, lpszString);
+    if (found == CB_ERR)
+        return CB_ERR;
+    return SetCurSel(found);
+}
+
+DWORD CComboBox::GetEditSel() const
+{
+    auto* entry = dynamic_cast<wxTextEntry*>(m_pWxWindow);
+    if (entry == nullptr)
+        return 0;
+    long from = 0;
+    long to = 0;
+    entry->GetSelection(&from, &to);
+    return DWORD(WORD(from)) | (DWORD(WORD(to)) << 16);
+}
+
+BOOL CComboBox::SetEditSel(int nStartChar, int nEndChar)
+{
+    auto* entry = dynamic_cast<wxTextEntry*>(m_pWxWindow);
+    if (entry == nullptr)
+        return FALSE;
+    entry->SetSelection(nStartChar, nEndChar < 0 ? -1 : nEndChar);
+    return TRUE;
+}
+
+int CComboBox::SetItemData(int nIndex, DWORD_PTR dwItemData)
+{
+    wxItemContainer* items = ComboItems(this);
+    // Items that carry client objects of the toolkit's own take no value.
+    if (items == nullptr || nIndex < 0 || nIndex >= int(items->GetCount()) ||
+        items->HasClientObjectData())
+        return CB_ERR;
+    // The value itself is kept as the item's client data.
+    items->SetClientData(unsigned(nIndex), reinterpret_cast<void*>(dwItemData));
+    return 0;
+}
+
+DWORD_PTR CComboBox::GetItemData(int nIndex) const
+{
+    wxItemContainer* items = ComboItems(this);
+    if (items == nullptr || nIndex < 0 || nIndex >= int(items->GetCount()))
+        return DWORD_PTR(CB_ERR);
+    // Until a value is set no item has one.
+    if (!items->HasClientUntypedData())
+        return 0;
+    return reinterpret_cast<DWORD_PTR>(items->GetClientData(unsigned(nIndex)));
+}

@@ -1,6 +1,7 @@
 // The data exchange run of a dialog and the check-box exchange.
 #include "CDataExchange.h"
 
+#include "CString.h"
 #include "WxWindowLink.h"
 
 #include <wx/checkbox.h>
@@ -84,4 +85,15 @@ void DDX_CheckBool(CDataExchange* pDX, UINT nIDC, bool& value)
     DDX_Check(pDX, static_cast<int>(nIDC), state);
     if (pDX->m_bSaveAndValidate)
         value = state != BST_UNCHECKED;
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
+{
+    CWnd* control = pDX->PrepareEditCtrl(nIDC);
+    if (control == nullptr)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        control->GetWindowText(value);
+    else
+        control->SetWindowText(value);
 }

@@ -6,6 +6,8 @@
 #include "ControlTypes.h"
 #include "GuiTypes.h"
 
+class CString;
+
 // Thrown by CDataExchange::Fail after the user was told what is wrong; UpdateData catches it.
 class PLATFORM_GUI_API CUserException : public CException
 {
@@ -44,3 +46,7 @@ PLATFORM_GUI_API void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
 
 // A bool through the check-box exchange (unchecked 0, checked 1).
 PLATFORM_GUI_API void DDX_CheckBool(CDataExchange* pDX, UINT nIDC, bool& value);
+
+// A control's text and the member. A missing control leaves the member and the dialog
+// unchanged.
+PLATFORM_GUI_API void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);

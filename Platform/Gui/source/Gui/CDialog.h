@@ -10,9 +10,18 @@ namespace zr
 // The XRC layout of the dialog template id (resource type "DIALOG") as a new document, with
 // wx's resource handlers set up; null when there is none or it does not read.
 PLATFORM_GUI_API wxXmlDocument* ReadTemplateDocument(UINT id);
+// Loads the layout of the template into wx's resource set as a panel object (once), so that
+// wxXmlResource::LoadPanel makes it under its number: a dialog object becomes a panel (its
+// frame style and title dropped), so that one layout serves a dialog, a page and a pane. False
+// when there is no layout or it does not read.
+PLATFORM_GUI_API bool LoadPanelLayout(UINT id);
+// The template number of a template name: a resource number in the place of a name
+// (MAKEINTRESOURCE), "#123" or "123"; 0 for null and for any other name.
+PLATFORM_GUI_API UINT TemplateIdOfName(LPCTSTR lpszTemplateName);
 } // namespace zr
 
 class CDataExchange;
+class wxWindow;
 
 // A dialog whose layout is the "DIALOG" resource of its template number: wx XRC whose dialog
 // object and controls are named by their numbers, so that the controls have the ids the code
@@ -65,6 +74,10 @@ protected:
     LRESULT OnCloseMessage(WPARAM, LPARAM);
     // The data exchange of a dialog with members; the base has none.
     virtual void DoDataExchange(CDataExchange* pDX);
+    // Makes the toolkit window of the template (its layout is loaded) as a child of parent:
+    // the base a wxDialog. A kind that is a wxPanel (a page) leaves Enter and Escape to the
+    // window around it; any other kind gets the dialog keys.
+    virtual wxWindow* CreateTemplateWindow(wxWindow* parent);
 
     UINT m_nIDTemplate = 0;
     CWnd* m_pParentWnd = nullptr;

@@ -1,6 +1,7 @@
 // Frames on wxFrame.
 #include "CFrameWnd.h"
 
+#include "CCreateContext.h"
 #include "CMenu.h"
 #include "CView.h"
 #include "WxFrameCommands.h"
@@ -9,12 +10,17 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
 
 CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd()
 {
+    // Views that outlive the frame forget it.
+    for (CView* view : m_frameViews)
+        view->m_pFrame = nullptr;
     zr::DestroyWxWindow(this);
 }
 
@@ -46,9 +52,85 @@ CFrameWnd* CFrameWnd::GetActiveFrame()
     return this;
 }
 
-void CFrameWnd::SetActiveView(CView* pViewNew, BOOL)
+void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify)
 {
+    CView* pViewOld = m_pViewActive;
+    if (pViewNew == pViewOld)
+        return;
+    // No view is active while the old one hears of it.
+    m_pViewActive = nullptr;
+    if (pViewOld != nullptr && bNotify)
+        pViewOld->OnActivateView(FALSE, pViewNew, pViewOld);
     m_pViewActive = pViewNew;
+    if (pViewNew != nullptr && bNotify)
+        pViewNew->OnActivateView(TRUE, pViewNew, pViewOld);
+}
+
+void CFrameWnd::AddFrameView(CView* pView)
+{
+    if (pView != nullptr &&
+        std::find(m_frameViews.begin(), m_frameViews.end(), pView) == m_frameViews.end())
+        m_frameViews.push_back(pView);
+}
+
+void CFrameWnd::RemoveFrameView(CView* pView)
+{
+    m_frameViews.erase(std::remove(m_frameViews.begin(), m_frameViews.end(), pView),
+                       m_frameViews.end());
+    if (m_pViewActive == pView)
+        m_pViewActive = nullptr;
+}
+
+CView* CFrameWnd::CreateView(CCreateContext* pContext)
+{
+    if (pContext == nullptr || pContext->m_pNewViewClass == nullptr ||
+        !pContext->m_pNewViewClass->IsDerivedFrom(RUNTIME_CLASS(CView)))
+        return nullptr;
+    CObject* made = pContext->m_pNewViewClass->CreateObject();
+    auto* view = dynamic_cast<CView*>(made);
+    if (view == nullptr)
+    {
+        delete made;
+        return nullptr;
+    }
+    view->m_bAutoDelete = TRUE;
+    view->Create(this, pContext->m_pCurrentDoc);
+    pContext->m_pLastView = view;
+    return view;
+}
+
+BOOL CFrameWnd::OnCreateClient(CCreateContext* pContext)
+{
+    if (pContext == nullptr || pContext->m_pNewViewClass == nullptr)
+        return TRUE;
+    return CreateView(pContext) != nullptr;
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible)
+{
+    if (m_pViewActive == nullptr && !m_frameViews.empty())
+        SetActiveView(m_frameViews.front(), FALSE);
+    // A view may go while another one updates: the list is copied.
+    const std::vector<CView*> views = m_frameViews;
+    for (CView* view : views)
+    {
+        if (std::find(m_frameViews.begin(), m_frameViews.end(), view) != m_frameViews.end() &&
+            view->GetSafeHwnd() != nullptr)
+            ::SendMessage(view->GetSafeHwnd(), WM_INITIALUPDATE, 0, 0);
+    }
+    if (bMakeVisible)
+        ActivateFrame();
+}
+
+void CFrameWnd::ActivateFrame(int nCmdShow)
+{
+    ShowWindow(nCmdShow == -1 ? SW_SHOW : nCmdShow);
+}
+
+void CFrameWnd::PostNcDestroy()
+{
+    if (m_bAutoDelete)
+        delete this;
 }
 
 CDocument* CFrameWnd::GetActiveDocument()

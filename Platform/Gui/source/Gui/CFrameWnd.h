@@ -11,6 +11,7 @@ namespace zr
 class CmdUIElement;
 }
 
+class CCreateContext;
 class CDocument;
 class CMenu;
 class CView;
@@ -38,7 +39,28 @@ public:
     // The frame whose view is active: the frame itself; an MDI frame gives its active child.
     virtual CFrameWnd* GetActiveFrame();
     CView* GetActiveView() const { return m_pViewActive; }
+    // Makes the view the active one; with bNotify the view before learns that it is no longer
+    // active and the new one that it is (OnActivateView). Nothing when it is active already.
     void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
+
+    // Makes a view of the context's view class for the context's document in this frame; the
+    // view deletes itself when its window is destroyed. Null when the class is not a view
+    // that can be made by name.
+    CView* CreateView(CCreateContext* pContext);
+    // The frame's contents: the base makes the context's view when it names a view class.
+    virtual BOOL OnCreateClient(CCreateContext* pContext);
+    // The frame is ready to be shown with its document: the first view becomes the active one
+    // when none is, every view of the frame gets WM_INITIALUPDATE, and with bMakeVisible the
+    // frame is shown and activated.
+    virtual void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
+    // Shows the frame (an MDI child: makes it the active child).
+    virtual void ActivateFrame(int nCmdShow = -1);
+    // The views made in this frame, in the order they were made.
+    const std::vector<CView*>& GetFrameViews() const { return m_frameViews; }
+    void AddFrameView(CView* pView);
+    void RemoveFrameView(CView* pView);
+    // Set for frames made by a document template: PostNcDestroy deletes them.
+    BOOL m_bAutoDelete = FALSE;
     // The document of the active view; null without one.
     virtual CDocument* GetActiveDocument();
 
@@ -78,7 +100,10 @@ public:
     UINT GetMenuBarCommand(int wxId) const;
 
 protected:
+    void PostNcDestroy() override;
+
     CWnd* m_pMessageBar = nullptr;
+    std::vector<CView*> m_frameViews;
     CView* m_pViewActive = nullptr;
     std::vector<zr::CmdUIElement*> m_cmdUIElements;
 

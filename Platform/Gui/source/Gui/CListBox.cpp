@@ -5,6 +5,9 @@
 #include "WxWindowLink.h"
 
 #include <wx/listbox.h>
+#include <wx/odcombo.h>
+
+#include <cstddef>
 
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
@@ -13,6 +16,12 @@ namespace
 wxListBox* ListBoxOf(const CWnd* wnd)
 {
     return dynamic_cast<wxListBox*>(wnd->m_pWxWindow);
+}
+
+// The drop-down list of an owner-drawn combo box, which a list-box object may take over.
+wxVListBoxComboPopup* DropDownListOf(const CWnd* wnd)
+{
+    return dynamic_cast<wxVListBoxComboPopup*>(wnd->m_pWxWindow);
 }
 } // namespace
 
@@ -37,12 +46,20 @@ BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nI
 
 int CListBox::GetCount() const
 {
+    if (wxVListBoxComboPopup* dropDown = DropDownListOf(this))
+        return int(dropDown->GetCount());
     wxListBox* list = ListBoxOf(this);
     return list != nullptr ? int(list->GetCount()) : 0;
 }
 
 int CListBox::GetCurSel() const
 {
+    // An open drop-down list: the item it shows selected (under the mouse), not the value.
+    if (wxVListBoxComboPopup* dropDown = DropDownListOf(this))
+    {
+        const int selection = dropDown->wxVListBox::GetSelection();
+        return selection == wxNOT_FOUND ? LB_ERR : selection;
+    }
     wxListBox* list = ListBoxOf(this);
     const int selection = list != nullptr ? list->GetSelection() : wxNOT_FOUND;
     return selection == wxNOT_FOUND ? LB_ERR : selection;
@@ -95,9 +112,33 @@ void CListBox::ResetContent()
 
 void CListBox::GetText(int nIndex, CString& rString) const
 {
+    if (wxVListBoxComboPopup* dropDown = DropDownListOf(this))
+    {
+        const bool inside = nIndex >= 0 && nIndex < int(dropDown->GetCount());
+        rString = inside ? dropDown->GetString(nIndex).utf8_str().data() : "";
+        return;
+    }
     wxListBox* list = ListBoxOf(this);
     if (list == nullptr || nIndex < 0 || nIndex >= int(list->GetCount()))
         rString = "";
     else
         rString = list->GetString(unsigned(nIndex)).utf8_str().data();
+}
+
+void CListBox::OnMouseMove(UINT, CPoint point)
+{
+    // An open drop-down list follows the mouse with its selection: the item under the point,
+    // when it is shown whole, becomes the selected one at once (the toolkit does the same after
+    // the handler).
+    if (wxVListBoxComboPopup* dropDown = DropDownListOf(this))
+    {
+        const int item = dropDown->VirtualHitTest(point.y);
+        if (item != wxNOT_FOUND && dropDown->IsRowVisible(std::size_t(item)))
+        {
+            const wxRect rect = dropDown->GetItemRect(std::size_t(item));
+            if (rect.GetBottom() < dropDown->GetClientSize().y)
+                dropDown->wxVListBox::SetSelection(item);
+        }
+    }
+    Default();
 }

@@ -61,6 +61,11 @@ BOOL CMDIChildWnd::DestroyWindow()
     return zr::DestroyWxWindow(this);
 }
 
+void CMDIChildWnd::ActivateFrame(int)
+{
+    MDIActivate();
+}
+
 void CMDIChildWnd::MDIActivate()
 {
     if (m_pMDIFrame != nullptr)

@@ -22,6 +22,8 @@ public:
     CMDIFrameWnd* GetMDIFrame() const { return m_pMDIFrame; }
     // Makes this child the frame's active one.
     void MDIActivate();
+    // Showing a child is making it the active one (its page is selected).
+    void ActivateFrame(int nCmdShow = -1) override;
 
 private:
     void LeaveFrame();

@@ -7,6 +7,7 @@
 #include <wx/window.h>
 
 #include <map>
+#include <utility>
 
 BOOL CMenu::CreatePopupMenu()
 {
@@ -182,6 +183,12 @@ wxMenu* Build(const CMenu& menu, int base, std::vector<UINT_PTR>& ids)
     return out;
 }
 
+zr::PopupMenuHandler& PopupHandler()
+{
+    static zr::PopupMenuHandler handler = nullptr;
+    return handler;
+}
+
 std::map<const CWnd*, CMenu*>& WindowMenus()
 {
     static std::map<const CWnd*, CMenu*> menus;
@@ -221,23 +228,36 @@ void SetWindowMenu(const CWnd* pWnd, CMenu* pMenu)
         WindowMenus()[pWnd] = pMenu;
 }
 
+zr::PopupMenuHandler zr::SetPopupMenuHandler(PopupMenuHandler handler)
+{
+    return std::exchange(PopupHandler(), handler);
+}
+
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd)
 {
-    if (pWnd == nullptr || pWnd->m_pWxWindow == nullptr || m_entries.empty())
+    const zr::PopupMenuHandler handler = PopupHandler();
+    if (pWnd == nullptr || m_entries.empty() || (pWnd->m_pWxWindow == nullptr && !handler))
         return FALSE;
     // A frame fills the entries' states from its routing first, as for its menu bar.
     if (auto* frame = dynamic_cast<CFrameWnd*>(pWnd); frame != nullptr && !(nFlags & TPM_NONOTIFY))
         frame->OnInitMenuPopup(this, 0, FALSE);
-    wxWindow* window = pWnd->m_pWxWindow;
-    // wx ids start above the toolkit's reserved ones; the entry's order maps back.
-    const int base = wxID_HIGHEST + 1;
-    std::vector<UINT_PTR> ids;
-    std::unique_ptr<wxMenu> menu(Build(*this, base, ids));
-    const wxPoint at = window->ScreenToClient(wxPoint(x, y));
-    const int chosen = window->GetPopupMenuSelectionFromUser(*menu, at);
-    if (chosen == wxID_NONE || chosen < base || chosen >= base + int(ids.size()))
+    UINT_PTR id = 0;
+    if (handler)
+        id = handler(*this, nFlags);
+    else
+    {
+        wxWindow* window = pWnd->m_pWxWindow;
+        // wx ids start above the toolkit's reserved ones; the entry's order maps back.
+        const int base = wxID_HIGHEST + 1;
+        std::vector<UINT_PTR> ids;
+        std::unique_ptr<wxMenu> menu(Build(*this, base, ids));
+        const wxPoint at = window->ScreenToClient(wxPoint(x, y));
+        const int chosen = window->GetPopupMenuSelectionFromUser(*menu, at);
+        if (chosen != wxID_NONE && chosen >= base && chosen < base + int(ids.size()))
+            id = ids[std::size_t(chosen - base)];
+    }
+    if (id == 0)
         return 0;
-    const UINT_PTR id = ids[std::size_t(chosen - base)];
     if (nFlags & TPM_RETURNCMD)
         return static_cast<BOOL>(id);
     pWnd->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);

@@ -4,6 +4,7 @@
 #include "CString.h"
 #include "GuiTypes.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ typedef CMenu* HMENU;
 #define MF_BYCOMMAND 0x0000u
 #define MF_BYPOSITION 0x0400u
 #define MF_SEPARATOR 0x0800u
+// The entry drawn as the menu's default (SetDefaultItem); kept with the entry's flags.
+#define MFS_DEFAULT 0x1000u
+#define GMDI_USEDISABLED 0x0001u
 #define TPM_LEFTALIGN 0x0000u
 #define TPM_RIGHTBUTTON 0x0002u
 #define TPM_NONOTIFY 0x0080u
@@ -88,12 +92,39 @@ public:
     // 0 when nothing was chosen (or the id without TPM_RETURNCMD is sent).
     BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd);
 
+    // Makes the entry (by command, or by position with fByPos) the default one and every other
+    // entry not; (UINT)-1 leaves the menu without a default. FALSE without such an entry.
+    BOOL SetDefaultItem(UINT uItem, BOOL fByPos = FALSE);
+    // The command (or with fByPos the position) of the default entry; (UINT)-1 when there is
+    // none, or when it is greyed and GMDI_USEDISABLED is not given.
+    UINT GetDefaultItem(UINT gmdiFlags, BOOL fByPos = FALSE) const;
+
+    // Fills the menu (created anew) from the "MENU" resource of that number. FALSE, and the
+    // menu left as it was, when no module has it or its text does not read.
+    BOOL LoadMenu(UINT nIDResource);
+    // The same from a text of the form of a resource script's menu: entries
+    // "MENUITEM \"text\", id" (optionally followed by ", GRAYED", ", CHECKED" or ", DEFAULT"),
+    // "MENUITEM SEPARATOR" and "POPUP \"text\" BEGIN ... END" (or braces); in a text "\"\""
+    // stands for a quotation mark and "\t" for a tab; "#" and "//" start a comment
+    // that ends with the line. A text does not read with an unknown word, a missing END, an id that
+    // is no number below 2^32, or popups nested deeper than 16 levels.
+    BOOL LoadMenuText(const char* text, std::size_t size);
+
 private:
     int Find(UINT nPosition, UINT nFlags) const;
 
     bool m_bCreated = false;
     std::vector<Entry> m_entries;
 };
+
+namespace zr
+{
+// Answers TrackPopupMenu in place of the toolkit (tests): it sees the menu with the states the
+// owner frame gave its entries and returns the chosen command, 0 for none.
+using PopupMenuHandler = UINT_PTR (*)(const CMenu& menu, UINT flags);
+// Installs the handler (nullptr removes it) and returns the one it replaces.
+PLATFORM_GUI_API PopupMenuHandler SetPopupMenuHandler(PopupMenuHandler handler);
+} // namespace zr
 
 // The menu bar of a window (the main frame's); null when none is set.
 PLATFORM_GUI_API CMenu* GetWindowMenu(const CWnd* pWnd);

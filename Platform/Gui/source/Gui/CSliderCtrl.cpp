@@ -1,8 +1,10 @@
-// Sliders on wxSlider.
+// Sliders on wxSlider or on the track bar drawn by us.
 #include "CSliderCtrl.h"
 
+#include "WxTrackBar.h"
 #include "WxWindowLink.h"
 
+#include <wx/sizer.h>
 #include <wx/slider.h>
 
 #include <algorithm>
@@ -14,6 +16,11 @@ namespace
 wxSlider* SliderOf(const CWnd* wnd)
 {
     return dynamic_cast<wxSlider*>(wnd->m_pWxWindow);
+}
+
+zr::WxTrackBar* TrackBarOf(const CWnd* wnd)
+{
+    return dynamic_cast<zr::WxTrackBar*>(wnd->m_pWxWindow);
 }
 } // namespace
 
@@ -29,11 +36,50 @@ BOOL CSliderCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT
     if (pParentWnd == nullptr || pParentWnd->m_pWxWindow == nullptr || m_pWxWindow != nullptr)
         return FALSE;
     m_dwStyle = dwStyle;
-    auto* slider = new wxSlider(pParentWnd->m_pWxWindow, int(nID), 0, 0, 100,
-                                wxPoint(rect.left, rect.top),
-                                wxSize(rect.right - rect.left, rect.bottom - rect.top));
-    slider->Show((dwStyle & WS_VISIBLE) != 0);
-    zr::AttachWxWindow(this, slider);
+    const wxPoint at(rect.left, rect.top);
+    const wxSize size(rect.right - rect.left, rect.bottom - rect.top);
+    wxWindow* window = nullptr;
+    if (m_bDrawnTrackBar)
+    {
+        auto* bar = new zr::WxTrackBar(pParentWnd->m_pWxWindow, int(nID), at, size);
+        bar->SetRange(0, 100);
+        window = bar;
+    }
+    else
+        window = new wxSlider(pParentWnd->m_pWxWindow, int(nID), 0, 0, 100, at, size);
+    window->Show((dwStyle & WS_VISIBLE) != 0);
+    window->Enable((dwStyle & WS_DISABLED) == 0);
+    zr::AttachWxWindow(this, window);
+    return TRUE;
+}
+
+BOOL CSliderCtrl::SubclassDlgItem(UINT nID, CWnd* pParent)
+{
+    if (pParent == nullptr || pParent->m_pWxWindow == nullptr)
+        return FALSE;
+    wxWindow* old = pParent->m_pWxWindow->FindWindow(int(nID));
+    if (old == nullptr || old == pParent->m_pWxWindow)
+        return FALSE;
+    if (!m_bDrawnTrackBar || dynamic_cast<zr::WxTrackBar*>(old) != nullptr)
+        return zr::SubclassDlgItem(this, nID, pParent);
+    wxWindow* parent = old->GetParent();
+    auto* bar = new zr::WxTrackBar(parent, old->GetId(), old->GetPosition(), old->GetSize());
+    if (auto* slider = dynamic_cast<wxSlider*>(old))
+    {
+        bar->SetRange(slider->GetMin(), slider->GetMax());
+        bar->SetValue(slider->GetValue());
+    }
+    bar->SetMinSize(old->GetMinSize());
+    bar->Show(old->IsShown());
+    bar->Enable(old->IsEnabled());
+    if (wxSizer* sizer = old->GetContainingSizer())
+        sizer->Replace(old, bar, true);
+    bar->MoveAfterInTabOrder(old);
+    m_dwStyle = (m_dwStyle & ~(WS_VISIBLE | WS_DISABLED)) | WS_CHILD |
+                (old->IsShown() ? WS_VISIBLE : 0) | (old->IsEnabled() ? 0 : WS_DISABLED);
+    old->Destroy();
+    zr::AttachWxWindow(this, bar);
+    parent->Layout();
     return TRUE;
 }
 
@@ -45,6 +91,8 @@ void CSliderCtrl::SetRange(int nMin, int nMax, BOOL bRedraw)
         if (bRedraw)
             slider->Refresh();
     }
+    else if (zr::WxTrackBar* bar = TrackBarOf(this))
+        bar->SetRange(nMin, nMax);
 }
 
 void CSliderCtrl::GetRange(int& nMin, int& nMax) const
@@ -55,24 +103,60 @@ void CSliderCtrl::GetRange(int& nMin, int& nMax) const
 
 int CSliderCtrl::GetRangeMin() const
 {
-    wxSlider* slider = SliderOf(this);
-    return slider != nullptr ? slider->GetMin() : 0;
+    if (wxSlider* slider = SliderOf(this))
+        return slider->GetMin();
+    zr::WxTrackBar* bar = TrackBarOf(this);
+    return bar != nullptr ? bar->GetMin() : 0;
 }
 
 int CSliderCtrl::GetRangeMax() const
 {
-    wxSlider* slider = SliderOf(this);
-    return slider != nullptr ? slider->GetMax() : 0;
+    if (wxSlider* slider = SliderOf(this))
+        return slider->GetMax();
+    zr::WxTrackBar* bar = TrackBarOf(this);
+    return bar != nullptr ? bar->GetMax() : 0;
 }
 
 void CSliderCtrl::SetPos(int nPos)
 {
     if (wxSlider* slider = SliderOf(this))
         slider->SetValue(std::clamp(nPos, slider->GetMin(), slider->GetMax()));
+    else if (zr::WxTrackBar* bar = TrackBarOf(this))
+        bar->SetValue(nPos);
 }
 
 int CSliderCtrl::GetPos() const
 {
-    wxSlider* slider = SliderOf(this);
-    return slider != nullptr ? slider->GetValue() : 0;
+    if (wxSlider* slider = SliderOf(this))
+        return slider->GetValue();
+    zr::WxTrackBar* bar = TrackBarOf(this);
+    return bar != nullptr ? bar->GetValue() : 0;
+}
+
+void CSliderCtrl::GetChannelRect(LPRECT lprc) const
+{
+    if (lprc == nullptr)
+        return;
+    *lprc = RECT{0, 0, 0, 0};
+    if (zr::WxTrackBar* bar = TrackBarOf(this))
+    {
+        const wxRect r = bar->ChannelRect();
+        *lprc = RECT{r.x, r.y, r.x + r.width, r.y + r.height};
+    }
+    else if (m_pWxWindow != nullptr)
+    {
+        const wxSize size = m_pWxWindow->GetClientSize();
+        *lprc = RECT{8, size.y / 2 - 2, std::max(8, size.x - 8), size.y / 2 + 2};
+    }
+}
+
+LRESULT CSliderCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_LBUTTONDOWN)
+    {
+        if (zr::WxTrackBar* bar = TrackBarOf(this))
+            bar->Press(wxPoint(short(lParam & 0xFFFF), short((lParam >> 16) & 0xFFFF)));
+        return 0;
+    }
+    return CWnd::DefWindowProc(message, wParam, lParam);
 }

@@ -38,6 +38,16 @@
 #define CBS_DROPDOWN 0x0002u
 #define CBS_DROPDOWNLIST 0x0003u
 
+// A window's style has changed (wParam GWL_STYLE, lParam the STYLESTRUCT with both styles).
+#define WM_STYLECHANGED 0x007D
+#define GWL_STYLE (-16)
+struct STYLESTRUCT
+{
+    DWORD styleOld;
+    DWORD styleNew;
+};
+typedef STYLESTRUCT* LPSTYLESTRUCT;
+
 // Results of list and combo operations.
 #define CB_ERR (-1)
 #define CB_ERRSPACE (-2)
@@ -49,6 +59,10 @@
 #define EN_KILLFOCUS 0x0200
 #define EN_CHANGE 0x0300
 #define CBN_SELCHANGE 1
+#define CBN_SETFOCUS 3
+#define CBN_KILLFOCUS 4
+#define CBN_EDITCHANGE 5
+#define CBN_EDITUPDATE 6
 #define CBN_SELENDOK 9
 #define LBN_SELCHANGE 1
 
@@ -117,6 +131,16 @@ struct NMUPDOWN
          return 0;                                                                                 \
      }},
 
+// void OnStyleChanged (int nStyleType, LPSTYLESTRUCT lpStyleStruct).
+#define ON_WM_STYLECHANGED()                                                                       \
+    {WM_STYLECHANGED, 0, 0, 0,                                                                     \
+     [](CCmdTarget* target, WPARAM wParam, LPARAM lParam) -> LRESULT                               \
+     {                                                                                             \
+         static_cast<ThisClass*>(target)->OnStyleChanged(int(wParam),                              \
+                                                         reinterpret_cast<LPSTYLESTRUCT>(lParam)); \
+         return 0;                                                                                 \
+     }},
+
 // UINT OnGetDlgCode ().
 #define ON_WM_GETDLGCODE()                                                                         \
     {WM_GETDLGCODE, 0, 0, 0, [](CCmdTarget* target, WPARAM, LPARAM) -> LRESULT                     \
@@ -145,6 +169,17 @@ struct NMUPDOWN
          return (static_cast<ThisClass*>(target)->*(memberFxn))(                                   \
              reinterpret_cast<NMHDR*>(lParam), reinterpret_cast<LRESULT*>(wParam));                \
      }},
+// void memberFxn (NMHDR*, LRESULT*) of a WM_NOTIFY that the control id sends with the code;
+// the handler's result word is the answer of the notification (0 unless it sets one).
+#define ON_NOTIFY(notifyCode, id, memberFxn)                                                       \
+    {WM_NOTIFY, UINT(notifyCode), UINT(id), UINT(id),                                              \
+     [](CCmdTarget* target, WPARAM, LPARAM lParam) -> LRESULT                                      \
+     {                                                                                             \
+         LRESULT result = 0;                                                                       \
+         (static_cast<ThisClass*>(target)->*(memberFxn))(reinterpret_cast<NMHDR*>(lParam),         \
+                                                         &result);                                 \
+         return result;                                                                            \
+     }},
 // void HScroll (UINT nSBCode, UINT nPos) of WM_HSCROLL.
 #define ON_WM_HSCROLL_REFLECT()                                                                    \
     {WM_REFLECT_BASE + WM_HSCROLL, 0, 0, 0,                                                        \
@@ -163,8 +198,8 @@ PLATFORM_GUI_API int GetClassName(HWND hWnd, LPSTR lpClassName, int nMaxCount);
 namespace zr
 {
 // Makes the control of that id of the parent's window (a layout's control) the window of the
-// control object; a static control object gets a control it paints itself. FALSE without a
-// parent window or such a control.
+// control object; a static control object, a tab control and a slider drawn by us get a window
+// of their own in its place. FALSE without a parent window or such a control.
 PLATFORM_GUI_API BOOL SubclassDlgItem(CWnd* control, UINT nID, CWnd* pParent);
 // The next (bPrevious: previous) window after ctl in the tab order of its parent's children
 // that can take the focus (visible and enabled), wrapping round; ctl itself when it is the only

@@ -10,7 +10,10 @@
 #include "CSliderCtrl.h"
 #include "CSpinButtonCtrl.h"
 #include "CStatic.h"
+#include "CTabCtrl.h"
 #include "ControlTypes.h"
+#include "WxOwnerDrawButton.h"
+#include "WxTrackBar.h"
 #include "WxWindowLink.h"
 
 #include <wx/bmpcbox.h>
@@ -171,7 +174,8 @@ bool TakesTabFocus(wxWindow* w)
 
 void zr::BindControlEvents(wxWindow* window)
 {
-    if (dynamic_cast<wxSlider*>(window) != nullptr)
+    if (dynamic_cast<wxSlider*>(window) != nullptr ||
+        dynamic_cast<zr::WxTrackBar*>(window) != nullptr)
         BindScrollEvents(window, false);
     else if (dynamic_cast<wxScrollBar*>(window) != nullptr)
         BindScrollEvents(window, true);
@@ -192,8 +196,17 @@ void zr::BindControlEvents(wxWindow* window)
                      [window](wxCommandEvent& event)
                      {
                          event.Skip();
-                         NotifyCommand(window, 5 /* CBN_EDITCHANGE */);
+                         NotifyCommand(window, CBN_EDITUPDATE);
+                         NotifyCommand(window, CBN_EDITCHANGE);
                      });
+        auto focus = [window](wxFocusEvent& event)
+        {
+            event.Skip();
+            NotifyCommand(window,
+                          event.GetEventType() == wxEVT_SET_FOCUS ? CBN_SETFOCUS : CBN_KILLFOCUS);
+        };
+        window->Bind(wxEVT_SET_FOCUS, focus);
+        window->Bind(wxEVT_KILL_FOCUS, focus);
     }
     else if (dynamic_cast<wxListBox*>(window) != nullptr)
         window->Bind(wxEVT_LISTBOX,
@@ -214,6 +227,21 @@ void zr::BindControlEvents(wxWindow* window)
                      [window](wxCommandEvent& event)
                      {
                          event.Skip();
+                         NotifyCommand(window, BN_CLICKED);
+                     });
+    else if (dynamic_cast<zr::WxOwnerDrawButton*>(window) != nullptr)
+        // A click of an owner-drawn button goes to the button first when it takes reflected
+        // commands; the parent gets it when the button does not keep it.
+        window->Bind(wxEVT_BUTTON,
+                     [window](wxCommandEvent& event)
+                     {
+                         CWnd* wnd = zr::WndFromWx(window);
+                         if (event.GetEventObject() != window || wnd == nullptr ||
+                             wnd->FindMessageEntry(WM_REFLECT_BASE + WM_COMMAND, 0, 0) == nullptr)
+                         {
+                             event.Skip();
+                             return;
+                         }
                          NotifyCommand(window, BN_CLICKED);
                      });
     else if (dynamic_cast<wxRadioButton*>(window) != nullptr)
@@ -290,7 +318,8 @@ int GetClassName(HWND hWnd, LPSTR lpClassName, int nMaxCount)
              dynamic_cast<wxRadioButton*>(window) != nullptr ||
              dynamic_cast<wxAnyButton*>(window) != nullptr)
         name = "BUTTON";
-    else if (dynamic_cast<wxSlider*>(window) != nullptr)
+    else if (dynamic_cast<wxSlider*>(window) != nullptr ||
+             dynamic_cast<zr::WxTrackBar*>(window) != nullptr)
         name = "msctls_trackbar32";
     else if (dynamic_cast<wxScrollBar*>(window) != nullptr)
         name = "SCROLLBAR";
@@ -315,6 +344,11 @@ BOOL zr::SubclassDlgItem(CWnd* control, UINT nID, CWnd* pParent)
         return FALSE;
     if (auto* label = dynamic_cast<CStatic*>(control))
         return label->SubclassDlgItem(nID, pParent);
+    if (auto* tabs = dynamic_cast<CTabCtrl*>(control))
+        return tabs->SubclassDlgItem(nID, pParent);
+    if (auto* slider = dynamic_cast<CSliderCtrl*>(control);
+        slider != nullptr && slider->IsDrawnTrackBar())
+        return slider->SubclassDlgItem(nID, pParent);
     wxWindow* child = parent->FindWindow(int(nID));
     if (child == nullptr || child == parent)
         return FALSE;

@@ -179,6 +179,81 @@ void BindInputMessages(wxWindow* window)
                  });
 }
 
+// The MK_ key-state word of a mouse event.
+WPARAM MouseKeys(const wxMouseEvent& event)
+{
+    WPARAM keys = 0;
+    if (event.LeftIsDown())
+        keys |= MK_LBUTTON;
+    if (event.RightIsDown())
+        keys |= MK_RBUTTON;
+    if (event.MiddleIsDown())
+        keys |= MK_MBUTTON;
+    if (event.ShiftDown())
+        keys |= MK_SHIFT;
+    if (event.ControlDown())
+        keys |= MK_CONTROL;
+    return keys;
+}
+
+// A button press asks the window first whether it activates (WM_MOUSEACTIVATE with the
+// top-level window, the client hit test and the button message); true when the answer drops
+// the press.
+bool MouseActivateDropsPress(CWnd* wnd, wxWindow* window, UINT buttonMessage)
+{
+    if (wnd == nullptr || !Handles(wnd, WM_MOUSEACTIVATE))
+        return false;
+    CWnd* top = zr::WndFromWx(wxGetTopLevelParent(window));
+    const LRESULT answer = wnd->WindowProc(
+        WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top != nullptr ? top->GetSafeHwnd() : nullptr),
+        MAKELPARAM(HTCLIENT, buttonMessage));
+    return answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT;
+}
+
+// Mouse events as the messages of the window's map (client pixels; the wheel: desktop pixels
+// and the distance in the high word); without a handler wx handles them.
+void BindMouseMessages(wxWindow* window)
+{
+    struct Kind
+    {
+        wxEventTypeTag<wxMouseEvent> type;
+        UINT message;
+        bool press;
+    };
+    const Kind kinds[] = {
+        {wxEVT_MOTION, WM_MOUSEMOVE, false},     {wxEVT_RIGHT_DOWN, WM_RBUTTONDOWN, true},
+        {wxEVT_RIGHT_UP, WM_RBUTTONUP, false},   {wxEVT_MIDDLE_DOWN, WM_MBUTTONDOWN, true},
+        {wxEVT_MIDDLE_UP, WM_MBUTTONUP, false},  {wxEVT_MIDDLE_DCLICK, WM_MBUTTONDBLCLK, false},
+        {wxEVT_MOUSEWHEEL, WM_MOUSEWHEEL, false}};
+    for (const Kind& kind : kinds)
+    {
+        window->Bind(kind.type,
+                     [window, kind](wxMouseEvent& event)
+                     {
+                         CWnd* wnd = zr::WndFromWx(window);
+                         if (kind.press && MouseActivateDropsPress(wnd, window, kind.message))
+                             return;
+                         if (wnd == nullptr || !Handles(wnd, kind.message))
+                         {
+                             event.Skip();
+                             return;
+                         }
+                         WPARAM wParam = MouseKeys(event);
+                         LPARAM lParam = MAKELPARAM(event.GetX(), event.GetY());
+                         if (kind.message == WM_MOUSEWHEEL)
+                         {
+                             const int delta =
+                                 event.GetWheelDelta() > 0 ? event.GetWheelDelta() : WHEEL_DELTA;
+                             const int z = event.GetWheelRotation() * WHEEL_DELTA / delta;
+                             const wxPoint screen = window->ClientToScreen(event.GetPosition());
+                             wParam = MAKEWPARAM(WORD(wParam), WORD(short(z)));
+                             lParam = MAKELPARAM(screen.x, screen.y);
+                         }
+                         DeliverAsMessage(wnd, event, kind.message, wParam, lParam);
+                     });
+    }
+}
+
 // The default handling of a message the window is handling.
 LRESULT DefaultHandling(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -211,14 +286,38 @@ void BindEvents(wxWindow* window)
                      PaintContexts()[wnd] = &dc;
                      wnd->WindowProc(WM_PAINT, 0, 0);
                      PaintContexts().erase(wnd);
+                     // Lines drawn inverted over the window come on top of its contents.
+                     zr::DrawInvertedLines(window, dc);
+                 });
+    BindMouseMessages(window);
+    window->Bind(wxEVT_SIZE,
+                 [window](wxSizeEvent& event)
+                 {
+                     // wx lays the window out whatever the handler does.
+                     event.Skip();
+                     CWnd* wnd = zr::WndFromWx(window);
+                     if (wnd == nullptr || !Handles(wnd, WM_SIZE))
+                         return;
+                     const wxSize client = window->GetClientSize();
+                     wnd->WindowProc(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.x, client.y));
+                 });
+    window->Bind(wxEVT_ERASE_BACKGROUND,
+                 [window](wxEraseEvent& event)
+                 {
+                     CWnd* wnd = zr::WndFromWx(window);
+                     if (wnd == nullptr || !Handles(wnd, WM_ERASEBKGND) ||
+                         wnd->WindowProc(WM_ERASEBKGND, 0, 0) == 0)
+                         event.Skip();
                  });
     window->Bind(wxEVT_LEFT_DOWN,
                  [window](wxMouseEvent& event)
                  {
+                     CWnd* wnd = zr::WndFromWx(window);
+                     if (MouseActivateDropsPress(wnd, window, WM_LBUTTONDOWN))
+                         return;
                      // The default processing follows the handler, as it does after the
                      // base class's handler.
                      event.Skip();
-                     CWnd* wnd = zr::WndFromWx(window);
                      // A static control lets clicks through unless it has the notify style.
                      if (wnd == nullptr || (wnd->IsKindOf(RUNTIME_CLASS(CStatic)) &&
                                             (wnd->GetStyle() & SS_NOTIFY) == 0))
@@ -466,6 +565,23 @@ void CWnd::GetWindowText(CString& rString) const
 CWnd* CWnd::SetFocus()
 {
     return CWnd::FromHandle(::SetFocus(m_hWnd));
+}
+
+BOOL CWnd::SubclassWindow(HWND hWnd)
+{
+    CWnd* other = CWnd::FromHandle(hWnd);
+    wxWindow* window = Wx(other);
+    if (window == nullptr || m_pWxWindow != nullptr)
+        return FALSE;
+    zr::AttachWxWindow(this, window);
+    return TRUE;
+}
+
+HWND CWnd::UnsubclassWindow()
+{
+    const HWND handle = m_hWnd;
+    zr::DetachWxWindow(this);
+    return handle;
 }
 
 void CWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -1,9 +1,11 @@
 // Scope: the message pump on wx's event loop (under Xvfb): window timers as wxTimers, posts
-// and sends from other threads waking the wait, and nested loops with WM_QUIT.
+// and sends from other threads waking the wait, nested loops with WM_QUIT, and the wait for
+// worker threads woken by their posts and their ends.
 #include "CWinThread.h"
 #include "CWnd.h"
 #include "Gui/WxMessageSource.h"
 #include "MessageQueue.h"
+#include "WorkerThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -168,4 +170,31 @@ TEST_F(WxMessageSourceTest, OnlyWxsMainThreadTakesTheSource)
     bool installed = true;
     std::thread([&] { installed = zr::WxMessageSource::Install(); }).join();
     EXPECT_FALSE(installed);
+}
+
+TEST_F(WxMessageSourceTest, WorkersWakeTheirWaitInWxByPostingAndByEnding)
+{
+    Wnd wnd;
+    ASSERT_TRUE(wnd.CreateHandle());
+    std::atomic<int> handled{0};
+    wnd.handler = [&](UINT message, WPARAM, LPARAM)
+    {
+        if (message == WM_USER + 5)
+            ++handled;
+        return LRESULT(0);
+    };
+    zr::WorkerThreads workers;
+    ASSERT_TRUE(workers.Start(
+        [&]
+        {
+            PostMessage(wnd, WM_USER + 5, 0, 0);
+            // Ends once the waiting thread has dispatched the post (bounded against a hang).
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (handled.load() == 0 && std::chrono::steady_clock::now() < end)
+                std::this_thread::yield();
+        }));
+    ASSERT_TRUE(workers.Start([] {}));
+    workers.JoinAll(wnd);
+    EXPECT_EQ(1, handled.load());
+    EXPECT_EQ(0u, workers.Running());
 }

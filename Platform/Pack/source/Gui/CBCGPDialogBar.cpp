@@ -9,61 +9,12 @@
 
 #include <wx/anybutton.h>
 #include <wx/panel.h>
-#include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
-
-#include <set>
 
 IMPLEMENT_DYNAMIC(CBCGPDialogBar, CWnd)
 
 namespace
 {
-// Loads the layout of a template into wx's resource set as a panel once; false when there is
-// none or it does not read. A dialog object becomes a panel object (its frame styles and title
-// dropped), so that the same layout serves a dialog and a pane.
-bool LoadPaneLayout(UINT id)
-{
-    static std::set<UINT> loaded;
-    if (loaded.count(id) != 0)
-        return true;
-    wxXmlDocument* document = zr::ReadTemplateDocument(id);
-    if (document == nullptr)
-        return false;
-    const wxString name = wxString::Format("%u", id);
-    bool found = false;
-    for (wxXmlNode* node = document->GetRoot()->GetChildren(); node != nullptr;
-         node = node->GetNext())
-    {
-        if (node->GetType() != wxXML_ELEMENT_NODE || node->GetAttribute("name") != name)
-            continue;
-        found = true;
-        if (node->GetAttribute("class") == "wxDialog")
-        {
-            node->DeleteAttribute("class");
-            node->AddAttribute("class", "wxPanel");
-            for (wxXmlNode* child = node->GetChildren(); child != nullptr;)
-            {
-                wxXmlNode* next = child->GetNext();
-                if (child->GetName() == "style" || child->GetName() == "title")
-                {
-                    node->RemoveChild(child);
-                    delete child;
-                }
-                child = next;
-            }
-        }
-    }
-    if (!found ||
-        !wxXmlResource::Get()->LoadDocument(document, wxString::Format("zrpane%u.xrc", id)))
-    {
-        if (!found)
-            delete document;
-        return false;
-    }
-    loaded.insert(id);
-    return true;
-}
-
 CButton* ButtonOf(const CWnd* bar, int id)
 {
     return dynamic_cast<CButton*>(bar->GetDlgItem(id));
@@ -90,7 +41,7 @@ BOOL CBCGPDialogBar::Create(LPCTSTR lpszWindowName, CWnd* pParentWnd, BOOL bHasG
                             DWORD dwControlBarStyle)
 {
     if (pParentWnd == nullptr || pParentWnd->m_pWxWindow == nullptr || m_pWxWindow != nullptr ||
-        !LoadPaneLayout(nIDTemplate))
+        !zr::LoadPanelLayout(nIDTemplate))
         return FALSE;
     auto* panel = new wxPanel();
     if (!wxXmlResource::Get()->LoadPanel(panel, pParentWnd->m_pWxWindow,

@@ -4,6 +4,8 @@
 #include "OwnerList.h"
 #include "ZRGeometryExport.h"
 
+#include <vector>
+
 class ZRGeoBase;
 class ZRShel;
 class ZRHalf;
@@ -11,6 +13,8 @@ class ZRPoint3D;
 
 namespace zr
 {
+class FaceBoxTree;
+
 // The part of a solid body that the topology needs: the owned shell list, the parent that new
 // elements take, and the body's dirty, lamina and generated flags. The body class derives
 // from it and keeps its flags in its entity flag word; on its own it keeps them here.
@@ -54,6 +58,9 @@ public:
     void Optimize();
     // -1 without shells; 1 when an odd number of shells hold the point.
     short Contain(const ZRPoint3D& point) const;
+    // The same, each shell's rays tested through the box tree of its faces at its place in
+    // `trees` (the shells must not change while they are used).
+    short Contain(const ZRPoint3D& point, const std::vector<const FaceBoxTree*>& trees) const;
     short Contain(ShellOwner* other) const;
 
     OwnerList<ZRShel> shels;

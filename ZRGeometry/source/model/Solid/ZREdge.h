@@ -43,6 +43,10 @@ public:
     virtual ZREdge* Duplicate(ZRShel* s);
     using ZRBaseObject::Duplicate;
 
+    using ZRPHDBase::Serialize;
+    // References to both half-edges, then the attribute word.
+    void Serialize(ZRArchive& archive, ZRIOStream& stream) override;
+
     void Set(ZRShel* s);
     void Relink(ZRShel* s);
     void MapTopology();

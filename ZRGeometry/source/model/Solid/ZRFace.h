@@ -34,6 +34,10 @@ public:
     virtual ZRFace* Duplicate(ZRShel* s);
     using ZRBaseObject::Duplicate;
 
+    using ZRPHDBase::Serialize;
+    // The loops in list order.
+    void Serialize(ZRArchive& archive, ZRIOStream& stream) override;
+
     void Set(ZRShel* s);
     void Relink(ZRShel* s);
     void DelChildren();

@@ -15,6 +15,7 @@ class ZRShel;
 class ZRFace;
 class ZREdge;
 class CEdgeCollector;
+struct RECFF;
 
 // A body owns its shells in creation order. Every builder returns the shell it built, or null
 // when it builds nothing (no points, no polygons, a zero direction, fewer than three points
@@ -82,6 +83,10 @@ public:
 
     // Geometry node protocol.
     int GetSize() const override;
+    using ZRGeoBase::Serialize;
+    // The geometry base record, then the shells; reading checks the topology it built and
+    // marks the body broken when the scan finds faults.
+    void Serialize(ZRArchive& archive, ZRIOStream& stream) override;
     using ZRGeoBase::Duplicate;
     ZRGeoBase* Duplicate(ZREntity* parent, bool deep) const override;
     const ZRCube& CalcExtents() override;
@@ -198,6 +203,9 @@ public:
     void UpdateZPlanes(const ZRModmat& m);
     // Every shell replaced by its connected components, marking with bit.
     void DecomposeShels(unsigned short bit);
+    // The same; records pointing at faces that stayed behind in the first shell (and are
+    // deleted with it) lose those references.
+    void DecomposeShels(unsigned short bit, std::vector<RECFF>* records);
     // Moves every shell of other to the end of this body.
     void Combine(ZRGeoBody* other);
     // Merges all shells into the first one; null for an empty body.

@@ -8,6 +8,7 @@
 #include "GMath.h"
 #include "ZRContour2D.h"
 #include "ZRException.h"
+#include "ZRGeoEntity.h"
 #include "ZRGeoGroup.h"
 #include "ZRHalf.h"
 #include "ZRLogManager.h"
@@ -58,6 +59,17 @@ bool ZRGeoBody::Boolean(ZRGeoBase* other, BOOLEANOP op, int& result, const ZRMod
     bool answer = true;
     if (!other)
         return answer;
+    // Another object's geometry entity: its geometry, placed by the entity's own matrix in
+    // the frame given.
+    if (auto* entity = dynamic_cast<ZRGeoEntity*>(other))
+    {
+        if (!entity->RefGeo())
+            return answer;
+        answer =
+            Boolean(entity->RefGeo(), op, result, own, ZRModmat(entity->GetTransform() * others));
+        SetGenerated(false);
+        return answer;
+    }
     if (auto* group = dynamic_cast<ZRGeoGroup*>(other))
     {
         for (ZRGeoBase* child = group->FirstGeo(); child && answer && result == 0;

@@ -35,6 +35,10 @@ public:
     virtual ZRHalf* Duplicate(ZRLoop* l);
     using ZRBaseObject::Duplicate;
 
+    using ZRPHDBase::Serialize;
+    // References to the vertex and (format 2) the texture coordinate.
+    void Serialize(ZRArchive& archive, ZRIOStream& stream) override;
+
     void Set(ZRLoop* l, ZRHalf* after);
     void MapTopology();
     void ClearMap() { map = nullptr; }

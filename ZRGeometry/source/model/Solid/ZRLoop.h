@@ -33,6 +33,10 @@ public:
     virtual ZRLoop* Duplicate(ZRFace* f);
     using ZRBaseObject::Duplicate;
 
+    using ZRPHDBase::Serialize;
+    // The half-edges of the ring from the first one.
+    void Serialize(ZRArchive& archive, ZRIOStream& stream) override;
+
     void Set(ZRFace* f);
     void Relink(ZRFace* f);
     void DelChildren();

@@ -18,6 +18,10 @@ class ZRModmat;
 class ZRLine3D;
 class ZRPhdScan;
 class ZREpsilon;
+namespace zr
+{
+class FaceBoxTree;
+}
 
 // Place of a point or a shell relative to a shell or a body: -1 outside, 0 on the boundary,
 // crossing or undecided, 1 inside; a shell inside another also gives 3 (touching in a vertex),
@@ -38,6 +42,10 @@ public:
 
     virtual ZRShel* Duplicate(zr::ShellOwner* b);
     using ZRBaseObject::Duplicate;
+
+    using ZRPHDBase::Serialize;
+    // The vertices, texture coordinates (format 2), faces and edges in list order.
+    void Serialize(ZRArchive& archive, ZRIOStream& stream) override;
 
     void Set(zr::ShellOwner* b);
     void Relink(zr::ShellOwner* b);
@@ -110,8 +118,10 @@ public:
     // Containment.
     CONTAINMENT Contain(const ZRPoint3D& point, double tol, ZREdge** edgeOut,
                         ZRVert** vertOut) const;
+    // With a box tree of this shell's faces, only the faces whose boxes the segment meets are
+    // tested (the others cannot change the answer).
     short Contain(const ZRPoint3D& from, const ZRPoint3D& to, double tol, ZREdge** edgeOut,
-                  ZRVert** vertOut) const;
+                  ZRVert** vertOut, const zr::FaceBoxTree* tree = nullptr) const;
     CONTAINMENT Contain(ZRShel* other, bool noReverse);
     short ContainOpt(ZRShel* other);
     bool CheckONClassification(const ZRLine3D& segment, ZRFace* face, ZRPoint3D& hit);
@@ -156,7 +166,10 @@ public:
 
 private:
     // One pass of the ray test with a given segment: 1, -1, 0, or 99 when the segment meets
-    // a face boundary.
+    // a face boundary. With a box tree of this shell's faces only the faces whose boxes the
+    // segment meets are tested (the others cannot change the answer).
     short RayTest(const ZRPoint3D& point, const ZRPoint3D& to, double tol, ZREdge** edgeOut,
-                  ZRVert** vertOut) const;
+                  ZRVert** vertOut, const zr::FaceBoxTree* tree = nullptr) const;
+    CONTAINMENT Contain(const ZRPoint3D& point, double tol, ZREdge** edgeOut, ZRVert** vertOut,
+                        const zr::FaceBoxTree* tree) const;
 };

@@ -2,6 +2,7 @@
 // the ray-crossing tests with pseudo-random directions.
 #include "ZRShel.h"
 
+#include "FaceBoxTree.h"
 #include "GMath.h"
 #include "ShellOwner.h"
 #include "ZRException.h"
@@ -10,6 +11,7 @@
 #include "ZRLoop.h"
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -39,32 +41,56 @@ bool OnFace(short c)
 } // namespace
 
 short ZRShel::RayTest(const ZRPoint3D& point, const ZRPoint3D& to, double tol, ZREdge** edgeOut,
-                      ZRVert** vertOut) const
+                      ZRVert** vertOut, const zr::FaceBoxTree* tree) const
 {
     const ZRLine3D seg(point, to);
     int crossings = 0;
-    for (ZRFace* f = faces.first; f; f = f->next)
+    // The faces in list order: all of them, or those of the tree the segment may meet.
+    thread_local std::vector<uint32_t> candidates;
+    if (tree)
+        tree->Query(point, to, candidates);
+    size_t next = 0;
+    ZRFace* f = tree ? nullptr : faces.first;
+    uint32_t position = 0;
+    for (;;)
     {
+        if (tree)
+        {
+            if (next == candidates.size())
+                break;
+            position = candidates[next++];
+            f = tree->Face(position);
+        }
+        else if (!f)
+            break;
+        ZRFace* const face = f;
+        if (!tree)
+            f = f->next;
+        auto faceContain = [&](const ZRPoint3D& p)
+        {
+            return tree ? tree->Contain(position, p, tol, edgeOut, vertOut)
+                        : face->Contain(p, tol, edgeOut, vertOut);
+        };
         ZRPoint3D x;
-        if (GMath::Intersect(f->plane, seg, x, tol))
+        if (GMath::Intersect(face->plane, seg, x, tol))
         {
             const short a = seg.Contain(x, tol);
-            if (std::fabs(f->plane.Distance(point)) <= GMath::Medium &&
-                OnFace(f->Contain(point, tol, edgeOut, vertOut)))
+            if (std::fabs(face->plane.Distance(point)) <= GMath::Medium &&
+                OnFace(faceContain(point)))
                 return 0;
             if (a == 0)
             {
-                const short c = f->Contain(x, tol, edgeOut, vertOut);
+                const short c = faceContain(x);
                 if (c == 1)
                     ++crossings;
                 else if (c == 0)
                     return 99;
             }
-            else if (a == 1 && OnFace(f->Contain(point, tol, edgeOut, vertOut)))
+            else if (a == 1 && OnFace(faceContain(point)))
                 return 0;
         }
-        else if (std::fabs(f->plane.Distance(point)) <= GMath::Tight &&
-                 OnFace(f->Contain(point, tol, edgeOut, vertOut)))
+        else if (std::fabs(face->plane.Distance(point)) <= GMath::Tight &&
+                 OnFace(faceContain(point)))
             return 0;
     }
     return (crossings % 2) ? 1 : -1;
@@ -73,10 +99,16 @@ short ZRShel::RayTest(const ZRPoint3D& point, const ZRPoint3D& to, double tol, Z
 CONTAINMENT ZRShel::Contain(const ZRPoint3D& point, double tol, ZREdge** edgeOut,
                             ZRVert** vertOut) const
 {
+    return Contain(point, tol, edgeOut, vertOut, nullptr);
+}
+
+CONTAINMENT ZRShel::Contain(const ZRPoint3D& point, double tol, ZREdge** edgeOut,
+                            ZRVert** vertOut, const zr::FaceBoxTree* tree) const
+{
     const double length = 10.0 * ShellDiagonal(this);
     for (int attempt = 0; attempt < 20; ++attempt)
     {
-        const short r = RayTest(point, point + RandomRay(length), tol, edgeOut, vertOut);
+        const short r = RayTest(point, point + RandomRay(length), tol, edgeOut, vertOut, tree);
         if (r != 99)
             return r;
     }
@@ -85,12 +117,16 @@ CONTAINMENT ZRShel::Contain(const ZRPoint3D& point, double tol, ZREdge** edgeOut
 }
 
 short ZRShel::Contain(const ZRPoint3D& from, const ZRPoint3D& to, double tol, ZREdge** edgeOut,
-                      ZRVert** vertOut) const
+                      ZRVert** vertOut, const zr::FaceBoxTree* tree) const
 {
-    return RayTest(from, to, tol, edgeOut, vertOut);
+    return RayTest(from, to, tol, edgeOut, vertOut, tree);
 }
 
-bool ZRShel::CheckONClassification(const ZRLine3D& segment, ZRFace* face, ZRPoint3D& hit)
+namespace
+{
+// CheckONClassification with the face's point test given.
+template <class FaceContain>
+bool CheckOn(const ZRLine3D& segment, const ZRFace* face, ZRPoint3D& hit, FaceContain contain)
 {
     const double tol = GMath::Tight;
     ZRPoint3D x;
@@ -99,10 +135,10 @@ bool ZRShel::CheckONClassification(const ZRLine3D& segment, ZRFace* face, ZRPoin
         hit = x;
         if (segment.Contain(x, tol) != 0)
             return false;
-        return OnFace(face->Contain(x, tol, nullptr, nullptr));
+        return OnFace(contain(x, tol));
     }
-    const short a = face->Contain(segment.start, tol, nullptr, nullptr);
-    const short b = face->Contain(segment.end, tol, nullptr, nullptr);
+    const short a = contain(segment.start, tol);
+    const short b = contain(segment.end, tol);
     const double da = face->plane.Distance(segment.start);
     const double db = face->plane.Distance(segment.end);
     const bool inA = da >= 0.0 && da <= tol;
@@ -111,15 +147,26 @@ bool ZRShel::CheckONClassification(const ZRLine3D& segment, ZRFace* face, ZRPoin
         return true;
     return a == 0 && b == 0 && inA && inB;
 }
+} // namespace
+
+bool ZRShel::CheckONClassification(const ZRLine3D& segment, ZRFace* face, ZRPoint3D& hit)
+{
+    return CheckOn(segment, face, hit, [face](const ZRPoint3D& p, double tol)
+                   { return face->Contain(p, tol, nullptr, nullptr); });
+}
 
 CONTAINMENT ZRShel::Contain(ZRShel* other, bool noReverse)
 {
     int inside = 0;
     int outside = 0;
     std::vector<ZRVert*> touching;
+    // Each vertex's rays and each edge are tested only against the faces of the other shell
+    // whose boxes they meet; the boxes are grown far beyond the tests' tolerances.
+    const double margin = 100.0 * GMath::Medium;
+    const zr::FaceBoxTree otherFaces(*other, margin);
     for (ZRVert* v = verts.first; v; v = v->next)
     {
-        const short r = other->Contain(v->point, GMath::Tight, nullptr, nullptr);
+        const short r = other->Contain(v->point, GMath::Tight, nullptr, nullptr, &otherFaces);
         if (r == 1)
             ++inside;
         else if (r == -1)
@@ -151,7 +198,7 @@ CONTAINMENT ZRShel::Contain(ZRShel* other, bool noReverse)
             for (ZRHalf* h : v->Fan())
             {
                 const ZRPoint3D c = h->loop->face->extents.Center();
-                if (other->Contain(c, GMath::Tight, nullptr, nullptr) != 1)
+                if (other->Contain(c, GMath::Tight, nullptr, nullptr, &otherFaces) != 1)
                     return 5;
             }
         return 4;
@@ -163,22 +210,28 @@ CONTAINMENT ZRShel::Contain(ZRShel* other, bool noReverse)
             return -1;
     }
     ZRPoint3D hit;
+    std::vector<uint32_t> candidates;
     for (ZREdge* e = edges.first; e; e = e->next)
     {
         if (!e->half1 || !e->half2)
             continue;
         const ZRLine3D seg(e->half1->vert->point, e->half2->vert->point);
-        for (ZRFace* f = other->faces.first; f; f = f->next)
-            if (CheckONClassification(seg, f, hit))
+        otherFaces.Query(seg.start, seg.end, candidates);
+        for (const uint32_t c : candidates)
+            if (CheckOn(seg, otherFaces.Face(c), hit, [&](const ZRPoint3D& p, double tol)
+                        { return otherFaces.Contain(c, p, tol, nullptr, nullptr); }))
                 return 0;
     }
+    const zr::FaceBoxTree ownFaces(*this, margin);
     for (ZREdge* e = other->edges.first; e; e = e->next)
     {
         if (!e->half1 || !e->half2)
             continue;
         const ZRLine3D seg(e->half1->vert->point, e->half2->vert->point);
-        for (ZRFace* f = faces.first; f; f = f->next)
-            if (CheckONClassification(seg, f, hit))
+        ownFaces.Query(seg.start, seg.end, candidates);
+        for (const uint32_t c : candidates)
+            if (CheckOn(seg, ownFaces.Face(c), hit, [&](const ZRPoint3D& p, double tol)
+                        { return ownFaces.Contain(c, p, tol, nullptr, nullptr); }))
                 return 0;
     }
     return -1;
@@ -195,17 +248,24 @@ namespace zr
 {
 short ShellOwner::Contain(const ZRPoint3D& point) const
 {
+    return Contain(point, std::vector<const FaceBoxTree*>());
+}
+
+short ShellOwner::Contain(const ZRPoint3D& point, const std::vector<const FaceBoxTree*>& trees) const
+{
     if (!shels.first)
         return -1;
     int holding = 0;
-    for (ZRShel* s = shels.first; s; s = s->next)
+    size_t index = 0;
+    for (ZRShel* s = shels.first; s; s = s->next, ++index)
     {
+        const FaceBoxTree* tree = index < trees.size() ? trees[index] : nullptr;
         const double length = 10.0 * ShellDiagonal(s);
         bool decided = false;
         for (int attempt = 0; attempt < 20 && !decided; ++attempt)
         {
-            const short r =
-                s->Contain(point, point + RandomRay(length), GMath::Tight, nullptr, nullptr);
+            const short r = s->Contain(point, point + RandomRay(length), GMath::Tight, nullptr,
+                                       nullptr, tree);
             if (r == 0)
                 return 0;
             if (r == 1)

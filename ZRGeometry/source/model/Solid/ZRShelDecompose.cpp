@@ -3,6 +3,7 @@
 #include "ZRShel.h"
 
 #include "GMath.h"
+#include "RECFF.h"
 #include "ZREnumIBranch.h"
 #include "ZRGeoBody.h"
 #include "ZRHalf.h"
@@ -166,12 +167,28 @@ void ZRFace::Decompose()
 
 void ZRGeoBody::DecomposeShels(unsigned short bit)
 {
+    DecomposeShels(bit, nullptr);
+}
+
+void ZRGeoBody::DecomposeShels(unsigned short bit, std::vector<RECFF>* records)
+{
     FlipUsrFlags(bit, false);
     ZRGeoBody temp;
+    bool first = true;
     while (ZRShel* s = shels.first)
     {
         s->ClearUsrFlag(bit);
         s->Decompose(&temp, bit);
+        // Faces that stayed behind go with the shell: no record may keep pointing at them.
+        if (first && records)
+            for (RECFF& record : *records)
+            {
+                if (record.in && record.in->shel == s)
+                    record.in = nullptr;
+                if (record.out && record.out->shel == s)
+                    record.out = nullptr;
+            }
+        first = false;
         delete s;
     }
     temp.MoveChildren(this);

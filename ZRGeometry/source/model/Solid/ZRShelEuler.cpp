@@ -224,7 +224,14 @@ ZREdge* ZRShel::mekr(ZRHalf* h1, ZRHalf* h2)
     nh1->prev = h2;
     h3->prev = nh2;
     nh2->next = h3;
-    l1->Zip();
+    // Only the half-edges that came from l2 (h3 round to h2) change their loop; walking the
+    // whole merged loop made ring after ring joined to one large outline quadratic.
+    for (ZRHalf* h = h3;; h = h->next)
+    {
+        h->loop = l1;
+        if (h == h2)
+            break;
+    }
     va->Zip();
     vb->Zip();
     l2->firstHalf = nullptr;

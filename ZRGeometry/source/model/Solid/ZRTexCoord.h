@@ -24,6 +24,10 @@ public:
     virtual ZRTexCoord* Duplicate(ZRShel* s);
     using ZRBaseObject::Duplicate;
 
+    using ZRPHDBase::Serialize;
+    // The pair.
+    void Serialize(ZRArchive& archive, ZRIOStream& stream) override;
+
     void Set(ZRShel* s);
     void Set(ZRHalf* h) { half = h; }
     void Relink(ZRShel* s);

@@ -33,6 +33,10 @@ public:
     virtual ZRVert* Duplicate(ZRShel* s);
     using ZRBaseObject::Duplicate;
 
+    using ZRPHDBase::Serialize;
+    // The point.
+    void Serialize(ZRArchive& archive, ZRIOStream& stream) override;
+
     void Set(ZRShel* s);
     void Set(ZRHalf* h) { half = h; }
     void Relink(ZRShel* s);

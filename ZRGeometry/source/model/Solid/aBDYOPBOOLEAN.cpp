@@ -146,8 +146,8 @@ bool aBDYOPBOOLEAN::Boolean(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r, BOOLEANOP 
     if (tol)
         tolerance = *tol;
     // The null-edge phases work on copies of the copies: when they cannot resolve the
-    // configuration, the operands are still whole for space partitioning.
-    if (!firstOpen && !secondOpen)
+    // configuration, the operands are still whole for space partitioning. Open operands take
+    // the phases too; the checks of an open result look at its topology only.
     {
         std::unique_ptr<ZRGeoBody> wa(static_cast<ZRGeoBody*>(a->Duplicate(nullptr, true)));
         std::unique_ptr<ZRGeoBody> wb(static_cast<ZRGeoBody*>(b->Duplicate(nullptr, true)));
@@ -180,7 +180,7 @@ bool aBDYOPBOOLEAN::Boolean(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r, BOOLEANOP 
             if (const size_t nl = reason.rfind('\n'); nl != std::string::npos)
                 reason.erase(0, nl + 1);
         }
-        const bool sound = ok && BoolPhasesResultSound(*wr, va, vb, op, false);
+        const bool sound = ok && BoolPhasesResultSound(*wr, va, vb, op, firstOpen || secondOpen);
         countRun(sound, ok ? "unsound result" : (reason.empty() ? "no result" : reason));
         if (sound)
         {

@@ -3,6 +3,7 @@
 // inside the other solid glued together along their null faces.
 #include "aBDYOPBOOLEAN.h"
 
+#include "FaceBoxTree.h"
 #include "GMath.h"
 #include "ZRContour2D.h"
 #include "ZREdge.h"
@@ -14,7 +15,9 @@
 #include "ZRShel.h"
 #include "ZRVert.h"
 
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -97,15 +100,41 @@ bool BoolConNotSmaller(const ZRPoint3D& a, const ZRPoint3D& b)
     }
     return true;
 }
+
+// Takes a face out of an open shell: its edges keep the half-edges of the faces beside it,
+// its vertices a half-edge of another face (the vertex goes when none is left).
+void BoolConDeleteFace(ZRShel* s, ZRFace* f)
+{
+    std::set<ZRVert*> verts;
+    for (ZRLoop* l = f->loops.first; l; l = l->next)
+        for (ZRHalf* h : l->Halves())
+            if (h->vert)
+            {
+                verts.insert(h->vert);
+                h->vert->half = nullptr;
+            }
+    delete f;
+    for (ZRFace* x = s->faces.first; x; x = x->next)
+        for (ZRLoop* l = x->loops.first; l; l = l->next)
+            for (ZRHalf* h : l->Halves())
+                if (h->vert && verts.count(h->vert) && !h->vert->half)
+                    h->vert->half = h;
+    s->CleanUpDanglingEntities();
+}
+
 // Where the piece s lies relative to the solid other: -1 inside, +1 outside (the other way
 // round when the other was everted for the operation), 0 undecided. Points inside the piece's
 // faces vote; a point on the other's boundary does not.
-short BoolConPieceSide(const ZRShel* s, const ZRGeoBody* other, bool everted)
+short BoolConPieceSide(const ZRShel* s, const ZRGeoBody* other,
+                       const std::vector<const zr::FaceBoxTree*>& otherTrees, bool everted)
 {
     if (!other)
         return 0;
+    // The piece's faces are tested through a tree of their own (large faces by slabs).
+    const zr::FaceBoxTree pieceFaces(*s, 100.0 * GMath::Medium);
     int inside = 0, outside = 0;
-    for (ZRFace* f = s->faces.first; f && inside + outside < 5; f = f->next)
+    uint32_t position = 0;
+    for (ZRFace* f = s->faces.first; f && inside + outside < 5; f = f->next, ++position)
     {
         if (f->UsrFlag(aBDYOPSPLIT::MarkNull) || !f->loops.first || !f->loops.first->firstHalf)
             continue;
@@ -115,9 +144,9 @@ short BoolConPieceSide(const ZRShel* s, const ZRGeoBody* other, bool everted)
                 break;
             const ZRPoint3D p =
                 (h->prev->vert->point + h->vert->point + h->next->vert->point) * (1.0 / 3.0);
-            if (f->Contain(p, GMath::Medium, nullptr, nullptr) != 1)
+            if (pieceFaces.Contain(position, p, GMath::Medium, nullptr, nullptr) != 1)
                 continue;
-            const short c = other->Contain(p);
+            const short c = other->Contain(p, otherTrees);
             if (c == 1)
                 ++inside;
             else if (c == -1)
@@ -131,6 +160,22 @@ short BoolConPieceSide(const ZRShel* s, const ZRGeoBody* other, bool everted)
     const short side = inside > outside ? -1 : 1;
     return everted ? static_cast<short>(-side) : side;
 }
+
+// Box trees of every shell of a body, in shell order, and their pointers.
+struct BoolConShellTrees
+{
+    explicit BoolConShellTrees(const ZRGeoBody* body)
+    {
+        if (body)
+            for (ZRShel* s = body->shels.first; s; s = s->next)
+            {
+                trees.push_back(std::make_unique<zr::FaceBoxTree>(*s, 100.0 * GMath::Medium));
+                pointers.push_back(trees.back().get());
+            }
+    }
+    std::vector<std::unique_ptr<zr::FaceBoxTree>> trees;
+    std::vector<const zr::FaceBoxTree*> pointers;
+};
 } // namespace
 
 void aBDYOPBOOLEAN::appendNull(std::vector<ZREdge*>& list, ZREdge* e)
@@ -431,15 +476,18 @@ void aBDYOPBOOLEAN::joinNullEdges(ZRShel* a, ZRShel* b)
 
 void aBDYOPBOOLEAN::finish(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r)
 {
-    a->DecomposeShels(aBDYOPSPLIT::MarkDecompose);
-    b->DecomposeShels(aBDYOPSPLIT::MarkDecompose);
+    a->DecomposeShels(aBDYOPSPLIT::MarkDecompose, &ffA);
+    b->DecomposeShels(aBDYOPSPLIT::MarkDecompose, &ffB);
     // A piece is inside the other solid when points inside its faces are; the marks decide
     // for pieces that lie wholly on the other's boundary (or when no operand is at hand).
     const bool flipA = operation != BOOLEANOP_INTERSECTION;
     const bool flipB = operation == BOOLEANOP_UNION;
+    // The operands as given do not change here: their shells' trees serve every piece.
+    const BoolConShellTrees treesA(refA);
+    const BoolConShellTrees treesB(refB);
     for (ZRShel* s = a->shels.first; s; s = s->next)
     {
-        short cls = BoolConPieceSide(s, refB, flipA);
+        short cls = BoolConPieceSide(s, refB, treesB.pointers, flipA);
         if (cls == 0)
             cls = aBDYOPSPLIT::classifyShel(s);
         s->SetUsrFlag(static_cast<unsigned short>(cls + 1));
@@ -447,7 +495,7 @@ void aBDYOPBOOLEAN::finish(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r)
     if (!firstOpen)
         for (ZRShel* s = b->shels.first; s; s = s->next)
         {
-            short cls = BoolConPieceSide(s, refA, flipB);
+            short cls = BoolConPieceSide(s, refA, treesA.pointers, flipB);
             if (cls == 0)
                 cls = aBDYOPSPLIT::classifyShel(s);
             s->SetUsrFlag(static_cast<unsigned short>(cls + 1));
@@ -471,7 +519,7 @@ void aBDYOPBOOLEAN::finish(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r)
     {
         std::vector<aBDYOPSPLIT::FacePair> kept;
         for (const aBDYOPSPLIT::FacePair& p : list)
-            if (!gone.count(p.in))
+            if (p.in && !gone.count(p.in))
                 kept.push_back(p);
         list.swap(kept);
     };
@@ -511,7 +559,14 @@ void aBDYOPBOOLEAN::finish(ZRGeoBody* a, ZRGeoBody* b, ZRGeoBody* r)
                 match = k;
         }
         if (match == ffB.size())
-            CTX_SOLID_RECOVERABLE.Signal("aBDYOPBOOLEAN::glueFaces - No match for face glue.");
+        {
+            // An open operand has nothing to glue its null faces to: they go, and the cut
+            // stays open.
+            if (!firstOpen)
+                CTX_SOLID_RECOVERABLE.Signal("aBDYOPBOOLEAN::glueFaces - No match for face glue.");
+            BoolConDeleteFace(s, pa.in);
+            continue;
+        }
         s->FaceGlue(pa.in, ffB[match].in, GMath::Medium);
         ffB.erase(ffB.begin() + static_cast<std::ptrdiff_t>(match));
     }

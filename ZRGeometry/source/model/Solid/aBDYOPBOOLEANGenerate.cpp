@@ -3,6 +3,7 @@
 // edges and sectors around those places as inside, on or outside the other solid.
 #include "aBDYOPBOOLEAN.h"
 
+#include "FaceBoxTree.h"
 #include "GMath.h"
 #include "ZRContour2D.h"
 #include "ZREdge.h"
@@ -124,6 +125,11 @@ bool aBDYOPBOOLEAN::generate(ZRShel* a, ZRShel* b)
 void aBDYOPBOOLEAN::edgeFaceIntersect(ZRShel* faceShel, ZRShel* edgeShel, std::vector<RECFV>& list)
 {
     const double tol = GMath::Medium;
+    // Only faces whose box the edge meets can meet the edge: they are found through a box
+    // tree of the faces (which this walk does not change) and taken in list order. The boxes
+    // are grown well beyond the tolerances of the tests below.
+    const zr::FaceBoxTree tree(*faceShel, 100.0 * tol);
+    std::vector<uint32_t> candidates;
     for (ZREdge* e = edgeShel->edges.first; e; e = e->next)
     {
         if (e->UsrFlag(aBDYOPSPLIT::MarkIntersected))
@@ -152,14 +158,16 @@ void aBDYOPBOOLEAN::edgeFaceIntersect(ZRShel* faceShel, ZRShel* edgeShel, std::v
         if (len <= tol)
             continue;
         std::vector<BoolGenPoint> buf;
-        for (ZRFace* f = faceShel->faces.first; f; f = f->next)
+        tree.Query(vs->point, ve->point, candidates);
+        for (const uint32_t candidate : candidates)
         {
+            ZRFace* f = tree.Face(candidate);
             ZRPoint3D p;
             if (!GMath::Intersect(f->plane, seg, p, tol))
             {
                 for (ZRVert* end : {vs, ve})
                     if (std::fabs(f->plane.Distance(end->point)) <= tol &&
-                        f->Contain(end->point, tol, nullptr, nullptr) == 1)
+                        tree.Contain(candidate, end->point, tol, nullptr, nullptr) == 1)
                     {
                         addFV(list, f, end);
                         end->SetUsrFlag(aBDYOPSPLIT::MarkOn);
@@ -172,7 +180,7 @@ void aBDYOPBOOLEAN::edgeFaceIntersect(ZRShel* faceShel, ZRShel* edgeShel, std::v
                 continue;
             ZREdge* be = nullptr;
             ZRVert* bv = nullptr;
-            const short c = f->Contain(p, tol, &be, &bv);
+            const short c = tree.Contain(candidate, p, tol, &be, &bv);
             if (c == -1)
                 continue;
             if (d == 1 || d == 2)
@@ -236,9 +244,30 @@ void aBDYOPBOOLEAN::edgeFaceIntersect(ZRShel* faceShel, ZRShel* edgeShel, std::v
 void aBDYOPBOOLEAN::matchVertices(ZRShel* a, ZRShel* b)
 {
     const double t2 = GMath::Medium * GMath::Medium;
+    // The vertices of B by x: each vertex of A is compared with those within the tolerance in
+    // x only, in B's list order.
+    std::vector<std::pair<double, uint32_t>> byX;
+    std::vector<ZRVert*> listB;
+    for (ZRVert* vb = b->verts.first; vb; vb = vb->next)
+    {
+        byX.emplace_back(vb->point.x, uint32_t(listB.size()));
+        listB.push_back(vb);
+    }
+    std::sort(byX.begin(), byX.end());
+    std::vector<uint32_t> near;
     for (ZRVert* va = a->verts.first; va; va = va->next)
-        for (ZRVert* vb = b->verts.first; vb; vb = vb->next)
+    {
+        near.clear();
+        // A little wider than the tolerance, against rounding of the bounds.
+        const double reach = GMath::Medium * (1.0 + 1e-9) + 1e-12 * std::fabs(va->point.x);
+        for (auto it = std::lower_bound(byX.begin(), byX.end(),
+                                        std::make_pair(va->point.x - reach, uint32_t(0)));
+             it != byX.end() && it->first <= va->point.x + reach; ++it)
+            near.push_back(it->second);
+        std::sort(near.begin(), near.end());
+        for (const uint32_t index : near)
         {
+            ZRVert* vb = listB[index];
             if (va->point.DistSqr(vb->point) > t2)
                 continue;
             bool found = false;
@@ -249,6 +278,7 @@ void aBDYOPBOOLEAN::matchVertices(ZRShel* a, ZRShel* b)
             va->SetUsrFlag(aBDYOPSPLIT::MarkOn);
             vb->SetUsrFlag(aBDYOPSPLIT::MarkOn);
         }
+    }
 }
 
 void aBDYOPBOOLEAN::classify()

@@ -472,7 +472,8 @@ std::vector<std::pair<ZRHalf*, ZRHalf*>> aBDYOPSPLIT::buildInsList(ZRVert* v)
             seconds.size() > static_cast<size_t>(InsEdgeBufSize))
             CTX_SOLID_RECOVERABLE.Signal("aINSEDGEBUF::buildInsList - Buffer overflow.");
     }
-    if (!v->shel->IsOpen() && firsts.size() != seconds.size())
+    // Whether the shell is open is asked only when it decides: it walks every edge.
+    if (firsts.size() != seconds.size() && !v->shel->IsOpen())
         CTX_SOLID_RECOVERABLE.Signal("aINSEDGEBUF::buildInsList - Mismatched edges.");
     std::vector<std::pair<ZRHalf*, ZRHalf*>> pairs;
     for (size_t i = 0; i < std::min(firsts.size(), seconds.size()); ++i)
@@ -584,15 +585,16 @@ ZRFace* aBDYOPSPLIT::insertNullFace(ZRHalf* h1, ZRHalf* h2, double tol)
 
 void aBDYOPSPLIT::splitNullFaces(ZRShel* s, std::vector<FacePair>& out)
 {
-    auto pending = [s]()
+    // The null edges are taken in list order. Taking one away (kef, kemr) removes only that
+    // edge and leaves the others, their order and whether they are null edges with half-edges
+    // as they were, so the walk goes on after it rather than from the head of the list. Only
+    // separating a face of an open shell from a copy of itself rebuilds the edges: the walk
+    // then starts again from the head. An open null edge that cannot be separated yet waits for
+    // the next round; a round that takes nothing away while one waits would repeat for ever.
+    for (;;)
     {
-        for (ZREdge* e = s->edges.first; e; e = e->next)
-            if (e->UsrFlag(MarkNull) && (e->half1 || e->half2))
-                return true;
-        return false;
-    };
-    while (pending())
-    {
+        bool progress = false;
+        bool waiting = false;
         for (ZREdge* e = s->edges.first; e;)
         {
             ZREdge* next = e->next;
@@ -607,7 +609,26 @@ void aBDYOPSPLIT::splitNullFaces(ZRShel* s, std::vector<FacePair>& out)
                 CTX_SOLID_RECOVERABLE.Signal(
                     "aBDYOP::splitNullFaces - Adjoining faces not both null.");
             if (!f1 || !f2)
-                CTX_SOLID_RECOVERABLE.Signal("aBDYOP::splitNullFaces - Open null edge.");
+            {
+                // An open shell: the face is separated from a copy of itself along its slit.
+                bool separated = false;
+                ZRFace* face = f1 ? f1 : f2;
+                if (ZRFace* copy = separateCopy(s, face, separated))
+                {
+                    copy->SetUsrFlag(MarkIn);
+                    face->SetUsrFlag(MarkOut);
+                    out.push_back(FacePair{copy, face});
+                }
+                if (!separated)
+                {
+                    waiting = true;
+                    e = next;
+                    continue;
+                }
+                progress = true;
+                e = s->edges.first;
+                continue;
+            }
             if (f1 != f2)
                 s->kef(e->half1, e->half2);
             else
@@ -626,9 +647,13 @@ void aBDYOPSPLIT::splitNullFaces(ZRShel* s, std::vector<FacePair>& out)
                 f1->SetUsrFlag(MarkOut);
                 out.push_back(FacePair{nf, f1});
             }
-            // The edge lists changed under the walk: start again from the head.
-            break;
+            progress = true;
+            e = next;
         }
+        if (!waiting)
+            break;
+        if (!progress)
+            CTX_SOLID_RECOVERABLE.Signal("aBDYOP::splitNullFaces - Open null edge.");
     }
     s->CleanUpDanglingEntities();
 }

@@ -5,6 +5,7 @@
 #include "ZRCube.h"
 #include "ZREpsilon.h"
 #include "ZRGeometryExport.h"
+#include "RECFF.h"
 #include "ZRPoint3D.h"
 
 #include <vector>
@@ -50,11 +51,7 @@ public:
     static constexpr int InsEdgeBufSize = 20;
 
     // A null face pair left by cutting a null face: the face on the IN side, the one on OUT.
-    struct FacePair
-    {
-        ZRFace* in;
-        ZRFace* out;
-    };
+    typedef RECFF FacePair;
 
     aBDYOPSPLIT() = default;
     aBDYOPSPLIT(const aBDYOPSPLIT&) = delete;
@@ -100,6 +97,12 @@ public:
     // Cuts the null faces of s apart along their null edges; each face pair left is appended
     // to out (the new face marked IN, the old one OUT).
     static void splitNullFaces(ZRShel* s, std::vector<FacePair>& out);
+    // The separated copy of the null face f of an open shell at its open null edges: those
+    // edges leave the loops, and a loop that runs out along a slit and back is split into
+    // itself and a copy in a new face (index one above the shell's largest), each bounding
+    // one side of the slit. The new face, or null when no loop was split; progress tells
+    // whether anything changed.
+    static ZRFace* separateCopy(ZRShel* s, ZRFace* f, bool& progress);
     static short classifyShel(ZRShel* s);
 
     ZRCube extents;

@@ -1,0 +1,11 @@
+// Screen-filling pass of the unsharp mask: passes the clip-space position on, from which the
+// fragment program finds its texture coordinates.
+#version 120
+
+varying vec4 vertexScreenSpace;
+
+void main()
+{
+    gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;
+    vertexScreenSpace = gl_Position;
+}

@@ -1,0 +1,398 @@
+// Scope: the artistic renderer without GL: its stored settings (first run, another version,
+// the depth-of-field values that are left alone, the shader log and folder), the capability
+// answers and tile overlap, the sample count and preview schedule, the map sizes, the progress
+// texts and the triangle selection of the scene lists.
+#include "CfxFile.h"
+#include "Gui/Shader.h"
+#include "RegistryInfo.h"
+#include "SampleStore.h"
+#include "TestRegistryStore.h"
+#include "ZRArtisticEnumerator.h"
+#include "ZRMaterial.h"
+#include "ZRModmat.h"
+#include "ZRRect.h"
+#include "ZRTransformNode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const char* const kKey = ZRArtisticEnumerator::kSettingsKey;
+
+class ArtisticSettingsTest : public zr::test::RegistryStoreTest
+{
+protected:
+    void TearDown() override
+    {
+        lumo::g_strShaderLogFile = "";
+        lumo::g_strShaderDirectory = "";
+        RegistryStoreTest::TearDown();
+    }
+
+    static bool Exists(const char* name)
+    {
+        RegistryInfo reg;
+        return reg.GetSize(kKey, name) != 0;
+    }
+    static double Double(const char* name)
+    {
+        RegistryInfo reg;
+        double value = -12345.0;
+        reg.GetValue(kKey, name, value, -12345.0, false);
+        return value;
+    }
+    static int Int(const char* name)
+    {
+        RegistryInfo reg;
+        int value = -12345;
+        reg.GetValue(kKey, name, value, -12345, false);
+        return value;
+    }
+
+    ZRArtisticEnumerator renderer{nullptr};
+};
+
+// Every value of the settings table with the default stored on a first run.
+TEST_F(ArtisticSettingsTest, AFirstReadWritesTheVersionAndEveryDefault)
+{
+    EXPECT_FALSE(Exists("ParameterVersion"));
+    renderer.ReadSettings();
+    EXPECT_EQ(73000, Int("ParameterVersion"));
+
+    struct Number
+    {
+        const char* name;
+        double value;
+    };
+    // Booleans and ints are stored as numbers, doubles as text.
+    for (const Number& n : {Number{"EnableLogging", 0},
+                            Number{"EnableMessages", 0},
+                            Number{"EnableDebugMessages", 0},
+                            Number{"ShaderDebug", 0},
+                            Number{"RaytraceDebug", 0},
+                            Number{"EnableTiming", 0},
+                            Number{"DiagnoseID", 0},
+                            Number{"MaxThreads", 16},
+                            Number{"TransparencyEnable", 1},
+                            Number{"ReflectionEnable", 1},
+                            Number{"PreviewEnable", 1},
+                            Number{"ReflectHidden", 1},
+                            Number{"NotIlluminateHidden", 1},
+                            Number{"EnableRaytracing", 1},
+                            Number{"EnableWatercolor", 1},
+                            Number{"WCAbstractionOn", 1},
+                            Number{"WCScheme", 0},
+                            Number{"LineContourOn", 1},
+                            Number{"TextureContourOn", 1},
+                            Number{"HatchingMode", 1},
+                            Number{"EnableEdges", 0},
+                            Number{"EnablePaper", 1},
+                            Number{"EnablePassepartout", 1},
+                            Number{"DoFEnable", 0},
+                            Number{"DoFAutoFocus", 1}})
+        EXPECT_EQ(n.value, Int(n.name)) << n.name;
+    for (const Number& n :
+         {Number{"Quality", 0.5}, Number{"RaytracingAORadius", 100.0},
+          Number{"WatercolorOpacity", 0.5}, Number{"ShadowOpacity", 0.5},
+          Number{"WCEdgeDarkening", 0.3}, Number{"WCEdgeJitter", 0.08},
+          Number{"WCEdgeDiffusion", 0.3}, Number{"WCGranulation", 0.5}, Number{"PaperGrain", 0.5},
+          Number{"SketchStrokeMinDistance", 4.0}, Number{"SketchStrokeOpacity", 0.4},
+          Number{"SketchStrokeWidth", 0.1}, Number{"SketchStrokeMinLength", 20.0},
+          Number{"SketchCrosshatchTreshold", 0.3}, Number{"SketchCrosshatchMinDistance", 4.0},
+          Number{"FormatCorrection", 1.0}, Number{"DoFApertureSize", 0.25},
+          Number{"DoFAutoFocusX", 0.0}, Number{"DoFAutoFocusY", 0.0}})
+        EXPECT_DOUBLE_EQ(n.value, Double(n.name)) << n.name;
+
+    RegistryInfo reg;
+    CString folder("unset");
+    EXPECT_TRUE(reg.GetValue(kKey, "ShaderDirectory", folder, "unset", false));
+    EXPECT_STREQ("", folder.GetString());
+    ZRColor shadow, stroke;
+    EXPECT_TRUE(reg.GetValue(kKey, "ShadowColor", shadow, ZRColor(1.0f, 1.0f, 1.0f, 1.0f), false));
+    EXPECT_NEAR(0.0, shadow.r, 1e-6);
+    EXPECT_NEAR(0.1, shadow.g, 1.0 / 255);
+    EXPECT_NEAR(0.3, shadow.b, 1.0 / 255);
+    EXPECT_TRUE(
+        reg.GetValue(kKey, "SketchStrokeColor", stroke, ZRColor(1.0f, 1.0f, 1.0f, 1.0f), false));
+    EXPECT_EQ(0.0f, stroke.r + stroke.g + stroke.b);
+    // Auto focus is on: the fixed focus distance is neither read nor written.
+    EXPECT_FALSE(Exists("DoFFocusDistance"));
+}
+
+TEST_F(ArtisticSettingsTest, AnotherVersionWipesTheKeyAndTheValuesReadBefore)
+{
+    RegistryInfo reg;
+    reg.SetValue(kKey, "ParameterVersion", 73000);
+    reg.SetValue(kKey, "Quality", 0.9);
+    renderer.ReadSettings();
+    EXPECT_DOUBLE_EQ(0.9, renderer.Quality);
+
+    reg.SetValue(kKey, "ParameterVersion", 72000);
+    reg.SetValue(kKey, "Quality", 0.8);
+    reg.SetValue(kKey, "SomethingOld", 7);
+    renderer.ReadSettings();
+    EXPECT_EQ(73000, Int("ParameterVersion"));
+    EXPECT_DOUBLE_EQ(0.5, Double("Quality"));
+    EXPECT_DOUBLE_EQ(0.5, renderer.Quality);
+    EXPECT_FALSE(Exists("SomethingOld"));
+    EXPECT_EQ(16, Int("MaxThreads"));
+
+    // A missing version counts as another one.
+    reg.DeleteValue(kKey, "ParameterVersion");
+    reg.SetValue(kKey, "MaxThreads", 3);
+    renderer.ReadSettings();
+    EXPECT_EQ(16, renderer.MaxThreads);
+    EXPECT_EQ(73000, Int("ParameterVersion"));
+}
+
+TEST_F(ArtisticSettingsTest, WithoutAutoFocusTheScreenPointIsNeitherReadNorWritten)
+{
+    RegistryInfo reg;
+    reg.SetValue(kKey, "ParameterVersion", 73000);
+    reg.SetValue(kKey, "DoFAutoFocus", false);
+    renderer.DoFAutoFocusX = 0.7;
+    renderer.ReadSettings();
+    EXPECT_FALSE(Exists("DoFAutoFocusX"));
+    EXPECT_FALSE(Exists("DoFAutoFocusY"));
+    EXPECT_DOUBLE_EQ(0.7, renderer.DoFAutoFocusX);
+    EXPECT_DOUBLE_EQ(100.0, Double("DoFFocusDistance"));
+
+    reg.SetValue(kKey, "DoFAutoFocusX", 0.25);
+    reg.SetValue(kKey, "DoFFocusDistance", 42.0);
+    renderer.ReadSettings();
+    EXPECT_DOUBLE_EQ(0.7, renderer.DoFAutoFocusX);
+    EXPECT_DOUBLE_EQ(42.0, renderer.DoFFocusDistance);
+}
+
+TEST_F(ArtisticSettingsTest, LoggingAndShaderDebugSetTheProgramsLogAndFolder)
+{
+    RegistryInfo reg;
+    reg.SetValue(kKey, "ParameterVersion", 73000);
+    reg.SetValue(kKey, "EnableLogging", true);
+    reg.SetValue(kKey, "ShaderDebug", true);
+    reg.SetValue(kKey, "ShaderDirectory", "/some/shaders");
+    renderer.ReadSettings();
+    std::string temp = CfxGetTempPath().GetString();
+    while (!temp.empty() && temp.back() == '/')
+        temp.pop_back();
+    EXPECT_EQ(temp + "/GLSlang_log.txt", lumo::g_strShaderLogFile.GetString());
+    EXPECT_STREQ("/some/shaders", lumo::g_strShaderDirectory.GetString());
+
+    reg.SetValue(kKey, "EnableLogging", false);
+    reg.SetValue(kKey, "ShaderDebug", false);
+    renderer.ReadSettings();
+    EXPECT_TRUE(lumo::g_strShaderLogFile.IsEmpty());
+    EXPECT_TRUE(lumo::g_strShaderDirectory.IsEmpty());
+}
+
+TEST(ArtisticEnumeratorTest, CapabilityAnswersAndTileOverlap)
+{
+    ZRArtisticEnumerator renderer(nullptr);
+    EXPECT_EQ(12, renderer.GetTileRenderOverlap(ZRRect(0, 0, 1000, 400), 64));
+    EXPECT_EQ(12, renderer.m_nTileOverlap);
+    EXPECT_EQ(8, renderer.GetTileRenderOverlap(ZRRect(0, 0, 1000, 400), 8));
+    EXPECT_EQ(1, renderer.GetTileRenderOverlap(ZRRect(0, 0, 89, 10), 64));
+    renderer.SetTileRenderOverlap(5);
+    EXPECT_EQ(5, renderer.m_nTileOverlap);
+
+    EXPECT_FALSE(renderer.IsVectorRenderer());
+    renderer.EnableEdges = true;
+    EXPECT_TRUE(renderer.IsVectorRenderer());
+    EXPECT_TRUE(renderer.EnableVectorOutput(false));
+    EXPECT_FALSE(renderer.EnableVectorOutput(true));
+    EXPECT_TRUE(renderer.IsBitmapRenderer());
+    EXPECT_TRUE(renderer.IsSlowRenderer());
+    EXPECT_TRUE(renderer.IsPresentationRenderer());
+    EXPECT_TRUE(renderer.IsDrawBackground());
+}
+
+TEST(ArtisticEnumeratorTest, ProgressTextsAreTheApplicationsSplitAtSemicolons)
+{
+    ZRArtisticEnumerator renderer(nullptr);
+    const std::vector<ZRString>& texts = renderer.GetProgressTexts();
+    ASSERT_EQ(16u, texts.size());
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_FALSE(texts[i].IsEmpty()) << i;
+        EXPECT_EQ(-1, texts[i].Find(';')) << i;
+    }
+    EXPECT_TRUE(texts[4].IsEmpty());
+}
+
+TEST(ArtisticEnumeratorTest, SamplesAndPreviewSchedule)
+{
+    struct Count
+    {
+        int quality, samples;
+    };
+    for (const Count& c : {Count{-1, 1}, Count{0, 1}, Count{3, 8}, Count{6, 64}, Count{10, 64}})
+        EXPECT_EQ(c.samples, ZRArtisticEnumerator::SampleCount(c.quality)) << c.quality;
+
+    const auto schedule = [](int n)
+    {
+        std::vector<std::pair<int, int>> previews;
+        for (int p = 0; p < n; ++p)
+            if (ZRArtisticEnumerator::IsPreviewSample(p, n))
+                previews.emplace_back(p, ZRArtisticEnumerator::PreviewLevel(p, n));
+        return previews;
+    };
+    using Schedule = std::vector<std::pair<int, int>>;
+    EXPECT_EQ((Schedule{{0, 1}, {2, 2}, {4, 3}, {6, 4}}), schedule(8));
+    EXPECT_EQ((Schedule{{0, 5}}), schedule(1));
+    EXPECT_EQ((Schedule{{0, 3}, {1, 5}}), schedule(2));
+    EXPECT_EQ((Schedule{{0, 1}, {16, 2}, {32, 3}, {48, 4}}), schedule(64));
+}
+
+TEST(ArtisticEnumeratorTest, OutputResolutionAndMapSizes)
+{
+    // The shorter side counts as 21 cm.
+    EXPECT_DOUBLE_EQ(254.0, ZRArtisticEnumerator::OutputDpi(2970, 2100, 1.0));
+    EXPECT_DOUBLE_EQ(127.0, ZRArtisticEnumerator::OutputDpi(2970, 2100, 2.0));
+    EXPECT_DOUBLE_EQ(254.0, ZRArtisticEnumerator::OutputDpi(2970, 2100, 0.0));
+
+    int w = 0, h = 0;
+    ZRArtisticEnumerator::OcclusionMapSize(1000, 600, w, h);
+    EXPECT_EQ(180, w);
+    EXPECT_EQ(108, h);
+    ZRArtisticEnumerator::OcclusionMapSize(0, 600, w, h);
+    EXPECT_EQ(1, h);
+
+    // 2100 x 2970 at 254 dpi: 793.7 and 1122.5 pixels at 96 dpi, taken to 794 and 1123 and
+    // halved.
+    ZRArtisticEnumerator::ReflectionMapSize(2100, 2970, 254.0, w, h);
+    EXPECT_EQ(397, w);
+    EXPECT_EQ(561, h);
+    ZRArtisticEnumerator::ReflectionMapSize(100000, 10, 96.0, w, h);
+    EXPECT_EQ(2048, w);
+    EXPECT_EQ(5, h);
+    ZRArtisticEnumerator::ReflectionMapSize(10, 1, 96.0, w, h);
+    EXPECT_EQ(1, h);
+}
+
+class ArtisticTriangleTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        ClearSampleCaches();
+        placements.clear();
+    }
+
+    // A placement of nothing with a material of the transparency and reflection (no material
+    // when both are negative), or the colour's alpha without one.
+    ZRTransformNode* Placement(double transparency, double reflection, float alpha = 0.0f)
+    {
+        ZRMaterial* material = nullptr;
+        if (transparency >= 0.0)
+        {
+            materials.push_back(std::make_unique<ZRMaterial>(
+                ZRString("m"), ZRColor(0.5f, 0.5f, 0.5f, static_cast<float>(transparency))));
+            material = materials.back().get();
+            material->SetTransparency(transparency);
+            material->SetReflect(reflection);
+        }
+        placements.push_back(std::make_unique<ZRTransformNode>(
+            1u, ZRModmat(), 0.0, nullptr, material, ZRColor(0.2f, 0.4f, 0.6f, alpha)));
+        return placements.back().get();
+    }
+    static void AddTriangles(ZRTransformNode* owner, int count, double x = 0.0,
+                             std::uint8_t flags = RaytraceTriangle::CastsShadow |
+                                                  RaytraceTriangle::Visible)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            RaytraceTriangle t;
+            t.owner = owner;
+            t.a = ZRPoint3D(x, i, 0);
+            t.b = ZRPoint3D(x + 1, i, 0);
+            t.c = ZRPoint3D(x, i + 1, 0);
+            t.flags = flags;
+            g_sampleTriangles.push_back(t);
+        }
+    }
+    static size_t Triangles(const std::vector<std::vector<float>>& batches, size_t floats)
+    {
+        size_t n = 0;
+        for (const auto& b : batches)
+            n += b.size() / floats;
+        return n;
+    }
+
+    std::vector<std::unique_ptr<ZRMaterial>> materials;
+    std::vector<std::unique_ptr<ZRTransformNode>> placements;
+    ZRArtisticEnumerator renderer{nullptr};
+};
+
+TEST_F(ArtisticTriangleTest, TransparencySortsTrianglesIntoTheOpaqueAndTransparentLists)
+{
+    struct Case
+    {
+        double transparency, reflection;
+        float alpha;
+        int opaque, transparent;
+        double w;
+    };
+    for (const Case& c : {Case{0.0, 0.0, 0, 1, 0, 0}, Case{0.0004, 0.0, 0, 1, 0, 0},
+                          Case{0.0005, 0.0, 0, 0, 1, 0.0005}, Case{0.9995, 0.0, 0, 0, 1, 0.9995},
+                          Case{0.9996, 0.0, 0, 0, 0, 0}, Case{0.6, 0.5, 0, 0, 1, 0.3},
+                          Case{-1, -1, 0.0f, 1, 0, 0}, Case{-1, -1, 0.25f, 0, 1, 0.25}})
+    {
+        ClearSampleCaches();
+        AddTriangles(Placement(c.transparency, c.reflection, c.alpha), 1);
+        ZRArtisticEnumerator::TriangleLists lists;
+        renderer.SelectTriangles(lists);
+        EXPECT_EQ(size_t(c.opaque), Triangles(lists.opaque, 9)) << c.transparency;
+        ASSERT_EQ(size_t(c.transparent), Triangles(lists.transparent, 12)) << c.transparency;
+        if (c.transparent)
+        {
+            // Four components a vertex, the transparency as w of each.
+            const std::vector<float>& v = lists.transparent[0];
+            for (int k = 0; k < 3; ++k)
+                EXPECT_FLOAT_EQ(static_cast<float>(c.w), v[k * 4 + 3]) << c.transparency;
+            EXPECT_FLOAT_EQ(1.0f, v[4]);
+        }
+    }
+
+    // With transparency off everything counts as opaque; a node flagged transparent without
+    // a material counts as clear only while transparency is on.
+    renderer.TransparencyEnable = false;
+    ClearSampleCaches();
+    AddTriangles(Placement(0.8, 0.0), 1);
+    ZRTransformNode* flagged = Placement(-1, -1);
+    flagged->SetFlag(1, true);
+    AddTriangles(flagged, 1);
+    ZRArtisticEnumerator::TriangleLists lists;
+    renderer.SelectTriangles(lists);
+    EXPECT_EQ(2u, Triangles(lists.opaque, 9));
+    renderer.TransparencyEnable = true;
+    renderer.SelectTriangles(lists);
+    EXPECT_EQ(0u, Triangles(lists.opaque, 9));
+    EXPECT_EQ(1u, Triangles(lists.transparent, 12));
+}
+
+TEST_F(ArtisticTriangleTest, ShadowlessAndHiddenTrianglesAreLeftOutAndBatchesHoldAThousand)
+{
+    ZRTransformNode* owner = Placement(0.0, 0.0);
+    AddTriangles(owner, 2500);
+    AddTriangles(owner, 3, 5.0, RaytraceTriangle::Visible);
+    AddTriangles(owner, 4, 7.0, RaytraceTriangle::CastsShadow);
+    ZRArtisticEnumerator::TriangleLists lists;
+    renderer.SelectTriangles(lists);
+    ASSERT_EQ(3u, lists.opaque.size());
+    EXPECT_EQ(9000u, lists.opaque[0].size());
+    EXPECT_EQ(9000u, lists.opaque[1].size());
+    EXPECT_EQ(4500u, lists.opaque[2].size());
+    // Hidden triangles join while hidden nodes are lit.
+    renderer.NotIlluminateHidden = false;
+    renderer.SelectTriangles(lists);
+    EXPECT_EQ(2504u, Triangles(lists.opaque, 9));
+    EXPECT_EQ(504u * 9, lists.opaque[2].size());
+}
+
+} // namespace
