@@ -285,8 +285,9 @@ void ZRParFileDirectory::LoadCache(const std::shared_ptr<const std::string>& byt
                 archive.m_strFileName = fileName.c_str();
                 file->Serialize(archive);
             }
-            // The records stand in key order, so each goes in at the end.
-            const ZRString key = file->GetPath();
+            // The records of this program's own caches stand in key order, so each goes in at
+            // the end; a record spelt otherwise is keyed by the one rule all the same.
+            const ZRString key = MakeKey(file->GetPath());
             if (emplace_hint(end(), key, file.get())->second == file.get())
                 file.release();
         }

@@ -102,26 +102,11 @@ bool ParReadWholeFile(const std::string& native, std::string& bytes)
     bytes.resize(done);
     return !failed;
 }
-// The key of a path as the index makes it (zr::PathKey), in a buffer kept by the thread.
+// The key of a path as the index makes it, in a buffer kept by the thread.
 const std::string& ParFoldKey(const std::string& path)
 {
     thread_local std::string key;
-    // A plain path (ASCII, "/" alone, no drive letter, no doubled or trailing separator) folds
-    // letter by letter, as zr::PathKey folds it; any other is given to zr::PathKey.
-    const bool plain =
-        !path.empty() && path.back() != '/' && (path.size() < 2 || path[1] != ':') &&
-        path.find("//") == std::string::npos &&
-        std::all_of(path.begin(), path.end(),
-                    [](char c) { return (unsigned char)c < 0x80 && c != '\\'; });
-    if (plain)
-    {
-        key.assign(path);
-        for (char& c : key)
-            if (c >= 'A' && c <= 'Z')
-                c = char(c - 'A' + 'a');
-    }
-    else
-        key = zr::PathKey(path);
+    key = zr::PathKey(path);
     return key;
 }
 } // namespace

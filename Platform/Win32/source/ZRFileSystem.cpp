@@ -180,6 +180,11 @@ StoredPathNames SplitStoredPath(std::string_view path)
 
 std::string PathKey(std::string_view path)
 {
+    // A plain path ("/" alone, no drive letter, no doubled or trailing separator) is its own
+    // key but for the letter case.
+    if (!path.empty() && path.back() != '/' && (path.size() < 2 || path[1] != ':') &&
+        path.find("//") == std::string_view::npos && path.find('\\') == std::string_view::npos)
+        return FoldCase(path);
     const StoredPathNames split = SplitStoredPath(path);
     std::string key = split.absolute ? "/" : "";
     for (size_t i = 0; i < split.names.size(); ++i)
