@@ -147,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     std::vector<ZRString> names;
     for (const auto& entry : index.GetMaterialDirectory())
-        names.push_back(entry.first);
+        names.push_back(entry.first.ToString());
     index.BeginGetMaterials();
     for (const ZRString& name : names)
     {
