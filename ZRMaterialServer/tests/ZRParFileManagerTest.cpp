@@ -511,3 +511,29 @@ TEST(ParFileDirectoryTest, CataloguesKeyedByFoldedPath)
     ASSERT_EQ(1u, files.size());
     EXPECT_FALSE(eiche->IsVisited());
 }
+
+TEST_F(ParIndexTest, CachedNamesThatGrowAsProgramTextAreListedWhole)
+{
+    // "€" is one byte in a catalogue and in the cache, three as program text: the names of a
+    // trusted cache are read into the table at the first lookup, where the room counted from the
+    // cache's bytes did not hold them.
+    std::vector<std::string> names;
+    std::set<std::string> expected;
+    for (int i = 0; i < 200; ++i)
+    {
+        names.push_back(std::string(40, '\x80') + std::to_string(i));
+        std::string utf8;
+        for (int k = 0; k < 40; ++k)
+            utf8 += "\xE2\x82\xAC";
+        expected.insert(utf8 + std::to_string(i));
+    }
+    Catalogue("euro.par", names);
+    {
+        ZRParFileManager index;
+        index.Update(false);
+        ASSERT_EQ(expected, Names(index));
+    }
+    ZRParFileManager index;
+    index.Update(false);
+    EXPECT_EQ(expected, Names(index));
+}
