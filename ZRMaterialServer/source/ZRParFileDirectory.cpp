@@ -110,7 +110,7 @@ public:
         return ZRString(utf8.data(), int(utf8.size()));
     }
     // Steps over count names (string and offset); true when every one is in the narrow form
-    // with a length below 0xFFFE, so that the record can be kept as it stands (Windows-1252
+    // with a one-byte or 16-bit length below 0xFFFE, so that the record can be kept as it stands (Windows-1252
     // text turns into program text and back unchanged).
     bool SkipNames(uint32_t count)
     {
@@ -124,8 +124,11 @@ public:
             {
                 uint32_t length = 0;
                 bool wide = false;
+                const unsigned char* const prefix = m_p;
                 StringPrefix(length, wide);
-                plain = plain && !wide && length < 0xFFFE;
+                // Kept records are read with a one-byte or a 16-bit length only: a name in the
+                // 32-bit form, however short, is not plain.
+                plain = plain && !wide && m_p - prefix == 3 && length < 0xFFFE;
                 bytes = uint64_t(length) * (wide ? 2 : 1);
             }
             Need(bytes + 4);

@@ -537,3 +537,28 @@ TEST_F(ParIndexTest, CachedNamesThatGrowAsProgramTextAreListedWhole)
     index.Update(false);
     EXPECT_EQ(expected, Names(index));
 }
+
+TEST_F(ParIndexTest, CachedNamesInEveryLengthFormAreRead)
+{
+    // A cache record written by hand: a name with the 32-bit length form, one with the 16-bit
+    // form and one with a length byte. The catalogue itself has other names and the record's
+    // time stamp, so the names listed are the cache's.
+    Catalogue("form.par", {"Anders"});
+    auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+    const std::string path = zr::FoldCase(root) + "/form.par";
+    std::string cache = u32(1) + u32(1) + char(path.size()) + path;
+    const int64_t stamp = kIndexTime;
+    cache += std::string(reinterpret_cast<const char*>(&stamp), 8) + u32(3);
+    cache += std::string("\xFF\xFF\xFF", 3) + u32(5) + "Eiche" + u32(100);
+    cache += std::string("\xFF\x05\x00", 3) + "Buche" + u32(200);
+    cache += std::string("\x05", 1) + "Ahorn" + u32(300);
+    std::filesystem::create_directories(Path("cache"));
+    WriteBytes(CacheFile(), cache);
+
+    ZRParFileManager index;
+    index.Update(false);
+    EXPECT_EQ((std::vector<std::string>{"Ahorn 300 " + root + "/form.par",
+                                        "Buche 200 " + root + "/form.par",
+                                        "Eiche 100 " + root + "/form.par"}),
+              Entries(index));
+}
