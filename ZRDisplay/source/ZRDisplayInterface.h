@@ -249,16 +249,17 @@ public:
     // Picks at a point (screen: window pixels, view: view units) or in a rectangle with the
     // selector of the current selection mode and the view's render mode, with the view's
     // context current; the factory gets every hit and the accepted hits are counted. 0 without
-    // a view, a context, a selector, or for a missing layer. The pick of a named layer at a
-    // point is virtual so that a display without GL (tests) can hand its own hits.
+    // a view, a context, a selector, or for a missing layer. The picks of a named layer at a
+    // point and in a rectangle are virtual so that a display without GL (tests) can hand its
+    // own hits.
     virtual int DoSelection(const ZRPoint2D& screen, const ZRPoint2D& view, ZRViewInfo* viewInfo,
                             ZRBaseSelFactory* factory, const char* layer, bool all);
     int DoSelection(const ZRPoint2D& screen, const ZRPoint2D& view, ZRViewInfo* viewInfo,
                     ZRBaseSelFactory* factory, ZRNodeList* list, bool all);
     int DoSelection(const ZRPoint2D& screen, const ZRPoint2D& view, ZRViewInfo* viewInfo,
                     ZRBaseSelFactory* factory, ZRGroupNode* group, bool all);
-    int DoSelection(const ZRRect& screen, const ZRRect& view, ZRViewInfo* viewInfo,
-                    ZRBaseSelFactory* factory, const char* layer, bool all);
+    virtual int DoSelection(const ZRRect& screen, const ZRRect& view, ZRViewInfo* viewInfo,
+                            ZRBaseSelFactory* factory, const char* layer, bool all);
     int DoSelection(const ZRRect& screen, const ZRRect& view, ZRViewInfo* viewInfo,
                     ZRBaseSelFactory* factory, ZRNodeList* list, bool all);
     int DoSelection(const ZRRect& screen, const ZRRect& view, ZRViewInfo* viewInfo,

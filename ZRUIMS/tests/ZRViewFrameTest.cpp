@@ -204,7 +204,9 @@ TEST_F(ViewFrameTest, MenusListTheGroupsInOrderAndLeaveOutWhatTheDisplayCannotDr
     ids.clear();
     for (const CMenu::Entry& entry : presentation.GetEntries())
         ids.push_back((entry.flags & MF_SEPARATOR) ? 0u : UINT(entry.id));
-    EXPECT_EQ(ids, (std::vector<UINT>{33110, 33260, 33111, 32922, 0}));
+    // The realistic mode (33260) is left out too: like every styled renderer it cannot
+    // draw until a GL context has been asked, and this display has none.
+    EXPECT_EQ(ids, (std::vector<UINT>{33110, 33111, 32922, 0}));
     CMenu missing;
     missing.CreatePopupMenu();
     ZRViewFrame::AddRenderModes(&missing, 2999, false);

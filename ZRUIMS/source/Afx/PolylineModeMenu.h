@@ -35,10 +35,12 @@ ZRUIMS_API unsigned PolylineModeCommandOf(int mode);
 // The element mode of a mode command, -1 for any other.
 ZRUIMS_API int PolylineModeOfCommand(unsigned command);
 
-// Menu 2952: one popup whose entries are confirm, a separator, the modes 0 to 9 in order
-// (positions 2 to 11), a separator, undo, pick face, a separator and cancel. Each entry's text
-// is the short name of its command string (the part after the line feed). The menu is created
-// anew; false when it cannot be made.
+// The menu resource of the modes.
+constexpr unsigned kPolylineModeMenuResource = 2952;
+
+// Menu 2952 (res/MENU/2952.menu): one popup whose entries are confirm, a separator, the modes
+// 0 to 9 in order (positions 2 to 11), a separator, undo, pick face, a separator and cancel.
+// The menu is created anew; false when the resource cannot be read.
 ZRUIMS_API bool LoadPolylineModeMenu(CMenu& menu);
 
 } // namespace zr

@@ -8,6 +8,10 @@
 #include <vector>
 
 class ZRFormula;
+namespace zr
+{
+class FormulaInput;
+}
 
 // Every formula registered under a name is a variable of the interpreter. The evaluator does
 // not own its formulas; formulas remove themselves when they are destroyed, and an evaluator
@@ -36,6 +40,8 @@ public:
 
 protected:
     friend class ZRFormula;
+    // The formula edit field's checks and variables menu (through zr::FormulaInput).
+    friend class zr::FormulaInput;
 
     // A registered variable changed: its value goes to the interpreter and every formula is
     // evaluated again at its next read.

@@ -24,6 +24,8 @@ namespace
 {
 const char kPolyInteractionKey[] = "Velmora\\Settings\\Interaction";
 const char kPolySplineKey[] = "Velmora\\Temp\\Spline";
+// The base-plane pick button of template 2870, which this tool does not offer.
+constexpr int IDC_ZR_OUTLINE_PICK_PLANE_BUTTON = 1615;
 
 // The fields of the spline and of the segment count, hidden unless a mode shows them.
 constexpr int kPolySplineFields[] = {IDC_ZR_POLY_STIFF, IDC_ZR_POLY_STIFF_SLIDER,
@@ -79,6 +81,8 @@ int ZRMPolyProc::Initialize()
 
     SetValues(IDC_ZR_POLY_CLOSE, &m_bClosed, PROC_BOOL);
     ShowControl(IDC_ZR_POLY_CLOSE, m_bCloseOption);
+    // The template's base-plane pick belongs to the outline tools.
+    ShowControl(IDC_ZR_OUTLINE_PICK_PLANE_BUTTON, false);
     const int first = 0;
     SetValues(IDC_ZR_POLY_MODE, &first, PROC_INT);
     SetValues(IDC_ZR_POLY_PARAMETER, &m_dStartAngle, PROC_DOUBLE);

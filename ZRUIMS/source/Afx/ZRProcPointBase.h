@@ -13,6 +13,8 @@ class ZRAngle;
 
 // Dialog template and controls of the point tool's dialog bar; notify codes of its fields.
 #define IDD_ZR_POINT_TOOL 2869
+// The outline tools' template: the point tool's fields with their own controls.
+#define IDD_ZR_OUTLINE_TOOL 2870
 // The template of the distance and angle tools: a prompt and the OK, Cancel and Help buttons.
 #define IDD_ZR_DISTANCE_ANGLE 2866
 #define IDC_ZR_POINT_DX 2284

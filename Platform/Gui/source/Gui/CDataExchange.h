@@ -50,3 +50,13 @@ PLATFORM_GUI_API void DDX_CheckBool(CDataExchange* pDX, UINT nIDC, bool& value);
 // A control's text and the member. A missing control leaves the member and the dialog
 // unchanged.
 PLATFORM_GUI_API void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
+
+// The index of the checked button of a radio group that starts at control nIDC (the group
+// runs while the following controls are radio buttons that start no group of their own): -1
+// when none is checked. Loading checks the button of the index (the others go off); an index
+// outside the group leaves none of them checked (the toolkit keeps one button of a group on,
+// so a hidden button of the group takes that part).
+PLATFORM_GUI_API void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
+
+// Makes the dialog's control nIDC the window of rControl (once, when it has none yet).
+PLATFORM_GUI_API void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);

@@ -81,6 +81,9 @@ protected:
 
     UINT m_nIDTemplate = 0;
     CWnd* m_pParentWnd = nullptr;
+    // Set by a dialog whose OnInitDialog has sized and placed its window itself: DoModal then
+    // neither fits it to its layout nor centres it.
+    bool m_bKeepPlacement = false;
 
 private:
     // The nested loop of DoModal; returns when EndDialog was called or WM_QUIT came.

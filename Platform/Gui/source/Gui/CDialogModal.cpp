@@ -19,6 +19,7 @@ INT_PTR CDialog::DoModal()
 
     m_bModal = TRUE;
     m_bModalEnded = false;
+    m_bKeepPlacement = false;
     m_nModalResult = -1;
     if (!Create(m_nIDTemplate, parent))
     {
@@ -30,7 +31,8 @@ INT_PTR CDialog::DoModal()
     // OnInitDialog may already have ended the dialog.
     if (!m_bModalEnded && m_pWxWindow != nullptr)
     {
-        if (auto* dialog = dynamic_cast<wxDialog*>(m_pWxWindow))
+        auto* dialog = dynamic_cast<wxDialog*>(m_pWxWindow);
+        if (dialog != nullptr && !m_bKeepPlacement)
         {
             dialog->Fit();
             dialog->CentreOnParent();
@@ -41,8 +43,8 @@ INT_PTR CDialog::DoModal()
     // The parent gets its input back before the dialog goes, so that it can take the focus.
     if (disableParent)
         parent->EnableWindow(TRUE);
-    if (m_pWxWindow != nullptr)
-        ShowWindow(SW_HIDE);
+    // DestroyWindow hides the window first; until then it is as the user left it, so that a
+    // dialog can keep its placement when it goes.
     DestroyWindow();
     m_bModal = FALSE;
     return m_nModalResult;

@@ -41,6 +41,9 @@ protected:
     void OnCancel() override;
 
 private:
+    // The sheet runs the pages' OnOK and OnCancel.
+    friend class CPropertySheet;
+
     void LeaveBook();
 
     CString m_strCaption;

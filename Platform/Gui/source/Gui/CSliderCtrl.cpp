@@ -41,17 +41,28 @@ BOOL CSliderCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT
     wxWindow* window = nullptr;
     if (m_bDrawnTrackBar)
     {
-        auto* bar = new zr::WxTrackBar(pParentWnd->m_pWxWindow, int(nID), at, size);
-        bar->SetRange(0, 100);
-        window = bar;
+        window = CreateDrawnWindow(pParentWnd->m_pWxWindow, int(nID), rect);
+        if (window == nullptr)
+            return FALSE;
     }
     else
         window = new wxSlider(pParentWnd->m_pWxWindow, int(nID), 0, 0, 100, at, size);
     window->Show((dwStyle & WS_VISIBLE) != 0);
     window->Enable((dwStyle & WS_DISABLED) == 0);
     zr::AttachWxWindow(this, window);
+    PreSubclassWindow();
     return TRUE;
 }
+
+wxWindow* CSliderCtrl::CreateDrawnWindow(wxWindow* parent, int id, const RECT& rect)
+{
+    auto* bar = new zr::WxTrackBar(parent, id, wxPoint(rect.left, rect.top),
+                                   wxSize(rect.right - rect.left, rect.bottom - rect.top));
+    bar->SetRange(0, 100);
+    return bar;
+}
+
+void CSliderCtrl::PreSubclassWindow() {}
 
 BOOL CSliderCtrl::SubclassDlgItem(UINT nID, CWnd* pParent)
 {
@@ -61,13 +72,24 @@ BOOL CSliderCtrl::SubclassDlgItem(UINT nID, CWnd* pParent)
     if (old == nullptr || old == pParent->m_pWxWindow)
         return FALSE;
     if (!m_bDrawnTrackBar || dynamic_cast<zr::WxTrackBar*>(old) != nullptr)
-        return zr::SubclassDlgItem(this, nID, pParent);
-    wxWindow* parent = old->GetParent();
-    auto* bar = new zr::WxTrackBar(parent, old->GetId(), old->GetPosition(), old->GetSize());
-    if (auto* slider = dynamic_cast<wxSlider*>(old))
     {
-        bar->SetRange(slider->GetMin(), slider->GetMax());
-        bar->SetValue(slider->GetValue());
+        if (!zr::SubclassDlgItem(this, nID, pParent))
+            return FALSE;
+        PreSubclassWindow();
+        return TRUE;
+    }
+    wxWindow* parent = old->GetParent();
+    const wxRect place = old->GetRect();
+    wxWindow* bar =
+        CreateDrawnWindow(parent, old->GetId(),
+                          RECT{place.x, place.y, place.x + place.width, place.y + place.height});
+    if (bar == nullptr)
+        return FALSE;
+    auto* slider = dynamic_cast<wxSlider*>(old);
+    if (auto* track = dynamic_cast<zr::WxTrackBar*>(bar); track != nullptr && slider != nullptr)
+    {
+        track->SetRange(slider->GetMin(), slider->GetMax());
+        track->SetValue(slider->GetValue());
     }
     bar->SetMinSize(old->GetMinSize());
     bar->Show(old->IsShown());
@@ -80,6 +102,7 @@ BOOL CSliderCtrl::SubclassDlgItem(UINT nID, CWnd* pParent)
     old->Destroy();
     zr::AttachWxWindow(this, bar);
     parent->Layout();
+    PreSubclassWindow();
     return TRUE;
 }
 

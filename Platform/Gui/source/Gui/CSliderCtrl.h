@@ -47,6 +47,13 @@ public:
 protected:
     // The object's window is a track bar drawn by us (call before Create or SubclassDlgItem).
     void SetDrawnTrackBar(bool drawn) { m_bDrawnTrackBar = drawn; }
+    // Makes the window of an object whose window is drawn by us, at the rectangle of the
+    // parent's client area: the base a track bar. A class that draws a slider of its own kind
+    // (or holds other windows in the slider's place) makes its window here.
+    virtual wxWindow* CreateDrawnWindow(wxWindow* parent, int id, const RECT& rect);
+    // Called when the object has got its window (Create, SubclassDlgItem); the base does
+    // nothing.
+    virtual void PreSubclassWindow();
 
 private:
     bool m_bDrawnTrackBar = false;

@@ -5,9 +5,11 @@
 #include "InputApi.h"
 #include "WxWindowLink.h"
 
+#include <wx/settings.h>
 #include <wx/treectrl.h>
 
 #include <functional>
+#include <set>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
@@ -35,6 +37,29 @@ public:
             return compare(a, b);
         return GetItemText(a).CmpNoCase(GetItemText(b));
     }
+
+    // The toolkit places new items only when it is next idle; measures taken before then
+    // (item rectangles, hit tests) place them first, as the platform's trees answer at once.
+    void PlaceItems()
+    {
+        if (m_dirty)
+            DoDirtyProcessing();
+    }
+
+    // The item's selected state alone: the toolkit makes a newly selected item its current
+    // item, the platform's trees leave the caret where it is.
+    void SetSelectedState(const wxTreeItemId& id, bool selected)
+    {
+        wxGenericTreeItem* const current = m_current;
+        wxGenericTreeItem* const keyCurrent = m_key_current;
+        SelectItem(id, selected);
+        if (m_current != current && m_current != nullptr)
+            RefreshLine(m_current);
+        m_current = current;
+        m_key_current = keyCurrent;
+        if (current != nullptr)
+            RefreshLine(current);
+    }
 };
 
 HTREEITEM ToHandle(const wxTreeItemId& id)
@@ -48,6 +73,8 @@ struct CTreeCtrl::Data
     zr::treeview::WxTree* tree = nullptr;
     wxTreeItemId root;
     HTREEITEM drop = nullptr;
+    // The items shown with the cut look.
+    std::set<HTREEITEM> cut;
     CImageList* normal = nullptr;
     CImageList* state = nullptr;
 };
@@ -56,6 +83,14 @@ CTreeCtrl::CTreeCtrl() : m_pData(std::make_unique<Data>()) {}
 
 CTreeCtrl::~CTreeCtrl()
 {
+    // The toolkit's tree may outlive this object (it goes with its parent, when the toolkit
+    // deletes windows) and keeps drawing and hit-testing with the image lists, which are
+    // the owner's and may be gone by then.
+    if (m_pWxWindow != nullptr && m_pData->tree != nullptr)
+    {
+        m_pData->tree->SetImageList(nullptr);
+        m_pData->tree->SetStateImageList(nullptr);
+    }
     // The toolkit control belongs to its parent window and goes with it.
     zr::DetachWxWindow(this);
 }
@@ -238,6 +273,7 @@ BOOL CTreeCtrl::DeleteItem(HTREEITEM hItem)
             announce(c);
         if (zr::treeview::ToHandle(id) == m_pData->drop)
             m_pData->drop = nullptr;
+        m_pData->cut.erase(zr::treeview::ToHandle(id));
         OnDeleteItem(zr::treeview::ToHandle(id));
     };
     const wxTreeItemId id(hItem);
@@ -308,6 +344,8 @@ UINT CTreeCtrl::GetItemState(HTREEITEM hItem, UINT nStateMask) const
         state |= TVIS_SELECTED;
     if (hItem == m_pData->drop)
         state |= TVIS_DROPHILITED;
+    if (m_pData->cut.count(hItem) != 0)
+        state |= TVIS_CUT;
     if (tree->IsBold(id))
         state |= TVIS_BOLD;
     if (tree->IsExpanded(id))
@@ -325,7 +363,7 @@ BOOL CTreeCtrl::SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask)
         return FALSE;
     const wxTreeItemId id(hItem);
     if (nStateMask & TVIS_SELECTED)
-        tree->SelectItem(id, (nState & TVIS_SELECTED) != 0);
+        tree->SetSelectedState(id, (nState & TVIS_SELECTED) != 0);
     if (nStateMask & TVIS_DROPHILITED)
     {
         const bool on = (nState & TVIS_DROPHILITED) != 0;
@@ -336,6 +374,16 @@ BOOL CTreeCtrl::SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask)
     }
     if (nStateMask & TVIS_BOLD)
         tree->SetItemBold(id, (nState & TVIS_BOLD) != 0);
+    if (nStateMask & TVIS_CUT)
+    {
+        const bool cut = (nState & TVIS_CUT) != 0;
+        if (cut)
+            m_pData->cut.insert(hItem);
+        else
+            m_pData->cut.erase(hItem);
+        tree->SetItemTextColour(id, wxSystemSettings::GetColour(cut ? wxSYS_COLOUR_GRAYTEXT
+                                                                    : wxSYS_COLOUR_WINDOWTEXT));
+    }
     if (nStateMask & TVIS_EXPANDED)
         Expand(hItem, (nState & TVIS_EXPANDED) ? TVE_EXPAND : TVE_COLLAPSE);
     if (nStateMask & TVIS_STATEIMAGEMASK)
@@ -375,6 +423,7 @@ BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, RECT* lpRect, BOOL bTextOnly) const
 {
     if (m_pData->tree == nullptr || hItem == nullptr || lpRect == nullptr)
         return FALSE;
+    m_pData->tree->PlaceItems();
     wxRect r;
     if (!m_pData->tree->GetBoundingRect(wxTreeItemId(hItem), r, bTextOnly != FALSE))
         return FALSE;
@@ -491,6 +540,7 @@ HTREEITEM CTreeCtrl::HitTest(TVHITTESTINFO* pHitTestInfo) const
 {
     if (m_pData->tree == nullptr || pHitTestInfo == nullptr)
         return nullptr;
+    m_pData->tree->PlaceItems();
     int wxFlags = 0;
     const wxTreeItemId id =
         m_pData->tree->HitTest(wxPoint(pHitTestInfo->pt.x, pHitTestInfo->pt.y), wxFlags);

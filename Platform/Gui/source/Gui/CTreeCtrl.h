@@ -37,8 +37,10 @@ typedef struct _TREEITEM* HTREEITEM;
 #define TVIF_SELECTEDIMAGE 0x0020
 #define TVIF_CHILDREN 0x0040
 
-// Item state bits; bits 12 to 15 hold the state-image index.
+// Item state bits; bits 12 to 15 hold the state-image index. The cut look shows the item's
+// text in the dimmed (grey) text colour.
 #define TVIS_SELECTED 0x0002
+#define TVIS_CUT 0x0004
 #define TVIS_DROPHILITED 0x0008
 #define TVIS_BOLD 0x0010
 #define TVIS_EXPANDED 0x0020

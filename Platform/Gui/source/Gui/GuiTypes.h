@@ -46,6 +46,8 @@ struct AFX_CTLCOLOR
 #define WS_VISIBLE 0x10000000u
 #define WS_DISABLED 0x08000000u
 #define WS_BORDER 0x00800000u
+// A frame that the user can drag to resize the window.
+#define WS_THICKFRAME 0x00040000u
 #define SS_LEFT 0x00000000u
 #define SS_CENTER 0x00000001u
 #define SS_RIGHT 0x00000002u

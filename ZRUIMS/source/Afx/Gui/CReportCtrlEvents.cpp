@@ -5,6 +5,7 @@
 
 #include "CReportTipCtrl.h"
 #include "ReportGridView.h"
+#include "InputApi.h"
 #include "WxInput.h"
 
 #include <wx/utils.h>

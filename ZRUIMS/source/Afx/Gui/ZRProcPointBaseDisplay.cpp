@@ -34,7 +34,10 @@ void ZRProcPointBase::CreatePointControls()
         if (!SubClass(id, control))
             delete control;
     };
-    if (m_nDisplayID == IDD_ZR_POINT_TOOL)
+    // The outline tools' template carries the same point fields.
+    const bool pointFields =
+        m_nDisplayID == IDD_ZR_POINT_TOOL || m_nDisplayID == IDD_ZR_OUTLINE_TOOL;
+    if (pointFields)
     {
         attach(IDC_ZR_INPUT_ANGLE_ENTRY,
                new ZRProcNaviControl(IDC_ZR_INPUT_STEP, true, true, true));
@@ -59,7 +62,7 @@ void ZRProcPointBase::CreatePointControls()
     attach(IDOK, new ZROKButton);
     attach(IDCANCEL, new ZRCancelButton);
     attach(IDC_ZR_POINT_HELP, new ZRHelpButton);
-    if (m_nDisplayID != IDD_ZR_POINT_TOOL)
+    if (!pointFields)
         return;
 
     SetValues(IDC_ZR_INPUT_STEP, &m_dStep, PROC_DOUBLE);

@@ -2,9 +2,8 @@
 #include "ZRSliderCtrl.h"
 
 #include "CRect.h"
+#include "ZRSliderMath.h"
 
-#include <climits>
-#include <cmath>
 #include <cstdio>
 
 namespace
@@ -62,9 +61,7 @@ double ZRSliderCtrl::GetRealPos() const
     int lo = 0;
     int hi = 0;
     GetRange(lo, hi);
-    if (hi == lo)
-        return m_dMin;
-    return m_dMin + (double(GetPos()) - lo) / (double(hi) - lo) * (m_dMax - m_dMin);
+    return zr::SliderRealValue(GetPos(), lo, hi, m_dMin, m_dMax);
 }
 
 void ZRSliderCtrl::SetRealPos(double value)
@@ -72,18 +69,9 @@ void ZRSliderCtrl::SetRealPos(double value)
     int lo = 0;
     int hi = 0;
     GetRange(lo, hi);
-    if (m_dMax == m_dMin)
-    {
-        SetPos(lo);
-        return;
-    }
-    // The offset keeps the whole range of positions (a 16-bit offset would wrap for ranges of
-    // more than 32767 positions).
-    const double offset = std::round((value - m_dMin) / (m_dMax - m_dMin) * (double(hi) - lo));
-    const double position = double(lo) + offset;
-    SetPos(position >= double(INT_MAX)   ? INT_MAX
-           : position <= double(INT_MIN) ? INT_MIN
-                                         : int(position));
+    // The position keeps the whole range (a 16-bit offset would wrap for ranges of more than
+    // 32767 positions).
+    SetPos(zr::SliderPositionOf(value, lo, hi, m_dMin, m_dMax));
     Invalidate(TRUE);
 }
 

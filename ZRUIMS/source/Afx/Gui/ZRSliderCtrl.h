@@ -21,6 +21,11 @@ public:
     ~ZRSliderCtrl() override;
 
     void SetRealRange(double minimum, double maximum);
+    void GetRealRange(double& minimum, double& maximum) const
+    {
+        minimum = m_dMin;
+        maximum = m_dMax;
+    }
     void SetLabelID(UINT controlId) { m_nLabelID = controlId; }
     void SetLabelFormatString(const ZRString& format) { m_strLabelFormat = format; }
     void SetLabelFactor(double factor) { m_dLabelFactor = factor; }
