@@ -12,10 +12,10 @@
 
 namespace zr::matpath
 {
-// The path as the file system spells it, folded: the key under which paths compare.
+// The key under which paths compare (zr::PathKey): either separator, letter case folded.
 inline std::string FoldKey(const ZRString& path)
 {
-    return zr::FoldCase(zr::NativePath(path.GetString()));
+    return zr::PathKey(path.GetString());
 }
 
 // The path resolved as far as it exists, symbolic links followed; empty when it cannot be.
@@ -37,6 +37,23 @@ inline bool IsInside(const std::filesystem::path& file, const std::filesystem::p
         if (f == file.end() || *f != *d)
             return false;
     return f != file.end();
+}
+
+// Whether the file and the folder, their links followed, are the same or the file lies inside
+// the folder: the test before anything that a catalogue names is deleted or written, so that
+// nothing outside the catalogue's folder is reached through a link.
+inline bool IsWithinResolved(const ZRString& file, const ZRString& folder)
+{
+    const std::filesystem::path f = Resolved(file);
+    const std::filesystem::path d = Resolved(folder.IsEmpty() ? ZRString(".") : folder);
+    return !f.empty() && (f == d || IsInside(f, d));
+}
+
+// The folder of a catalogue file ("." for a name without folder).
+inline ZRString CatalogueFolder(const ZRString& parPath)
+{
+    const ZRString folder = ZRFileString(parPath).GetDrivePath();
+    return folder.IsEmpty() ? ZRString(".") : folder;
 }
 
 // The path with another extension ("tex", "prv" ...).

@@ -4,6 +4,7 @@
 
 #include "CException.h"
 #include "CfxFile.h"
+#include "MaterialPaths.h"
 #include "ProfileFile.h"
 #include "ZRFileSystem.h"
 #include "ZRLogManager.h"
@@ -27,16 +28,6 @@ constexpr unsigned kPersonalFolderText = 3273;
 std::string CatalogFolded(const ZRString& text)
 {
     return zr::FoldCase(text.GetString());
-}
-
-// Folded, either separator as '/', without trailing separators.
-std::string CatalogComparablePath(const ZRString& path)
-{
-    std::string out = CatalogFolded(path);
-    std::replace(out.begin(), out.end(), '\\', '/');
-    while (out.size() > 1 && out.back() == '/')
-        out.pop_back();
-    return out;
 }
 
 bool CatalogEndsWith(const ZRString& path, const char* ext)
@@ -116,6 +107,27 @@ bool CatalogLess(const ZRString& a, const ZRString& b)
     return std::strcmp(a.GetString(), b.GetString()) < 0;
 }
 
+// Whether the path, its links followed, lies within the catalogue root that holds it: a
+// folder reached through a link to a place outside the root is neither written nor emptied.
+bool CatalogWithinItsRoot(const ZRExtMaterialServer& server, const ZRString& path)
+{
+    for (int i = 0; i < server.GetParFileRootCount(); ++i)
+    {
+        const ZRString root = server.GetParFileRootDir(i);
+        if (zr::PathPrefixLength(path.GetString(), root.GetString()) >= 0)
+        {
+            if (zr::matpath::IsWithinResolved(path, root))
+                return true;
+            ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_WARNING,
+                              "%s is left alone: through a link it lies outside the catalogue "
+                              "root %s",
+                              path.GetString(), root.GetString());
+            return false;
+        }
+    }
+    return false;
+}
+
 int CatalogFindNParFiles(const ZRString& folder, std::vector<ZRString>& files, int n,
                          std::set<std::pair<uint64_t, uint64_t>>& visited)
 {
@@ -153,9 +165,9 @@ int CatalogFindNParFiles(const ZRString& folder, std::vector<ZRString>& files, i
 
 bool ZRExtMaterialServer::IsCatalogRoot(const ZRString& path) const
 {
-    const std::string wanted = CatalogComparablePath(path);
+    const std::string wanted = zr::PathKey(path.GetString());
     for (int i = 0; i < GetParFileRootCount(); ++i)
-        if (CatalogComparablePath(GetParFileRootDir(i)) == wanted)
+        if (zr::PathKey(GetParFileRootDir(i).GetString()) == wanted)
             return true;
     return false;
 }
@@ -220,7 +232,7 @@ bool ZRExtMaterialServer::GetCatalogVersion(ZRString path, ZRString& version) co
 bool ZRExtMaterialServer::SetCatalogFileReadOnly(const ZRString& path, bool readOnly)
 {
     const ZRString target = CatalogPathOnly(path);
-    if (target.IsEmpty() || !CfxFileExists(target))
+    if (target.IsEmpty() || !CfxFileExists(target) || !CatalogWithinItsRoot(*this, target))
         return false;
     return CfxSetFileAttributes(target, true, readOnly, false, FILE_ATTRIBUTE_READONLY);
 }
@@ -228,7 +240,7 @@ bool ZRExtMaterialServer::SetCatalogFileReadOnly(const ZRString& path, bool read
 bool ZRExtMaterialServer::SetCatalogHidden(const ZRString& path, bool hidden)
 {
     const ZRString target = CatalogPathOnly(path);
-    if (target.IsEmpty() || !CfxIsDirectory(target))
+    if (target.IsEmpty() || !CfxIsDirectory(target) || !CatalogWithinItsRoot(*this, target))
         return false;
     return CfxSetFileAttributes(target, true, hidden, true, FILE_ATTRIBUTE_HIDDEN);
 }
@@ -239,6 +251,8 @@ bool ZRExtMaterialServer::SetCatalogBold(const ZRString& path, bool bold)
     if (target.IsEmpty() || CatalogEndsWith(target, ".par"))
         return false;
     const ZRString settings = CatalogSettingsFile(target);
+    if (!CatalogWithinItsRoot(*this, settings))
+        return false;
     if (CfxFileExists(settings))
         CfxSetFileAttributes(settings, false, false, false, FILE_ATTRIBUTE_READONLY);
     return zr::ProfileFile::Write(settings, "info", "bold", bold ? "1" : "0");
@@ -291,6 +305,8 @@ bool ZRExtMaterialServer::DeleteCatalogFile(const ZRString& path)
         return false;
     if (!CfxIsDirectory(target))
         return m_pParFileManager->DeleteParFile(target);
+    if (!CatalogWithinItsRoot(*this, target))
+        return false;
     const std::string native = zr::NativePath(target.GetString());
     bool ok = true;
     std::vector<ZRString> catalogues;
@@ -317,13 +333,12 @@ bool ZRExtMaterialServer::DeleteCatalogFile(const ZRString& path)
     ok = CfxDeleteDirectory(ZRString(native.c_str()), true, true, false) && ok;
     // Catalogues the index reached through links in the folder went with the links: their
     // entries go too. Only catalogues whose files are gone are dropped.
-    const std::string prefix = CatalogComparablePath(target) + "/";
     std::vector<ZRString> gone;
     for (const auto& entry : m_pParFileManager->GetParFileDirectory())
     {
         const ZRString& file = entry.second->GetPath();
-        if (CatalogComparablePath(file).compare(0, prefix.size(), prefix) == 0 &&
-            !CfxFileExists(file))
+        const long length = zr::PathPrefixLength(file.GetString(), target.GetString());
+        if (length >= 0 && length < file.GetLength() && !CfxFileExists(file))
             gone.push_back(file);
     }
     for (const ZRString& file : gone)
@@ -418,7 +433,18 @@ bool ZRExtMaterialServer::MoveParFileMaterial(const ZRString& from, const ZRStri
     fresh->SetName(toName);
     if (!m_pParFileManager->AddMaterial(fresh.get(), toCatalogue))
         return false;
-    const bool result = copy || m_pParFileManager->DeleteMaterial(fromName, fromCatalogue);
+    // Pictures that could not be placed beside the target are still named at the source:
+    // the source keeps its entry and its pictures, and the move is only partly done.
+    bool keepSource = false;
+    for (const ZRString& path :
+         {fresh->GetTexturePath(), fresh->GetPreviewPath(), fresh->GetPrmPath()})
+        keepSource = keepSource || (!path.IsEmpty() && source->IsInOwnPictureFolders(path));
+    if (!copy && keepSource)
+        ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_WARNING,
+                          "%s copied to %s, but kept: its pictures could not be moved", from.GetString(),
+                          to.GetString());
+    const bool result =
+        copy || (!keepSource && m_pParFileManager->DeleteMaterial(fromName, fromCatalogue));
     fresh.reset();
     const std::string folded = CatalogFolded(fromName);
     for (auto& entry : m_cMaterialCache)

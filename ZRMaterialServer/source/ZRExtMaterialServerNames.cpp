@@ -22,13 +22,6 @@ ZRString NamesFolded(const ZRString& text)
     return ZRString(zr::FoldCase(text.GetString()).c_str());
 }
 
-// Folded, with either separator as '/': the form in which paths are compared.
-ZRString NamesComparable(const ZRString& path)
-{
-    ZRString out = NamesFolded(path);
-    out.Replace('\\', '/');
-    return out;
-}
 } // namespace
 
 bool ZRExtMaterialServer::SplitMatDirectory(ZRString path, ZRString* catalogue, ZRString* name)
@@ -50,18 +43,16 @@ ZRString ZRExtMaterialServer::MakeMatDirectory(const ZRString& catalogue, const 
 
 ZRString ZRExtMaterialServer::GetDirectoryTreePath(const ZRString& path) const
 {
-    const ZRString folded = NamesComparable(path);
     const int count = GetParFileRootCount();
     for (int i = 0; i < count; ++i)
     {
-        const ZRString root = NamesComparable(GetParFileRootDir(i));
-        if (root.IsEmpty() || folded.GetLength() < root.GetLength() ||
-            std::memcmp(folded.GetString(), root.GetString(), size_t(root.GetLength())) != 0)
+        // The root's names must be the path's first names: a folder whose name only begins
+        // like the root's last one lies outside it.
+        const long length = zr::PathPrefixLength(path.GetString(), GetParFileRootDir(i).GetString());
+        if (length < 0)
             continue;
-        // Folding keeps the byte length (ASCII and Latin-1 letters stay two bytes in UTF-8), so
-        // the root's length counts in the argument too.
-        ZRString rest = path.Mid(root.GetLength());
-        if (!rest.IsEmpty() && (rest[0] == '\\' || rest[0] == '/'))
+        ZRString rest = path.Mid(int(length));
+        while (!rest.IsEmpty() && (rest[0] == '\\' || rest[0] == '/'))
             rest = rest.Mid(1);
         ZRString result = GetParFileRootName(i) + " > " + rest;
         result.Replace("\\", " > ");

@@ -189,12 +189,11 @@ bool ZRMaterial::GetCatalogName(ZRString& out) const
     const int count = s_pGlobalServer->GetParFileRootCount();
     for (int i = 0; i < count; ++i)
     {
-        const ZRString root = s_pGlobalServer->GetParFileRootDir(i);
-        if (root.IsEmpty() || folder.GetLength() < root.GetLength() ||
-            zr::FoldCase(folder.Left(root.GetLength()).GetString()) !=
-                zr::FoldCase(root.GetString()))
+        const long length = zr::PathPrefixLength(
+            folder.GetString(), s_pGlobalServer->GetParFileRootDir(i).GetString());
+        if (length < 0)
             continue;
-        out = s_pGlobalServer->GetParFileRootName(i) + " > " + folder.Mid(root.GetLength());
+        out = s_pGlobalServer->GetParFileRootName(i) + " > " + folder.Mid(int(length));
         return true;
     }
     return false;

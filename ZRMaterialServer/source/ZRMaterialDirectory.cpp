@@ -156,14 +156,26 @@ void ZRMaterialDirectory::SetEntries(size_t bytes, const ForEach& forEach) const
         return;
     auto block = std::make_unique<char[]>(bytes);
     char* text = block.get();
+    size_t room = bytes;
     forEach(
         [&](size_t index, std::string_view name, uint32_t offset, ZRParFile* file)
         {
+            // `bytes` is the size of the records: names of a cache converted to program text
+            // may grow beyond it (a Windows-1252 byte can take three bytes), and go into another
+            // block then. The blocks do not move, so the names already set stay valid.
+            if (name.size() + 1 > room)
+            {
+                m_aText.push_back(std::move(block));
+                room = std::max(name.size() + 1, size_t(4096));
+                block = std::make_unique<char[]>(room);
+                text = block.get();
+            }
             std::memcpy(text, name.data(), name.size());
             text[name.size()] = '\0';
             m_aEntries[index] = value_type{ZRMaterialName(text, uint32_t(name.size())),
                                            ZRPositionParFile(offset, file)};
             text += name.size() + 1;
+            room -= name.size() + 1;
         });
     m_aText.push_back(std::move(block));
 }
@@ -282,7 +294,8 @@ void ZRMaterialDirectory::Order() const
     if (!m_aPending.empty())
     {
         m_aEntries.resize(m_nSize);
-        // Each record takes at least one byte more than its name with a terminator.
+        // Each record takes at least one byte more than its name with a terminator, as long as
+        // the name needs no conversion.
         size_t bytes = 0;
         for (const Pending& p : m_aPending)
             bytes += p.end - p.begin;

@@ -416,10 +416,25 @@ bool ZRMaterial::WriteToParFile(ZRTextFile& file, bool keepParFiles)
     const ZRString p = CreatePreviewPath(catalogue);
     const ZRString m = CreatePrmPath(catalogue);
 
+    // The pictures go only where the catalogue's folder is, links followed: a picture folder
+    // that is a link to a folder elsewhere receives nothing.
+    const ZRString catalogueFolder = zr::matpath::CatalogueFolder(catalogue);
+    auto mayWrite = [this, &catalogueFolder](const ZRString& to)
+    {
+        if (zr::matpath::IsWithinResolved(to, catalogueFolder))
+            return true;
+        ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_WARNING,
+                          "Picture of material %s not written to %s: it lies outside the "
+                          "catalogue's folder %s",
+                          m_strName.GetString(), to.GetString(), catalogueFolder.GetString());
+        return false;
+    };
     // A picture that may not be copied keeps its own path in the entry, so that the material
     // loses nothing; false for such a picture.
-    auto copy = [this, &catalogue](const ZRString& from, const ZRString& to)
+    auto copy = [this, &catalogue, &mayWrite](const ZRString& from, const ZRString& to)
     {
+        if (!mayWrite(to))
+            return false;
         if (!IsAllowedPictureSource(from, catalogue))
         {
             ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_WARNING,
@@ -443,7 +458,7 @@ bool ZRMaterial::WriteToParFile(ZRTextFile& file, bool keepParFiles)
         if (!copy(m_strTexturePath, t))
             keptTexture = m_strTexturePath;
     }
-    else if (m_pTextureBitmap)
+    else if (m_pTextureBitmap && mayWrite(t))
     {
         CfxCreateDirectory(ZRFileString(t).GetDrivePath());
         if (!m_pTextureBitmap->Write(t, PICTURE_FORMAT_JPG))
@@ -451,7 +466,7 @@ bool ZRMaterial::WriteToParFile(ZRTextFile& file, bool keepParFiles)
                               "Texture of material %s could not be written to %s",
                               m_strName.GetString(), t.GetString());
     }
-    else
+    else if (!m_pTextureBitmap)
         ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_WARNING,
                           "Material %s has no texture picture to write to %s",
                           m_strName.GetString(), t.GetString());
@@ -466,7 +481,7 @@ bool ZRMaterial::WriteToParFile(ZRTextFile& file, bool keepParFiles)
         m_strPreviewPath.Empty();
         if (!m_pPreviewBitmap)
             LoadPreviewBmp();
-        if (m_pPreviewBitmap)
+        if (m_pPreviewBitmap && mayWrite(p))
         {
             CfxCreateDirectory(ZRFileString(p).GetDrivePath());
             if (!m_pPreviewBitmap->Write(p, PICTURE_FORMAT_TIFF))
@@ -474,7 +489,7 @@ bool ZRMaterial::WriteToParFile(ZRTextFile& file, bool keepParFiles)
                                   "Preview of material %s could not be written to %s",
                                   m_strName.GetString(), p.GetString());
         }
-        else
+        else if (!m_pPreviewBitmap)
             ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_WARNING,
                               "Material %s has no preview picture to write to %s",
                               m_strName.GetString(), p.GetString());

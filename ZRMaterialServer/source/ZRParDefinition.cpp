@@ -416,6 +416,42 @@ ZRString ZRParDefinition::CopyValue(const ZRString& text, int& cursor)
     return text.Mid(start, cursor - start) + ",\n";
 }
 
+namespace
+{
+// CopyValue for a value carried over into a rebuilt block, which must read the same wherever
+// it stands: its brackets close and its strings end. A value cut short inside brackets by a bad
+// byte, or by a string without its closing quote, would take in the entries written after it
+// (the texture block among them); it is dropped, giving the empty text.
+ZRString ParCarriedValue(const ZRString& text, int& cursor)
+{
+    const int start = cursor;
+    const ZRString copy = ZRParDefinition::CopyValue(text, cursor);
+    const ZRString value = text.Mid(start, cursor - start);
+    int depth = 0;
+    int at = 0;
+    ZRString token;
+    for (;;)
+    {
+        switch (ZRParDefinition::NextToken(value, token, at))
+        {
+        case PT_END:
+            return depth == 0 ? copy : ZRString();
+        case PT_ERROR:
+            return ZRString();
+        case PT_OPEN:
+            ++depth;
+            break;
+        case PT_CLOSE:
+            if (--depth < 0)
+                return ZRString();
+            break;
+        default:
+            break;
+        }
+    }
+}
+} // namespace
+
 bool ZRParDefinition::ReadColor(const ZRString& text, int& cursor, ZRColor& color)
 {
     if (!ParTake(text, cursor, PT_EQUALS) || !ParTake(text, cursor, PT_OPEN))
@@ -691,9 +727,13 @@ bool ZRParDefinition::WriteTextureClass(ZRString& out, const ZRMaterial& m,
                     SkipValue(text, *cursor);
                 else
                 {
-                    block += key;
-                    block += CopyValue(text, *cursor);
-                    carried = true;
+                    const ZRString value = ParCarriedValue(text, *cursor);
+                    if (!value.IsEmpty())
+                    {
+                        block += key;
+                        block += value;
+                        carried = true;
+                    }
                 }
             }
         }
@@ -833,8 +873,9 @@ bool ZRParDefinition::Build(ZRMaterial& m)
                 SkipValue(previous, cursor);
             else
             {
-                out += key;
-                out += CopyValue(previous, cursor);
+                const ZRString value = ParCarriedValue(previous, cursor);
+                if (!value.IsEmpty())
+                    out += key + value;
             }
         }
     }

@@ -130,6 +130,9 @@ public:
 
     // Finding names and blocks in the loaded text (offsets in bytes of the text).
     bool ParseNames(bool admitDefault);
+    // Whether the path lies inside this catalogue's own "tex" or "prv" folder and inside its
+    // folder, links followed: the pictures that changing the catalogue may delete.
+    bool IsInOwnPictureFolders(const ZRString& path) const;
     // The name between the first two double quotes after the offset; `end` is the offset after
     // the closing quote. False without a closing quote or for a name of 1024 bytes or more.
     bool ExtractName(uint32_t offset, ZRString& name, uint32_t& end) const;
@@ -147,9 +150,6 @@ private:
                         bool& combined, size_t counted);
     // Copies the file and its picture to the target, asking before replacing a file.
     bool ShellCopy(const ZRString& target) const;
-    // Whether the path lies inside this catalogue's own "tex" or "prv" folder (resolved).
-    bool IsInOwnPictureFolders(const ZRString& path) const;
-
     ZRString m_strPath;
     int64_t m_nTimeStamp = 0;
     std::unique_ptr<char[]> m_pBuffer;

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
+#include <string>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -49,9 +51,13 @@ bool ParDeleteFile(const ZRString& path)
 
 bool ZRParFile::IsInOwnPictureFolders(const ZRString& path) const
 {
+    // The picture folders may be links to folders elsewhere: what they hold there is not the
+    // catalogue's, so the file must also lie in the catalogue's own folder, links followed.
     const fs::path file = zr::matpath::Resolved(path);
-    return zr::matpath::IsInside(file, zr::matpath::Resolved(zr::matpath::Companion(m_strPath, "tex"))) ||
-           zr::matpath::IsInside(file, zr::matpath::Resolved(zr::matpath::Companion(m_strPath, "prv")));
+    const bool own =
+        zr::matpath::IsInside(file, zr::matpath::Resolved(zr::matpath::Companion(m_strPath, "tex"))) ||
+        zr::matpath::IsInside(file, zr::matpath::Resolved(zr::matpath::Companion(m_strPath, "prv")));
+    return own && zr::matpath::IsWithinResolved(path, zr::matpath::CatalogueFolder(m_strPath));
 }
 
 bool ZRParFile::ReadAllDefinitions(std::vector<std::unique_ptr<ZRMaterial>>& materials)
@@ -320,6 +326,13 @@ bool ZRParFile::Move(const ZRString& target)
     bool combined = true;
     if (!WriteCatalogue(target, list, combined, list.size()))
         return false;
+    // A picture that could not be placed beside the new catalogue is still named at its old
+    // place: it stays there.
+    std::set<std::string> stillNamed;
+    for (const ZRMaterial* m : list)
+        for (const ZRString& path : {m->GetTexturePath(), m->GetPreviewPath(), m->GetPrmPath()})
+            if (!path.IsEmpty())
+                stillNamed.insert(zr::matpath::FoldKey(path));
 
     ParDeleteFile(m_strPath);
     const ZRString picture = zr::matpath::Companion(m_strPath, "jpg");
@@ -328,6 +341,13 @@ bool ZRParFile::Move(const ZRString& target)
     const ZRString ownFolders[] = {zr::matpath::Companion(m_strPath, "tex"), zr::matpath::Companion(m_strPath, "prv")};
     for (const ZRString& path : files)
     {
+        if (stillNamed.count(zr::matpath::FoldKey(path)))
+        {
+            ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_WARNING,
+                              "Picture %s stays: the moved catalogue %s still names it",
+                              path.GetString(), target.GetString());
+            continue;
+        }
         if (!IsInOwnPictureFolders(path))
         {
             ZRLogManager::Log(__FILE__, __LINE__, ZRLOG_WARNING,

@@ -110,7 +110,7 @@ public:
         return ZRString(utf8.data(), int(utf8.size()));
     }
     // Steps over count names (string and offset); true when every one is in the narrow form
-    // with a length below 0xFFFE, so that the record can be kept as it stands (Windows-1252
+    // with a one-byte or 16-bit length below 0xFFFE, so that the record can be kept as it stands (Windows-1252
     // text turns into program text and back unchanged).
     bool SkipNames(uint32_t count)
     {
@@ -124,8 +124,11 @@ public:
             {
                 uint32_t length = 0;
                 bool wide = false;
+                const unsigned char* const prefix = m_p;
                 StringPrefix(length, wide);
-                plain = plain && !wide && length < 0xFFFE;
+                // Kept records are read with a one-byte or a 16-bit length only: a name in the
+                // 32-bit form, however short, is not plain.
+                plain = plain && !wide && m_p - prefix == 3 && length < 0xFFFE;
                 bytes = uint64_t(length) * (wide ? 2 : 1);
             }
             Need(bytes + 4);
@@ -149,7 +152,7 @@ ZRParFileDirectory::~ZRParFileDirectory()
 
 ZRString ZRParFileDirectory::MakeKey(const ZRString& path)
 {
-    return ZRString(zr::FoldCase(path.GetString()).c_str());
+    return ZRString(zr::PathKey(path.GetString()).c_str());
 }
 
 ZRParFileDirectory::iterator ZRParFileDirectory::FindParFile(const ZRString& path)
@@ -241,8 +244,9 @@ void ZRParFileDirectory::Serialize(CArchive& archive)
     {
         auto file = std::make_unique<ZRParFile>();
         file->Serialize(archive);
-        const ZRString key = file->GetPath();
-        if (emplace(key, file.get()).second)
+        // Keyed by the one rule, so that a record written with other separators or letter
+        // case is found by the walk and trusted.
+        if (emplace(MakeKey(file->GetPath()), file.get()).second)
             file.release();
     }
 }
@@ -284,8 +288,9 @@ void ZRParFileDirectory::LoadCache(const std::shared_ptr<const std::string>& byt
                 archive.m_strFileName = fileName.c_str();
                 file->Serialize(archive);
             }
-            // The records stand in key order, so each goes in at the end.
-            const ZRString key = file->GetPath();
+            // The records of this program's own caches stand in key order, so each goes in at
+            // the end; a record spelt otherwise is keyed by the one rule all the same.
+            const ZRString key = MakeKey(file->GetPath());
             if (emplace_hint(end(), key, file.get())->second == file.get())
                 file.release();
         }

@@ -11,8 +11,9 @@
 class CArchive;
 class ZRParFile;
 
-// Keys are the folded (zr::FoldCase) full paths in byte order; each ZRParFile keeps the path
-// as spelt on disk for its file operations. Not copyable: the directory owns its catalogues.
+// Keys are the full paths by the one rule of path keys (zr::PathKey: either separator, letter
+// case folded) in byte order; each ZRParFile keeps the path as spelt on disk for its file
+// operations. Not copyable: the directory owns its catalogues.
 class ZRMATERIALSERVER_API ZRParFileDirectory : public std::map<ZRString, ZRParFile*>
 {
 public:
@@ -21,7 +22,7 @@ public:
     ZRParFileDirectory(const ZRParFileDirectory&) = delete;
     ZRParFileDirectory& operator=(const ZRParFileDirectory&) = delete;
 
-    // The key of a path: its folded form.
+    // The key of a path (zr::PathKey).
     static ZRString MakeKey(const ZRString& path);
 
     // The entry of the path (compared folded); end() when there is none.
@@ -41,7 +42,7 @@ public:
     // Deletes the catalogues not visited; clears the flag of the others.
     void DeleteNotVisited();
     // The cache file's layout: version 1, count, then one record per catalogue in key order.
-    // Loading replaces the content, inserting each record under its path as stored.
+    // Loading replaces the content, inserting each record under the key of its path.
     void Serialize(CArchive& archive);
     // Loads the content from the bytes of a cache file in one pass, as Serialize would from
     // an archive over them: every length and count is checked against the bytes left

@@ -4,6 +4,7 @@
 
 #include "CException.h"
 #include "CfxFile.h"
+#include "MaterialPaths.h"
 #include "RegistryInfo.h"
 #include "ZRFileSystem.h"
 #include "ZRLogManager.h"
@@ -20,11 +21,14 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <memory>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace
 {
@@ -98,20 +102,11 @@ bool ParReadWholeFile(const std::string& native, std::string& bytes)
     bytes.resize(done);
     return !failed;
 }
-// The folded form of a path as the index keys it, in a buffer kept by the thread.
+// The key of a path as the index makes it, in a buffer kept by the thread.
 const std::string& ParFoldKey(const std::string& path)
 {
     thread_local std::string key;
-    if (std::all_of(path.begin(), path.end(), [](char c) { return (unsigned char)c < 0x80; }))
-    {
-        // ASCII folds letter by letter, as zr::FoldCase folds it.
-        key.assign(path);
-        for (char& c : key)
-            if (c >= 'A' && c <= 'Z')
-                c = char(c - 'A' + 'a');
-    }
-    else
-        key = zr::FoldCase(path);
+    key = zr::PathKey(path);
     return key;
 }
 } // namespace
@@ -231,8 +226,36 @@ bool ZRParFileManager::TraverseParFiles(const ZRString& root, ZRParFileDirectory
     if (root.IsEmpty())
         return false;
     m_aWalkedFolders.clear();
-    return WalkParFolder(zr::NativePath(root.GetString()), std::string(root.GetString()), files,
-                         mode, counter, bar);
+    // A root that is, or lies in, another root (through a link or as written) keeps the paths
+    // of that root, so that no catalogue is indexed twice.
+    std::string native = zr::NativePath(root.GetString());
+    std::string stored(root.GetString());
+    RealWalkPath(native, stored);
+    return WalkParFolder(native, stored, files, mode, counter, bar);
+}
+
+void ZRParFileManager::RealWalkPath(std::string& native, std::string& stored) const
+{
+    std::error_code ec;
+    const fs::path real = fs::canonical(native, ec);
+    if (ec)
+        return;
+    // Roots written without links come first: their paths are real paths.
+    for (const bool direct : {true, false})
+        for (const auto& root : m_aRoots)
+        {
+            const fs::path place = zr::matpath::Resolved(root.first);
+            const bool isDirect =
+                place == fs::path(zr::NativePath(root.first.GetString())).lexically_normal();
+            if (isDirect != direct || place.empty() ||
+                (real != place && !zr::matpath::IsInside(real, place)))
+                continue;
+            native = real.string();
+            stored = root.first.GetString();
+            if (real != place)
+                stored += "/" + real.lexically_relative(place).generic_string();
+            return;
+        }
 }
 
 bool ZRParFileManager::WalkParFolder(const std::string& native, const std::string& stored,
@@ -264,22 +287,42 @@ bool ZRParFileManager::WalkParFolder(const std::string& native, const std::strin
         const bool isPar = ParNameEndsWith(name, length, ".par");
         if (isFile && !isPar)
             continue;
+        // The paths of the entry, set here when it is a link and otherwise below.
+        std::string childNative;
+        std::string childStored;
         struct stat st;
         bool statKnown = false;
         if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK)
         {
-            if (::fstatat(::dirfd(dir), name, &st, 0) != 0)
+            if (::fstatat(::dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) != 0)
                 continue;
+            // What a link leads to is indexed at its real place when a root holds that place,
+            // once, whichever way the walk reaches it first.
+            if (S_ISLNK(st.st_mode))
+            {
+                if (::fstatat(::dirfd(dir), name, &st, 0) != 0)
+                    continue;
+                childNative = nativeFolder + name;
+                childStored = stored + "/" + name;
+                RealWalkPath(childNative, childStored);
+            }
             statKnown = true;
             isDir = S_ISDIR(st.st_mode);
             isFile = S_ISREG(st.st_mode);
+        }
+        if (!isDir && !(isFile && isPar))
+            continue;
+        if (childNative.empty())
+        {
+            childNative = nativeFolder + name;
+            childStored = stored + "/" + name;
         }
         if (isDir)
         {
             // The texture and preview folders of catalogues hold pictures only.
             if (ParNameEndsWith(name, length, ".tex") || ParNameEndsWith(name, length, ".prv"))
                 continue;
-            if (WalkParFolder(nativeFolder + name, stored + "/" + name, files, mode, counter, bar))
+            if (WalkParFolder(childNative, childStored, files, mode, counter, bar))
                 changed = true;
         }
         else if (isFile && isPar)
@@ -294,12 +337,12 @@ bool ZRParFileManager::WalkParFolder(const std::string& native, const std::strin
                     if (!statKnown && m_bRecordStatus)
                         statKnown = ::fstatat(::dirfd(dir), name, &st, 0) == 0;
                     m_aWalked.push_back(
-                        WalkedParFile{stored + "/" + name, statKnown ? int64_t(st.st_mtime) : 0,
+                        WalkedParFile{childStored, statKnown ? int64_t(st.st_mtime) : 0,
                                       statKnown});
                 }
                 continue;
             }
-            if (IndexParFile(nativeFolder + name, stored + "/" + name, files, mode, counter, bar))
+            if (IndexParFile(childNative, childStored, files, mode, counter, bar))
                 changed = true;
         }
     }

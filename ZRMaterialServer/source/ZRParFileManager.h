@@ -135,6 +135,9 @@ private:
     // keeps it.
     bool WalkParFolder(const std::string& native, const std::string& stored,
                        ZRParFileDirectory& files, int mode, unsigned& counter, ZRProgressBar* bar);
+    // For a place the walk reached through a link (or a root): its real place and, when a
+    // root holds that place, its path below the first such root; unchanged otherwise.
+    void RealWalkPath(std::string& native, std::string& stored) const;
     // One catalogue of a walk; `walked`, when given, holds its status read by the count.
     bool IndexParFile(const std::string& native, const std::string& stored,
                       ZRParFileDirectory& files, int mode, unsigned& counter, ZRProgressBar* bar,

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -27,18 +28,6 @@ namespace
 constexpr unsigned kCatalogReplaceQuestion = 23101;
 constexpr int kCatalogAnswerYes = 6;
 constexpr unsigned kCatalogStyleYesNo = 0x4 | 0x20;
-
-// Folded, either separator as '/', without trailing separators: the form in which catalogue
-// paths are compared. Folding keeps the byte length, so a prefix of this form has the length
-// of the same prefix of the path.
-std::string CatalogComparable(const ZRString& path)
-{
-    std::string out = zr::FoldCase(path.GetString());
-    std::replace(out.begin(), out.end(), '\\', '/');
-    while (out.size() > 1 && out.back() == '/')
-        out.pop_back();
-    return out;
-}
 
 ZRString CatalogWithoutTrailingSeparator(const ZRString& path)
 {
@@ -357,7 +346,7 @@ bool ZRParFileManager::MoveCatalog(const ZRString& source, const ZRString& targe
     std::error_code ec;
     // The folder goes to the target path itself, which must be free; a folder cannot go into
     // itself. A change of case only is a rename of the same entry.
-    const bool sameEntry = CatalogComparable(from) == CatalogComparable(to);
+    const bool sameEntry = zr::PathKey(from.GetString()) == zr::PathKey(to.GetString());
     if (resolvedFrom.empty() || resolvedTo.empty() ||
         zr::matpath::IsInside(resolvedTo, resolvedFrom) ||
         (!sameEntry && fs::exists(fs::symlink_status(nativeTo, ec))))
@@ -391,15 +380,18 @@ bool ZRParFileManager::MoveCatalog(const ZRString& source, const ZRString& targe
     }
     // Every catalogue below the folder is keyed where it now lies; the name table refers to
     // the catalogues themselves and stays.
-    const std::string prefix = CatalogComparable(from) + "/";
-    std::vector<ZRParFile*> moved;
+    std::vector<std::pair<ZRParFile*, long>> moved;
     for (const auto& entry : m_cParFileDirectory)
-        if (CatalogComparable(entry.second->GetPath()).compare(0, prefix.size(), prefix) == 0)
-            moved.push_back(entry.second);
-    for (ZRParFile* file : moved)
+    {
+        const ZRString& path = entry.second->GetPath();
+        const long length = zr::PathPrefixLength(path.GetString(), from.GetString());
+        if (length >= 0 && length < path.GetLength())
+            moved.emplace_back(entry.second, length);
+    }
+    for (const auto& [file, length] : moved)
     {
         const ZRString oldPath = file->GetPath();
-        file->SetPath(to + "/" + oldPath.Mid(int(prefix.size())));
+        file->SetPath(to + oldPath.Mid(int(length)));
         m_cParFileDirectory.UpdateParFile(file, oldPath);
     }
     return true;

@@ -12,8 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 using namespace zr::test;
 namespace fs = std::filesystem;
@@ -136,6 +140,18 @@ TEST_F(CatalogFilesTest, MovingWithinWritableCataloguesRemovesTheSource)
     EXPECT_EQ(1u, index->GetMaterialDirectory().count("Eiche"));
     EXPECT_EQ(index->GetParFile(Z("b.par")), cached->GetParFile());
     cached->Release();
+
+    // Paths written with backslashes, as catalogues store them, name the same catalogues.
+    Catalogue("Sub/c.par", {"Ahorn"});
+    ASSERT_TRUE(s.CheckParFile(Z("Sub/c.par")));
+    const std::string from = root + "\\B.par>Buche", to = root + "\\sub\\C.PAR>Buche";
+    ASSERT_TRUE(s.MoveParFileMaterial(from.c_str(), to.c_str(), false));
+    ZRParFile* c = index->GetParFile(Z("Sub/c.par"));
+    std::vector<ZRParFile*> holders;
+    ASSERT_TRUE(index->GetAllMaterialInstances("Buche", holders));
+    EXPECT_EQ(std::vector<ZRParFile*>{c}, holders);
+    EXPECT_NE(std::string::npos, ReadBytes(At("Sub/c.par")).find("\"Buche\""));
+    EXPECT_EQ(std::string::npos, ReadBytes(At("b.par")).find("\"Buche\""));
 }
 
 TEST_F(CatalogFilesTest, BoldAndVersionFromTheFoldersSettingsFile)
@@ -257,6 +273,93 @@ TEST_F(CatalogFilesTest, DeletingAFolderRemovesEverythingAndFollowsNoLink)
     EXPECT_FALSE(index->MaterialExists("Ahorn"));
     EXPECT_TRUE(fs::exists(Path("Draussen/d.par")));
     EXPECT_TRUE(fs::exists(Path("Draussen/keep.jpg")));
+}
+
+namespace
+{
+// Every file below the folder with its bytes and modification time.
+std::map<std::string, std::pair<std::string, int64_t>> Snapshot(const std::string& folder)
+{
+    std::map<std::string, std::pair<std::string, int64_t>> out;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            out[entry.path().string()] = {
+                ReadBytes(entry.path().string()),
+                int64_t(entry.last_write_time().time_since_epoch().count())};
+    return out;
+}
+
+std::string Block(const std::string& name, const std::string& entries)
+{
+    return "RtrSurfaceClass \"" + name + "\"= [\nSurfaceColor= [rgb=0.5],\n" + entries + "],\n";
+}
+
+std::string Texture(const std::string& texture, const std::string& preview)
+{
+    return "TextureClass \"\" = [\nFileName= \"" + texture + "\",\nPreviewFileName= \"" +
+           preview + "\",\n],\n";
+}
+} // namespace
+
+TEST_F(CatalogFilesTest, NothingOutsideACatalogueIsDeletedOrWrittenThroughALink)
+{
+    // The victim: a folder outside every root that the picture folders of "linky" lead to.
+    const std::string victim = Path("Opfer");
+    for (const char* name : {"p1.png", "t1.jpg", "m1.png", "q.jpg", "info.ini"})
+        WriteBytes(victim + "/" + name, std::string("victim ") + name);
+    fs::create_directory_symlink(victim, At("linky.prv"));
+    fs::create_directory_symlink(victim, At("linky.tex"));
+    fs::create_directory_symlink(victim, At("linky2.tex"));
+    fs::create_directory_symlink(victim, At("Aussen"));
+    WriteBytes(At("linky.par"),
+               ParCatalogueText({}) + Block("P", Texture("", ".\\linky.prv\\p1.png")) +
+                   Block("T", Texture(".\\linky.tex\\t1.jpg", "")) +
+                   Block("M", "PreviewFileName= \".\\linky.prv\\m1.png\",\n"));
+    // A plain catalogue whose material has its own texture.
+    WriteBytes(At("plain.tex/q.jpg"), "own texture");
+    WriteBytes(At("plain.par"),
+               ParCatalogueText({}) + Block("Q", Texture(".\\plain.tex\\q.jpg", "")));
+    // A folder whose settings file is a link to the victim's.
+    fs::create_directories(At("Holz"));
+    fs::create_symlink(victim + "/info.ini", At("Holz/info.ini"));
+    const auto before = Snapshot(victim);
+    ZRExtMaterialServer& s = Start();
+
+    // Deleting materials whose texture, preview or material preview lie behind the links.
+    for (const char* name : {"P", "T", "M"})
+    {
+        EXPECT_TRUE(s.DeleteParFileMaterial(name, Z("linky.par"))) << name;
+        EXPECT_EQ(std::string::npos,
+                  ReadBytes(At("linky.par")).find("\"" + std::string(name) + "\""));
+    }
+    EXPECT_EQ(before, Snapshot(victim));
+
+    // Copying a material into the catalogue writes nothing behind its links; the copy names the
+    // picture at its place. Moving it keeps the source, whose picture the copy still names.
+    EXPECT_TRUE(s.MoveParFileMaterial(Z("plain.par>Q"), Z("linky.par>Q"), true));
+    EXPECT_FALSE(s.MoveParFileMaterial(Z("plain.par>Q"), Z("linky.par>Q2"), false));
+    EXPECT_EQ(before, Snapshot(victim));
+    EXPECT_TRUE(index->MaterialExists("Q2"));
+    std::unique_ptr<ZRMaterial> kept(index->GetMaterial("Q", index->GetParFile(Z("plain.par"))));
+    EXPECT_TRUE(kept);
+    EXPECT_EQ("own texture", ReadBytes(At("plain.tex/q.jpg")));
+
+    // Copying and moving the whole catalogue to a place whose texture folder is a link.
+    EXPECT_TRUE(s.MoveCatalogFile(Z("plain.par"), Z("linky2.par"), true));
+    EXPECT_TRUE(s.MoveCatalogFile(Z("plain.par"), Z("Neu/plain.par"), false));
+    EXPECT_TRUE(s.MoveCatalogFile(Z("Neu/plain.par"), Z("linky2.par"), false));
+    EXPECT_EQ(before, Snapshot(victim));
+    EXPECT_EQ("own texture", ReadBytes(At("Neu/plain.tex/q.jpg")));
+
+    // Folder settings and folders reached through links.
+    EXPECT_FALSE(s.SetCatalogBold(Z("Holz"), true));
+    EXPECT_FALSE(s.SetCatalogBold(Z("Aussen"), true));
+    EXPECT_FALSE(s.SetCatalogHidden(Z("Aussen"), true));
+    EXPECT_FALSE(s.SetCatalogFileReadOnly(Z("Aussen"), true));
+    EXPECT_FALSE(s.DeleteCatalogFile(Z("Aussen")));
+    EXPECT_EQ(before, Snapshot(victim));
+    EXPECT_TRUE(s.DeleteCatalogFile(Z("Holz")));
+    EXPECT_EQ(before, Snapshot(victim));
 }
 
 TEST_F(CatalogFilesTest, FindNParFilesGoesDepthFirstInOrderWithoutCase)

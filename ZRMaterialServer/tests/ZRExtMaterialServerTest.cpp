@@ -182,6 +182,10 @@ TEST_F(MaterialServerTest, CatalogueMaterialsAndFamilies)
     EXPECT_EQ(std::vector<ZRString>{"Tile/002"}, names);
     EXPECT_FALSE(s.GetPolyMaterialNames("Oak*", names));
     EXPECT_FALSE(s.GetPolyMaterialNames("Tile", names));
+    // The catalogue written with backslashes and in other letter case is the same catalogue.
+    const std::string respelt = root + "\\G.PAR";
+    EXPECT_TRUE(s.GetPolyMaterialNames(ZRString((respelt + ">Tile*").c_str()), names));
+    EXPECT_EQ(std::vector<ZRString>{"Tile/002"}, names);
     ZRString member;
     EXPECT_TRUE(s.GetRandomPolyMaterialName(member, ZRString((g + ">Tile/5").c_str())));
     EXPECT_EQ(ZRString("Tile/002"), member);
@@ -254,7 +258,11 @@ TEST_F(MaterialServerTest, CatalogueRootsServeTheMaterialsCatalogueNames)
               s.GetDirectoryTreePath("C:\\Data\\Par\\wood\\oak_dark.par"));
     EXPECT_EQ(ZRString("Materials > Wood > Oak Dark > Floor"),
               s.GetDirectoryTreePath("C:/Data/Par/wood/oak dark/floor.PAR"));
-    EXPECT_EQ(ZRString(), s.GetDirectoryTreePath("d:\\data\\par\\x.par"));
+    // Drive letters name no folder here: d:\data\par is the folder of the root c:\data\par.
+    EXPECT_EQ(ZRString("Materials > X"), s.GetDirectoryTreePath("d:\\data\\par\\x.par"));
+    // A folder whose name only begins like the root's is not below it.
+    EXPECT_EQ(ZRString(), s.GetDirectoryTreePath("c:\\data\\parkett\\x.par"));
+    EXPECT_EQ(ZRString(), s.GetDirectoryTreePath("c:\\daten\\x.par"));
 
     ZRParFile catalogue("C:\\Kataloge\\Holz\\Parkett\\Eiche.par");
     ZRMaterial m;

@@ -248,6 +248,35 @@ TEST(ZRParDefinitionTest, RewriteKeepsUnknownEntriesAndDropsTheOthers)
     EXPECT_EQ(ZRString("RtrSurfaceClass \"M\"= [ Color= [rgb 1] ]"), m.GetDefinition());
 }
 
+TEST(ZRParDefinitionTest, UnknownEntriesThatWouldSwallowTheRebuiltBlockAreDropped)
+{
+    // An unknown value cut short inside brackets by a bad byte, and one whose string has no
+    // closing quote: carried over as they stand, they took in the texture or info block written
+    // after them, and the rebuilt block read without its texture or its information.
+    struct Case
+    {
+        const char* entries;
+        const char* texture;
+        const char* info;
+    };
+    const Case cases[] = {
+        {"Herkunft= [a \x01 b,\nTextureClass \"\" = [ FileName= \"oak.jpg\" ],", "oak.jpg", ""},
+        {"ObjectInfo= [ Integer Breite= 3, ],\nHerkunft= \"offen,", "", "Breite"},
+    };
+    for (const Case& c : cases)
+    {
+        ZRMaterial m;
+        ASSERT_TRUE(ParseEntries(m, c.entries)) << c.entries;
+        const std::string text = Built(m);
+        ZRMaterial again;
+        again.SetDefinition(text.c_str());
+        ASSERT_TRUE(again.ParseDefinition()) << text;
+        EXPECT_EQ(ZRString(c.texture), again.GetTexturePath()) << text;
+        EXPECT_EQ(*c.info != 0, again.HasProperty(c.info)) << text;
+        EXPECT_EQ(std::string::npos, text.find("Herkunft")) << text;
+    }
+}
+
 TEST(ZRParDefinitionTest, TextureMaterialBuiltTwiceIsStable)
 {
     ZRMaterial m;

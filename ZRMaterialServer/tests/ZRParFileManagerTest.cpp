@@ -244,6 +244,33 @@ TEST_F(ParIndexTest, ALoopOfFolderLinksIsWalkedOnce)
     EXPECT_EQ(1u, index.CountParFiles());
 }
 
+TEST_F(ParIndexTest, ACatalogueReachedThroughLinksIsIndexedOnceAtItsRealPlace)
+{
+    Catalogue("Holz/eiche.par", {"E1"});
+    namespace fs = std::filesystem;
+    fs::create_directory_symlink(root + "/Holz", root + "/Alias");
+    fs::create_symlink(root + "/Holz/eiche.par", root + "/kurz.par");
+    fs::create_directory_symlink(root, root + "/Holz/zurueck");
+    const std::string second = Path("Zweitwurzel");
+    fs::create_directory_symlink(root + "/Holz", second);
+    // The root that is a link is listed first and last.
+    for (const std::string& roots :
+         {second + "#Zwei;" + root + "#Kataloge;", root + "#Kataloge;" + second + "#Zwei;"})
+    {
+        SetSetting("Common\\Directories", "ParFiles", roots);
+        for (bool rebuild : {true, false})
+        {
+            ZRParFileManager index;
+            index.Update(rebuild);
+            ASSERT_EQ(1u, index.GetParFileDirectory().size()) << roots;
+            ASSERT_EQ(1u, index.GetMaterialDirectory().size()) << roots;
+            EXPECT_EQ(root + "/Holz/eiche.par",
+                      std::string(index.GetParFileDirectory().begin()->second->GetPath()))
+                << roots;
+        }
+    }
+}
+
 TEST_F(ParIndexTest, AStartRescansOnlyTouchedCataloguesAndKeepsTheCacheOnRemovals)
 {
     Catalogue("a.par", {"A1"});
@@ -278,29 +305,36 @@ TEST_F(ParIndexTest, AStartRescansOnlyTouchedCataloguesAndKeepsTheCacheOnRemoval
     EXPECT_EQ((std::set<std::string>{"A1", "A2"}), Names(index));
 }
 
-TEST_F(ParIndexTest, ARecordNotInLowerCaseIsReplacedByAFreshOne)
+TEST_F(ParIndexTest, ARecordSpeltWithBackslashesOrCapitalsIsTrusted)
 {
+    Catalogue("Stein/marble.par", {"M1"});
     Catalogue("Holz/eiche.par", {"E1"});
     {
         ZRParFileManager index;
         index.Update(false);
     }
+    // The records as another writer spells them: "\" below the root, letters in capitals.
     std::string cache = ReadBytes(CacheFile());
-    const std::string stored = zr::FoldCase(root + "/Holz/eiche.par");
-    const size_t at = cache.find(stored);
-    ASSERT_NE(std::string::npos, at);
-    cache.replace(at + stored.size() - 14, 14, "/HOLZ/EICHE.PA");
+    const std::pair<std::string, std::string> respelt[] = {
+        {"/stein/marble.par", "\\stein\\marble.par"}, {"/holz/eiche.par", "\\HOLZ/EICHE.PAR"}};
+    for (const auto& [from, to] : respelt)
+    {
+        const std::string stored = zr::FoldCase(root) + from;
+        const size_t at = cache.find(stored);
+        ASSERT_NE(std::string::npos, at);
+        cache.replace(at + stored.size() - from.size(), from.size(), to);
+    }
     WriteBytes(CacheFile(), cache);
-    Catalogue("Holz/eiche.par", {"E1", "E2"}); // same time stamp: only a fresh scan sees E2
+    // Same time stamps: only a rescan would see the new names.
+    Catalogue("Stein/marble.par", {"M1", "M2"});
+    Catalogue("Holz/eiche.par", {"E1", "E2"});
 
     ZRParFileManager index;
     index.Update(false);
-    EXPECT_EQ((std::set<std::string>{"E1", "E2"}), Names(index));
-    ASSERT_EQ(1u, index.GetParFileDirectory().size());
-    EXPECT_EQ(ZRString(stored.c_str()), index.GetParFileDirectory().begin()->first);
-    const std::string rewritten = ReadBytes(CacheFile());
-    EXPECT_EQ(std::string::npos, rewritten.find("/HOLZ/EICHE.PA"));
-    EXPECT_NE(std::string::npos, rewritten.find(stored));
+    EXPECT_EQ((std::set<std::string>{"E1", "M1"}), Names(index));
+    EXPECT_EQ(2u, index.GetParFileDirectory().size());
+    EXPECT_NE(nullptr, index.GetParFile(ZRString((root + "/Stein/marble.par").c_str())));
+    EXPECT_EQ(cache, ReadBytes(CacheFile())); // not written again
 }
 
 TEST_F(ParIndexTest, CacheThenUpdateGivesTheDirectoryOfARebuild)
@@ -476,4 +510,55 @@ TEST(ParFileDirectoryTest, CataloguesKeyedByFoldedPath)
     files.DeleteNotVisited();
     ASSERT_EQ(1u, files.size());
     EXPECT_FALSE(eiche->IsVisited());
+}
+
+TEST_F(ParIndexTest, CachedNamesThatGrowAsProgramTextAreListedWhole)
+{
+    // "€" is one byte in a catalogue and in the cache, three as program text: the names of a
+    // trusted cache are read into the table at the first lookup, where the room counted from the
+    // cache's bytes did not hold them.
+    std::vector<std::string> names;
+    std::set<std::string> expected;
+    for (int i = 0; i < 200; ++i)
+    {
+        names.push_back(std::string(40, '\x80') + std::to_string(i));
+        std::string utf8;
+        for (int k = 0; k < 40; ++k)
+            utf8 += "\xE2\x82\xAC";
+        expected.insert(utf8 + std::to_string(i));
+    }
+    Catalogue("euro.par", names);
+    {
+        ZRParFileManager index;
+        index.Update(false);
+        ASSERT_EQ(expected, Names(index));
+    }
+    ZRParFileManager index;
+    index.Update(false);
+    EXPECT_EQ(expected, Names(index));
+}
+
+TEST_F(ParIndexTest, CachedNamesInEveryLengthFormAreRead)
+{
+    // A cache record written by hand: a name with the 32-bit length form, one with the 16-bit
+    // form and one with a length byte. The catalogue itself has other names and the record's
+    // time stamp, so the names listed are the cache's.
+    Catalogue("form.par", {"Anders"});
+    auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+    const std::string path = zr::FoldCase(root) + "/form.par";
+    std::string cache = u32(1) + u32(1) + char(path.size()) + path;
+    const int64_t stamp = kIndexTime;
+    cache += std::string(reinterpret_cast<const char*>(&stamp), 8) + u32(3);
+    cache += std::string("\xFF\xFF\xFF", 3) + u32(5) + "Eiche" + u32(100);
+    cache += std::string("\xFF\x05\x00", 3) + "Buche" + u32(200);
+    cache += std::string("\x05", 1) + "Ahorn" + u32(300);
+    std::filesystem::create_directories(Path("cache"));
+    WriteBytes(CacheFile(), cache);
+
+    ZRParFileManager index;
+    index.Update(false);
+    EXPECT_EQ((std::vector<std::string>{"Ahorn 300 " + root + "/form.par",
+                                        "Buche 200 " + root + "/form.par",
+                                        "Eiche 100 " + root + "/form.par"}),
+              Entries(index));
 }

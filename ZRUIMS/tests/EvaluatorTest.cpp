@@ -2,6 +2,8 @@
 // programs and macros, bindings, error reports, and the limits on programs from files.
 #include "Evaluator.h"
 
+#include "CException.h"
+#include "RegistryInfo.h"
 #include "UimsTestFixture.h"
 #include "ZRColor.h"
 #include "ZRFormula.h"
@@ -10,8 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <new>
 #include <pugixml.hpp>
+#include <stdexcept>
+#include <thread>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -427,7 +434,7 @@ TEST_F(EvaluatorTest, ExitStopsThisRunAndTheNext)
     EXPECT_TRUE(Ran());
 }
 
-TEST_F(EvaluatorTest, ExtractVariableNamesRunsTheProgramQuietly)
+TEST_F(EvaluatorTest, ExtractVariableNamesRunsTheProgramWithoutErrorBoxes)
 {
     std::vector<ZRString> names{"kept"};
     engine.SetVariable("m", 1);
@@ -440,23 +447,166 @@ TEST_F(EvaluatorTest, ExtractVariableNamesRunsTheProgramQuietly)
     EXPECT_EQ("m", std::string(names[2]));
     EXPECT_EQ("B", std::string(names[3]));
     EXPECT_EQ("a", std::string(names[4]));
-    EXPECT_TRUE(Boxes().empty());
-    EXPECT_EQ("FALSE", std::string(engine.GetGlobalVariable("Q")));
+    // The program really runs: the question is asked once and its answer assigned.
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ("Delete?", Boxes()[0].text);
+    EXPECT_EQ("TRUE", std::string(engine.GetGlobalVariable("Q")));
     EXPECT_EQ("2", std::string(engine.GetGlobalVariable("A")));
+    // Errors only go to the log while the names are listed.
+    names.clear();
+    EXPECT_FALSE(engine.ExtractVariableNames("UNKNOWN", names));
+    EXPECT_EQ(1u, Boxes().size());
     EXPECT_TRUE(engine.IsErrorReporting());
 }
 
-TEST_F(EvaluatorTest, LoopsWithoutEndStopAtTheirLimit)
+TEST_F(EvaluatorTest, LegitimateLongLoopsRunToTheirEnd)
 {
+    EXPECT_EQ("150000\n", Run("I = 0\nWHILE(I < 150000)\nI = I + 1\nENDWHILE\nI"));
+    EXPECT_TRUE(Ran());
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(EvaluatorTest, RunawayProgramsStopAtTheBudgetOfTheSettings)
+{
+    RegistryInfo registry;
+    registry.SetValue("Velmora\\Settings\\Macros", "MaxLoopPasses", 5000);
+    EXPECT_TRUE(engine.LoadMacroText("<M><Macro Name=\"NOP\">1</Macro></M>"));
+    const char* programs[] = {"WHILE(TRUE)\nENDWHILE\n'after'",
+                              // Macro calls count too, and a call does not start the count anew.
+                              "WHILE(TRUE)\nNOP()\nENDWHILE", "I = 0\nWHILE(I < 3000)\nI += NOP()\nENDWHILE"};
+    for (const char* program : programs)
+    {
+        Boxes().clear();
+        Run(program);
+        EXPECT_FALSE(Ran()) << program;
+        ASSERT_EQ(1u, Boxes().size()) << program;
+        EXPECT_EQ("Program stopped: it ran more than 5000 loop passes and macro calls",
+                  Boxes()[0].text);
+    }
+    // The evaluator is usable again afterwards, and a run within the budget ends normally.
+    EXPECT_EQ("3\n", Run("1 + 2"));
+    EXPECT_TRUE(Ran());
+    EXPECT_EQ("2000\n", Run("I = 0\nWHILE(I < 2000)\nI = I + 1\nENDWHILE\nI"));
+    EXPECT_TRUE(Ran());
+
+    // Time is a budget too; the time the user takes to answer a question does not count.
+    registry.SetValue("Velmora\\Settings\\Macros", "MaxLoopPasses", 1000000000);
+    registry.SetValue("Velmora\\Settings\\Macros", "MaxRunSeconds", 1);
     const auto start = std::chrono::steady_clock::now();
-    Run("WHILE(TRUE)\nENDWHILE\n'after'");
+    Boxes().clear();
+    Run("WHILE(TRUE)\nENDWHILE");
     EXPECT_FALSE(Ran());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     ASSERT_EQ(1u, Boxes().size());
-    EXPECT_NE(std::string::npos, Boxes()[0].text.find("loops ran more than 100000 times"));
-    // The evaluator is usable again afterwards.
+    EXPECT_EQ("Program stopped: it ran for more than 1 seconds", Boxes()[0].text);
+    const auto slowAnswer = [](const char*, UINT) -> int
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        return IDYES;
+    };
+    const zr::MessageBoxHandler previous = zr::SetMessageBoxHandler(slowAnswer);
+    EXPECT_EQ("TRUE\n3000\n",
+              Run("A = ASKYESNO('Weiter?')\nA\nI = 0\nWHILE(I < 3000)\nI = I + 1\nENDWHILE\nI"));
+    zr::SetMessageBoxHandler(previous);
+    EXPECT_TRUE(Ran());
+
+    // The text limit is a setting too; below its lowest value it counts as that.
+    for (const auto& [setting, limit] : {std::pair{100000, "100000"}, std::pair{10, "65536"}})
+    {
+        registry.SetValue("Velmora\\Settings\\Macros", "MaxTextLength", setting);
+        Boxes().clear();
+        Run("S = 'ab'\nWHILE(1)\nS = S & S\nENDWHILE");
+        EXPECT_FALSE(Ran());
+        ASSERT_EQ(1u, Boxes().size());
+        EXPECT_EQ(std::string("Program stopped: a text grew beyond ") + limit + " bytes",
+                  Boxes()[0].text);
+    }
+}
+
+TEST_F(EvaluatorTest, TextsThatGrowWithoutBoundEndTheRunNotTheProcess)
+{
+    EXPECT_TRUE(engine.LoadMacroText(
+        "<M><Macro Name=\"GROW\" Param1=\"S\">$GROW = GROW(S &amp; S)</Macro></M>"));
+    const char* message = "Program stopped: a text grew beyond 16777216 bytes";
+    const char* programs[] = {
+        "S = 'ab'\nWHILE(1)\nS = S & S\nENDWHILE",
+        "S = 'ab'\nWHILE(1)\nS &= S\nENDWHILE",
+        "GROW('ab')",
+        "L = 'a,b'\nWHILE(1)\nL = FOREACHTOKEN(L, ',', 'T', L & ',')\nENDWHILE",
+        "S = 'ab'\nWHILE(1)\nS = STRREPLACE(S, 'a', S & S)\nENDWHILE",
+        // The output of the program is a text too.
+        "S = 'ab'\nI = 0\nWHILE(I < 22)\nS = S & S\nI += 1\nENDWHILE\nWHILE(1)\nS\nENDWHILE"};
+    for (bool reporting : {true, false})
+        for (const char* program : programs)
+        {
+            engine.SetErrorReporting(reporting);
+            Boxes().clear();
+            Run(program);
+            EXPECT_FALSE(Ran()) << program;
+            EXPECT_NE(std::string::npos, LogText().rfind(message)) << program;
+            EXPECT_EQ(reporting ? 1u : 0u, Boxes().size()) << program;
+            if (reporting && !Boxes().empty())
+            {
+                EXPECT_EQ(message, Boxes()[0].text);
+            }
+        }
+    // A single expression that grows too long throws the evaluator's own exception.
+    engine.SetErrorReporting(false);
+    engine.SetVariable("BIG", ZRString('x', 9 << 20));
+    ZRString result;
+    EXPECT_THROW(engine.Evaluate("BIG & BIG", result, 0), ZREvaluateException);
     EXPECT_EQ("3\n", Run("1 + 2"));
     EXPECT_TRUE(Ran());
+}
+
+namespace
+{
+// An evaluator whose function FAIL throws what the test puts in, as a function of a plug-in
+// or an allocation deep inside a run might.
+class ThrowingEngine : public TestEngine
+{
+public:
+    std::function<void()> toThrow;
+
+protected:
+    bool DispatchFunction(const ZRString& name, const ZRString& text, int position,
+                          ZRString& result, int depth, bool& found) override
+    {
+        if (name == "FAIL")
+            toThrow();
+        return TestEngine::DispatchFunction(name, text, position, result, depth, found);
+    }
+};
+} // namespace
+
+TEST_F(EvaluatorTest, AllocationFailuresAndOtherExceptionsBecomeEvaluationErrors)
+{
+    ThrowingEngine thrower;
+    struct Case
+    {
+        std::function<void()> toThrow;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[] { throw std::bad_alloc(); }, "Program stopped: out of memory"},
+        {[] { throw CMemoryException(); }, "Program stopped: out of memory"},
+        {[] { throw std::length_error("too long"); }, "Program stopped: too long"}};
+    for (const Case& c : cases)
+        for (bool reporting : {true, false})
+        {
+            thrower.toThrow = c.toThrow;
+            thrower.SetErrorReporting(reporting);
+            Boxes().clear();
+            EXPECT_FALSE(thrower.ParseProgram("1\nX = 2 + FAIL()\n3"));
+            EXPECT_EQ("1\n", std::string(thrower.GetResult()));
+            EXPECT_NE(std::string::npos, LogText().rfind(c.message));
+            EXPECT_EQ(reporting ? 1u : 0u, Boxes().size());
+            ZRString result;
+            EXPECT_THROW(thrower.Evaluate("2 + FAIL()", result, 0), ZREvaluateException);
+            std::vector<ZRString> names;
+            EXPECT_FALSE(thrower.ExtractVariableNames("FAIL()", names));
+        }
+    EXPECT_TRUE(thrower.ParseProgram("1"));
 }
 
 TEST_F(EvaluatorTest, MacrosRunWithTheirParametersAndStopWhenNestedTooDeeply)

@@ -2,6 +2,7 @@
 // SQLite file beside its place in the cache; the parent renames it once it is complete.
 #include "AccessImport.h"
 
+#include "AccessImportCells.h"
 #include "CDaoException.h"
 #include "DaoSchema.h"
 
@@ -36,7 +37,6 @@ std::function<std::string()> g_provider;
 // Memo and OLE values up to this size are read whole; every bound buffer has this size
 // (the pages of a buffer are only touched as far as a value fills them).
 constexpr size_t kBindSize = 16u << 20;
-constexpr const char* kDateFormat = "%Y-%m-%d %H:%M:%S";
 constexpr unsigned kImportSeconds = 600;
 
 uint64_t Fnv1a(const std::string& text)
@@ -91,116 +91,6 @@ bool PropIs(const MdbColumn* col, const char* key, const char* value)
 {
     const char* v = mdb_col_get_prop(col, key);
     return v && std::strcmp(v, value) == 0;
-}
-
-// The date text that kDateFormat gives, as an OLE date number.
-bool ParseDateText(const char* text, double& date)
-{
-    int y, mo, d, h = 0, mi = 0, s = 0;
-    if (std::sscanf(text, "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) < 3)
-        return false;
-    COleDateTime value;
-    if (value.SetDateTime(y, mo, d, h, mi, s) != 0)
-        return false;
-    date = value.m_dt;
-    return true;
-}
-
-struct ImportColumn
-{
-    MdbColumn* col;
-    short type;
-    char* buffer;
-    int length;
-};
-
-// One stored value of the current row. Numbers of fixed size are taken from the row's bytes
-// when libmdb's own text of those bytes is the bound text (so no digit is lost); otherwise
-// from the bound text.
-Cell CellOf(MdbHandle* mdb, ImportColumn& c)
-{
-    Cell cell;
-    const char* text = c.buffer;
-    int len = c.length;
-    MdbColumn* col = c.col;
-    if (c.type == dbBoolean)
-    {
-        cell.kind = SQLITE_INTEGER;
-        cell.i = text[0] == '1' ? 1 : 0;
-        return cell;
-    }
-    if (len <= 0)
-    {
-        if (IsTextType(c.type) && col->cur_value_start != 0)
-        {
-            cell.kind = SQLITE_TEXT; // an empty text, not a missing value
-        }
-        return cell;
-    }
-    switch (c.type)
-    {
-    case dbByte:
-    case dbInteger:
-    case dbLong:
-    {
-        cell.kind = SQLITE_INTEGER;
-        std::from_chars(text, text + len, cell.i);
-        return cell;
-    }
-    case dbSingle:
-    case dbDouble:
-    case dbDate:
-    {
-        int size = c.type == dbSingle ? 4 : 8;
-        cell.kind = SQLITE_FLOAT;
-        if (col->cur_value_len == size && col->cur_value_start > 0 &&
-            col->cur_value_start + size <= static_cast<int>(sizeof mdb->pg_buf))
-        {
-            char* check =
-                mdb_col_to_string(mdb, mdb->pg_buf, col->cur_value_start, col->col_type, size);
-            bool same = check && std::strcmp(check, text) == 0;
-            g_free(check);
-            if (same)
-            {
-                cell.d = size == 4 ? mdb_get_single(mdb->pg_buf, col->cur_value_start)
-                                   : mdb_get_double(mdb->pg_buf, col->cur_value_start);
-                return cell;
-            }
-        }
-        if (c.type == dbDate)
-        {
-            if (!ParseDateText(text, cell.d))
-                cell.kind = SQLITE_NULL;
-        }
-        else
-            std::from_chars(text, text + len, cell.d);
-        return cell;
-    }
-    case dbCurrency:
-        cell.kind = SQLITE_FLOAT;
-        std::from_chars(text, text + len, cell.d);
-        return cell;
-    case dbDecimal:
-    {
-        cell.kind = SQLITE_INTEGER;
-        auto [end, ec] = std::from_chars(text, text + len, cell.i);
-        if (ec != std::errc() || end != text + len)
-        {
-            cell.kind = SQLITE_FLOAT;
-            std::from_chars(text, text + len, cell.d);
-        }
-        return cell;
-    }
-    case dbBinary:
-    case dbLongBinary:
-        cell.kind = SQLITE_BLOB;
-        cell.s.assign(text, static_cast<size_t>(len));
-        return cell;
-    default:
-        cell.kind = SQLITE_TEXT;
-        cell.s.assign(text, static_cast<size_t>(len));
-        return cell;
-    }
 }
 
 // Imports one table; an empty result, else what went wrong.
@@ -283,7 +173,7 @@ int RunImport(const char* source, const char* target)
         return 2;
     }
     mdb_set_boolean_fmt_numbers(mdb);
-    mdb_set_date_fmt(mdb, kDateFormat);
+    mdb_set_date_fmt(mdb, kAccessDateFormat);
     mdb_set_bind_size(mdb, kBindSize);
     if (!mdb_read_catalog(mdb, MDB_TABLE))
     {

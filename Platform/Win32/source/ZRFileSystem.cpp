@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -139,6 +140,80 @@ std::string FoldCase(std::string_view name)
         }
     }
     return out;
+}
+
+namespace
+{
+// The names of a stored path as byte ranges of it, a drive letter and separators left out.
+struct StoredPathNames
+{
+    bool absolute = false;
+    std::vector<std::pair<size_t, size_t>> names; // begin, end
+};
+
+bool IsStoredSeparator(char c)
+{
+    return c == '/' || c == '\\';
+}
+
+StoredPathNames SplitStoredPath(std::string_view path)
+{
+    StoredPathNames out;
+    size_t i = 0;
+    if (path.size() >= 2 && path[1] == ':' &&
+        ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')))
+        i = 2;
+    out.absolute = i < path.size() && IsStoredSeparator(path[i]);
+    while (i < path.size())
+    {
+        while (i < path.size() && IsStoredSeparator(path[i]))
+            ++i;
+        const size_t begin = i;
+        while (i < path.size() && !IsStoredSeparator(path[i]))
+            ++i;
+        if (i > begin)
+            out.names.emplace_back(begin, i);
+    }
+    return out;
+}
+} // namespace
+
+std::string PathKey(std::string_view path)
+{
+    // A plain path ("/" alone, no drive letter, no doubled or trailing separator) is its own
+    // key but for the letter case.
+    if (!path.empty() && path.back() != '/' && (path.size() < 2 || path[1] != ':') &&
+        path.find("//") == std::string_view::npos && path.find('\\') == std::string_view::npos)
+        return FoldCase(path);
+    const StoredPathNames split = SplitStoredPath(path);
+    std::string key = split.absolute ? "/" : "";
+    for (size_t i = 0; i < split.names.size(); ++i)
+    {
+        if (i > 0)
+            key += '/';
+        key += path.substr(split.names[i].first, split.names[i].second - split.names[i].first);
+    }
+    return FoldCase(key);
+}
+
+long PathPrefixLength(std::string_view path, std::string_view root)
+{
+    const StoredPathNames p = SplitStoredPath(path);
+    const StoredPathNames r = SplitStoredPath(root);
+    if ((r.names.empty() && !r.absolute) || p.absolute != r.absolute ||
+        r.names.size() > p.names.size())
+        return -1;
+    for (size_t i = 0; i < r.names.size(); ++i)
+    {
+        const auto [pb, pe] = p.names[i];
+        const auto [rb, re] = r.names[i];
+        if (FoldCase(path.substr(pb, pe - pb)) != FoldCase(root.substr(rb, re - rb)))
+            return -1;
+    }
+    if (!r.names.empty())
+        return long(p.names[r.names.size() - 1].second);
+    // The root of the file system: what follows its separator.
+    return p.names.empty() ? long(path.size()) : long(p.names[0].first) - 1;
 }
 
 std::string NativePath(std::string_view path)

@@ -38,6 +38,16 @@ PLATFORM_WIN32_API std::string NativePath(std::string_view path);
 // Names compared without regard to case: ASCII and Latin-1 letters (UTF-8) in lower case.
 PLATFORM_WIN32_API std::string FoldCase(std::string_view name);
 
+// The key under which stored paths compare, the one rule for every comparison and index of
+// paths: NativePath's spelling (either separator, no drive letter, no repeated or trailing
+// separator) with every name folded (FoldCase), found without looking at the disk. Two paths
+// with the same key name the same entry wherever NativePath finds one.
+PLATFORM_WIN32_API std::string PathKey(std::string_view path);
+// When path is root or lies below it by PathKey's rule, the number of bytes of path that spell
+// root (what follows, if anything, begins with a separator); -1 otherwise and for an empty
+// root.
+PLATFORM_WIN32_API long PathPrefixLength(std::string_view path, std::string_view root);
+
 // The full path of the running program's file (its folder: ProgramFolder, WinModules.h).
 PLATFORM_WIN32_API std::string ProgramPath();
 } // namespace zr

@@ -46,6 +46,41 @@ TEST_F(ZRFileSystem, StoredPathsFindExistingEntriesWithoutRegardToCase)
     EXPECT_EQ(m_folder + "/dat", zr::NativePath(m_folder + "\\dat"));
 }
 
+TEST_F(ZRFileSystem, PathKeysFoldWhatNativePathFindsAlike)
+{
+    std::filesystem::create_directories(m_folder + "/Stein/Bäder");
+    // Every spelling of an existing path has the key of the path as the disk spells it.
+    for (const std::string& spelling :
+         {m_folder + "\\STEIN\\bÄder", m_folder + "/stein//BÄDER/", "c:" + m_folder + "/Stein/Bäder"})
+    {
+        EXPECT_EQ(zr::FoldCase(zr::NativePath(spelling)), zr::PathKey(spelling)) << spelling;
+        EXPECT_EQ(zr::PathKey(m_folder + "/Stein/Bäder"), zr::PathKey(spelling)) << spelling;
+    }
+    EXPECT_EQ("/x/marble.par", zr::PathKey("C:\\X\\Marble.PAR"));
+    EXPECT_EQ("rel/a", zr::PathKey("Rel\\\\A\\"));
+    EXPECT_EQ("/", zr::PathKey("\\"));
+    EXPECT_NE(zr::PathKey("/a/b"), zr::PathKey("a/b"));
+
+    struct Case
+    {
+        const char* path;
+        const char* root;
+        long length;
+    };
+    const Case cases[] = {
+        {"C:\\Data\\Par\\wood\\oak.par", "c:/data/par", 11},
+        {"C:\\Data\\Par", "c:\\data\\par\\", 11},
+        {"/data//par/x", "/DATA/PAR", 10},
+        {"/data/parx/y", "/data/par", -1}, // a name that only begins like the root's
+        {"/data", "/data/par", -1},
+        {"data/par", "/data", -1},
+        {"/data/par", "", -1},
+        {"/data/par", "/", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.length, zr::PathPrefixLength(c.path, c.root)) << c.path << " " << c.root;
+}
+
 TEST_F(ZRFileSystem, ReadOnlyMapsToWritePermission)
 {
     std::string file = m_folder + "/a.txt";

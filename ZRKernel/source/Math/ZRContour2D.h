@@ -91,8 +91,11 @@ public:
     // others, holes clockwise; without `further` the other loops are dropped. A hole that
     // touches the outline stays in the outline's loop. inside (when given) is set when a
     // subtracted contour lies inside this one without touching it (out stays empty: the
-    // result would have a hole). False when the operation gives no contour: fewer than three
-    // knots after cleaning, or a union of contours that neither touch nor contain each other.
+    // result would have a hole). An operand that cleans to fewer than three knots has no area:
+    // the union gives the other operand, the intersection nothing and the subtraction this
+    // contour. False when the operation gives no contour: an operand without knots, a union of
+    // two operands without area, or a union of contours that neither touch nor contain each
+    // other.
     bool Clip(ZRContour2D* other, ZRContour2D* out, BOOLEANOP op, bool* inside,
               std::vector<std::unique_ptr<ZRContour2D>>* further = nullptr);
     // The crossing and tracing step of the line cut.

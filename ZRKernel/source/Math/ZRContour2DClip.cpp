@@ -255,12 +255,39 @@ bool ZRContour2D::Clip(ZRContour2D* other, ZRContour2D* out, BOOLEANOP op, bool*
     out->DelChildren();
     if (further)
         further->clear();
+    // Cleaning may remove every knot of an operand without area; one without knots to begin
+    // with is no operand.
+    if (!first || !other->First())
+        return false;
     MaximizeVertex(Tight);
     MaximizeEdge(Tight);
     other->MaximizeVertex(Tight);
     other->MaximizeEdge(Tight);
-    if (!first || Count() < 3 || other->Count() < 3)
-        return false;
+    // An operand that cleans to fewer than three knots has no area: the union is the other
+    // operand, the intersection is empty and the subtraction leaves the first one as it is.
+    const bool thisFlat = Count() < 3;
+    const bool otherFlat = other->Count() < 3;
+    if (thisFlat || otherFlat)
+    {
+        if (!thisFlat)
+            Order();
+        if (!otherFlat)
+            other->Order();
+        switch (op)
+        {
+        case BOOLEANOP_UNION:
+            if (thisFlat && otherFlat)
+                return false;
+            (thisFlat ? other : this)->DupChildren(out);
+            return true;
+        case BOOLEANOP_SUBTRACTION:
+            if (!thisFlat)
+                DupChildren(out);
+            return true;
+        default:
+            return true;
+        }
+    }
     Order();
     const double otherArea = other->Area();
     if (op == BOOLEANOP_SUBTRACTION ? otherArea > Tight : otherArea < -Tight)

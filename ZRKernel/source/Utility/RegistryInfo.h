@@ -160,10 +160,12 @@ public:
     bool ExportRegistry(const ZRString& hive, const ZRString& keyPath, FILE* file);
     // The same into a new file; an existing file is replaced only when the export is complete.
     bool ExportRegistry(const ZRString& hive, const ZRString& keyPath, const ZRString& fileName);
-    // Reads registry-editor text (Windows-1252 or UTF-8) into HKEY_CURRENT_USER. A wrong
-    // header, a key outside HKEY_CURRENT_USER or (product tree only) outside
-    // "Software\TavrimoCAD" refuses the whole file before anything is written. A value line
-    // that cannot be read is skipped whole and counted in skippedLines.
+    // Reads registry-editor text (Windows-1252 or UTF-8) into HKEY_CURRENT_USER; every key of
+    // a key line is made, also one without values. A wrong header, a key outside
+    // HKEY_CURRENT_USER or (product tree only) outside "Software\TavrimoCAD", or a key name
+    // with a zero byte refuses the whole file before anything is written. A value line that
+    // cannot be read (a value name with a zero byte among them) is skipped whole and counted in
+    // skippedLines.
     bool ImportRegistry(const ZRString& fileName, bool productTreeOnly,
                         int* skippedLines = nullptr);
 

@@ -123,6 +123,9 @@ bool KeyOfLine(std::string_view inner, bool productTreeOnly, std::string& key)
     std::string_view rest = inner.substr(root.size());
     if (!rest.empty() && rest.front() != '\\')
         return false; // another word that only begins like the root
+    // A key name cannot hold a zero byte: the key would be stored under another name.
+    if (rest.find('\0') != std::string_view::npos)
+        return false;
     if (!rest.empty())
         rest.remove_prefix(1);
     if (productTreeOnly)
@@ -204,7 +207,7 @@ bool ParseValueLine(std::string_view line, bool rawLists, ImportValue& value)
                 ++pos;
             raw += line[pos];
         }
-        if (pos >= line.size() || raw.empty())
+        if (pos >= line.size() || raw.empty() || raw.find('\0') != std::string::npos)
             return false;
         value.name = raw;
         ++pos;
@@ -529,6 +532,7 @@ bool RegistryInfo::ImportRegistry(const ZRString& fileName, bool productTreeOnly
     // Everything is read and checked first: a refused key line refuses the whole file, and
     // nothing is written from a file that is refused.
     std::vector<ImportValue> values;
+    std::vector<std::string> keys;
     int skipped = 0;
     std::string currentKey;
     for (size_t i = 1; i < lines.size(); ++i)
@@ -540,6 +544,7 @@ bool RegistryInfo::ImportRegistry(const ZRString& fileName, bool productTreeOnly
         {
             if (!KeyOfLine(Trim(line.substr(1, line.size() - 2)), productTreeOnly, currentKey))
                 return false;
+            keys.push_back(currentKey);
             continue;
         }
         std::string joined(line);
@@ -558,8 +563,18 @@ bool RegistryInfo::ImportRegistry(const ZRString& fileName, bool productTreeOnly
         values.push_back(std::move(value));
     }
 
-    // The root is passed explicitly: the process-wide base key stays as it is.
+    // The root is passed explicitly: the process-wide base key stays as it is. Every key that
+    // the text names is made, also one without values, as an export lists it.
     bool ok = true;
+    for (const std::string& name : keys)
+    {
+        HKEY key = nullptr;
+        if (!Status(RegCreateKeyEx(HKEY_CURRENT_USER, name.c_str(), 0, nullptr,
+                                   REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key, nullptr)))
+            ok = false;
+        else
+            RegCloseKey(key);
+    }
     for (const ImportValue& v : values)
     {
         HKEY key = nullptr;

@@ -614,8 +614,21 @@ ZRBaseObject* ZRIOStream::ReadObject(const CRuntimeClass* required)
     ZRBaseObject* object = ReadCreateObject(required, created, schema);
     if (created)
     {
+        // The new object is the table's last entry.
+        const int number = m_pStream->GetTableCount() - 1;
         m_pArchive->SetObjectSchema(schema);
-        object->Serialize(*m_pArchive, *this);
+        try
+        {
+            object->Serialize(*m_pArchive, *this);
+        }
+        catch (...)
+        {
+            // Nobody receives an object whose reading failed: it goes, and the table forgets it
+            // and what was read inside it, so that no later tag reaches them.
+            m_pStream->ForgetLoaded(number);
+            delete object;
+            throw;
+        }
     }
     return object;
 }

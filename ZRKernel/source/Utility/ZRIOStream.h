@@ -139,6 +139,8 @@ public:
     int ReadString(ZRString& text);
 
     void WriteObject(const ZRBaseObject* object);
+    // A new object whose reading raises an error is deleted, and the table forgets it and what
+    // was read inside it, before the error passes on.
     ZRBaseObject* ReadObject(const CRuntimeClass* required);
     ZRBaseObject* ReadCreateObject(const CRuntimeClass* required, bool& created, unsigned& schema);
     void WriteReference(ZRIOStream& other, const ZRBaseObject* object);

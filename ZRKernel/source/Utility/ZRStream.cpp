@@ -345,6 +345,15 @@ ZRBaseObject* ZRStream::LoadedObject(uint32_t number) const
     return static_cast<ZRBaseObject*>(m_loadArray[number].pointer);
 }
 
+void ZRStream::ForgetLoaded(int count)
+{
+    if (IsLoading() && count >= 1 && size_t(count) < m_loadArray.size())
+    {
+        m_loadArray.resize(size_t(count));
+        m_nMapCount = count;
+    }
+}
+
 const CRuntimeClass* ZRStream::LoadedClass(uint32_t number) const
 {
     if (number == 0 || number >= m_loadArray.size() || !m_loadArray[number].isClass)

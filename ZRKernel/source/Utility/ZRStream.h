@@ -87,6 +87,8 @@ public:
     ZRBaseObject* LoadedObject(uint32_t number) const;
     // Loading: the class at `number`, or null when it is 0, beyond the table or an object.
     const CRuntimeClass* LoadedClass(uint32_t number) const;
+    // Loading: forgets the entries from `count` on, so that the table holds `count` entries.
+    void ForgetLoaded(int count);
     int GetTableCount() const { return m_nMapCount; }
     // Storing: the next entry gets the number `count`.
     void SetTableCount(int count) { m_nMapCount = count; }

@@ -5,6 +5,7 @@
 #include "CException.h"
 #include "ZRArchive.h"
 #include "ZRArchiveServices.h"
+#include "ZRFileSystem.h"
 #include "ZRStream.h"
 
 #include <cerrno>
@@ -92,7 +93,8 @@ bool CfxCopyStreamFile(const ZRString& from, const ZRString& to)
     std::error_code ec;
     if (!fs::is_regular_file(source, ec))
         return false;
-    if (from.CompareNoCase(to) == 0)
+    // The same file spelt another way is not copied onto itself.
+    if (zr::PathKey(from.GetString()) == zr::PathKey(to.GetString()))
         return true;
     CreateFolderOf(target);
     return fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec) && !ec;

@@ -237,10 +237,50 @@ TEST(ZRContour2D, BooleanWithoutCrossings)
         EXPECT_TRUE(a.Clip(&b, &out, BOOLEANOP_INTERSECTION, &inside));
         EXPECT_EQ(0, out.Count());
     }
+}
+
+TEST(ZRContour2D, BooleanWithAnOperandOfNoArea)
+{
+    const std::vector<ZRPoint2D> triangle = {{5, 16}, {22, 1}, {2, 24}};
+    // Three points on one line, sharing two with the triangle; and two points.
+    const std::vector<ZRPoint2D> flats[] = {{{22, 1}, {5, 16}, {39, -14}}, {{0, 0}, {1, 1}}};
+    for (const auto& flat : flats)
     {
-        ZRContour2D a = Contour({{0, 0}, {1, 1}}), b = Square(0, 0, 1, 1);
-        EXPECT_FALSE(a.Clip(&b, &out, BOOLEANOP_UNION, &inside));
+        ZRContour2D out;
+        bool inside = true;
+        struct Case
+        {
+            bool triangleFirst;
+            BOOLEANOP op;
+            bool result;
+            double area;
+        };
+        const Case cases[] = {{true, BOOLEANOP_UNION, true, 45.5},
+                              {false, BOOLEANOP_UNION, true, 45.5},
+                              {true, BOOLEANOP_INTERSECTION, true, 0},
+                              {false, BOOLEANOP_INTERSECTION, true, 0},
+                              {true, BOOLEANOP_SUBTRACTION, true, 45.5},
+                              {false, BOOLEANOP_SUBTRACTION, true, 0}};
+        for (const Case& c : cases)
+        {
+            ZRContour2D t = Contour(triangle), f = Contour(flat);
+            ZRContour2D& a = c.triangleFirst ? t : f;
+            ZRContour2D& b = c.triangleFirst ? f : t;
+            EXPECT_EQ(c.result, a.Clip(&b, &out, c.op, &inside)) << c.op;
+            EXPECT_DOUBLE_EQ(c.area, out.Area()) << c.op << " " << c.triangleFirst;
+            EXPECT_EQ(c.area == 0 ? 0 : 3, out.Count());
+            EXPECT_FALSE(inside);
+        }
     }
+    // Two operands without area have no union; nor has an operand without knots.
+    ZRContour2D out, empty;
+    ZRContour2D a = Contour(flats[0]), b = Contour(flats[1]), t = Contour(triangle);
+    EXPECT_FALSE(a.Clip(&b, &out, BOOLEANOP_UNION, nullptr));
+    ZRContour2D c = Contour(flats[0]), d = Contour(flats[1]);
+    EXPECT_TRUE(c.Clip(&d, &out, BOOLEANOP_INTERSECTION, nullptr));
+    EXPECT_EQ(0, out.Count());
+    EXPECT_FALSE(t.Clip(&empty, &out, BOOLEANOP_UNION, nullptr));
+    EXPECT_FALSE(empty.Clip(&t, &out, BOOLEANOP_UNION, nullptr));
 }
 
 TEST(ZRContour2D, TouchingSquaresGiveTheSameResultEveryTime)

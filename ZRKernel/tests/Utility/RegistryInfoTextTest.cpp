@@ -186,6 +186,8 @@ TEST_F(RegistryInfoTextTest, RefusedFilesChangeNothing)
         {"like the root", head + ok + "[HKEY_CURRENT_USERX\\Software]\r\n", false},
         {"outside the product", head + ok + "[HKEY_CURRENT_USER\\Software\\Other]\r\n", true},
         {"product prefix only", head + ok + "[HKEY_CURRENT_USER\\Software\\TavrimoCADX]\r\n", true},
+        {"zero byte in a key", head + ok + std::string("[HKEY_CURRENT_USER\\Software\\T\0x]\r\n", 34),
+         false},
     };
     RegistryInfo reg;
     for (const Case& c : cases)
@@ -221,11 +223,15 @@ TEST_F(RegistryInfoTextTest, UnreadableLinesAreSkippedWholeAndCounted)
                          "\"unknown\"=something\n"
                          "\"wrapped\"=hex:01,02,\\\n"
                          "  03\n"
-                         "\"last\"=\"ok\"\n");
+                         "\"last\"=\"ok\"\n" +
+                             std::string("\"zero\0name\"=dword:1\n", 20) +
+                         // A key without values is made all the same, as an export lists it.
+                         "[HKEY_CURRENT_USER\\Software\\TavrimoCAD\\S\\Leer]\n");
     RegistryInfo reg;
     int skipped = 0;
     EXPECT_TRUE(reg.ImportRegistry(ZRString(Path("s.reg").c_str()), true, &skipped));
-    EXPECT_EQ(9, skipped);
+    EXPECT_EQ(10, skipped);
+    EXPECT_TRUE(reg.ExistKey("S\\Leer"));
     DWORD type;
     std::string data;
     const char* key = "Software\\TavrimoCAD\\S";

@@ -244,3 +244,25 @@ TEST_F(IOStreamTest, StreamOutlivingItsArchiveIsClosedNotDangling)
     EXPECT_THROW(stream << 2, COleException);
     EXPECT_EQ(ReadStreamBytes(file, "A\\s"), (Bytes{1, 0, 0, 0}));
 }
+
+TEST_F(IOStreamTest, AnObjectWhoseReadingFailsIsDeleted)
+{
+    // A node with two leaves inside, its last bytes (the partner) cut off.
+    auto* node = new ArchiveTestNode;
+    for (int i = 0; i < 2; ++i)
+    {
+        auto* leaf = new ArchiveTestLeaf;
+        leaf->number = i;
+        node->children.push_back(leaf);
+    }
+    Bytes bytes = Written([node](ZRIOStream& s) { s << node; });
+    ArchiveTestNode::DeleteAll();
+    bytes.resize(bytes.size() - 2);
+    ReadFrom(bytes,
+             [](ZRIOStream& s)
+             { EXPECT_THROW(s.ReadObject(nullptr), CArchiveException); });
+    // The leaves were handed to the node, which their owner would free; the node itself,
+    // which nobody received, is gone.
+    EXPECT_EQ(2u, ArchiveTestNode::Count());
+    ArchiveTestNode::DeleteAll();
+}

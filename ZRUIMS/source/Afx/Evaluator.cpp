@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <exception>
 #include <cstring>
 #include <ctime>
 
@@ -157,6 +158,41 @@ void ZREvaluationEngine::Init(bool debugLog)
 }
 
 bool ZREvaluationEngine::Evaluate(const ZRString& text, ZRString& result, int depth)
+{
+    // An evaluation from outside any run reads the settings again when it needs them.
+    if (m_nRunDepth == 0 && depth == 0)
+        ForgetLimits();
+    try
+    {
+        const bool ok = EvaluateText(text, result, depth);
+        // A value longer than the bound (a literal, or what a derived evaluator made) ends the
+        // run like a text that grows.
+        CheckTextLength(result.GetLength());
+        return ok;
+    }
+    catch (const ZREvaluateException&)
+    {
+        // Outside a program run the stop ends here, with the caller.
+        if (m_nRunDepth == 0)
+            m_bAborting = false;
+        throw;
+    }
+    catch (const std::exception&)
+    {
+        try
+        {
+            AbortOnException();
+        }
+        catch (const ZREvaluateException&)
+        {
+            if (m_nRunDepth == 0)
+                m_bAborting = false;
+            throw;
+        }
+    }
+}
+
+bool ZREvaluationEngine::EvaluateText(const ZRString& text, ZRString& result, int depth)
 {
     result.Empty();
     if (depth > kEvaluatorMaxDepth)
@@ -421,24 +457,22 @@ bool ZREvaluationEngine::ParseProgram(const ZRString& program)
 bool ZREvaluationEngine::ExtractVariableNames(const ZRString& program, std::vector<ZRString>& names)
 {
     m_strResult.Empty();
-    const bool wasReporting = SetErrorReporting(false);
-    const bool wasListing = m_bListingNames;
-    m_bListingNames = true;
-    bool ok = false;
+    struct Restore
+    {
+        ZREvaluationEngine* e;
+        bool previous;
+        ~Restore() { e->SetErrorReporting(previous); }
+    } restore{this, SetErrorReporting(false)};
+    const bool ok = EvaluateCode(program);
     try
     {
-        ok = EvaluateCode(program);
+        for (const auto& entry : m_globalVars)
+            names.push_back(entry.first);
     }
-    catch (...)
+    catch (const std::exception&)
     {
-        m_bListingNames = wasListing;
-        SetErrorReporting(wasReporting);
-        throw;
+        return false;
     }
-    m_bListingNames = wasListing;
-    SetErrorReporting(wasReporting);
-    for (const auto& entry : m_globalVars)
-        names.push_back(entry.first);
     return ok;
 }
 
@@ -475,7 +509,7 @@ void ZREvaluationEngine::ReportError(unsigned int stringId)
 void ZREvaluationEngine::ReportError(ZRString message)
 {
     if (m_bErrorReporting)
-        AfxMessageBox(message, MB_OK);
+        AskUser(message, MB_OK);
     ZRLogManager::Log("source\\Afx\\Evaluator", 406, ZRLOG_ERROR, "Error in Evaluator: %s",
                       message.GetString());
 }
@@ -492,7 +526,10 @@ void ZREvaluationEngine::ClearDebugLog()
 
 void ZREvaluationEngine::AddDebugLogEntry(const ZRString& entry)
 {
-    if (!m_bDebugLog)
+    // A full log takes no more entries: it must not end the program it records.
+    if (!m_bDebugLog ||
+        static_cast<long long>(m_strDebugLog.GetLength()) + entry.GetLength() + 2 >
+            kDefaultTextLimit)
         return;
     m_strDebugLog += entry;
     m_strDebugLog += "\r\n";

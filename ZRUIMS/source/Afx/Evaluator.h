@@ -9,6 +9,7 @@
 #include "ZRString.h"
 #include "ZRUIMSExport.h"
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <set>
@@ -101,15 +102,24 @@ private:
 // ZREvaluateException; program runs catch it themselves. Plug-ins derive from it and override
 // DispatchFunction, GetValueByName or EvaluateObject to add functions and names.
 //
-// Programs from files are bounded: a run stops with an error after kMaxLoopPasses passes
-// through its loops or kMaxMacroCalls macro calls, and macro calls nest at most
-// kMaxMacroNesting deep.
+// Programs from files are bounded, and a bound that is reached ends the whole run with its
+// message (a ZREvaluateException, whatever the error-reporting flag says): a run stops after
+// its budget of steps (loop passes and macro calls together) or of time (the time spent in
+// message boxes not counted), macro calls nest at most kMaxMacroNesting deep, and no text (a
+// value, the output, a message) grows beyond its limit. The budgets and the limit are
+// "MaxLoopPasses", "MaxRunSeconds" and "MaxTextLength" under "Velmora\Settings\Macros"
+// (kDefaultRunBudget, kDefaultRunSeconds and kDefaultTextLimit when missing; a limit below
+// kMinTextLimit counts as that), read once per run when first needed. An allocation
+// failure or any other exception inside an evaluation becomes the same kind of error: nothing
+// but ZREvaluateException leaves the evaluator.
 class ZRUIMS_API ZREvaluationEngine : public ZREvaluationEngineBase
 {
 public:
-    static const int kMaxLoopPasses = 100000;
-    static const int kMaxMacroCalls = 100000;
-    static const int kMaxMacroNesting = 64;
+    static constexpr long long kDefaultRunBudget = 100000000;
+    static constexpr long long kDefaultRunSeconds = 30;
+    static constexpr int kMaxMacroNesting = 64;
+    static constexpr long long kDefaultTextLimit = 16 << 20;
+    static constexpr long long kMinTextLimit = 1 << 16;
 
     // Callbacks of the built-in functions; the first parameter is the evaluator. The overload
     // of EvaluateFunc follows the callback: values are evaluated arguments, raw terms are the
@@ -154,9 +164,9 @@ public:
     // by the property's name in upper case. Always true.
     bool LoadProperties(ZRPropertyColl* properties) override;
     bool ParseProgram(const ZRString& program) override;
-    // Runs the program quietly (no message boxes, ASKYESNO answers No without asking) and
-    // appends the name of every global variable, largest first without regard to case. The
-    // program's assignments stay.
+    // Runs the program with error reporting off (ASKYESNO still asks) and appends the name of
+    // every global variable, largest first without regard to case. The program's assignments
+    // stay.
     bool ExtractVariableNames(const ZRString& program, std::vector<ZRString>& names) override;
     ZRString GetGlobalVariable(const ZRString& name) override;
     bool SetErrorReporting(bool on) override;
@@ -294,14 +304,30 @@ private:
     // Looks a name up as a variable; false when no variable has it.
     bool FindVariable(const ZRString& upperName, ZRString& result);
     void Assign(const ZRString& name, const ZRString& value);
-    // Counts one loop pass or macro call of the running program; reports and throws at the cap.
-    void CountLoopPass();
-    void CountMacroCall();
+    // The work of Evaluate, which turns what escapes from it into evaluation errors.
+    bool EvaluateText(const ZRString& text, ZRString& result, int depth);
+    // Counts one loop pass or macro call of the running program against its budget; reports
+    // and throws when the budget is spent.
+    void CountStep();
+    // Reports and ends the run when a text of `length` bytes would pass the limit.
+    void CheckTextLength(long long length);
+    // Reads the budget and the text limit of the run from the settings.
+    void ReadLimits();
+    // A new run (or a new evaluation outside runs) reads the settings again when it needs them.
+    void ForgetLimits();
+    // A message box whose time does not count against the run's time.
+    int AskUser(const ZRString& text, UINT type);
     // Reports the text and ends the whole run, however deeply the macros nest.
     [[noreturn]] void AbortRun(const ZRString& message);
+    // Turns the exception being handled (not a ZREvaluateException) into an ended run.
+    [[noreturn]] void AbortOnException();
 
-    bool m_bListingNames = false; // ExtractVariableNames is running
-    bool m_bAborting = false;     // a cap was reached: every nested run ends
-    int m_nLoopPasses = 0;
-    int m_nMacroCalls = 0;
+    bool m_bAborting = false; // a bound was reached: every nested run ends
+    int m_nRunDepth = 0;      // program runs and macro calls in progress
+    long long m_nSteps = 0;
+    long long m_nStepBudget = -1; // -1 until read from the settings
+    long long m_nTextLimit = -1;  // likewise
+    long long m_nSecondsLimit = -1;
+    std::chrono::steady_clock::time_point m_runStart{};
+    std::chrono::steady_clock::duration m_waited{}; // in message boxes since the run began
 };

@@ -286,8 +286,10 @@ struct ZREvaluationEngine::Builtins
         return Truth(result, e->Evaluate(a, value, 0));
     }
 
-    static bool StrCat(ZREvaluationEngine*, const ZRString& a, const ZRString& b, ZRString& result)
+    static bool StrCat(ZREvaluationEngine* e, const ZRString& a, const ZRString& b,
+                       ZRString& result)
     {
+        e->CheckTextLength(static_cast<long long>(a.GetLength()) + b.GetLength());
         result = a + b;
         return true;
     }
@@ -384,9 +386,17 @@ struct ZREvaluationEngine::Builtins
         result.MakeLower();
         return true;
     }
-    static bool StrReplace(ZREvaluationEngine*, const ZRString& s, const ZRString& from,
+    static bool StrReplace(ZREvaluationEngine* e, const ZRString& s, const ZRString& from,
                            const ZRString& to, ZRString& result)
     {
+        if (!from.IsEmpty() && to.GetLength() > from.GetLength())
+        {
+            // The length of the result is known before it is made.
+            long long count = 0;
+            for (int at = s.Find(from); at >= 0; at = s.Find(from, at + from.GetLength()))
+                ++count;
+            e->CheckTextLength(s.GetLength() + count * (to.GetLength() - from.GetLength()));
+        }
         result = s;
         if (!from.IsEmpty())
             result.Replace(from, to);
@@ -458,6 +468,7 @@ struct ZREvaluationEngine::Builtins
             result += text.Mid(done, open - done);
             ZRString value;
             e->Evaluate(text.Mid(open + 1, close - open - 1), value, depth + 1);
+            e->CheckTextLength(static_cast<long long>(result.GetLength()) + value.GetLength());
             result += value;
             done = close + 1;
         }
@@ -492,6 +503,7 @@ struct ZREvaluationEngine::Builtins
             ZRString value;
             if (!e->Evaluate(expression, value, depth + 1))
                 ok = false;
+            e->CheckTextLength(static_cast<long long>(result.GetLength()) + value.GetLength());
             result += value;
         }
         return ok;
@@ -544,8 +556,12 @@ struct ZREvaluationEngine::Builtins
         return AssignWith(e, &StrCat, name, value, result);
     }
 
-    static ZRString MessageText(std::initializer_list<const ZRString*> parts)
+    static ZRString MessageText(ZREvaluationEngine* e, std::initializer_list<const ZRString*> parts)
     {
+        long long length = 0;
+        for (const ZRString* part : parts)
+            length += part->GetLength() + 1;
+        e->CheckTextLength(length);
         ZRString text;
         bool first = true;
         for (const ZRString* part : parts)
@@ -560,47 +576,44 @@ struct ZREvaluationEngine::Builtins
     }
     static bool Error1(ZREvaluationEngine* e, const ZRString& a, ZRString& result)
     {
-        e->ReportError(MessageText({&a}));
+        e->ReportError(MessageText(e, {&a}));
         return true;
     }
     static bool Error2(ZREvaluationEngine* e, const ZRString& a, const ZRString& b,
                        ZRString& result)
     {
-        e->ReportError(MessageText({&a, &b}));
+        e->ReportError(MessageText(e, {&a, &b}));
         return true;
     }
     static bool Error3(ZREvaluationEngine* e, const ZRString& a, const ZRString& b,
                        const ZRString& c, ZRString& result)
     {
-        e->ReportError(MessageText({&a, &b, &c}));
+        e->ReportError(MessageText(e, {&a, &b, &c}));
         return true;
     }
     static bool Show(ZREvaluationEngine* e, const ZRString& text)
     {
         if (e->m_bErrorReporting)
-            AfxMessageBox(text, MB_OK);
+            e->AskUser(text, MB_OK);
         return true;
     }
     static bool Message1(ZREvaluationEngine* e, const ZRString& a, ZRString& result)
     {
-        return Show(e, MessageText({&a}));
+        return Show(e, MessageText(e, {&a}));
     }
     static bool Message2(ZREvaluationEngine* e, const ZRString& a, const ZRString& b,
                          ZRString& result)
     {
-        return Show(e, MessageText({&a, &b}));
+        return Show(e, MessageText(e, {&a, &b}));
     }
     static bool Message3(ZREvaluationEngine* e, const ZRString& a, const ZRString& b,
                          const ZRString& c, ZRString& result)
     {
-        return Show(e, MessageText({&a, &b, &c}));
+        return Show(e, MessageText(e, {&a, &b, &c}));
     }
     static bool AskYesNo(ZREvaluationEngine* e, const ZRString& a, ZRString& result)
     {
-        // While a caller only lists the names a program sets, nobody is there to answer.
-        if (e->m_bListingNames)
-            return Truth(result, false);
-        return Truth(result, AfxMessageBox(MessageText({&a}), MB_YESNO) == IDYES);
+        return Truth(result, e->AskUser(MessageText(e, {&a}), MB_YESNO) == IDYES);
     }
 };
 

@@ -2,22 +2,35 @@
 // macros read from XML.
 #include "Evaluator.h"
 
+#include "AfxMessageBox.h"
+#include "RegistryInfo.h"
+
+#include <algorithm>
+#include <chrono>
+#include <new>
 #include <pugixml.hpp>
 
 namespace
 {
+// Counts the program runs and macro calls in progress; the outermost one starts the run's
+// budget and ends a stopped run.
+struct EvaluatorRunGuard
+{
+    int& depth;
+    bool& aborting;
+    explicit EvaluatorRunGuard(int& d, bool& a) : depth(d), aborting(a) { ++depth; }
+    ~EvaluatorRunGuard()
+    {
+        if (--depth == 0)
+            aborting = false;
+    }
+};
+
 // Ends a macro call's scope however the body run ends.
 struct EvaluatorScopeGuard
 {
     std::deque<std::map<ZRString, ZRString>>& scopes;
-    bool& aborting;
-    ~EvaluatorScopeGuard()
-    {
-        scopes.pop_back();
-        // The outermost call is where a stopped run ends.
-        if (scopes.empty())
-            aborting = false;
-    }
+    ~EvaluatorScopeGuard() { scopes.pop_back(); }
 };
 } // namespace
 
@@ -69,51 +82,142 @@ bool ZREvaluationEngine::GetNextSegment(const ZRString& line, ZRString& segment,
 
 void ZREvaluationEngine::AbortRun(const ZRString& message)
 {
-    ReportError(message);
     m_bAborting = true;
+    // The report itself must not end the run another way, also when memory is short.
+    try
+    {
+        ReportError(message);
+    }
+    catch (const std::exception&)
+    {
+    }
     throw ZREvaluateException();
 }
 
-void ZREvaluationEngine::CountLoopPass()
+void ZREvaluationEngine::AbortOnException()
 {
-    if (++m_nLoopPasses > kMaxLoopPasses)
+    const char* what = "unknown error";
+    bool memory = false;
+    try
+    {
+        throw;
+    }
+    catch (const std::bad_alloc&)
+    {
+        memory = true;
+    }
+    catch (const CMemoryException&)
+    {
+        memory = true;
+    }
+    catch (const std::exception& e)
+    {
+        what = e.what();
+    }
+    ZRString message;
+    try
+    {
+        if (memory)
+            message = "Program stopped: out of memory";
+        else
+            message.Format("Program stopped: %s", what);
+    }
+    catch (const std::exception&)
+    {
+    }
+    AbortRun(message);
+}
+
+void ZREvaluationEngine::ReadLimits()
+{
+    RegistryInfo registry;
+    int budget = 0;
+    int seconds = 0;
+    int limit = 0;
+    registry.GetValue("Velmora\\Settings\\Macros", "MaxLoopPasses", budget, 0, false);
+    registry.GetValue("Velmora\\Settings\\Macros", "MaxRunSeconds", seconds, 0, false);
+    registry.GetValue("Velmora\\Settings\\Macros", "MaxTextLength", limit, 0, false);
+    m_nStepBudget = budget > 0 ? budget : kDefaultRunBudget;
+    m_nSecondsLimit = seconds > 0 ? seconds : kDefaultRunSeconds;
+    m_nTextLimit = limit > 0 ? std::max<long long>(limit, kMinTextLimit) : kDefaultTextLimit;
+}
+
+void ZREvaluationEngine::ForgetLimits()
+{
+    m_nStepBudget = -1;
+    m_nTextLimit = -1;
+    m_nSecondsLimit = -1;
+}
+
+void ZREvaluationEngine::CountStep()
+{
+    // Read at the run's first loop pass or macro call: most runs never get here.
+    if (m_nStepBudget < 0)
+        ReadLimits();
+    if (++m_nSteps > m_nStepBudget)
     {
         ZRString message;
-        message.Format("Program stopped: its loops ran more than %d times", kMaxLoopPasses);
+        message.Format("Program stopped: it ran more than %lld loop passes and macro calls",
+                       m_nStepBudget);
+        AbortRun(message);
+    }
+    // The clock is read every 1024 steps: a step takes microseconds.
+    if ((m_nSteps & 1023) == 0 &&
+        std::chrono::steady_clock::now() - m_runStart - m_waited >
+            std::chrono::seconds(m_nSecondsLimit))
+    {
+        ZRString message;
+        message.Format("Program stopped: it ran for more than %lld seconds", m_nSecondsLimit);
         AbortRun(message);
     }
 }
 
-void ZREvaluationEngine::CountMacroCall()
+int ZREvaluationEngine::AskUser(const ZRString& text, UINT type)
 {
-    if (++m_nMacroCalls > kMaxMacroCalls)
+    const auto start = std::chrono::steady_clock::now();
+    const int answer = AfxMessageBox(text, type);
+    m_waited += std::chrono::steady_clock::now() - start;
+    return answer;
+}
+
+void ZREvaluationEngine::CheckTextLength(long long length)
+{
+    // Texts within the lowest limit need no look at the settings.
+    if (length <= kMinTextLimit)
+        return;
+    if (m_nTextLimit < 0)
+        ReadLimits();
+    if (length > m_nTextLimit)
     {
         ZRString message;
-        message.Format("Program stopped: more than %d macro calls", kMaxMacroCalls);
+        message.Format("Program stopped: a text grew beyond %lld bytes", m_nTextLimit);
         AbortRun(message);
     }
 }
 
 bool ZREvaluationEngine::EvaluateCode(const ZRString& program)
 {
-    const bool outermost = m_scopes.empty();
+    const bool outermost = m_nRunDepth == 0;
     if (outermost)
     {
-        m_nLoopPasses = 0;
-        m_nMacroCalls = 0;
+        m_nSteps = 0;
+        m_runStart = std::chrono::steady_clock::now();
+        m_waited = {};
+        ForgetLimits();
         m_bAborting = false;
     }
-
-    std::vector<ZRString> lines;
-    ZRString line;
-    for (int position = 0; GetNextLine(program, line, position);)
-        lines.push_back(line);
+    EvaluatorRunGuard run(m_nRunDepth, m_bAborting);
 
     bool result = true;
-    unsigned int index = 0;
-    int state = 0;
     try
     {
+        std::vector<ZRString> lines;
+        ZRString line;
+        for (int position = 0; GetNextLine(program, line, position);)
+            lines.push_back(line);
+
+        unsigned int index = 0;
+        int state = 0;
         while (index < lines.size())
         {
             ZRString output;
@@ -149,7 +253,11 @@ bool ZREvaluationEngine::EvaluateCode(const ZRString& program)
                 ZRString trimmed(output);
                 trimmed.Trim();
                 if (!seen || !trimmed.IsEmpty())
+                {
+                    CheckTextLength(static_cast<long long>(m_strResult.GetLength()) +
+                                    output.GetLength() + 1);
                     m_strResult += output + "\n";
+                }
             }
             if (!jumped)
                 ++index;
@@ -162,9 +270,20 @@ bool ZREvaluationEngine::EvaluateCode(const ZRString& program)
             throw;
         result = false;
     }
-    if (outermost)
-        m_bAborting = false;
-
+    catch (const std::exception&)
+    {
+        // The run's own work (its lines, its output) ran out of memory.
+        try
+        {
+            AbortOnException();
+        }
+        catch (const ZREvaluateException&)
+        {
+            if (!outermost)
+                throw;
+        }
+        result = false;
+    }
     if (result)
     {
         try
@@ -327,7 +446,7 @@ bool ZREvaluationEngine::EvaluateBranching(const std::vector<ZRString>& lines,
         const int startLine = FindMatching("FOREACH", lines, index, true);
         if (startLine < 0)
             fail("No matching FOREACH for ENDFOREACH found");
-        CountLoopPass();
+        CountStep();
         index = startLine;
         return true;
     }
@@ -360,7 +479,7 @@ bool ZREvaluationEngine::EvaluateBranching(const std::vector<ZRString>& lines,
         const int startLine = FindMatching("WHILE", lines, index, true);
         if (startLine < 0)
             fail("No matching WHILE for ENDWHILE found");
-        CountLoopPass();
+        CountStep();
         index = startLine;
         return true;
     }
@@ -405,12 +524,15 @@ bool ZREvaluationEngine::LoadMacros(pugi::xml_node& node)
 bool ZREvaluationEngine::EvaluateMacro(ZREvaluationMacro* macro, const ZRString& text, int position,
                                        ZRString& result, int depth)
 {
-    if (m_scopes.empty())
+    if (m_nRunDepth == 0)
     {
-        m_nLoopPasses = 0;
-        m_nMacroCalls = 0;
+        m_nSteps = 0;
+        m_runStart = std::chrono::steady_clock::now();
+        m_waited = {};
+        ForgetLimits();
         m_bAborting = false;
     }
+    EvaluatorRunGuard run(m_nRunDepth, m_bAborting);
     if (static_cast<int>(m_scopes.size()) >= kMaxMacroNesting)
     {
         ZRString message;
@@ -418,7 +540,7 @@ bool ZREvaluationEngine::EvaluateMacro(ZREvaluationMacro* macro, const ZRString&
                        macro->GetName().GetString());
         AbortRun(message);
     }
-    CountMacroCall();
+    CountStep();
 
     LocalMap locals;
     const auto& params = macro->GetParameters();
@@ -440,7 +562,7 @@ bool ZREvaluationEngine::EvaluateMacro(ZREvaluationMacro* macro, const ZRString&
     }
 
     m_scopes.push_back(locals);
-    EvaluatorScopeGuard guard{m_scopes, m_bAborting};
+    EvaluatorScopeGuard guard{m_scopes};
     const bool ok = EvaluateCode(macro->GetBody());
     const auto value = m_globalVars.find("$" + macro->GetName());
     if (value != m_globalVars.end())
