@@ -7,6 +7,7 @@
 #include "ZRAnnotationObject.h"
 #include "ZRCameraObject.h"
 #include "ZRFrontObject.h"
+#include "ZRHandleObject.h"
 #include "ZRMBaseWallObject.h"
 #include "ZRWorkSpaceObject.h"
 
@@ -21,6 +22,7 @@ ZR_REGISTER_FIRST(ZRMBaseWallObject);
 ZR_REGISTER_FIRST(ZRCameraObject);
 ZR_REGISTER_FIRST(ZRFrontObject);
 ZR_REGISTER_FIRST(ZRWorkSpaceObject);
+ZR_REGISTER_FIRST(ZRHandleObject);
 
 #undef ZR_REGISTER_FIRST
 } // namespace

@@ -37,7 +37,7 @@ TEST(ZRAnnotationClasses, LibraryRegistersItsObjectClassesInOrderWithSchemaOne)
     }
     const std::vector<std::string> expected = {"ZRAnnotationObject", "ZRMBaseWallObject",
                                                "ZRCameraObject", "ZRFrontObject",
-                                               "ZRWorkSpaceObject"};
+                                               "ZRWorkSpaceObject", "ZRHandleObject"};
     EXPECT_EQ(names, expected);
     for (unsigned schema : schemas)
         EXPECT_EQ(schema, VERSIONABLE_SCHEMA | 1u);

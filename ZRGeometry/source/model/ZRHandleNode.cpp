@@ -24,7 +24,8 @@ ZRHandleNode::ZRHandleNode(const std::vector<ZRPoint3D>& points) : ZRHandleNode(
     SetPoints(points);
 }
 
-ZRHandleNode::ZRHandleNode(const ZRHandleNode& other) : ZRBaseGeoNode(other)
+ZRHandleNode::ZRHandleNode(const ZRHandleNode& other)
+    : ZRBaseGeoNode(other), m_cColor(other.m_cColor)
 {
     m_cExtents.Order();
 }
@@ -32,6 +33,7 @@ ZRHandleNode::ZRHandleNode(const ZRHandleNode& other) : ZRBaseGeoNode(other)
 ZRHandleNode& ZRHandleNode::operator=(const ZRHandleNode& other)
 {
     ZRBaseGeoNode::operator=(other);
+    m_cColor = other.m_cColor;
     return *this;
 }
 
@@ -67,7 +69,7 @@ void ZRHandleNode::DrawBox(ZRViewInfo* view)
         return;
     zr::GeoSceneLink& link = zr::GeoSceneLink::Get();
     const double s = view->CalcSizeScreen2View(1.5 * link.HandleSize());
-    ZRColor colour = ZRColorValues::m_HandleObject;
+    ZRColor colour = m_cColor;
     colour.a = 1.0f;
     link.DrawHandleBox(view, m_pVerts[0], s, colour);
 }

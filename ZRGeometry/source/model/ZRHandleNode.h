@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ZRBaseGeoNode.h"
+#include "ZRColor.h"
 #include "ZRGeometryExport.h"
 
 #include <vector>
@@ -26,6 +27,10 @@ public:
 
     // Replaces the vertex list by copies of the points.
     void SetPoints(const std::vector<ZRPoint3D>& points);
+    // The colour of the lone handle's box (ZRColorValues::m_HandleObject until set); the box
+    // is drawn opaque whatever its alpha.
+    void SetColor(const ZRColor& color) override { m_cColor = color; }
+    const ZRColor& GetColor() const { return m_cColor; }
 
     // A lone handle as a box of 1.5 handle sizes around it; other counts draw nothing.
     void DrawFace(unsigned mode, ZRViewInfo* view, ZRTransformNode* instance,
@@ -49,4 +54,6 @@ public:
 
 private:
     void DrawBox(ZRViewInfo* view);
+
+    ZRColor m_cColor = ZRColorValues::m_HandleObject;
 };
