@@ -47,6 +47,10 @@
 #define LVM_ENSUREVISIBLE (LVM_FIRST + 19)
 #define LVM_REDRAWITEMS (LVM_FIRST + 21)
 #define LVM_GETCOLUMN (LVM_FIRST + 25)
+// A new image list (the caller deletes it) of one picture of item wParam: its small icon
+// and label on the window colour; lParam, when not null, is the POINT that receives the
+// picture's top-left corner in client coordinates.
+#define LVM_CREATEDRAGIMAGE (LVM_FIRST + 33)
 #define LVM_SETCOLUMN (LVM_FIRST + 26)
 #define LVM_INSERTCOLUMN (LVM_FIRST + 27)
 #define LVM_DELETECOLUMN (LVM_FIRST + 28)

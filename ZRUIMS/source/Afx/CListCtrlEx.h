@@ -68,10 +68,17 @@ public:
     void DropHighlightAll(BOOL highlight);
     int AddColumnEx(const char* text, int column, int width = 0);
 
+    // One picture of all selected rows on pure green, the transparent colour (the caller
+    // deletes it); hotSpot receives the cursor's place in it. Null when none is selected.
+    CImageList* CreateDragImageEx(POINT* hotSpot, UINT flags);
+
     // A message straight to this window's procedure.
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
 protected:
+    friend class CListCursor;
+    // Draws image srcIndex of src, scaled to dst's size, over image dstIndex of dst.
+    bool CopyImage(CImageList* dst, int dstIndex, CImageList* src, int srcIndex);
     void SwapRows(int row1, int row2);
 
     CString m_strTipText;
