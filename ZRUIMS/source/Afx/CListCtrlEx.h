@@ -8,6 +8,8 @@
 #include "CString.h"
 #include "ZRUIMSExport.h"
 
+#include <string>
+
 class CItemInfo;
 class CListCursorContainer;
 
@@ -53,10 +55,15 @@ public:
     // The tip of a row asked for with id row + 1: each column's title, ":  " and the row's
     // text, one column a line. FALSE (no text) for id 0 or an id beyond the rows.
     BOOL GetRowTipText(UINT id, CString& text);
-    // The need-text notification of the tip window (8-bit texts): the text goes into the
-    // control's buffer and the notification points at it.
+    // The need-text notification of the tip window (TTN_GETDISPINFO with NMTTDISPINFO, or
+    // TTN_GETDISPINFOW with NMTTDISPINFOW): the text goes into the control's buffer of that
+    // width and the notification points at it.
     BOOL OnToolTipText(UINT id, NMHDR* pNMHDR, LRESULT* pResult);
     int GetMaxTipWidth() const { return m_nMaxTipWidth; }
+    // The row under a client point among the rows shown: fills the tool (this window, id row
+    // + 1, text asked for, the row's bounds) and gives row + 1; -1 outside the client area or
+    // any row.
+    INT_PTR OnToolHitTest(POINT point, TOOLINFO* pTI);
 
     // Positions are row index + 1, null after the last row.
     POSITION GetFirstPosition();
@@ -82,6 +89,7 @@ protected:
     void SwapRows(int row1, int row2);
 
     CString m_strTipText;
+    std::wstring m_strWideTipText;
     int m_nMaxTipWidth = 800;
     bool m_bAutoDeleteItemInfo = true;
 };

@@ -1003,6 +1003,15 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             *rect = RECT{left, row.y, left + width, row.y + row.height};
         return 1;
     }
+    case LVM_GETTOPINDEX:
+    {
+        if (data.ctrl == nullptr || data.model == nullptr || count == 0)
+            return 0;
+        const wxDataViewItem top = data.ctrl->GetTopItem();
+        return top.IsOk() ? LRESULT(data.model->GetRow(top)) : 0;
+    }
+    case LVM_GETCOUNTPERPAGE:
+        return data.ctrl != nullptr ? std::max(data.ctrl->GetCountPerPage(), 0) : 0;
     case LVM_CREATEDRAGIMAGE:
     {
         if (int(wParam) < 0 || int(wParam) >= count)
