@@ -103,6 +103,16 @@ TEST(CListCtrlExTest, RowTipsAreAskedWithRowPlusOne)
     EXPECT_TRUE(list.OnToolTipText(1, &info.hdr, &result));
     EXPECT_STREQ(info.lpszText, "Name:  Chair\nSize:  s0");
     EXPECT_EQ(result, 0);
+    // The wide request gets the same text in wide characters, non-ASCII ones included.
+    list.SetItemText(0, 0, "Stuhl \xC3\xA4 \xF0\x9F\xAA\x91");
+    NMTTDISPINFOW wide{};
+    wide.hdr.code = TTN_GETDISPINFOW;
+    result = 1;
+    EXPECT_TRUE(list.OnToolTipText(1, &wide.hdr, &result));
+    ASSERT_NE(wide.lpszText, nullptr);
+    EXPECT_EQ(std::wstring(wide.lpszText), L"Name:  Stuhl \u00E4 \U0001FA91\nSize:  s0");
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(list.OnToolTipText(0, &wide.hdr, &result));
     list.DeleteAllItems();
 }
 

@@ -47,12 +47,17 @@
 #define LVM_ENSUREVISIBLE (LVM_FIRST + 19)
 #define LVM_REDRAWITEMS (LVM_FIRST + 21)
 #define LVM_GETCOLUMN (LVM_FIRST + 25)
+// A new image list (the caller deletes it) of one picture of item wParam: its small icon
+// and label on the window colour; lParam, when not null, is the POINT that receives the
+// picture's top-left corner in client coordinates.
+#define LVM_CREATEDRAGIMAGE (LVM_FIRST + 33)
 #define LVM_SETCOLUMN (LVM_FIRST + 26)
 #define LVM_INSERTCOLUMN (LVM_FIRST + 27)
 #define LVM_DELETECOLUMN (LVM_FIRST + 28)
 #define LVM_GETCOLUMNWIDTH (LVM_FIRST + 29)
 #define LVM_SETCOLUMNWIDTH (LVM_FIRST + 30)
 #define LVM_GETHEADER (LVM_FIRST + 31)
+// The first row shown, and how many rows fit wholly into the client area.
 #define LVM_GETTOPINDEX (LVM_FIRST + 39)
 #define LVM_GETCOUNTPERPAGE (LVM_FIRST + 40)
 #define LVM_SETITEMSTATE (LVM_FIRST + 43)
@@ -104,6 +109,9 @@
 #define TTN_FIRST (0u - 520u)
 #define TTN_GETDISPINFO (TTN_FIRST - 0)
 #define TTN_POP (TTN_FIRST - 2)
+// The wide-character form of TTN_GETDISPINFO (answered with NMTTDISPINFOW).
+#define TTN_GETDISPINFOW (TTN_FIRST - 10)
+#define TTN_NEEDTEXTW TTN_GETDISPINFOW
 
 // List-view window styles.
 #define LVS_REPORT 0x0001u
@@ -368,6 +376,31 @@ struct NMTTDISPINFO
     char szText[80];
     void* hinst;
     UINT uFlags;
+    LPARAM lParam;
+};
+
+// The wide-character answer to TTN_GETDISPINFOW.
+struct NMTTDISPINFOW
+{
+    NMHDR hdr;
+    wchar_t* lpszText;
+    wchar_t szText[80];
+    void* hinst;
+    UINT uFlags;
+    LPARAM lParam;
+};
+
+// A tool of a tip window: the window it belongs to, its id, its area in the window's client
+// coordinates and its text (LPSTR_TEXTCALLBACK: asked for with TTN_GETDISPINFO).
+struct TOOLINFO
+{
+    UINT cbSize;
+    UINT uFlags;
+    HWND hwnd;
+    UINT_PTR uId;
+    RECT rect;
+    void* hinst;
+    LPSTR lpszText;
     LPARAM lParam;
 };
 

@@ -1,10 +1,13 @@
 // Scope: the list control's own answers to cell texts, searches, automatic widths and the
-// redraw switch (under Xvfb, on a shown control).
+// redraw switch and the drag picture of a row (under Xvfb, on a shown control).
 #include "CFrameWnd.h"
+#include "CImageList.h"
 #include "CListCtrl.h"
 #include "WxTestEnvironment.h"
 
 #include <wx/dataview.h>
+#include <wx/image.h>
+#include <wx/imaglist.h>
 
 #include <memory>
 
@@ -104,5 +107,47 @@ TEST_F(CListCtrlTest, SetRedrawFreezesTheToolkitControl)
     list->SendMessage(WM_SETREDRAW, FALSE);
     list->SendMessage(WM_SETREDRAW, TRUE);
     EXPECT_FALSE(ctrl->IsFrozen());
+}
+TEST_F(CListCtrlTest, DragImageOfARowShowsItsIconAtItsPlace)
+{
+    CImageList icons;
+    ASSERT_TRUE(icons.Create(16, 16, ILC_COLOR24, 0, 1));
+    wxImage red(16, 16);
+    red.SetRGB(wxRect(0, 0, 16, 16), 255, 0, 0);
+    icons.GetWxImageList()->Add(wxBitmap(red));
+    list->SendMessage(LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(&icons));
+    LVITEM item{};
+    item.mask = LVIF_IMAGE;
+    item.iItem = 1;
+    item.iImage = 0;
+    list->SendMessage(LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&item));
+    frame.ShowWindow(SW_SHOW);
+    zr::test::Settle(100);
+
+    RECT bounds{LVIR_BOUNDS, 0, 0, 0};
+    ASSERT_TRUE(list->SendMessage(LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&bounds)));
+    RECT icon{LVIR_ICON, 0, 0, 0};
+    ASSERT_TRUE(list->SendMessage(LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&icon)));
+    POINT corner{-1, -1};
+    std::unique_ptr<CImageList> picture(list->CreateDragImage(1, &corner));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(corner.x, bounds.left);
+    EXPECT_EQ(corner.y, bounds.top);
+    int cx = 0;
+    int cy = 0;
+    picture->GetIconSize(&cx, &cy);
+    EXPECT_EQ(cx, bounds.right - bounds.left);
+    EXPECT_EQ(cy, bounds.bottom - bounds.top);
+    ASSERT_EQ(picture->GetImageCount(), 1);
+    const wxImage pixels = picture->GetWxImageList()->GetBitmap(0).ConvertToImage();
+    const int x = icon.left - bounds.left + 8;
+    const int y = (icon.top + icon.bottom) / 2 - bounds.top;
+    EXPECT_EQ(pixels.GetRed(x, y), 255);
+    EXPECT_EQ(pixels.GetGreen(x, y), 0);
+
+    // Rows that are not there have no picture.
+    EXPECT_EQ(list->CreateDragImage(3, nullptr), nullptr);
+    EXPECT_EQ(list->CreateDragImage(-1, nullptr), nullptr);
+    list->SendMessage(LVM_SETIMAGELIST, LVSIL_SMALL, 0);
 }
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "CItemInfo.h"
 #include "CListCursorContainer.h"
+#include "ZRCodePage.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -237,12 +238,56 @@ BOOL CListCtrlEx::OnToolTipText(UINT id, NMHDR* pNMHDR, LRESULT* pResult)
 {
     if (!GetRowTipText(id, m_strTipText))
         return FALSE;
-    if (pNMHDR != nullptr)
+    if (pNMHDR != nullptr && pNMHDR->code == TTN_GETDISPINFOW)
+    {
+        // The tip text is UTF-8; wide characters on this system are UTF-32.
+        const std::u16string utf16 = zr::Utf8ToUtf16(m_strTipText.GetString());
+        m_strWideTipText.clear();
+        for (size_t i = 0; i < utf16.size(); ++i)
+        {
+            char32_t c = utf16[i];
+            if (c >= 0xD800 && c < 0xDC00 && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+                utf16[i + 1] < 0xE000)
+                c = 0x10000 + ((c - 0xD800) << 10) + (utf16[++i] - 0xDC00);
+            m_strWideTipText.push_back(static_cast<wchar_t>(c));
+        }
+        reinterpret_cast<NMTTDISPINFOW*>(pNMHDR)->lpszText = m_strWideTipText.data();
+    }
+    else if (pNMHDR != nullptr)
         reinterpret_cast<NMTTDISPINFO*>(pNMHDR)->lpszText =
             const_cast<char*>(m_strTipText.GetString());
     if (pResult != nullptr)
         *pResult = 0;
     return TRUE;
+}
+
+INT_PTR CListCtrlEx::OnToolHitTest(POINT point, TOOLINFO* pTI)
+{
+    RECT client{};
+    GetClientRect(&client);
+    const int count = GetItemCount();
+    if (point.x < client.left || point.x >= client.right || point.y < client.top ||
+        point.y >= client.bottom || count == 0)
+        return -1;
+    const int top = static_cast<int>(Send(LVM_GETTOPINDEX));
+    const int last = std::min(top + static_cast<int>(Send(LVM_GETCOUNTPERPAGE)), count);
+    for (int row = std::max(top, 0); row < last; ++row)
+    {
+        RECT rect{LVIR_BOUNDS, 0, 0, 0};
+        if (Send(LVM_GETITEMRECT, WPARAM(row), reinterpret_cast<LPARAM>(&rect)) == 0 ||
+            point.x < rect.left || point.x >= rect.right || point.y < rect.top ||
+            point.y >= rect.bottom)
+            continue;
+        if (pTI != nullptr)
+        {
+            pTI->hwnd = GetSafeHwnd();
+            pTI->uId = static_cast<UINT_PTR>(row + 1);
+            pTI->lpszText = LPSTR_TEXTCALLBACK;
+            pTI->rect = rect;
+        }
+        return row + 1;
+    }
+    return -1;
 }
 
 POSITION CListCtrlEx::GetFirstPosition()

@@ -8,6 +8,8 @@
 #include "CString.h"
 #include "ZRUIMSExport.h"
 
+#include <string>
+
 class CItemInfo;
 class CListCursorContainer;
 
@@ -53,10 +55,15 @@ public:
     // The tip of a row asked for with id row + 1: each column's title, ":  " and the row's
     // text, one column a line. FALSE (no text) for id 0 or an id beyond the rows.
     BOOL GetRowTipText(UINT id, CString& text);
-    // The need-text notification of the tip window (8-bit texts): the text goes into the
-    // control's buffer and the notification points at it.
+    // The need-text notification of the tip window (TTN_GETDISPINFO with NMTTDISPINFO, or
+    // TTN_GETDISPINFOW with NMTTDISPINFOW): the text goes into the control's buffer of that
+    // width and the notification points at it.
     BOOL OnToolTipText(UINT id, NMHDR* pNMHDR, LRESULT* pResult);
     int GetMaxTipWidth() const { return m_nMaxTipWidth; }
+    // The row under a client point among the rows shown: fills the tool (this window, id row
+    // + 1, text asked for, the row's bounds) and gives row + 1; -1 outside the client area or
+    // any row.
+    INT_PTR OnToolHitTest(POINT point, TOOLINFO* pTI);
 
     // Positions are row index + 1, null after the last row.
     POSITION GetFirstPosition();
@@ -68,13 +75,21 @@ public:
     void DropHighlightAll(BOOL highlight);
     int AddColumnEx(const char* text, int column, int width = 0);
 
+    // One picture of all selected rows on pure green, the transparent colour (the caller
+    // deletes it); hotSpot receives the cursor's place in it. Null when none is selected.
+    CImageList* CreateDragImageEx(POINT* hotSpot, UINT flags);
+
     // A message straight to this window's procedure.
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
 protected:
+    friend class CListCursor;
+    // Draws image srcIndex of src, scaled to dst's size, over image dstIndex of dst.
+    bool CopyImage(CImageList* dst, int dstIndex, CImageList* src, int srcIndex);
     void SwapRows(int row1, int row2);
 
     CString m_strTipText;
+    std::wstring m_strWideTipText;
     int m_nMaxTipWidth = 800;
     bool m_bAutoDeleteItemInfo = true;
 };

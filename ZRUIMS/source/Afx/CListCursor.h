@@ -6,6 +6,7 @@
 #include "ListViewTypes.h"
 #include "ZRUIMSExport.h"
 
+class CImageList;
 class CItemInfo;
 class CListCtrl;
 class CListCtrlEx;
@@ -57,11 +58,17 @@ public:
     UINT GetState(UINT mask) const;
     BOOL EnsureVisible(BOOL partialOk);
     BOOL GetItemRect(RECT* rect, UINT code) const;
+    // The row's own picture (the caller deletes it); null for an invalid cursor.
+    CImageList* CreateDragImage(POINT* point) const;
 
     // Deletes the row (and its record while the control's auto-delete is on).
     int Delete();
     // Copies every column's text; false for an invalid cursor or other column counts.
     bool CopyColumns(const CListCursor& source);
+
+    // Draws the source row's normal and small pictures over this row's (its image index
+    // stays); false when a cursor, an image index or the small image lists are missing.
+    bool CopyImage(const CListCursor& source);
 
 private:
     LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam) const;

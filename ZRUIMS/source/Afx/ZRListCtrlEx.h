@@ -107,7 +107,14 @@ public:
 
     BOOL IsGroupViewEnabled() { return Send(LVM_ISGROUPVIEWENABLED) != 0; }
 
+    // One picture of all selected rows on pure green, the transparent colour (the caller
+    // deletes it); hotSpot receives the cursor's place in it. Null when none is selected.
+    CImageList* CreateDragImageEx(POINT* hotSpot, UINT flags);
+
 protected:
+    friend class ZRListCursor;
+    // Draws image srcIndex of src, scaled to dst's size, over image dstIndex of dst.
+    bool CopyImage(CImageList* dst, int dstIndex, CImageList* src, int srcIndex);
     // Reads every row (texts of all columns, image, record, state, group), deletes the rows
     // (not their records), turns group view on and inserts the rows again in the same order,
     // so that each group lists its members in the sorted order.

@@ -62,12 +62,18 @@ public:
     UINT GetState(UINT mask) const;
     BOOL EnsureVisible(BOOL partialOk);
     BOOL GetItemRect(RECT* rect, UINT code) const;
+    // The row's own picture (the caller deletes it); null for an invalid cursor.
+    CImageList* CreateDragImage(POINT* point) const;
 
     // Deletes the row (and its record when the list's auto-delete is on).
     int Delete();
     // Copies every logical column's text from the source row; false when a cursor is invalid
     // or the lists' column counts differ.
     bool CopyColumns(const ZRListCursor& source);
+
+    // Draws the source row's normal and small pictures over this row's (its image index
+    // stays); false when a cursor, an image index or the small image lists are missing.
+    bool CopyImage(const ZRListCursor& source);
 
 private:
     int m_nSubItem = 0;

@@ -8,6 +8,8 @@
 
 #include <wx/dataview.h>
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <wx/imaglist.h>
 #include <wx/tooltip.h>
 
 #include <algorithm>
@@ -1001,6 +1003,57 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             *rect = RECT{left, row.y, left + width, row.y + row.height};
         return 1;
     }
+    case LVM_GETTOPINDEX:
+    {
+        if (data.ctrl == nullptr || data.model == nullptr || count == 0)
+            return 0;
+        const wxDataViewItem top = data.ctrl->GetTopItem();
+        return top.IsOk() ? LRESULT(data.model->GetRow(top)) : 0;
+    }
+    case LVM_GETCOUNTPERPAGE:
+        return data.ctrl != nullptr ? std::max(data.ctrl->GetCountPerPage(), 0) : 0;
+    case LVM_CREATEDRAGIMAGE:
+    {
+        if (int(wParam) < 0 || int(wParam) >= count)
+            return 0;
+        RECT bounds{LVIR_BOUNDS, 0, 0, 0};
+        RECT icon{LVIR_ICON, 0, 0, 0};
+        RECT label{LVIR_LABEL, 0, 0, 0};
+        if (DefWindowProc(LVM_GETITEMRECT, wParam, reinterpret_cast<LPARAM>(&bounds)) == 0)
+            return 0;
+        DefWindowProc(LVM_GETITEMRECT, wParam, reinterpret_cast<LPARAM>(&icon));
+        DefWindowProc(LVM_GETITEMRECT, wParam, reinterpret_cast<LPARAM>(&label));
+        const int width = bounds.right - bounds.left;
+        const int height = bounds.bottom - bounds.top;
+        if (width <= 0 || height <= 0)
+            return 0;
+        wxBitmap picture(width, height, 24);
+        {
+            wxMemoryDC dc(picture);
+            dc.SetBackground(wxBrush(zr::ToWxColour(GetSysColor(COLOR_WINDOW))));
+            dc.Clear();
+            LVITEM item{};
+            item.mask = LVIF_IMAGE;
+            item.iItem = int(wParam);
+            DefWindowProc(LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item));
+            CImageList* small = CImageList::FromHandle(data.imageLists[LVSIL_SMALL]);
+            if (small != nullptr && small->GetWxImageList() != nullptr && item.iImage >= 0 &&
+                item.iImage < small->GetImageCount())
+                dc.DrawBitmap(small->GetWxImageList()->GetBitmap(item.iImage),
+                              icon.left - bounds.left, icon.top - bounds.top, true);
+            dc.SetTextForeground(zr::ToWxColour(GetSysColor(COLOR_WINDOWTEXT)));
+            const wxString text = wxString::FromUTF8(GetDisplayText(int(wParam), 0).GetString());
+            const int textHeight = dc.GetTextExtent(text).GetHeight();
+            dc.SetClippingRegion(label.left - bounds.left, 0, label.right - label.left, height);
+            dc.DrawText(text, label.left - bounds.left + 2, (height - textHeight) / 2);
+        }
+        auto* list = new CImageList;
+        list->Create(width, height, ILC_COLOR24, 0, 1);
+        list->GetWxImageList()->Add(picture);
+        if (POINT* corner = reinterpret_cast<POINT*>(lParam))
+            *corner = POINT{bounds.left, bounds.top};
+        return reinterpret_cast<LRESULT>(list);
+    }
     case LVM_HITTEST:
     case LVM_SUBITEMHITTEST:
     {
@@ -1041,6 +1094,19 @@ int CListCtrl::InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat, in
 BOOL CListCtrl::DeleteColumn(int nCol)
 {
     return static_cast<BOOL>(WindowProc(LVM_DELETECOLUMN, static_cast<WPARAM>(nCol), 0));
+}
+
+CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType)
+{
+    const HIMAGELIST handle = pImageList != nullptr ? pImageList->GetSafeHandle() : nullptr;
+    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(WindowProc(
+        LVM_SETIMAGELIST, WPARAM(nImageListType), reinterpret_cast<LPARAM>(handle))));
+}
+
+CImageList* CListCtrl::CreateDragImage(int nItem, POINT* lpPoint)
+{
+    return reinterpret_cast<CImageList*>(
+        WindowProc(LVM_CREATEDRAGIMAGE, WPARAM(nItem), reinterpret_cast<LPARAM>(lpPoint)));
 }
 
 int CListCtrl::InsertItem(int nItem, LPCTSTR lpszItem, LPARAM lParam)

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CImageList;
 class wxDataViewCtrl;
 
 // The header of a list: answers HDM_GETITEM and HDM_SETITEM (format with justification and
@@ -56,6 +57,10 @@ public:
     BOOL SetItemState(int nItem, UINT nState, UINT nMask);
     UINT GetItemState(int nItem, UINT nMask);
     CHeaderCtrl* GetHeaderCtrl() { return &m_header; }
+    // Sets the list of type LVSIL_NORMAL, LVSIL_SMALL or LVSIL_STATE; the one it had.
+    CImageList* SetImageList(CImageList* pImageList, int nImageListType);
+    // The picture of one row (the caller deletes it); null for a row that is not there.
+    CImageList* CreateDragImage(int nItem, POINT* lpPoint);
 
     // The text the toolkit control shows in a row and physical column (callbacks resolved).
     CString GetDisplayText(int nItem, int nPhysicalColumn);
