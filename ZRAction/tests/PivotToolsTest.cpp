@@ -13,19 +13,7 @@ namespace
 {
 using zr::actiontest::ActionToolTest;
 using zr::actiontest::ActionView;
-
-// A tool on the stack that owns a view and records the notifications it is sent.
-class ViewTool : public ZRProcBase
-{
-public:
-    std::vector<UINT> codes;
-    void Take(ZRViewInfo* vi) { TakeView(vi); }
-    bool OnEventNotify(const ZREventNotify& e) override
-    {
-        codes.push_back(e.m_nCode);
-        return true;
-    }
-};
+using zr::actiontest::ViewTool;
 
 class PivotToolsTest : public ActionToolTest
 {
