@@ -142,6 +142,24 @@ TEST_F(ProcMoveTest, MovesBeforeTheFirstPressChangeNothingThenTheVectorFollowsTh
     ExpectNear(move.GetMoveVector(), World(ViewOf(120, 70)) - World(ViewOf(20, 30)));
 }
 
+TEST_F(ProcMoveTest, ArrowKeysStepTheVectorAndTheMouseLeavesItUntilThePress)
+{
+    Select(Box("a", ZRPoint3D(0, 0, 0), ZRPoint3D(10, 10, 10)));
+    RegistryInfo registry;
+    registry.SetValue(ZRProcMove::SettingsKey, "Step", 50.0);
+    registry.SetValue(ZRProcMove::SettingsKey, "Angle", 0.0);
+    ScriptMove(Plan(), 20, 30);
+    ScriptClick(Plan(), 20, 30);
+    Script(Plan(), WM_KEYDOWN, VK_RIGHT, 2);
+    Script(Plan(), WM_KEYDOWN, VK_UP, 1);
+    ScriptMove(Plan(), 150, 90);
+    ScriptOk(Plan());
+    ZRProcMove move(&list);
+    ASSERT_TRUE(move.Execute());
+    ExpectNear(move.GetMoveVector(), ZRPoint3D(100, 50, 0));
+    ExpectNear(move.GetPointsWorld(1) - move.GetPointsWorld(0), ZRPoint3D(100, 50, 0));
+}
+
 TEST_F(ProcMoveTest, CancellingMakesExecuteFalse)
 {
     Select(Box("a", ZRPoint3D(0, 0, 0), ZRPoint3D(10, 10, 10)));
