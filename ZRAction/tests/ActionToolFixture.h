@@ -31,6 +31,7 @@
 #include "ZRNodeInfo.h"
 #include "ZRObject.h"
 #include "ZRProcEventFactory.h"
+#include "ZRProcBase.h"
 #include "ZRProcManager.h"
 #include "ZRRect.h"
 #include "ZRSelectList.h"
@@ -236,6 +237,20 @@ public:
     {
         calls.push_back(Call{false, tree, screen, candidates, false});
         return answer;
+    }
+};
+
+// A tool on the stack that owns a view, for overlays that work in their tool's view; it records
+// the notifications it is sent.
+class ViewTool : public ZRProcBase
+{
+public:
+    std::vector<UINT> codes;
+    void Take(ZRViewInfo* vi) { TakeView(vi); }
+    bool OnEventNotify(const ZREventNotify& e) override
+    {
+        codes.push_back(e.m_nCode);
+        return true;
     }
 };
 
