@@ -26,42 +26,6 @@ const int kTypes[] = {MDB_BOOL,     MDB_BYTE,   MDB_INT,    MDB_LONGINT, MDB_MON
                       MDB_FLOAT,    MDB_DOUBLE, MDB_DATETIME, MDB_BINARY, MDB_TEXT,
                       MDB_OLE,      MDB_MEMO,   MDB_REPID,  MDB_NUMERIC, MDB_COMPLEX};
 
-short DaoType(int mdbType)
-{
-    switch (mdbType)
-    {
-    case MDB_BOOL:
-        return dbBoolean;
-    case MDB_BYTE:
-        return dbByte;
-    case MDB_INT:
-        return dbInteger;
-    case MDB_LONGINT:
-    case MDB_COMPLEX:
-        return dbLong;
-    case MDB_MONEY:
-        return dbCurrency;
-    case MDB_FLOAT:
-        return dbSingle;
-    case MDB_DOUBLE:
-        return dbDouble;
-    case MDB_DATETIME:
-        return dbDate;
-    case MDB_BINARY:
-        return dbBinary;
-    case MDB_TEXT:
-        return dbText;
-    case MDB_OLE:
-        return dbLongBinary;
-    case MDB_REPID:
-        return dbGUID;
-    case MDB_NUMERIC:
-        return dbDecimal;
-    default:
-        return dbMemo;
-    }
-}
-
 // Reads the input from the front.
 struct Input
 {
@@ -150,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     column.col_type = mdbType;
     column.cur_value_start = int(start);
     column.cur_value_len = int(pageLength);
-    zr::dao::ImportColumn c{&column, DaoType(mdbType), buffer.data(), int(boundLength)};
+    zr::dao::ImportColumn c{&column, zr::dao::DaoTypeOf(mdbType), buffer.data(), int(boundLength)};
     const zr::dao::Cell cell = zr::dao::CellOf(mdb, c);
 
     // Stored as the import stores it: the column under its quoted name, the cell bound to it.

@@ -116,4 +116,41 @@ Cell CellOf(MdbHandle* mdb, ImportColumn& c)
     }
 }
 
+short DaoTypeOf(int mdbType)
+{
+    switch (mdbType)
+    {
+    case MDB_BOOL:
+        return dbBoolean;
+    case MDB_BYTE:
+        return dbByte;
+    case MDB_INT:
+        return dbInteger;
+    case MDB_LONGINT:
+    case MDB_COMPLEX: // the id of the value list in its hidden table
+        return dbLong;
+    case MDB_MONEY:
+        return dbCurrency;
+    case MDB_FLOAT:
+        return dbSingle;
+    case MDB_DOUBLE:
+        return dbDouble;
+    case MDB_DATETIME:
+        return dbDate;
+    case MDB_BINARY:
+        return dbBinary;
+    case MDB_TEXT:
+        return dbText;
+    case MDB_OLE:
+        return dbLongBinary;
+    case MDB_REPID:
+        return dbGUID;
+    case MDB_NUMERIC:
+        return dbDecimal;
+    case MDB_MEMO:
+    default:
+        return dbMemo;
+    }
+}
+
 } // namespace zr::dao

@@ -11,6 +11,10 @@ namespace zr::dao
 // The date form that the import asks libmdb for.
 inline constexpr const char* kAccessDateFormat = "%Y-%m-%d %H:%M:%S";
 
+// The DAO type an Access column of libmdb's type is imported as (memo for types it does not
+// know).
+short DaoTypeOf(int mdbType);
+
 // One column of a table being imported: libmdb's column, its DAO type, and the buffer and
 // length that libmdb binds each row's value to (a text ends with a zero byte).
 struct ImportColumn

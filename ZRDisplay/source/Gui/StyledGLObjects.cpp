@@ -30,6 +30,18 @@ void ReleaseStyledList(unsigned& list)
     list = 0;
 }
 
+void ReleaseStyledShaders(lumo::Shader* shaders, int count)
+{
+    const bool current = ZRViewInfo::s_hCurrentRC != nullptr;
+    for (int i = 0; i < count; ++i)
+    {
+        if (current)
+            shaders[i].Release();
+        else
+            shaders[i].Forget();
+    }
+}
+
 unsigned RepeatedNearestTexture(int width, int height, GLint internalFormat,
                                 const std::vector<float>& rgba)
 {

@@ -1,6 +1,8 @@
-// GL objects the styled renderers make for themselves: releasing textures and display lists
-// whether or not a context is current, repeated lookup textures, and triangle display lists.
+// GL objects the styled renderers make for themselves: releasing textures, display lists and
+// programs whether or not a context is current, repeated lookup textures, and triangle display lists.
 #pragma once
+
+#include "Shader.h"
 
 #include <epoxy/gl.h>
 
@@ -14,6 +16,10 @@ namespace zrdisplay
 // is gone, having taken its objects along. Sets the name to 0.
 void ReleaseStyledTexture(unsigned& texture);
 void ReleaseStyledList(unsigned& list);
+
+// Releases the programs while a context is current, else forgets them (their context took
+// them along or will).
+void ReleaseStyledShaders(lumo::Shader* shaders, int count);
 
 // A texture of RGBA float values in the given internal format, nearest filtering, repeated.
 // Unbinds the 2D target.

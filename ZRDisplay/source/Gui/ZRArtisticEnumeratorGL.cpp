@@ -139,14 +139,7 @@ bool ZRArtisticEnumerator::LoadShaders()
 
 void ZRArtisticEnumerator::ReleaseShaders()
 {
-    const bool current = ZRViewInfo::s_hCurrentRC != nullptr;
-    for (lumo::Shader& shader : m_shaders)
-    {
-        if (current)
-            shader.Release();
-        else
-            shader.Forget();
-    }
+    zrdisplay::ReleaseStyledShaders(m_shaders, kProgramCount);
 }
 
 void ZRArtisticEnumerator::InitEnumeration(ZR_GLDRAW_MODE mode)

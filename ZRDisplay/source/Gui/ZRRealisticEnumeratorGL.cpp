@@ -126,14 +126,7 @@ bool ZRRealisticEnumerator::LoadShaders()
 
 void ZRRealisticEnumerator::ReleaseShaders()
 {
-    const bool current = ZRViewInfo::s_hCurrentRC != nullptr;
-    for (lumo::Shader& shader : m_shaders)
-    {
-        if (current)
-            shader.Release();
-        else
-            shader.Forget();
-    }
+    zrdisplay::ReleaseStyledShaders(m_shaders, kProgramCount);
 }
 
 void ZRRealisticEnumerator::InitEnumeration(ZR_GLDRAW_MODE mode)
