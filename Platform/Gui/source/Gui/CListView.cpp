@@ -69,6 +69,7 @@ CListCtrl& CListView::GetListCtrl() const
 
 wxWindow* CListView::CreateViewWindow(wxWindow* parent)
 {
+    m_dwStyle |= LVS_REPORT;
     auto* window = new wxWindow(parent, wxID_ANY);
     // The list is made as a child of this view's window, so the view must own it now.
     zr::AttachWxWindow(this, window);
