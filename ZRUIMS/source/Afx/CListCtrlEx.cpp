@@ -7,8 +7,6 @@
 #include "ZRCodePage.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <utility>
 
 IMPLEMENT_DYNCREATE(CListCtrlEx, CListCtrl)
 
@@ -24,18 +22,8 @@ LRESULT CListCtrlEx::Send(UINT message, WPARAM wParam, LPARAM lParam)
 
 CListCursor CListCtrlEx::Insert(int index, const char* text, int image, CItemInfo* info)
 {
-    LVITEM item{};
-    item.mask = LVIF_TEXT | LVIF_PARAM;
-    item.iItem = index;
-    item.pszText = const_cast<char*>(text != nullptr ? text : "");
-    item.lParam = reinterpret_cast<LPARAM>(info);
-    if (image != -1)
-    {
-        item.mask |= LVIF_IMAGE;
-        item.iImage = image;
-    }
-    const int at = static_cast<int>(Send(LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item)));
-    return CListCursor(at < 0 ? -1 : at, this);
+    return CListCursor(
+        ListRowCursor::InsertRow(*this, index, text, image, reinterpret_cast<LPARAM>(info)), this);
 }
 
 CListCursor CListCtrlEx::Add(const char* text, int image, CItemInfo* info)
@@ -74,12 +62,7 @@ CListCursor CListCtrlEx::Add(CListCursorContainer& container)
 
 CItemInfo* CListCtrlEx::GetItemInfo(int index)
 {
-    LVITEM item{};
-    item.mask = LVIF_PARAM;
-    item.iItem = index;
-    return Send(LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item))
-               ? reinterpret_cast<CItemInfo*>(item.lParam)
-               : nullptr;
+    return reinterpret_cast<CItemInfo*>(ListRowCursor::GetRowData(*this, index));
 }
 
 CListCursor CListCtrlEx::FindByData(DWORD value)
@@ -100,10 +83,7 @@ BOOL CListCtrlEx::DeleteItem(int index)
     if (m_bAutoDeleteItemInfo)
     {
         CItemInfo* info = GetItemInfo(index);
-        LVITEM item{};
-        item.mask = LVIF_PARAM;
-        item.iItem = index;
-        Send(LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&item));
+        ListRowCursor::ClearRowData(*this, index);
         delete info;
     }
     return static_cast<BOOL>(Send(LVM_DELETEITEM, index));
@@ -130,21 +110,8 @@ void CListCtrlEx::SwapRows(int row1, int row2)
         SetItemText(row1, c, text2.GetString());
         SetItemText(row2, c, text1.GetString());
     }
-    LVITEM items[2] = {};
-    const int rows[2] = {row1, row2};
-    for (int i = 0; i < 2; ++i)
-    {
-        items[i].mask = LVIF_IMAGE | LVIF_PARAM | LVIF_STATE;
-        items[i].iItem = rows[i];
-        items[i].stateMask = kAllRowStates;
-        Send(LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&items[i]));
-    }
-    std::swap(items[0].iItem, items[1].iItem);
-    for (LVITEM& item : items)
-    {
-        item.stateMask = kAllRowStates;
-        Send(LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&item));
-    }
+    ListRowCursor::SwapRowAttributes(*this, row1, row2, LVIF_IMAGE | LVIF_PARAM | LVIF_STATE,
+                                     kAllRowStates);
 }
 
 BOOL CListCtrlEx::SortTextItems(int column, BOOL ascending, int low, int high)
@@ -292,50 +259,37 @@ INT_PTR CListCtrlEx::OnToolHitTest(POINT point, TOOLINFO* pTI)
 
 POSITION CListCtrlEx::GetFirstPosition()
 {
-    return GetItemCount() > 0 ? reinterpret_cast<POSITION>(std::intptr_t(1)) : nullptr;
+    return ListRowCursor::FirstPosition(GetItemCount());
 }
 
 CListCursor CListCtrlEx::GetNext(POSITION& pos)
 {
-    const int index = static_cast<int>(reinterpret_cast<std::intptr_t>(pos)) - 1;
-    pos =
-        index + 1 < GetItemCount() ? reinterpret_cast<POSITION>(std::intptr_t(index + 2)) : nullptr;
-    return CListCursor(index, this);
+    return CListCursor(ListRowCursor::NextPosition(pos, GetItemCount()), this);
 }
 
 POSITION CListCtrlEx::GetFirstSelectedPosition()
 {
-    const int first = static_cast<int>(Send(LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED));
-    return first >= 0 ? reinterpret_cast<POSITION>(std::intptr_t(first + 1)) : nullptr;
+    return ListRowCursor::FirstSelectedPosition(*this);
 }
 
 CListCursor CListCtrlEx::GetNextSelected(POSITION& pos)
 {
-    const int index = static_cast<int>(reinterpret_cast<std::intptr_t>(pos)) - 1;
-    const int next = static_cast<int>(Send(LVM_GETNEXTITEM, WPARAM(index), LVNI_SELECTED));
-    pos = next >= 0 ? reinterpret_cast<POSITION>(std::intptr_t(next + 1)) : nullptr;
-    return CListCursor(index, this);
+    return CListCursor(ListRowCursor::NextSelectedPosition(*this, pos), this);
 }
 
 CListCursor CListCtrlEx::GetFirstSelected()
 {
-    return CListCursor(static_cast<int>(Send(LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED)), this);
+    return CListCursor(ListRowCursor::FirstSelectedIndex(*this), this);
 }
 
 void CListCtrlEx::SelectAll(BOOL select)
 {
-    LVITEM item{};
-    item.state = select ? LVIS_SELECTED : 0;
-    item.stateMask = LVIS_SELECTED;
-    Send(LVM_SETITEMSTATE, WPARAM(-1), reinterpret_cast<LPARAM>(&item));
+    ListRowCursor::SetAllRowStates(*this, select ? LVIS_SELECTED : 0, LVIS_SELECTED);
 }
 
 void CListCtrlEx::DropHighlightAll(BOOL highlight)
 {
-    LVITEM item{};
-    item.state = highlight ? LVIS_DROPHILITED : 0;
-    item.stateMask = LVIS_DROPHILITED;
-    Send(LVM_SETITEMSTATE, WPARAM(-1), reinterpret_cast<LPARAM>(&item));
+    ListRowCursor::SetAllRowStates(*this, highlight ? LVIS_DROPHILITED : 0, LVIS_DROPHILITED);
 }
 
 int CListCtrlEx::AddColumnEx(const char* text, int column, int width)

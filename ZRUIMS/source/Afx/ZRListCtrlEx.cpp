@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 IMPLEMENT_DYNCREATE(ZRListCtrlEx, CListCtrl)
@@ -236,10 +235,7 @@ int ZRListCtrlEx::CompareCells(const ZRString& text1, const ZRString& text2, LPA
 
 LPARAM ZRListCtrlEx::GetRowData(int index)
 {
-    LVITEM item{};
-    item.mask = LVIF_PARAM;
-    item.iItem = index;
-    return Send(LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item)) ? item.lParam : 0;
+    return ListRowCursor::GetRowData(*this, index);
 }
 
 void ZRListCtrlEx::SwapRows(int row1, int row2)
@@ -255,21 +251,8 @@ void ZRListCtrlEx::SwapRows(int row1, int row2)
         item.pszText = const_cast<char*>(text1.GetString());
         Send(LVM_SETITEMTEXT, row2, reinterpret_cast<LPARAM>(&item));
     }
-    LVITEM items[2] = {};
-    const int rows[2] = {row1, row2};
-    for (int i = 0; i < 2; ++i)
-    {
-        items[i].mask = LVIF_IMAGE | LVIF_PARAM | LVIF_STATE | LVIF_GROUPID;
-        items[i].iItem = rows[i];
-        items[i].stateMask = kSwappedStates;
-        Send(LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&items[i]));
-    }
-    std::swap(items[0].iItem, items[1].iItem);
-    for (LVITEM& item : items)
-    {
-        item.stateMask = kSwappedStates;
-        Send(LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&item));
-    }
+    ListRowCursor::SwapRowAttributes(
+        *this, row1, row2, LVIF_IMAGE | LVIF_PARAM | LVIF_STATE | LVIF_GROUPID, kSwappedStates);
 }
 
 BOOL ZRListCtrlEx::SortTextItems(int column, int ascending, int low, int high)
@@ -383,18 +366,8 @@ void ZRListCtrlEx::ResortGroupedList()
 
 ZRListCursor ZRListCtrlEx::Insert(int index, const char* text, int image, ZRItemInfo* info)
 {
-    LVITEM item{};
-    item.mask = LVIF_TEXT | LVIF_PARAM;
-    item.iItem = index;
-    item.pszText = const_cast<char*>(text != nullptr ? text : "");
-    item.lParam = reinterpret_cast<LPARAM>(info);
-    if (image != -1)
-    {
-        item.mask |= LVIF_IMAGE;
-        item.iImage = image;
-    }
-    const int at = static_cast<int>(Send(LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item)));
-    return ZRListCursor(at < 0 ? -1 : at, this);
+    return ZRListCursor(
+        ListRowCursor::InsertRow(*this, index, text, image, reinterpret_cast<LPARAM>(info)), this);
 }
 
 ZRListCursor ZRListCtrlEx::Add(const char* text, int image, ZRItemInfo* info)
@@ -404,34 +377,27 @@ ZRListCursor ZRListCtrlEx::Add(const char* text, int image, ZRItemInfo* info)
 
 POSITION ZRListCtrlEx::GetFirstPosition()
 {
-    return GetItemCount() > 0 ? reinterpret_cast<POSITION>(std::intptr_t(1)) : nullptr;
+    return ListRowCursor::FirstPosition(GetItemCount());
 }
 
 ZRListCursor ZRListCtrlEx::GetNext(POSITION& pos)
 {
-    const int index = static_cast<int>(reinterpret_cast<std::intptr_t>(pos)) - 1;
-    pos =
-        index + 1 < GetItemCount() ? reinterpret_cast<POSITION>(std::intptr_t(index + 2)) : nullptr;
-    return ZRListCursor(index, this);
+    return ZRListCursor(ListRowCursor::NextPosition(pos, GetItemCount()), this);
 }
 
 POSITION ZRListCtrlEx::GetFirstSelectedPosition()
 {
-    const int first = static_cast<int>(Send(LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED));
-    return first >= 0 ? reinterpret_cast<POSITION>(std::intptr_t(first + 1)) : nullptr;
+    return ListRowCursor::FirstSelectedPosition(*this);
 }
 
 ZRListCursor ZRListCtrlEx::GetNextSelected(POSITION& pos)
 {
-    const int index = static_cast<int>(reinterpret_cast<std::intptr_t>(pos)) - 1;
-    const int next = static_cast<int>(Send(LVM_GETNEXTITEM, WPARAM(index), LVNI_SELECTED));
-    pos = next >= 0 ? reinterpret_cast<POSITION>(std::intptr_t(next + 1)) : nullptr;
-    return ZRListCursor(index, this);
+    return ZRListCursor(ListRowCursor::NextSelectedPosition(*this, pos), this);
 }
 
 ZRListCursor ZRListCtrlEx::GetFirstSelected()
 {
-    return ZRListCursor(static_cast<int>(Send(LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED)), this);
+    return ZRListCursor(ListRowCursor::FirstSelectedIndex(*this), this);
 }
 
 ZRListCursor ZRListCtrlEx::HitTest(POINT point, UINT* flags)
@@ -456,18 +422,12 @@ ZRListCursor ZRListCtrlEx::FindByData(ZRItemInfo* info)
 
 void ZRListCtrlEx::SelectAll(BOOL select)
 {
-    LVITEM item{};
-    item.state = select ? LVIS_SELECTED : 0;
-    item.stateMask = LVIS_SELECTED;
-    Send(LVM_SETITEMSTATE, WPARAM(-1), reinterpret_cast<LPARAM>(&item));
+    ListRowCursor::SetAllRowStates(*this, select ? LVIS_SELECTED : 0, LVIS_SELECTED);
 }
 
 void ZRListCtrlEx::DropHighlightAll(BOOL highlight)
 {
-    LVITEM item{};
-    item.state = highlight ? LVIS_DROPHILITED : 0;
-    item.stateMask = LVIS_DROPHILITED;
-    Send(LVM_SETITEMSTATE, WPARAM(-1), reinterpret_cast<LPARAM>(&item));
+    ListRowCursor::SetAllRowStates(*this, highlight ? LVIS_DROPHILITED : 0, LVIS_DROPHILITED);
 }
 
 ZRItemInfo* ZRListCtrlEx::GetItemInfo(int index)
@@ -483,10 +443,7 @@ BOOL ZRListCtrlEx::DeleteItem(int index)
     {
         ZRItemInfo* info = GetItemInfo(index);
         // The row must not point at a deleted record while it goes.
-        LVITEM item{};
-        item.mask = LVIF_PARAM;
-        item.iItem = index;
-        Send(LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&item));
+        ListRowCursor::ClearRowData(*this, index);
         delete info;
     }
     return static_cast<BOOL>(Send(LVM_DELETEITEM, index));

@@ -4,11 +4,10 @@
 #include "CImageList.h"
 #include "CListCtrl.h"
 #include "CListCtrlEx.h"
-#include "CListCursor.h"
 #include "GdiWx.h"
 #include "InputApi.h"
+#include "ListRowCursor.h"
 #include "ZRListCtrlEx.h"
-#include "ZRListCursor.h"
 
 #include <wx/dcmemory.h>
 #include <wx/image.h>
@@ -23,9 +22,9 @@ namespace zr
 CImageList* CreateSelectionDragImage(CListCtrl& list, POINT* hotSpot, UINT flags)
 {
     int stateWidth = 0;
-    ImageList_GetIconSize(reinterpret_cast<HIMAGELIST>(
-                              list.WindowProc(LVM_GETIMAGELIST, LVSIL_STATE, 0)),
-                          &stateWidth, nullptr);
+    ImageList_GetIconSize(
+        reinterpret_cast<HIMAGELIST>(list.WindowProc(LVM_GETIMAGELIST, LVSIL_STATE, 0)),
+        &stateWidth, nullptr);
     struct Row
     {
         int index;
@@ -104,7 +103,7 @@ bool CopyListImage(CImageList* dst, int dstIndex, CImageList* src, int srcIndex)
         image.Rescale(cx, cy, wxIMAGE_QUALITY_HIGH);
     return dst->GetWxImageList()->Replace(dstIndex, wxBitmap(image));
 }
-}
+} // namespace zr
 
 CImageList* ZRListCtrlEx::CreateDragImageEx(POINT* hotSpot, UINT flags)
 {
@@ -129,49 +128,31 @@ bool CListCtrlEx::CopyImage(CImageList* dst, int dstIndex, CImageList* src, int 
 namespace
 {
 // The normal pictures (when both lists have them), then the small ones, of two rows.
-template <class List>
-bool CopyRowImages(List* dstList, int dstImage, List* srcList, int srcImage,
-                   bool (*copy)(CImageList*, int, CImageList*, int))
+bool CopyRowImages(CListCtrl& dstList, int dstImage, CListCtrl& srcList, int srcImage)
 {
     for (WPARAM which : {WPARAM(LVSIL_NORMAL), WPARAM(LVSIL_SMALL)})
     {
-        auto* dst = reinterpret_cast<CImageList*>(dstList->WindowProc(LVM_GETIMAGELIST, which, 0));
-        auto* src = reinterpret_cast<CImageList*>(srcList->WindowProc(LVM_GETIMAGELIST, which, 0));
+        auto* dst = reinterpret_cast<CImageList*>(dstList.WindowProc(LVM_GETIMAGELIST, which, 0));
+        auto* src = reinterpret_cast<CImageList*>(srcList.WindowProc(LVM_GETIMAGELIST, which, 0));
         if (dst == nullptr || src == nullptr)
         {
             if (which == LVSIL_SMALL)
                 return false;
             continue;
         }
-        if (!copy(dst, dstImage, src, srcImage) && which == LVSIL_SMALL)
+        if (!zr::CopyListImage(dst, dstImage, src, srcImage) && which == LVSIL_SMALL)
             return false;
     }
     return true;
 }
-}
+} // namespace
 
-CImageList* ZRListCursor::CreateDragImage(POINT* point) const
+CImageList* ListRowCursor::CreateDragImage(POINT* point) const
 {
-    return IsValidItem() ? m_pList->CreateDragImage(m_nItem, point) : nullptr;
+    return IsValidItem() ? GetCtrl()->CreateDragImage(m_nItem, point) : nullptr;
 }
 
-bool ZRListCursor::CopyImage(const ZRListCursor& source)
-{
-    if (!IsValidItem() || !source.IsValidItem())
-        return false;
-    const int dstImage = GetImageIndex();
-    const int srcImage = source.GetImageIndex();
-    if (dstImage < 0 || srcImage < 0)
-        return false;
-    return CopyRowImages(m_pList, dstImage, source.m_pList, srcImage, &zr::CopyListImage);
-}
-
-CImageList* CListCursor::CreateDragImage(POINT* point) const
-{
-    return IsValidItem() ? m_pList->CreateDragImage(m_nItem, point) : nullptr;
-}
-
-bool CListCursor::CopyImage(const CListCursor& source)
+bool ListRowCursor::CopyImage(const ListRowCursor& source)
 {
     if (!IsValidItem() || !source.IsValidItem())
         return false;
@@ -179,5 +160,5 @@ bool CListCursor::CopyImage(const CListCursor& source)
     const int srcImage = source.GetImageIndex();
     if (dstImage < 0 || srcImage < 0)
         return false;
-    return CopyRowImages(m_pList, dstImage, source.m_pList, srcImage, &zr::CopyListImage);
+    return CopyRowImages(*GetCtrl(), dstImage, *source.GetCtrl(), srcImage);
 }
