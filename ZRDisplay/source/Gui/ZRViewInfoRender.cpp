@@ -6,6 +6,7 @@
 #include "CWnd.h"
 #include "ZRBaseNode.h"
 #include "ZRDisplayInterface.h"
+#include "ZRDesignEnumerator.h"
 #include "ZREnumerator.h"
 #include "ZRGLAccumBuffer.h"
 #include "ZRModmat.h"
@@ -19,6 +20,29 @@
 
 namespace
 {
+
+// While it lives, the design renderer (when r is one) renders in its antialiased preset, if
+// `antialiased`; afterwards it is back in its normal preset, also when the frame throws.
+class DesignPresetScope
+{
+public:
+    DesignPresetScope(ZREnumerator* r, bool antialiased)
+        : m_pDesign(dynamic_cast<ZRDesignEnumerator*>(r))
+    {
+        if (m_pDesign != nullptr && antialiased)
+            m_pDesign->SetPresetMode(ZRDesignEnumerator::PresetAntialiased);
+    }
+    ~DesignPresetScope()
+    {
+        if (m_pDesign != nullptr)
+            m_pDesign->SetPresetMode(ZRDesignEnumerator::PresetNormal);
+    }
+    DesignPresetScope(const DesignPresetScope&) = delete;
+    DesignPresetScope& operator=(const DesignPresetScope&) = delete;
+
+private:
+    ZRDesignEnumerator* m_pDesign;
+};
 
 // Class-wide guards against nested calls from messages pumped while rendering.
 bool g_bViewInfoInRenderView = false;
@@ -158,7 +182,7 @@ void ZRViewInfo::RenderView(const char* layer, EAntialiasingMode mode)
     g_bViewInfoInRenderView = false;
 }
 
-void ZRViewInfo::RenderMode(const char* layer, EAntialiasingMode)
+void ZRViewInfo::RenderMode(const char* layer, EAntialiasingMode aaMode)
 {
     if (!m_bBmpDirty)
     {
@@ -173,18 +197,25 @@ void ZRViewInfo::RenderMode(const char* layer, EAntialiasingMode)
     ZREnumerator* r = GetRenderer();
     if (m_pDisplayInterface == nullptr || r == nullptr)
         return;
-    r->SetViewInfo(this);
-    r->Enumerate(list, 3);
+    {
+        const DesignPresetScope preset(r, aaMode != ANTIALIAS_NONE);
+        r->SetViewInfo(this);
+        r->Enumerate(list, 3);
+    }
     // The new picture is the one later repaints show.
     StoreBackGroundBmp();
     m_bBmpDirty = false;
 }
 
-bool ZRViewInfo::RenderModeAntialiased(const char* layer, EAntialiasingMode, bool showProgress)
+bool ZRViewInfo::RenderModeAntialiased(const char* layer, EAntialiasingMode aaMode,
+                                       bool showProgress)
 {
     ZREnumerator* r = GetRenderer();
     if (m_pDisplayInterface == nullptr || r == nullptr || r->IsSlowRenderer())
         return true;
+    // Calls with ANTIALIAS_LATER (the window timer, printing, pictures and off-screen tiles)
+    // keep the normal preset.
+    const DesignPresetScope preset(r, aaMode != ANTIALIAS_LATER);
     const int passes =
         ZRDisplayInterface::GLGetAntialiasPasses(ZRDisplayInterface::m_nAntiAliasQuality);
     const ZRRect& sa = m_cScreenArea;

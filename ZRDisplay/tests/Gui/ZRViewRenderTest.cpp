@@ -1,11 +1,13 @@
 // Scope: rendering a view on the off-screen context: the number of antialiasing passes and
 // their jitter, the accumulated picture, the stored picture shown for an unchanged view, the
 // render-mode change and its message, the fallbacks to mode 4, the deferred antialiasing
-// timer, cancelling the passes, and highlight drawing.
+// timer, cancelling the passes, the preset of the design renderer while it accumulates, and
+// highlight drawing.
 #include "ViewRenderFixture.h"
 
 #include "CWinApp.h"
 #include "RenderModeFixture.h"
+#include "ZRDesignEnumerator.h"
 #include "ZRProgressBar.h"
 
 #include <cmath>
@@ -16,6 +18,23 @@ namespace
 using viewrendertest::FillViewRect;
 using viewrendertest::ProbeRenderer;
 using viewrendertest::ViewRenderTest;
+
+// A design renderer that records the preset mode of each of its frames and draws nothing.
+class DesignPresetProbe : public ZRDesignEnumerator
+{
+public:
+    explicit DesignPresetProbe(ZRDisplayInterface* di) : ZRDesignEnumerator(di) {}
+    bool IsSupported() override { return true; }
+    bool IsSlowRenderer() override { return slow; }
+    void Enumerate() override { presets.push_back(GetPresetMode()); }
+    bool slow = false;
+    std::vector<int> presets;
+};
+
+ZREnumerator* MakeDesignPresetProbe(ZRDisplayInterface* di)
+{
+    return new DesignPresetProbe(di);
+}
 
 // A square whose edges fall inside pixels, so antialiasing greys them.
 void DrawOffGridSquare(ProbeRenderer&)
@@ -94,6 +113,43 @@ TEST_F(ViewRenderTest, AntialiasedPicturesRepeatAndOnePassIsThePlainPicture)
     for (unsigned char c : first)
         greys += c > 10 && c < 245;
     EXPECT_GT(greys, 0);
+}
+
+TEST_F(ViewRenderTest, AntialiasedRendersOfADesignViewRunInTheAntialiasedPreset)
+{
+    m_di->RemoveRenderer(12);
+    const auto former = ZRDisplayInterface::SetRendererClass(12, &MakeDesignPresetProbe);
+    auto* design = static_cast<DesignPresetProbe*>(m_di->CreateRenderer(12));
+    ZRDisplayInterface::SetRendererClass(12, former);
+    m_view->SetRenderMode(12);
+    ASSERT_EQ(design, m_view->GetRenderer());
+    ZRDisplayInterface::m_nAntiAliasQuality = 1;
+    ASSERT_TRUE(m_view->MakeCurrent());
+
+    // Fast renderers accumulate their antialiased pictures; slow ones render them in one go.
+    const struct
+    {
+        bool slow;
+        ZRViewInfo::EAntialiasingMode mode;
+        int preset;
+    } cases[] = {
+        {false, ZRViewInfo::ANTIALIAS_NOW, 3}, {false, ZRViewInfo::ANTIALIAS_NONE, 0},
+        {true, ZRViewInfo::ANTIALIAS_NOW, 3},  {true, ZRViewInfo::ANTIALIAS_LATER, 3},
+        {true, ZRViewInfo::ANTIALIAS_NONE, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.slow << " " << c.mode);
+        design->slow = c.slow;
+        design->presets.clear();
+        m_view->SetBmpDirtyFlag(true, false);
+        m_view->Render(nullptr, c.mode);
+        ASSERT_FALSE(design->presets.empty());
+        for (int preset : design->presets)
+            EXPECT_EQ(c.preset, preset);
+        EXPECT_EQ(0, design->GetPresetMode());
+    }
+    m_view->KillAntialiasTimer();
 }
 
 TEST_F(ViewRenderTest, AnUnchangedPictureIsShownFromTheStoreWithoutRendering)
