@@ -10,9 +10,13 @@
 #include "ZRDisplayExport.h"
 #include "ZREnumeratorEx.h"
 #include "ZRPoint3D.h"
+#include "ZRRandom.h"
 #include "ZRString.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class ZRDisplayInterface;
@@ -234,6 +238,45 @@ public:
     // NotIlluminateHidden) are visible, sorted by transparency d = (1 - reflection) x
     // transparency: below 0.0005 opaque, up to 0.9995 transparent, above that in neither.
     void SelectTriangles(TriangleLists& lists) const;
+
+    // The exposure of a frame and the keys of its colour map.
+    struct ExposureKeys
+    {
+        double exposure = 1.0;
+        double whiteKey = 1.0;
+        double blackKey = 1.0;
+    };
+    // The estimate of the view's exposure made usable: an estimate of exactly 0 (no light
+    // reaches the view) gives 1, 1, 1; any other is limited to 0.6..6, doubled to k, and gives
+    // the exposure k^2 (1.44 to 144) and both keys divided by k.
+    static ExposureKeys NormaliseExposure(double estimate, double whiteKey, double blackKey);
+    // The elements [first, last) of a light list of count elements that sample `sample` of
+    // `samples` draws: from floor(count x sample / samples) to floor(count x (sample + 1) /
+    // samples), so the samples share the list without gaps or overlap.
+    static void LightShare(std::size_t count, int sample, int samples, std::size_t& first,
+                           std::size_t& last);
+    // An index drawn uniformly from 0..bound - 1: as many 15-bit draws of the generator as the
+    // bound needs are combined, and a combination that would favour the low indices is drawn
+    // again. 0 without a draw when bound is 0 or 1.
+    static std::size_t UniformIndex(zr::RandGenerator& generator, std::size_t bound);
+    // The standard uniform shuffle: every element from the second on is exchanged with one at
+    // a uniformly drawn position up to its own. The same generator state gives the same order
+    // on every machine.
+    template <class T> static void ShuffleList(std::vector<T>& list, zr::RandGenerator& generator)
+    {
+        for (std::size_t i = 1; i < list.size(); ++i)
+        {
+            const std::size_t j = UniformIndex(generator, i + 1);
+            if (j != i)
+                std::swap(list[i], list[j]);
+        }
+    }
+    // The seed of the light lists' shuffle, the same for every frame.
+    static constexpr std::uint32_t kLightShuffleSeed = 0;
+    // The reflection map (4 bytes a pixel) blurred with (1, 2, 1) / 4 along the rows and then
+    // the columns, each channel apart; neighbours outside the map repeat the edge pixel and
+    // each weighted sum is truncated. A buffer smaller than the map is left alone.
+    static void BlurReflectionMap(std::vector<std::uint8_t>& rgba, int width, int height);
 
     // The settings, at the defaults of their table until read.
     int MaxThreads;

@@ -1,7 +1,8 @@
 // Scope: the artistic renderer without GL: its stored settings (first run, another version,
 // the depth-of-field values that are left alone, the shader log and folder), the capability
 // answers and tile overlap, the sample count and preview schedule, the map sizes, the progress
-// texts and the triangle selection of the scene lists.
+// texts, the triangle selection of the scene lists, and the arithmetic of the light stage: the
+// exposure, the light lists' shares and shuffle, and the reflection blur.
 #include "CfxFile.h"
 #include "Gui/Shader.h"
 #include "RegistryInfo.h"
@@ -15,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -393,6 +397,183 @@ TEST_F(ArtisticTriangleTest, ShadowlessAndHiddenTrianglesAreLeftOutAndBatchesHol
     renderer.SelectTriangles(lists);
     EXPECT_EQ(2504u, Triangles(lists.opaque, 9));
     EXPECT_EQ(504u * 9, lists.opaque[2].size());
+}
+
+TEST(ArtisticExposureTest, TheEstimateIsLimitedDoubledAndSquared)
+{
+    struct Case
+    {
+        double estimate;
+        double exposure;
+        double divisor; // of both keys
+    };
+    const Case cases[] = {
+        {0.3, 1.44, 1.2}, {10.0, 144.0, 12.0}, {1.0, 4.0, 2.0},
+        {0.6, 1.44, 1.2}, {6.0, 144.0, 12.0},  {-2.0, 1.44, 1.2},
+    };
+    for (const Case& c : cases)
+    {
+        const auto keys = ZRArtisticEnumerator::NormaliseExposure(c.estimate, 3.0, 0.6);
+        EXPECT_NEAR(c.exposure, keys.exposure, 1e-12) << c.estimate;
+        EXPECT_NEAR(3.0 / c.divisor, keys.whiteKey, 1e-12) << c.estimate;
+        EXPECT_NEAR(0.6 / c.divisor, keys.blackKey, 1e-12) << c.estimate;
+    }
+    // No light in the view, or no number at all: the neutral values.
+    for (double none : {0.0, std::nan("")})
+    {
+        const auto keys = ZRArtisticEnumerator::NormaliseExposure(none, 3.0, 0.6);
+        EXPECT_EQ(1.0, keys.exposure);
+        EXPECT_EQ(1.0, keys.whiteKey);
+        EXPECT_EQ(1.0, keys.blackKey);
+    }
+}
+
+TEST(ArtisticLightShareTest, TenLightsOverFourSamples)
+{
+    const std::size_t expected[4][2] = {{0, 2}, {2, 5}, {5, 7}, {7, 10}};
+    for (int sample = 0; sample < 4; ++sample)
+    {
+        std::size_t first = 99;
+        std::size_t last = 99;
+        ZRArtisticEnumerator::LightShare(10, sample, 4, first, last);
+        EXPECT_EQ(expected[sample][0], first) << sample;
+        EXPECT_EQ(expected[sample][1], last) << sample;
+    }
+}
+
+TEST(ArtisticLightShareTest, TheSamplesCoverEveryListExactlyOnce)
+{
+    for (std::size_t count = 0; count <= 120; ++count)
+        for (int samples = 1; samples <= 64; ++samples)
+        {
+            std::size_t next = 0;
+            for (int sample = 0; sample < samples; ++sample)
+            {
+                std::size_t first = 0;
+                std::size_t last = 0;
+                ZRArtisticEnumerator::LightShare(count, sample, samples, first, last);
+                ASSERT_EQ(next, first) << count << " " << sample << "/" << samples;
+                ASSERT_LE(first, last);
+                next = last;
+            }
+            ASSERT_EQ(count, next) << count << " over " << samples;
+        }
+    // A sample outside the frame draws nothing.
+    std::size_t first = 1;
+    std::size_t last = 1;
+    ZRArtisticEnumerator::LightShare(10, 4, 4, first, last);
+    EXPECT_EQ(first, last);
+    ZRArtisticEnumerator::LightShare(10, 0, 0, first, last);
+    EXPECT_EQ(first, last);
+}
+
+// The fraction of draws below `low` of many uniform indices under `bound`.
+double FractionBelow(std::size_t bound, std::size_t low, int draws)
+{
+    zr::RandGenerator generator(ZRArtisticEnumerator::kLightShuffleSeed);
+    int below = 0;
+    for (int i = 0; i < draws; ++i)
+    {
+        const std::size_t index = ZRArtisticEnumerator::UniformIndex(generator, bound);
+        EXPECT_LT(index, bound);
+        if (index < low)
+            ++below;
+    }
+    return static_cast<double>(below) / draws;
+}
+
+TEST(ArtisticShuffleTest, IndicesAreUnbiasedForOneAndTwoDraws)
+{
+    // Taking the raw value modulo the bound would make the low indices twice as likely: 78 %
+    // below 12768 of 20000 (one 15-bit draw), 50 % below 2^28 of 3 x 2^28 (two draws).
+    EXPECT_NEAR(12768.0 / 20000.0, FractionBelow(20000, 12768, 100000), 0.01);
+    EXPECT_NEAR(1.0 / 3.0, FractionBelow(std::size_t(3) << 28, std::size_t(1) << 28, 100000),
+                0.01);
+    // A bound of one needs no draw.
+    zr::RandGenerator used(5);
+    zr::RandGenerator fresh(5);
+    EXPECT_EQ(0u, ZRArtisticEnumerator::UniformIndex(used, 1));
+    EXPECT_EQ(0u, ZRArtisticEnumerator::UniformIndex(used, 0));
+    EXPECT_EQ(fresh.Next(), used.Next());
+}
+
+TEST(ArtisticShuffleTest, TheSameSeedGivesTheSameUniformPermutation)
+{
+    std::vector<int> first(200);
+    for (int i = 0; i < 200; ++i)
+        first[i] = i;
+    std::vector<int> second = first;
+    zr::RandGenerator a(ZRArtisticEnumerator::kLightShuffleSeed);
+    zr::RandGenerator b(ZRArtisticEnumerator::kLightShuffleSeed);
+    ZRArtisticEnumerator::ShuffleList(first, a);
+    ZRArtisticEnumerator::ShuffleList(second, b);
+    EXPECT_EQ(first, second);
+    std::vector<int> sorted = first;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(0, sorted.front());
+    EXPECT_EQ(199, sorted.back());
+    EXPECT_EQ(sorted.end(), std::adjacent_find(sorted.begin(), sorted.end()));
+    EXPECT_NE(sorted, first);
+
+    // Every order of three elements comes up about equally often.
+    std::map<std::vector<int>, int> orders;
+    zr::RandGenerator generator(ZRArtisticEnumerator::kLightShuffleSeed);
+    for (int i = 0; i < 60000; ++i)
+    {
+        std::vector<int> three = {0, 1, 2};
+        ZRArtisticEnumerator::ShuffleList(three, generator);
+        ++orders[three];
+    }
+    ASSERT_EQ(6u, orders.size());
+    for (const auto& [order, times] : orders)
+        EXPECT_NEAR(10000, times, 400);
+
+    // Empty and one-element lists stay as they are and draw nothing.
+    std::vector<int> none;
+    std::vector<int> one = {7};
+    zr::RandGenerator used(3);
+    zr::RandGenerator fresh(3);
+    ZRArtisticEnumerator::ShuffleList(none, used);
+    ZRArtisticEnumerator::ShuffleList(one, used);
+    EXPECT_EQ(std::vector<int>{7}, one);
+    EXPECT_EQ(fresh.Next(), used.Next());
+}
+
+TEST(ArtisticReflectionBlurTest, RowsThenColumnsWithEdgeRepeatAndTruncation)
+{
+    using Map = std::vector<std::uint8_t>;
+    // A 3 x 1 row: the channels are filtered apart and each sum truncated; one row is its own
+    // upper and lower neighbour, so the column pass keeps it.
+    Map row = {1, 10, 0, 255, 2, 20, 4, 255, 3, 30, 0, 255};
+    ZRArtisticEnumerator::BlurReflectionMap(row, 3, 1);
+    EXPECT_EQ((Map{1, 12, 1, 255, 2, 20, 2, 255, 2, 27, 1, 255}), row);
+
+    // A 1 x 3 column: only the vertical blur acts.
+    Map column = {0, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 0};
+    ZRArtisticEnumerator::BlurReflectionMap(column, 1, 3);
+    EXPECT_EQ((Map{63, 63, 63, 63, 127, 127, 127, 127, 63, 63, 63, 63}), column);
+
+    // A single pixel is all three taps of both passes.
+    Map pixel = {17, 200, 3, 99};
+    ZRArtisticEnumerator::BlurReflectionMap(pixel, 1, 1);
+    EXPECT_EQ((Map{17, 200, 3, 99}), pixel);
+
+    // One bright red texel in a 3 x 3 map: the row pass truncates 127.5, the column pass
+    // works on the truncated rows.
+    Map square(36, 0);
+    square[(1 * 3 + 1) * 4] = 255;
+    ZRArtisticEnumerator::BlurReflectionMap(square, 3, 3);
+    const int red[9] = {15, 31, 15, 31, 63, 31, 15, 31, 15};
+    for (int i = 0; i < 9; ++i)
+    {
+        EXPECT_EQ(red[i], square[i * 4]) << i;
+        EXPECT_EQ(0, square[i * 4 + 1]) << i;
+    }
+
+    // A buffer smaller than the map is left alone.
+    Map shortMap = {9, 9, 9, 9};
+    ZRArtisticEnumerator::BlurReflectionMap(shortMap, 2, 1);
+    EXPECT_EQ((Map{9, 9, 9, 9}), shortMap);
 }
 
 } // namespace
