@@ -220,6 +220,12 @@ public:
     // The edges of the list's nodes into the identity map, edge pass 1.
     void DrawIdEdges(ZRNodeList* list, const double* projection, const double* modelView);
 
+    // Phases 3 and 4 of the current frame sample: stage 207 (208), the sample's share of the
+    // ray-traced map, and its upload: the occlusion map after every sample, the reflection
+    // map blurred after the last; the done flag is set after the last sample.
+    void TraceAmbientOcclusion();
+    void TraceReflections();
+
     // Samples of a frame: 2 to the power of the quality clamped to 0..6.
     static int SampleCount(int antiAliasQuality);
     // Whether the preview follows sample p of n, and at which level.
@@ -277,6 +283,21 @@ public:
     // the columns, each channel apart; neighbours outside the map repeat the edge pixel and
     // each weighted sum is truncated. A buffer smaller than the map is left alone.
     static void BlurReflectionMap(std::vector<std::uint8_t>& rgba, int width, int height);
+
+    // The ray-traced maps, frame sample `sample` of `samples`: sample 0 resets the map (to 1.0
+    // a texel for occlusion, 255 a byte for reflections) at the size the frame chose; with
+    // EnableRaytracing the occlusion sampler's threaded pass then traces the texels whose
+    // index modulo samples is sample. The secondary ray options are set for the pass (byte 0
+    // skips hidden triangles: NotIlluminateHidden for occlusion, not ReflectHidden for
+    // reflections; byte 2 on for occlusion) and restored after it. The reflection map is
+    // blurred after the last sample. Both answer whether this was the last sample; a sample
+    // outside 0..samples - 1 traces nothing and answers false.
+    bool TraceOcclusionShare(int sample, int samples);
+    bool TraceReflectionShare(int sample, int samples);
+    const std::vector<float>& GetOcclusionBuffer() const { return m_occlusionBuffer; }
+    const std::vector<unsigned char>& GetReflectionBuffer() const { return m_reflectionBuffer; }
+    // The sampler on which both ray-traced maps run.
+    SampleKernel& GetOcclusionSampler() { return m_aoSampler; }
 
     // The settings, at the defaults of their table until read.
     int MaxThreads;

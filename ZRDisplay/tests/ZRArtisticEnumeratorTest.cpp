@@ -2,9 +2,12 @@
 // the depth-of-field values that are left alone, the shader log and folder), the capability
 // answers and tile overlap, the sample count and preview schedule, the map sizes, the progress
 // texts, the triangle selection of the scene lists, and the arithmetic of the light stage: the
-// exposure, the light lists' shares and shuffle, and the reflection blur.
+// exposure, the light lists' shares and shuffle, the reflection blur, and the ray-traced maps'
+// shares of the texels with a fake pass routine.
 #include "CfxFile.h"
 #include "Gui/Shader.h"
+#include "Ray.h"
+#include "RayPassWorker.h"
 #include "RegistryInfo.h"
 #include "SampleStore.h"
 #include "TestRegistryStore.h"
@@ -574,6 +577,151 @@ TEST(ArtisticReflectionBlurTest, RowsThenColumnsWithEdgeRepeatAndTruncation)
     Map shortMap = {9, 9, 9, 9};
     ZRArtisticEnumerator::BlurReflectionMap(shortMap, 2, 1);
     EXPECT_EQ((Map{9, 9, 9, 9}), shortMap);
+}
+
+// Records the secondary ray options a pass ran with and marks its texels: the occlusion with
+// 0.5, the mirror colours with (index mod 256, sample, 0, 0).
+RayOptions g_passOptions = {9, 9, 9, 9};
+
+unsigned MarkOcclusion(RayPassWorker* worker)
+{
+    if (worker == nullptr)
+        return 1;
+    g_passOptions = g_nSecondaryRayOptions;
+    zrdisplay::ForEachPassPixel(
+        *worker, [&](int column, int row) { worker->occlusion[row * worker->width + column] = 0.5f; },
+        false);
+    return 0;
+}
+
+unsigned MarkMirror(RayPassWorker* worker)
+{
+    if (worker == nullptr)
+        return 1;
+    g_passOptions = g_nSecondaryRayOptions;
+    zrdisplay::ForEachPassPixel(
+        *worker,
+        [&](int column, int row)
+        {
+            const int index = row * worker->width + column;
+            worker->mirrorColours[4 * index] = static_cast<std::uint8_t>(index % 256);
+            worker->mirrorColours[4 * index + 1] = static_cast<std::uint8_t>(worker->phase);
+            worker->mirrorColours[4 * index + 2] = 0;
+            worker->mirrorColours[4 * index + 3] = 0;
+        },
+        false);
+    return 0;
+}
+
+class RayMapRenderer : public ZRArtisticEnumerator
+{
+public:
+    RayMapRenderer() : ZRArtisticEnumerator(nullptr) {}
+    void SetMapSizes(int occlusionWidth, int occlusionHeight, int reflectionWidth,
+                     int reflectionHeight)
+    {
+        m_nOcclusionWidth = occlusionWidth;
+        m_nOcclusionHeight = occlusionHeight;
+        m_nReflectionWidth = reflectionWidth;
+        m_nReflectionHeight = reflectionHeight;
+    }
+};
+
+class ArtisticRayMapTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_passOptions = {9, 9, 9, 9};
+        renderer.GetOcclusionSampler().SetPassRoutine(SampleKernel::PassAmbientOcclusion,
+                                                      &MarkOcclusion);
+        renderer.GetOcclusionSampler().SetPassRoutine(SampleKernel::PassMirrorReflection,
+                                                      &MarkMirror);
+        renderer.EnableRaytracing = true;
+    }
+    void TearDown() override { g_nSecondaryRayOptions = saved; }
+
+    RayOptions saved = g_nSecondaryRayOptions;
+    RayMapRenderer renderer;
+};
+
+TEST_F(ArtisticRayMapTest, EachSampleTracesTheTexelsOfItsIndexModuloTheCount)
+{
+    renderer.SetMapSizes(7, 5, 3, 3);
+    g_nSecondaryRayOptions = {0, 1, 0, 1};
+    renderer.NotIlluminateHidden = true;
+    for (int sample = 0; sample < 3; ++sample)
+    {
+        EXPECT_EQ(sample == 2, renderer.TraceOcclusionShare(sample, 3));
+        // Hidden triangles skipped and the occlusion byte on during the pass, both restored.
+        EXPECT_EQ((RayOptions{1, 1, 1, 1}), g_passOptions);
+        EXPECT_EQ((RayOptions{0, 1, 0, 1}), g_nSecondaryRayOptions);
+        const std::vector<float>& map = renderer.GetOcclusionBuffer();
+        ASSERT_EQ(35u, map.size());
+        for (int i = 0; i < 35; ++i)
+            EXPECT_EQ(i % 3 <= sample ? 0.5f : 1.0f, map[i]) << sample << " " << i;
+    }
+    // A new frame starts from open texels again.
+    renderer.GetOcclusionSampler().SetPassRoutine(SampleKernel::PassAmbientOcclusion, nullptr);
+    renderer.TraceOcclusionShare(0, 3);
+    for (float texel : renderer.GetOcclusionBuffer())
+        EXPECT_EQ(1.0f, texel);
+
+    // Reflections skip hidden triangles unless ReflectHidden; the blur waits for the last
+    // sample, so the first sample's texels stay as traced.
+    renderer.ReflectHidden = false;
+    EXPECT_FALSE(renderer.TraceReflectionShare(0, 2));
+    EXPECT_EQ((RayOptions{1, 1, 0, 1}), g_passOptions);
+    EXPECT_EQ((RayOptions{0, 1, 0, 1}), g_nSecondaryRayOptions);
+    const std::vector<unsigned char>& colours = renderer.GetReflectionBuffer();
+    ASSERT_EQ(36u, colours.size());
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(i % 2 == 0 ? i : 255, colours[4 * i]) << i;
+    renderer.ReflectHidden = true;
+    EXPECT_TRUE(renderer.TraceReflectionShare(1, 2));
+    EXPECT_EQ((RayOptions{0, 1, 0, 1}), g_passOptions);
+    // After the last sample every texel is traced and blurred: the second channel holds the
+    // sample that traced it, 0 on even texels and 1 on odd.
+    std::vector<std::uint8_t> expected(36, 0);
+    for (int i = 0; i < 9; ++i)
+    {
+        expected[4 * i] = static_cast<std::uint8_t>(i);
+        expected[4 * i + 1] = static_cast<std::uint8_t>(i % 2);
+    }
+    ZRArtisticEnumerator::BlurReflectionMap(expected, 3, 3);
+    EXPECT_EQ(expected, std::vector<std::uint8_t>(colours.begin(), colours.end()));
+}
+
+TEST_F(ArtisticRayMapTest, WithoutRaytracingTheMapsStayOpenAndWhite)
+{
+    renderer.EnableRaytracing = false;
+    renderer.SetMapSizes(4, 2, 2, 3);
+    for (int samples : {1, 4})
+        for (int sample = 0; sample < samples; ++sample)
+        {
+            EXPECT_EQ(sample == samples - 1, renderer.TraceOcclusionShare(sample, samples));
+            EXPECT_EQ(sample == samples - 1, renderer.TraceReflectionShare(sample, samples));
+            EXPECT_EQ(std::vector<float>(8, 1.0f), renderer.GetOcclusionBuffer());
+            EXPECT_EQ(std::vector<unsigned char>(24, 255), renderer.GetReflectionBuffer());
+        }
+    EXPECT_EQ((RayOptions{9, 9, 9, 9}), g_passOptions);
+    // A sample outside the frame does nothing.
+    EXPECT_FALSE(renderer.TraceOcclusionShare(4, 4));
+    EXPECT_FALSE(renderer.TraceReflectionShare(0, 0));
+}
+
+TEST_F(ArtisticRayMapTest, WithOneSampleBothMapsAreCompleteAtOnce)
+{
+    renderer.SetMapSizes(3, 2, 3, 1);
+    EXPECT_TRUE(renderer.TraceOcclusionShare(0, 1));
+    EXPECT_EQ(std::vector<float>(6, 0.5f), renderer.GetOcclusionBuffer());
+    EXPECT_TRUE(renderer.TraceReflectionShare(0, 1));
+    // Traced (0, 1, 2) in the first channel, then blurred at once: 0.25, 1, 1.75 truncated.
+    const std::vector<unsigned char>& colours = renderer.GetReflectionBuffer();
+    ASSERT_EQ(12u, colours.size());
+    EXPECT_EQ(0, colours[0]);
+    EXPECT_EQ(1, colours[4]);
+    EXPECT_EQ(1, colours[8]);
 }
 
 } // namespace
