@@ -5,6 +5,7 @@
 
 #include "Gui/FrameBufferObject.h"
 #include "Gui/Shader.h"
+#include "PhotonEmitter.h"
 #include "SampleKernel.h"
 #include "ZRColor.h"
 #include "ZRDisplayExport.h"
@@ -284,6 +285,18 @@ public:
     // each weighted sum is truncated. A buffer smaller than the map is left alone.
     static void BlurReflectionMap(std::vector<std::uint8_t>& rgba, int width, int height);
 
+    // Phase 2, once a frame: the light samples of the captured scene, the exposure and the
+    // shuffled light lists. Quality exactly 1 emits sky light, scene-light photons and the
+    // photons of luminous surfaces (stored from hit 0, up to 10 hits); any other quality
+    // only the sky and sun lights and the scene lights' virtual lights. Clusters are built
+    // from whatever the lists hold, the view's exposure is metered and normalised, the photon
+    // lists resampled (by density with 0.1, then homogeneously to 512 and 512), and the eight
+    // light lists shuffled from kLightShuffleSeed. Light rays skip hidden triangles as
+    // NotIlluminateHidden says, for the stage only. With EnableDebugMessages five message
+    // boxes report the counts and the exposure.
+    void GatherLightsAndExposure();
+    const ExposureKeys& GetExposure() const { return m_exposure; }
+
     // The ray-traced maps, frame sample `sample` of `samples`: sample 0 resets the map (to 1.0
     // a texel for occlusion, 255 a byte for reflections) at the size the frame chose; with
     // EnableRaytracing the occlusion sampler's threaded pass then traces the texels whose
@@ -436,7 +449,9 @@ protected:
     double m_dStrokeWidth = 0.0;
     double m_dStrokeUnit = 0.0;
     SampleKernel m_aoSampler;
-    SampleKernel m_daylightSampler;
+    PhotonEmitter m_daylightSampler;
+    // Exposure, white key and black key of the last light gathering.
+    ExposureKeys m_exposure;
     // The daylight sampler's sky and sun (the occlusion sampler keeps its radius and count).
     DaylightRecord m_daylight;
 

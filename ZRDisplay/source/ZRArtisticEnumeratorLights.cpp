@@ -2,8 +2,36 @@
 // each light list a sample draws, the reproducible shuffle of the lists and the reflection blur.
 #include "ZRArtisticEnumerator.h"
 
+#include "AfxMessageBox.h"
+#include "LightClusters.h"
+#include "Ray.h"
+#include "ZRPhotonMap.h"
+
 #include <algorithm>
 #include <cmath>
+
+namespace
+{
+
+unsigned Count(std::size_t size) { return static_cast<unsigned>(size); }
+
+// Byte 0 of the light rays' options (skip hidden triangles) for its lifetime.
+class HiddenLightScope
+{
+public:
+    explicit HiddenLightScope(bool skipHidden) : m_saved(g_nLightRayOptions)
+    {
+        g_nLightRayOptions[Ray::OptionVisibleOnly] = skipHidden ? 1 : 0;
+    }
+    ~HiddenLightScope() { g_nLightRayOptions = m_saved; }
+    HiddenLightScope(const HiddenLightScope&) = delete;
+    HiddenLightScope& operator=(const HiddenLightScope&) = delete;
+
+private:
+    RayOptions m_saved;
+};
+
+} // namespace
 
 ZRArtisticEnumerator::ExposureKeys ZRArtisticEnumerator::NormaliseExposure(double estimate,
                                                                            double whiteKey,
@@ -96,4 +124,90 @@ void ZRArtisticEnumerator::BlurReflectionMap(std::vector<std::uint8_t>& rgba, in
             for (int c = 0; c < 4; ++c)
                 rgba[centre + c] = tap(rows[up + c], rows[centre + c], rows[down + c]);
         }
+}
+
+void ZRArtisticEnumerator::GatherLightsAndExposure()
+{
+    m_nStage = 206;
+    const bool full = Quality == 1.0;
+    const auto debug = [this](const char* format, auto... values)
+    {
+        if (!EnableDebugMessages)
+            return;
+        ZRString text;
+        text.Format(format, values...);
+        AfxMessageBox(text.GetString(), MB_OK);
+    };
+    const auto counts = [&](const char* format)
+    {
+        debug(format, Count(ZRPhotonMap::s_photons.size()), Count(ZRPhotonMap::s_skyLights.size()),
+              Count(ZRPhotonMap::s_photonClusters.size()),
+              Count(ZRPhotonMap::s_skyClusters.size()));
+    };
+    {
+        HiddenLightScope hidden(NotIlluminateHidden);
+        counts("start \n %u (%u) photons \n %u (%u) clusters");
+
+        PhotonEmitter& engine = m_daylightSampler;
+        // The photon energy follows the quality as in the realistic style.
+        engine.m_dQuality = std::isnan(Quality) ? 0.5 : std::clamp(Quality, 0.1, 1.0);
+        engine.m_dSkyIntensity = m_daylight.skyIntensity;
+        engine.m_skyColour[0] = m_daylight.skyColor.r;
+        engine.m_skyColour[1] = m_daylight.skyColor.g;
+        engine.m_skyColour[2] = m_daylight.skyColor.b;
+        engine.m_dSunIntensity = m_daylight.sunIntensity;
+        engine.m_sunColour[0] = m_daylight.sunColor.r;
+        engine.m_sunColour[1] = m_daylight.sunColor.g;
+        engine.m_sunColour[2] = m_daylight.sunColor.b;
+        engine.m_vSunDirection = m_daylight.sunDirection;
+        engine.m_dSunHaze = m_daylight.sunHaze;
+        engine.m_dSunVisible = m_daylight.sunVisibility;
+
+        const int firstHit = full ? 0 : -1;
+        const int maxHits = full ? 10 : -1;
+        engine.EmitDaylight(m_ptTriangleMin, m_ptTriangleMax, firstHit, maxHits, 0.5);
+        engine.EmitSceneLights(m_ptTriangleMin, m_ptTriangleMax, full ? 10 : 0, 0.5);
+        if (full)
+            engine.EmitLuminousSurfaces(0, 10, 0.5);
+        BuildLightClusters();
+
+        debug("omni %u \n sun %u \n tube %u \n spottube %u \n spot %u \n led %u",
+              Count(ZRPhotonMap::s_omniLights.size()), Count(ZRPhotonMap::s_sunLights.size()),
+              Count(ZRPhotonMap::s_tubeLights.size()), Count(ZRPhotonMap::s_spotTubeLights.size()),
+              Count(ZRPhotonMap::s_spotLights.size()), Count(ZRPhotonMap::s_ledLights.size()));
+        counts("before exposure \n %u (%u) photons \n %u (%u) clusters");
+
+        double exposure = 0.0;
+        double whiteKey = 0.0;
+        double blackKey = 0.0;
+        engine.MeterExposure(&exposure, &whiteKey, &blackKey, m_dFullProjection, m_dFullModelView,
+                             m_nFullWidth, m_nFullHeight, 0.0);
+        debug("exposure %f \n white/black key %f/%f", exposure, whiteKey, blackKey);
+        m_exposure = NormaliseExposure(exposure, whiteKey, blackKey);
+
+        const unsigned photons = Count(ZRPhotonMap::s_photons.size());
+        const unsigned sky = Count(ZRPhotonMap::s_skyLights.size());
+        ResampleByDensity(0.0, 0.1);
+        const unsigned densityPhotons = Count(ZRPhotonMap::s_photons.size());
+        const unsigned densitySky = Count(ZRPhotonMap::s_skyLights.size());
+        ResampleHomogeneously(512, 512);
+        debug("photon map %u (%u) \n density resampled photon map %u (%u) \n homogeniously "
+              "resampled photon map %u (%u)",
+              photons, sky, densityPhotons, densitySky, Count(ZRPhotonMap::s_photons.size()),
+              Count(ZRPhotonMap::s_skyLights.size()));
+
+        // A generator of the stage's own: every frame of a scene shuffles alike, whatever
+        // the frame drew before.
+        zr::RandGenerator generator(kLightShuffleSeed);
+        ShuffleList(ZRPhotonMap::s_omniLights, generator);
+        ShuffleList(ZRPhotonMap::s_sunLights, generator);
+        ShuffleList(ZRPhotonMap::s_spotLights, generator);
+        ShuffleList(ZRPhotonMap::s_ledLights, generator);
+        ShuffleList(ZRPhotonMap::s_tubeLights, generator);
+        ShuffleList(ZRPhotonMap::s_spotTubeLights, generator);
+        ShuffleList(ZRPhotonMap::s_photons, generator);
+        ShuffleList(ZRPhotonMap::s_skyLights, generator);
+    }
+    m_bLightsGathered = true;
+    m_nStage = 200;
 }

@@ -3,7 +3,9 @@
 // answers and tile overlap, the sample count and preview schedule, the map sizes, the progress
 // texts, the triangle selection of the scene lists, and the arithmetic of the light stage: the
 // exposure, the light lists' shares and shuffle, the reflection blur, and the ray-traced maps'
-// shares of the texels with a fake pass routine.
+// shares of the texels with a fake pass routine, and the light gathering of an empty scene
+// (its debug messages, exposure, daylight by quality and reproducible shuffle).
+#include "AfxMessageBox.h"
 #include "CfxFile.h"
 #include "Gui/Shader.h"
 #include "Ray.h"
@@ -14,6 +16,7 @@
 #include "ZRArtisticEnumerator.h"
 #include "ZRMaterial.h"
 #include "ZRModmat.h"
+#include "ZRPhotonMap.h"
 #include "ZRRect.h"
 #include "ZRTransformNode.h"
 
@@ -25,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -722,6 +726,115 @@ TEST_F(ArtisticRayMapTest, WithOneSampleBothMapsAreCompleteAtOnce)
     EXPECT_EQ(0, colours[0]);
     EXPECT_EQ(1, colours[4]);
     EXPECT_EQ(1, colours[8]);
+}
+
+std::vector<std::string> g_messageBoxes;
+
+int RecordMessageBox(const char* text, UINT)
+{
+    g_messageBoxes.emplace_back(text);
+    return IDOK;
+}
+
+class LightRenderer : public ZRArtisticEnumerator
+{
+public:
+    LightRenderer() : ZRArtisticEnumerator(nullptr) {}
+    void SetSky(double intensity) { m_daylight.skyIntensity = intensity; }
+};
+
+class ArtisticLightGatheringTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ClearSampleVectors();
+        g_messageBoxes.clear();
+        previous = zr::SetMessageBoxHandler(&RecordMessageBox);
+    }
+    void TearDown() override
+    {
+        zr::SetMessageBoxHandler(previous);
+        ClearSampleVectors();
+        g_nLightRayOptions = savedLightOptions;
+    }
+
+    zr::MessageBoxHandler previous = nullptr;
+    RayOptions savedLightOptions = g_nLightRayOptions;
+    LightRenderer renderer;
+};
+
+TEST_F(ArtisticLightGatheringTest, DebugMessagesExposureAndTheHiddenSwitch)
+{
+    renderer.NotIlluminateHidden = true;
+    g_nLightRayOptions = {0, 0, 1, 0};
+    renderer.GatherLightsAndExposure();
+    EXPECT_TRUE(g_messageBoxes.empty());
+    EXPECT_EQ((RayOptions{0, 0, 1, 0}), g_nLightRayOptions);
+    // No ray reaches anything: the metering's 1, 1, 0 normalised with k = 2.
+    EXPECT_EQ(4.0, renderer.GetExposure().exposure);
+    EXPECT_EQ(0.5, renderer.GetExposure().whiteKey);
+    EXPECT_EQ(0.0, renderer.GetExposure().blackKey);
+
+    renderer.EnableDebugMessages = true;
+    renderer.GatherLightsAndExposure();
+    const char* const starts[] = {"start \n 0 (0) photons", "omni 0 \n sun 0", "before exposure",
+                                  "exposure 1.000000 \n white/black key 1.000000/0.000000",
+                                  "photon map 0 (0) \n density resampled"};
+    ASSERT_EQ(5u, g_messageBoxes.size());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(0u, g_messageBoxes[i].rfind(starts[i], 0)) << g_messageBoxes[i];
+}
+
+TEST_F(ArtisticLightGatheringTest, OnlyTheHighestQualityEmitsSkyLight)
+{
+    renderer.SetSky(1.0);
+    renderer.Quality = 0.5;
+    renderer.GatherLightsAndExposure();
+    EXPECT_TRUE(ZRPhotonMap::s_skyLights.empty());
+    EXPECT_TRUE(ZRPhotonMap::s_sunLights.empty());
+    renderer.Quality = 1.0;
+    renderer.GatherLightsAndExposure();
+    EXPECT_FALSE(ZRPhotonMap::s_skyLights.empty() && ZRPhotonMap::s_sunLights.empty());
+}
+
+TEST_F(ArtisticLightGatheringTest, TwoFramesShuffleTheListsAlike)
+{
+    const auto fill = []
+    {
+        ClearSampleVectors();
+        for (int i = 0; i < 40; ++i)
+        {
+            OmniVirtualLight omni;
+            omni.power = i;
+            ZRPhotonMap::s_omniLights.push_back(omni);
+            SpotVirtualLight spot;
+            spot.power = i;
+            ZRPhotonMap::s_spotLights.push_back(spot);
+        }
+    };
+    const auto order = []
+    {
+        std::vector<double> powers;
+        for (const auto& omni : ZRPhotonMap::s_omniLights)
+            powers.push_back(omni.power);
+        for (const auto& spot : ZRPhotonMap::s_spotLights)
+            powers.push_back(spot.power);
+        return powers;
+    };
+    fill();
+    const std::vector<double> before = order();
+    renderer.GatherLightsAndExposure();
+    const std::vector<double> first = order();
+    // Draws made between the frames change nothing.
+    zr::Rand();
+    fill();
+    renderer.GatherLightsAndExposure();
+    EXPECT_EQ(first, order());
+    ASSERT_EQ(before.size(), first.size());
+    EXPECT_NE(before, first);
+    // Each list is shuffled on its own draws: the spot list is not the omni list's order.
+    EXPECT_FALSE(std::equal(first.begin(), first.begin() + 40, first.begin() + 40));
 }
 
 } // namespace

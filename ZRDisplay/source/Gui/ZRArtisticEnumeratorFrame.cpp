@@ -279,6 +279,9 @@ void ZRArtisticEnumerator::TraverseList(ZRNodeList* list, int phase)
         }
         m_bFocusDone = true;
         break;
+    case 2:
+        GatherLightsAndExposure();
+        break;
     case 3:
         TraceAmbientOcclusion();
         break;
@@ -289,7 +292,7 @@ void ZRArtisticEnumerator::TraverseList(ZRNodeList* list, int phase)
         ComposeFinalPicture();
         break;
     default:
-        // Light gathering (2), sketch maps (5), the geometry buffer (6), the light passes
+        // Sketch maps (5), the geometry buffer (6), the light passes
         // (8), edges (10) and strokes (11) draw nothing yet.
         break;
     }
