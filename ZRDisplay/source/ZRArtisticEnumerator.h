@@ -278,6 +278,18 @@ public:
                 std::swap(list[i], list[j]);
         }
     }
+    // The choices of the light passes for one light sample: the spot profile of a spot type
+    // among count profiles (negative types take the first, types past the end the last; -1
+    // without profiles); the shadow views of a spot (one for a cone half-angle up to pi/4,
+    // else the four that cover the half-space in front of it); the distance below which a
+    // Lambert light's attenuation is held (10000 for long-range samples, else 1000); and the
+    // depth range of a shadow view whose origin lies `distance` from the centre of a scene
+    // sphere of `radius` (near max(d - R, 1), far d + R).
+    static int SpotProfileIndex(int spotType, int count);
+    static int SpotShadowViewCount(double halfAngle);
+    static double LambertClampDistance(bool longRange) { return longRange ? 10000.0 : 1000.0; }
+    static void ShadowDepthRange(double distance, double radius, double& nearPlane,
+                                 double& farPlane);
     // The seed of the light lists' shuffle, the same for every frame.
     static constexpr std::uint32_t kLightShuffleSeed = 0;
     // The reflection map (4 bytes a pixel) blurred with (1, 2, 1) / 4 along the rows and then

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -62,6 +63,25 @@ void ZRArtisticEnumerator::LightShare(std::size_t count, int sample, int samples
                                      static_cast<unsigned>(samples));
     last = static_cast<std::size_t>(n * (static_cast<unsigned>(sample) + 1u) /
                                     static_cast<unsigned>(samples));
+}
+
+int ZRArtisticEnumerator::SpotProfileIndex(int spotType, int count)
+{
+    if (count <= 0)
+        return -1;
+    return std::clamp(spotType, 0, count - 1);
+}
+
+int ZRArtisticEnumerator::SpotShadowViewCount(double halfAngle)
+{
+    return halfAngle <= 0.25 * std::numbers::pi ? 1 : 4;
+}
+
+void ZRArtisticEnumerator::ShadowDepthRange(double distance, double radius, double& nearPlane,
+                                            double& farPlane)
+{
+    nearPlane = distance - radius > 1.0 ? distance - radius : 1.0;
+    farPlane = distance + radius;
 }
 
 std::size_t ZRArtisticEnumerator::UniformIndex(zr::RandGenerator& generator, std::size_t bound)

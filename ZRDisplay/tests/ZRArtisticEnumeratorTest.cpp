@@ -583,6 +583,35 @@ TEST(ArtisticReflectionBlurTest, RowsThenColumnsWithEdgeRepeatAndTruncation)
     EXPECT_EQ((Map{9, 9, 9, 9}), shortMap);
 }
 
+TEST(ArtisticLightPassChoiceTest, ProfilesShadowViewsAndLimits)
+{
+    // Eleven profiles, "spotType0.png" to "spotType10.png".
+    const int profiles[][2] = {{-3, 0}, {0, 0}, {7, 7}, {10, 10}, {20, 10}};
+    for (const auto& [type, index] : profiles)
+        EXPECT_EQ(index, ZRArtisticEnumerator::SpotProfileIndex(type, 11)) << type;
+    EXPECT_EQ(-1, ZRArtisticEnumerator::SpotProfileIndex(3, 0));
+
+    const double quarter = 0.25 * std::acos(-1.0);
+    EXPECT_EQ(1, ZRArtisticEnumerator::SpotShadowViewCount(0.1));
+    EXPECT_EQ(1, ZRArtisticEnumerator::SpotShadowViewCount(quarter));
+    EXPECT_EQ(4, ZRArtisticEnumerator::SpotShadowViewCount(std::nextafter(quarter, 1.0)));
+    EXPECT_EQ(4, ZRArtisticEnumerator::SpotShadowViewCount(1.5));
+
+    EXPECT_EQ(1000.0, ZRArtisticEnumerator::LambertClampDistance(false));
+    EXPECT_EQ(10000.0, ZRArtisticEnumerator::LambertClampDistance(true));
+
+    // Outside the sphere the near plane touches it; inside, or within 1 of it, it is 1.
+    const double ranges[][4] = {{100, 10, 90, 110}, {5, 10, 1, 15}, {10.5, 10, 1, 20.5}};
+    for (const auto& r : ranges)
+    {
+        double nearPlane = 0.0;
+        double farPlane = 0.0;
+        ZRArtisticEnumerator::ShadowDepthRange(r[0], r[1], nearPlane, farPlane);
+        EXPECT_EQ(r[2], nearPlane) << r[0];
+        EXPECT_EQ(r[3], farPlane) << r[0];
+    }
+}
+
 // Records the secondary ray options a pass ran with and marks its texels: the occlusion with
 // 0.5, the mirror colours with (index mod 256, sample, 0, 0).
 RayOptions g_passOptions = {9, 9, 9, 9};
