@@ -5,14 +5,19 @@
 
 #include "Gui/FrameBufferObject.h"
 #include "Gui/Shader.h"
+#include "PhotonEmitter.h"
 #include "SampleKernel.h"
 #include "ZRColor.h"
 #include "ZRDisplayExport.h"
 #include "ZREnumeratorEx.h"
 #include "ZRPoint3D.h"
+#include "ZRRandom.h"
 #include "ZRString.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class ZRDisplayInterface;
@@ -216,6 +221,12 @@ public:
     // The edges of the list's nodes into the identity map, edge pass 1.
     void DrawIdEdges(ZRNodeList* list, const double* projection, const double* modelView);
 
+    // Phases 3 and 4 of the current frame sample: stage 207 (208), the sample's share of the
+    // ray-traced map, and its upload: the occlusion map after every sample, the reflection
+    // map blurred after the last; the done flag is set after the last sample.
+    void TraceAmbientOcclusion();
+    void TraceReflections();
+
     // Samples of a frame: 2 to the power of the quality clamped to 0..6.
     static int SampleCount(int antiAliasQuality);
     // Whether the preview follows sample p of n, and at which level.
@@ -234,6 +245,84 @@ public:
     // NotIlluminateHidden) are visible, sorted by transparency d = (1 - reflection) x
     // transparency: below 0.0005 opaque, up to 0.9995 transparent, above that in neither.
     void SelectTriangles(TriangleLists& lists) const;
+
+    // The exposure of a frame and the keys of its colour map.
+    struct ExposureKeys
+    {
+        double exposure = 1.0;
+        double whiteKey = 1.0;
+        double blackKey = 1.0;
+    };
+    // The estimate of the view's exposure made usable: an estimate of exactly 0 (no light
+    // reaches the view) gives 1, 1, 1; any other is limited to 0.6..6, doubled to k, and gives
+    // the exposure k^2 (1.44 to 144) and both keys divided by k.
+    static ExposureKeys NormaliseExposure(double estimate, double whiteKey, double blackKey);
+    // The elements [first, last) of a light list of count elements that sample `sample` of
+    // `samples` draws: from floor(count x sample / samples) to floor(count x (sample + 1) /
+    // samples), so the samples share the list without gaps or overlap.
+    static void LightShare(std::size_t count, int sample, int samples, std::size_t& first,
+                           std::size_t& last);
+    // An index drawn uniformly from 0..bound - 1: as many 15-bit draws of the generator as the
+    // bound needs are combined, and a combination that would favour the low indices is drawn
+    // again. 0 without a draw when bound is 0 or 1.
+    static std::size_t UniformIndex(zr::RandGenerator& generator, std::size_t bound);
+    // The standard uniform shuffle: every element from the second on is exchanged with one at
+    // a uniformly drawn position up to its own. The same generator state gives the same order
+    // on every machine.
+    template <class T> static void ShuffleList(std::vector<T>& list, zr::RandGenerator& generator)
+    {
+        for (std::size_t i = 1; i < list.size(); ++i)
+        {
+            const std::size_t j = UniformIndex(generator, i + 1);
+            if (j != i)
+                std::swap(list[i], list[j]);
+        }
+    }
+    // The choices of the light passes for one light sample: the spot profile of a spot type
+    // among count profiles (negative types take the first, types past the end the last; -1
+    // without profiles); the shadow views of a spot (one for a cone half-angle up to pi/4,
+    // else the four that cover the half-space in front of it); the distance below which a
+    // Lambert light's attenuation is held (10000 for long-range samples, else 1000); and the
+    // depth range of a shadow view whose origin lies `distance` from the centre of a scene
+    // sphere of `radius` (near max(d - R, 1), far d + R).
+    static int SpotProfileIndex(int spotType, int count);
+    static int SpotShadowViewCount(double halfAngle);
+    static double LambertClampDistance(bool longRange) { return longRange ? 10000.0 : 1000.0; }
+    static void ShadowDepthRange(double distance, double radius, double& nearPlane,
+                                 double& farPlane);
+    // The seed of the light lists' shuffle, the same for every frame.
+    static constexpr std::uint32_t kLightShuffleSeed = 0;
+    // The reflection map (4 bytes a pixel) blurred with (1, 2, 1) / 4 along the rows and then
+    // the columns, each channel apart; neighbours outside the map repeat the edge pixel and
+    // each weighted sum is truncated. A buffer smaller than the map is left alone.
+    static void BlurReflectionMap(std::vector<std::uint8_t>& rgba, int width, int height);
+
+    // Phase 2, once a frame: the light samples of the captured scene, the exposure and the
+    // shuffled light lists. Quality exactly 1 emits sky light, scene-light photons and the
+    // photons of luminous surfaces (stored from hit 0, up to 10 hits); any other quality
+    // only the sky and sun lights and the scene lights' virtual lights. Clusters are built
+    // from whatever the lists hold, the view's exposure is metered and normalised, the photon
+    // lists resampled (by density with 0.1, then homogeneously to 512 and 512), and the eight
+    // light lists shuffled from kLightShuffleSeed. Light rays skip hidden triangles as
+    // NotIlluminateHidden says, for the stage only. With EnableDebugMessages five message
+    // boxes report the counts and the exposure.
+    void GatherLightsAndExposure();
+    const ExposureKeys& GetExposure() const { return m_exposure; }
+
+    // The ray-traced maps, frame sample `sample` of `samples`: sample 0 resets the map (to 1.0
+    // a texel for occlusion, 255 a byte for reflections) at the size the frame chose; with
+    // EnableRaytracing the occlusion sampler's threaded pass then traces the texels whose
+    // index modulo samples is sample. The secondary ray options are set for the pass (byte 0
+    // skips hidden triangles: NotIlluminateHidden for occlusion, not ReflectHidden for
+    // reflections; byte 2 on for occlusion) and restored after it. The reflection map is
+    // blurred after the last sample. Both answer whether this was the last sample; a sample
+    // outside 0..samples - 1 traces nothing and answers false.
+    bool TraceOcclusionShare(int sample, int samples);
+    bool TraceReflectionShare(int sample, int samples);
+    const std::vector<float>& GetOcclusionBuffer() const { return m_occlusionBuffer; }
+    const std::vector<unsigned char>& GetReflectionBuffer() const { return m_reflectionBuffer; }
+    // The sampler on which both ray-traced maps run.
+    SampleKernel& GetOcclusionSampler() { return m_aoSampler; }
 
     // The settings, at the defaults of their table until read.
     int MaxThreads;
@@ -372,7 +461,9 @@ protected:
     double m_dStrokeWidth = 0.0;
     double m_dStrokeUnit = 0.0;
     SampleKernel m_aoSampler;
-    SampleKernel m_daylightSampler;
+    PhotonEmitter m_daylightSampler;
+    // Exposure, white key and black key of the last light gathering.
+    ExposureKeys m_exposure;
     // The daylight sampler's sky and sun (the occlusion sampler keeps its radius and count).
     DaylightRecord m_daylight;
 

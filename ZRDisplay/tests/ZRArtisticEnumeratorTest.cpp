@@ -1,23 +1,34 @@
 // Scope: the artistic renderer without GL: its stored settings (first run, another version,
 // the depth-of-field values that are left alone, the shader log and folder), the capability
 // answers and tile overlap, the sample count and preview schedule, the map sizes, the progress
-// texts and the triangle selection of the scene lists.
+// texts, the triangle selection of the scene lists, and the arithmetic of the light stage: the
+// exposure, the light lists' shares and shuffle, the reflection blur, and the ray-traced maps'
+// shares of the texels with a fake pass routine, and the light gathering of an empty scene
+// (its debug messages, exposure, daylight by quality and reproducible shuffle).
+#include "AfxMessageBox.h"
 #include "CfxFile.h"
 #include "Gui/Shader.h"
+#include "Ray.h"
+#include "RayPassWorker.h"
 #include "RegistryInfo.h"
 #include "SampleStore.h"
 #include "TestRegistryStore.h"
 #include "ZRArtisticEnumerator.h"
 #include "ZRMaterial.h"
 #include "ZRModmat.h"
+#include "ZRPhotonMap.h"
 #include "ZRRect.h"
 #include "ZRTransformNode.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -393,6 +404,466 @@ TEST_F(ArtisticTriangleTest, ShadowlessAndHiddenTrianglesAreLeftOutAndBatchesHol
     renderer.SelectTriangles(lists);
     EXPECT_EQ(2504u, Triangles(lists.opaque, 9));
     EXPECT_EQ(504u * 9, lists.opaque[2].size());
+}
+
+TEST(ArtisticExposureTest, TheEstimateIsLimitedDoubledAndSquared)
+{
+    struct Case
+    {
+        double estimate;
+        double exposure;
+        double divisor; // of both keys
+    };
+    const Case cases[] = {
+        {0.3, 1.44, 1.2}, {10.0, 144.0, 12.0}, {1.0, 4.0, 2.0},
+        {0.6, 1.44, 1.2}, {6.0, 144.0, 12.0},  {-2.0, 1.44, 1.2},
+    };
+    for (const Case& c : cases)
+    {
+        const auto keys = ZRArtisticEnumerator::NormaliseExposure(c.estimate, 3.0, 0.6);
+        EXPECT_NEAR(c.exposure, keys.exposure, 1e-12) << c.estimate;
+        EXPECT_NEAR(3.0 / c.divisor, keys.whiteKey, 1e-12) << c.estimate;
+        EXPECT_NEAR(0.6 / c.divisor, keys.blackKey, 1e-12) << c.estimate;
+    }
+    // No light in the view, or no number at all: the neutral values.
+    for (double none : {0.0, std::nan("")})
+    {
+        const auto keys = ZRArtisticEnumerator::NormaliseExposure(none, 3.0, 0.6);
+        EXPECT_EQ(1.0, keys.exposure);
+        EXPECT_EQ(1.0, keys.whiteKey);
+        EXPECT_EQ(1.0, keys.blackKey);
+    }
+}
+
+TEST(ArtisticLightShareTest, TenLightsOverFourSamples)
+{
+    const std::size_t expected[4][2] = {{0, 2}, {2, 5}, {5, 7}, {7, 10}};
+    for (int sample = 0; sample < 4; ++sample)
+    {
+        std::size_t first = 99;
+        std::size_t last = 99;
+        ZRArtisticEnumerator::LightShare(10, sample, 4, first, last);
+        EXPECT_EQ(expected[sample][0], first) << sample;
+        EXPECT_EQ(expected[sample][1], last) << sample;
+    }
+}
+
+TEST(ArtisticLightShareTest, TheSamplesCoverEveryListExactlyOnce)
+{
+    for (std::size_t count = 0; count <= 120; ++count)
+        for (int samples = 1; samples <= 64; ++samples)
+        {
+            std::size_t next = 0;
+            for (int sample = 0; sample < samples; ++sample)
+            {
+                std::size_t first = 0;
+                std::size_t last = 0;
+                ZRArtisticEnumerator::LightShare(count, sample, samples, first, last);
+                ASSERT_EQ(next, first) << count << " " << sample << "/" << samples;
+                ASSERT_LE(first, last);
+                next = last;
+            }
+            ASSERT_EQ(count, next) << count << " over " << samples;
+        }
+    // A sample outside the frame draws nothing.
+    std::size_t first = 1;
+    std::size_t last = 1;
+    ZRArtisticEnumerator::LightShare(10, 4, 4, first, last);
+    EXPECT_EQ(first, last);
+    ZRArtisticEnumerator::LightShare(10, 0, 0, first, last);
+    EXPECT_EQ(first, last);
+}
+
+// The fraction of draws below `low` of many uniform indices under `bound`.
+double FractionBelow(std::size_t bound, std::size_t low, int draws)
+{
+    zr::RandGenerator generator(ZRArtisticEnumerator::kLightShuffleSeed);
+    int below = 0;
+    for (int i = 0; i < draws; ++i)
+    {
+        const std::size_t index = ZRArtisticEnumerator::UniformIndex(generator, bound);
+        EXPECT_LT(index, bound);
+        if (index < low)
+            ++below;
+    }
+    return static_cast<double>(below) / draws;
+}
+
+TEST(ArtisticShuffleTest, IndicesAreUnbiasedForOneAndTwoDraws)
+{
+    // Taking the raw value modulo the bound would make the low indices twice as likely: 78 %
+    // below 12768 of 20000 (one 15-bit draw), 50 % below 2^28 of 3 x 2^28 (two draws).
+    EXPECT_NEAR(12768.0 / 20000.0, FractionBelow(20000, 12768, 100000), 0.01);
+    EXPECT_NEAR(1.0 / 3.0, FractionBelow(std::size_t(3) << 28, std::size_t(1) << 28, 100000),
+                0.01);
+    // A bound of one needs no draw.
+    zr::RandGenerator used(5);
+    zr::RandGenerator fresh(5);
+    EXPECT_EQ(0u, ZRArtisticEnumerator::UniformIndex(used, 1));
+    EXPECT_EQ(0u, ZRArtisticEnumerator::UniformIndex(used, 0));
+    EXPECT_EQ(fresh.Next(), used.Next());
+}
+
+TEST(ArtisticShuffleTest, TheSameSeedGivesTheSameUniformPermutation)
+{
+    std::vector<int> first(200);
+    for (int i = 0; i < 200; ++i)
+        first[i] = i;
+    std::vector<int> second = first;
+    zr::RandGenerator a(ZRArtisticEnumerator::kLightShuffleSeed);
+    zr::RandGenerator b(ZRArtisticEnumerator::kLightShuffleSeed);
+    ZRArtisticEnumerator::ShuffleList(first, a);
+    ZRArtisticEnumerator::ShuffleList(second, b);
+    EXPECT_EQ(first, second);
+    std::vector<int> sorted = first;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(0, sorted.front());
+    EXPECT_EQ(199, sorted.back());
+    EXPECT_EQ(sorted.end(), std::adjacent_find(sorted.begin(), sorted.end()));
+    EXPECT_NE(sorted, first);
+
+    // Every order of three elements comes up about equally often.
+    std::map<std::vector<int>, int> orders;
+    zr::RandGenerator generator(ZRArtisticEnumerator::kLightShuffleSeed);
+    for (int i = 0; i < 60000; ++i)
+    {
+        std::vector<int> three = {0, 1, 2};
+        ZRArtisticEnumerator::ShuffleList(three, generator);
+        ++orders[three];
+    }
+    ASSERT_EQ(6u, orders.size());
+    for (const auto& [order, times] : orders)
+        EXPECT_NEAR(10000, times, 400);
+
+    // Empty and one-element lists stay as they are and draw nothing.
+    std::vector<int> none;
+    std::vector<int> one = {7};
+    zr::RandGenerator used(3);
+    zr::RandGenerator fresh(3);
+    ZRArtisticEnumerator::ShuffleList(none, used);
+    ZRArtisticEnumerator::ShuffleList(one, used);
+    EXPECT_EQ(std::vector<int>{7}, one);
+    EXPECT_EQ(fresh.Next(), used.Next());
+}
+
+TEST(ArtisticReflectionBlurTest, RowsThenColumnsWithEdgeRepeatAndTruncation)
+{
+    using Map = std::vector<std::uint8_t>;
+    // A 3 x 1 row: the channels are filtered apart and each sum truncated; one row is its own
+    // upper and lower neighbour, so the column pass keeps it.
+    Map row = {1, 10, 0, 255, 2, 20, 4, 255, 3, 30, 0, 255};
+    ZRArtisticEnumerator::BlurReflectionMap(row, 3, 1);
+    EXPECT_EQ((Map{1, 12, 1, 255, 2, 20, 2, 255, 2, 27, 1, 255}), row);
+
+    // A 1 x 3 column: only the vertical blur acts.
+    Map column = {0, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 0};
+    ZRArtisticEnumerator::BlurReflectionMap(column, 1, 3);
+    EXPECT_EQ((Map{63, 63, 63, 63, 127, 127, 127, 127, 63, 63, 63, 63}), column);
+
+    // A single pixel is all three taps of both passes.
+    Map pixel = {17, 200, 3, 99};
+    ZRArtisticEnumerator::BlurReflectionMap(pixel, 1, 1);
+    EXPECT_EQ((Map{17, 200, 3, 99}), pixel);
+
+    // One bright red texel in a 3 x 3 map: the row pass truncates 127.5, the column pass
+    // works on the truncated rows.
+    Map square(36, 0);
+    square[(1 * 3 + 1) * 4] = 255;
+    ZRArtisticEnumerator::BlurReflectionMap(square, 3, 3);
+    const int red[9] = {15, 31, 15, 31, 63, 31, 15, 31, 15};
+    for (int i = 0; i < 9; ++i)
+    {
+        EXPECT_EQ(red[i], square[i * 4]) << i;
+        EXPECT_EQ(0, square[i * 4 + 1]) << i;
+    }
+
+    // A buffer smaller than the map is left alone.
+    Map shortMap = {9, 9, 9, 9};
+    ZRArtisticEnumerator::BlurReflectionMap(shortMap, 2, 1);
+    EXPECT_EQ((Map{9, 9, 9, 9}), shortMap);
+}
+
+TEST(ArtisticLightPassChoiceTest, ProfilesShadowViewsAndLimits)
+{
+    // Eleven profiles, "spotType0.png" to "spotType10.png".
+    const int profiles[][2] = {{-3, 0}, {0, 0}, {7, 7}, {10, 10}, {20, 10}};
+    for (const auto& [type, index] : profiles)
+        EXPECT_EQ(index, ZRArtisticEnumerator::SpotProfileIndex(type, 11)) << type;
+    EXPECT_EQ(-1, ZRArtisticEnumerator::SpotProfileIndex(3, 0));
+
+    const double quarter = 0.25 * std::acos(-1.0);
+    EXPECT_EQ(1, ZRArtisticEnumerator::SpotShadowViewCount(0.1));
+    EXPECT_EQ(1, ZRArtisticEnumerator::SpotShadowViewCount(quarter));
+    EXPECT_EQ(4, ZRArtisticEnumerator::SpotShadowViewCount(std::nextafter(quarter, 1.0)));
+    EXPECT_EQ(4, ZRArtisticEnumerator::SpotShadowViewCount(1.5));
+
+    EXPECT_EQ(1000.0, ZRArtisticEnumerator::LambertClampDistance(false));
+    EXPECT_EQ(10000.0, ZRArtisticEnumerator::LambertClampDistance(true));
+
+    // Outside the sphere the near plane touches it; inside, or within 1 of it, it is 1.
+    const double ranges[][4] = {{100, 10, 90, 110}, {5, 10, 1, 15}, {10.5, 10, 1, 20.5}};
+    for (const auto& r : ranges)
+    {
+        double nearPlane = 0.0;
+        double farPlane = 0.0;
+        ZRArtisticEnumerator::ShadowDepthRange(r[0], r[1], nearPlane, farPlane);
+        EXPECT_EQ(r[2], nearPlane) << r[0];
+        EXPECT_EQ(r[3], farPlane) << r[0];
+    }
+}
+
+// Records the secondary ray options a pass ran with and marks its texels: the occlusion with
+// 0.5, the mirror colours with (index mod 256, sample, 0, 0).
+RayOptions g_passOptions = {9, 9, 9, 9};
+
+unsigned MarkOcclusion(RayPassWorker* worker)
+{
+    if (worker == nullptr)
+        return 1;
+    g_passOptions = g_nSecondaryRayOptions;
+    zrdisplay::ForEachPassPixel(
+        *worker, [&](int column, int row) { worker->occlusion[row * worker->width + column] = 0.5f; },
+        false);
+    return 0;
+}
+
+unsigned MarkMirror(RayPassWorker* worker)
+{
+    if (worker == nullptr)
+        return 1;
+    g_passOptions = g_nSecondaryRayOptions;
+    zrdisplay::ForEachPassPixel(
+        *worker,
+        [&](int column, int row)
+        {
+            const int index = row * worker->width + column;
+            worker->mirrorColours[4 * index] = static_cast<std::uint8_t>(index % 256);
+            worker->mirrorColours[4 * index + 1] = static_cast<std::uint8_t>(worker->phase);
+            worker->mirrorColours[4 * index + 2] = 0;
+            worker->mirrorColours[4 * index + 3] = 0;
+        },
+        false);
+    return 0;
+}
+
+class RayMapRenderer : public ZRArtisticEnumerator
+{
+public:
+    RayMapRenderer() : ZRArtisticEnumerator(nullptr) {}
+    void SetMapSizes(int occlusionWidth, int occlusionHeight, int reflectionWidth,
+                     int reflectionHeight)
+    {
+        m_nOcclusionWidth = occlusionWidth;
+        m_nOcclusionHeight = occlusionHeight;
+        m_nReflectionWidth = reflectionWidth;
+        m_nReflectionHeight = reflectionHeight;
+    }
+};
+
+class ArtisticRayMapTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_passOptions = {9, 9, 9, 9};
+        renderer.GetOcclusionSampler().SetPassRoutine(SampleKernel::PassAmbientOcclusion,
+                                                      &MarkOcclusion);
+        renderer.GetOcclusionSampler().SetPassRoutine(SampleKernel::PassMirrorReflection,
+                                                      &MarkMirror);
+        renderer.EnableRaytracing = true;
+    }
+    void TearDown() override { g_nSecondaryRayOptions = saved; }
+
+    RayOptions saved = g_nSecondaryRayOptions;
+    RayMapRenderer renderer;
+};
+
+TEST_F(ArtisticRayMapTest, EachSampleTracesTheTexelsOfItsIndexModuloTheCount)
+{
+    renderer.SetMapSizes(7, 5, 3, 3);
+    g_nSecondaryRayOptions = {0, 1, 0, 1};
+    renderer.NotIlluminateHidden = true;
+    for (int sample = 0; sample < 3; ++sample)
+    {
+        EXPECT_EQ(sample == 2, renderer.TraceOcclusionShare(sample, 3));
+        // Hidden triangles skipped and the occlusion byte on during the pass, both restored.
+        EXPECT_EQ((RayOptions{1, 1, 1, 1}), g_passOptions);
+        EXPECT_EQ((RayOptions{0, 1, 0, 1}), g_nSecondaryRayOptions);
+        const std::vector<float>& map = renderer.GetOcclusionBuffer();
+        ASSERT_EQ(35u, map.size());
+        for (int i = 0; i < 35; ++i)
+            EXPECT_EQ(i % 3 <= sample ? 0.5f : 1.0f, map[i]) << sample << " " << i;
+    }
+    // A new frame starts from open texels again.
+    renderer.GetOcclusionSampler().SetPassRoutine(SampleKernel::PassAmbientOcclusion, nullptr);
+    renderer.TraceOcclusionShare(0, 3);
+    for (float texel : renderer.GetOcclusionBuffer())
+        EXPECT_EQ(1.0f, texel);
+
+    // Reflections skip hidden triangles unless ReflectHidden; the blur waits for the last
+    // sample, so the first sample's texels stay as traced.
+    renderer.ReflectHidden = false;
+    EXPECT_FALSE(renderer.TraceReflectionShare(0, 2));
+    EXPECT_EQ((RayOptions{1, 1, 0, 1}), g_passOptions);
+    EXPECT_EQ((RayOptions{0, 1, 0, 1}), g_nSecondaryRayOptions);
+    const std::vector<unsigned char>& colours = renderer.GetReflectionBuffer();
+    ASSERT_EQ(36u, colours.size());
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(i % 2 == 0 ? i : 255, colours[4 * i]) << i;
+    renderer.ReflectHidden = true;
+    EXPECT_TRUE(renderer.TraceReflectionShare(1, 2));
+    EXPECT_EQ((RayOptions{0, 1, 0, 1}), g_passOptions);
+    // After the last sample every texel is traced and blurred: the second channel holds the
+    // sample that traced it, 0 on even texels and 1 on odd.
+    std::vector<std::uint8_t> expected(36, 0);
+    for (int i = 0; i < 9; ++i)
+    {
+        expected[4 * i] = static_cast<std::uint8_t>(i);
+        expected[4 * i + 1] = static_cast<std::uint8_t>(i % 2);
+    }
+    ZRArtisticEnumerator::BlurReflectionMap(expected, 3, 3);
+    EXPECT_EQ(expected, std::vector<std::uint8_t>(colours.begin(), colours.end()));
+}
+
+TEST_F(ArtisticRayMapTest, WithoutRaytracingTheMapsStayOpenAndWhite)
+{
+    renderer.EnableRaytracing = false;
+    renderer.SetMapSizes(4, 2, 2, 3);
+    for (int samples : {1, 4})
+        for (int sample = 0; sample < samples; ++sample)
+        {
+            EXPECT_EQ(sample == samples - 1, renderer.TraceOcclusionShare(sample, samples));
+            EXPECT_EQ(sample == samples - 1, renderer.TraceReflectionShare(sample, samples));
+            EXPECT_EQ(std::vector<float>(8, 1.0f), renderer.GetOcclusionBuffer());
+            EXPECT_EQ(std::vector<unsigned char>(24, 255), renderer.GetReflectionBuffer());
+        }
+    EXPECT_EQ((RayOptions{9, 9, 9, 9}), g_passOptions);
+    // A sample outside the frame does nothing.
+    EXPECT_FALSE(renderer.TraceOcclusionShare(4, 4));
+    EXPECT_FALSE(renderer.TraceReflectionShare(0, 0));
+}
+
+TEST_F(ArtisticRayMapTest, WithOneSampleBothMapsAreCompleteAtOnce)
+{
+    renderer.SetMapSizes(3, 2, 3, 1);
+    EXPECT_TRUE(renderer.TraceOcclusionShare(0, 1));
+    EXPECT_EQ(std::vector<float>(6, 0.5f), renderer.GetOcclusionBuffer());
+    EXPECT_TRUE(renderer.TraceReflectionShare(0, 1));
+    // Traced (0, 1, 2) in the first channel, then blurred at once: 0.25, 1, 1.75 truncated.
+    const std::vector<unsigned char>& colours = renderer.GetReflectionBuffer();
+    ASSERT_EQ(12u, colours.size());
+    EXPECT_EQ(0, colours[0]);
+    EXPECT_EQ(1, colours[4]);
+    EXPECT_EQ(1, colours[8]);
+}
+
+std::vector<std::string> g_messageBoxes;
+
+int RecordMessageBox(const char* text, UINT)
+{
+    g_messageBoxes.emplace_back(text);
+    return IDOK;
+}
+
+class LightRenderer : public ZRArtisticEnumerator
+{
+public:
+    LightRenderer() : ZRArtisticEnumerator(nullptr) {}
+    void SetSky(double intensity) { m_daylight.skyIntensity = intensity; }
+};
+
+class ArtisticLightGatheringTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ClearSampleVectors();
+        g_messageBoxes.clear();
+        previous = zr::SetMessageBoxHandler(&RecordMessageBox);
+    }
+    void TearDown() override
+    {
+        zr::SetMessageBoxHandler(previous);
+        ClearSampleVectors();
+        g_nLightRayOptions = savedLightOptions;
+    }
+
+    zr::MessageBoxHandler previous = nullptr;
+    RayOptions savedLightOptions = g_nLightRayOptions;
+    LightRenderer renderer;
+};
+
+TEST_F(ArtisticLightGatheringTest, DebugMessagesExposureAndTheHiddenSwitch)
+{
+    renderer.NotIlluminateHidden = true;
+    g_nLightRayOptions = {0, 0, 1, 0};
+    renderer.GatherLightsAndExposure();
+    EXPECT_TRUE(g_messageBoxes.empty());
+    EXPECT_EQ((RayOptions{0, 0, 1, 0}), g_nLightRayOptions);
+    // No ray reaches anything: the metering's 1, 1, 0 normalised with k = 2.
+    EXPECT_EQ(4.0, renderer.GetExposure().exposure);
+    EXPECT_EQ(0.5, renderer.GetExposure().whiteKey);
+    EXPECT_EQ(0.0, renderer.GetExposure().blackKey);
+
+    renderer.EnableDebugMessages = true;
+    renderer.GatherLightsAndExposure();
+    const char* const starts[] = {"start \n 0 (0) photons", "omni 0 \n sun 0", "before exposure",
+                                  "exposure 1.000000 \n white/black key 1.000000/0.000000",
+                                  "photon map 0 (0) \n density resampled"};
+    ASSERT_EQ(5u, g_messageBoxes.size());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(0u, g_messageBoxes[i].rfind(starts[i], 0)) << g_messageBoxes[i];
+}
+
+TEST_F(ArtisticLightGatheringTest, OnlyTheHighestQualityEmitsSkyLight)
+{
+    renderer.SetSky(1.0);
+    renderer.Quality = 0.5;
+    renderer.GatherLightsAndExposure();
+    EXPECT_TRUE(ZRPhotonMap::s_skyLights.empty());
+    EXPECT_TRUE(ZRPhotonMap::s_sunLights.empty());
+    renderer.Quality = 1.0;
+    renderer.GatherLightsAndExposure();
+    EXPECT_FALSE(ZRPhotonMap::s_skyLights.empty() && ZRPhotonMap::s_sunLights.empty());
+}
+
+TEST_F(ArtisticLightGatheringTest, TwoFramesShuffleTheListsAlike)
+{
+    const auto fill = []
+    {
+        ClearSampleVectors();
+        for (int i = 0; i < 40; ++i)
+        {
+            OmniVirtualLight omni;
+            omni.power = i;
+            ZRPhotonMap::s_omniLights.push_back(omni);
+            SpotVirtualLight spot;
+            spot.power = i;
+            ZRPhotonMap::s_spotLights.push_back(spot);
+        }
+    };
+    const auto order = []
+    {
+        std::vector<double> powers;
+        for (const auto& omni : ZRPhotonMap::s_omniLights)
+            powers.push_back(omni.power);
+        for (const auto& spot : ZRPhotonMap::s_spotLights)
+            powers.push_back(spot.power);
+        return powers;
+    };
+    fill();
+    const std::vector<double> before = order();
+    renderer.GatherLightsAndExposure();
+    const std::vector<double> first = order();
+    // Draws made between the frames change nothing.
+    zr::Rand();
+    fill();
+    renderer.GatherLightsAndExposure();
+    EXPECT_EQ(first, order());
+    ASSERT_EQ(before.size(), first.size());
+    EXPECT_NE(before, first);
+    // Each list is shuffled on its own draws: the spot list is not the omni list's order.
+    EXPECT_FALSE(std::equal(first.begin(), first.begin() + 40, first.begin() + 40));
 }
 
 } // namespace

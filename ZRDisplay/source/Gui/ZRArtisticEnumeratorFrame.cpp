@@ -279,12 +279,21 @@ void ZRArtisticEnumerator::TraverseList(ZRNodeList* list, int phase)
         }
         m_bFocusDone = true;
         break;
+    case 2:
+        GatherLightsAndExposure();
+        break;
+    case 3:
+        TraceAmbientOcclusion();
+        break;
+    case 4:
+        TraceReflections();
+        break;
     case 9:
         ComposeFinalPicture();
         break;
     default:
-        // Light gathering (2), occlusion (3), reflections (4), sketch maps (5), the geometry
-        // buffer (6), the light passes (8), edges (10) and strokes (11) draw nothing yet.
+        // Sketch maps (5), the geometry buffer (6), the light passes
+        // (8), edges (10) and strokes (11) draw nothing yet.
         break;
     }
 }
@@ -314,4 +323,39 @@ void ZRArtisticEnumerator::ComposeFinalPicture()
             texture = 0;
         }
     }
+}
+
+void ZRArtisticEnumerator::TraceAmbientOcclusion()
+{
+    m_nStage = 207;
+    const bool last = TraceOcclusionShare(GetCurrentAntiAliasPass(), GetAntiAliasPasses());
+    if (m_texOcclusion != 0 && !m_occlusionBuffer.empty())
+    {
+        glBindTexture(GL_TEXTURE_2D, m_texOcclusion);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_nOcclusionWidth, m_nOcclusionHeight, 0,
+                     GL_LUMINANCE, GL_FLOAT, m_occlusionBuffer.data());
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    m_nStage = 200;
+    if (last)
+        m_bOcclusionDone = true;
+}
+
+void ZRArtisticEnumerator::TraceReflections()
+{
+    m_nStage = 208;
+    if (TraceReflectionShare(GetCurrentAntiAliasPass(), GetAntiAliasPasses()))
+    {
+        if (m_texReflection != 0 && !m_reflectionBuffer.empty())
+        {
+            glBindTexture(GL_TEXTURE_2D, m_texReflection);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_nReflectionWidth, m_nReflectionHeight, 0,
+                         GL_RGBA, GL_UNSIGNED_BYTE, m_reflectionBuffer.data());
+            glBindTexture(GL_TEXTURE_2D, 0);
+        }
+        m_bReflectionsDone = true;
+    }
+    m_nStage = 200;
 }

@@ -10,6 +10,7 @@
 #include "ZRDisplayInterface.h"
 #include "GMath.h"
 #include "ZRNodeList.h"
+#include "ZRPhotonMap.h"
 #include "ZRRandom.h"
 #include "ZRTextNode.h"
 #include "ZRViewInfo.h"
@@ -168,6 +169,7 @@ void ZRArtisticEnumerator::InitEnumeration(ZR_GLDRAW_MODE mode)
         if (m_bFirstTile)
         {
             ClearSampleCaches();
+            ClearSampleVectors();
             m_occlusionBuffer.clear();
             m_reflectionBuffer.clear();
             m_bSceneCollected = m_bLightsGathered = m_bFocusDone = false;
@@ -264,6 +266,7 @@ void ZRArtisticEnumerator::DropSceneData()
     zrdisplay::ReleaseStyledTexture(m_texReflection);
     m_occlusionBuffer.clear();
     m_reflectionBuffer.clear();
+    ClearSampleVectors();
     m_bSceneCollected = m_bLightsGathered = m_bFocusDone = false;
     m_bOcclusionDone = m_bReflectionsDone = m_bSketchMapsDone = false;
 }

@@ -439,9 +439,10 @@ TEST_F(ArtisticFrameTest, TilesShareTheSceneFromTheFirstTileToTheLast)
     const unsigned occlusion = m_renderer->m_texOcclusion;
     EXPECT_NE(0u, occlusion);
     tile(false, false);
-    // Scene and focus are done; a view rendered in tiles is recomputed though unchanged.
+    // Scene, focus, lights and the two ray-traced maps of the whole view are done; a view
+    // rendered in tiles is recomputed though unchanged.
     std::vector<int> later = RecomputedPhases(1, false);
-    later.erase(later.begin(), later.begin() + 2);
+    later.erase(later.begin(), later.begin() + 5);
     EXPECT_EQ(later, m_renderer->phases);
     EXPECT_EQ(occlusion, m_renderer->m_texOcclusion);
     EXPECT_EQ(12u, g_sampleTriangles.size());
