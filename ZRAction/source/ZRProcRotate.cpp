@@ -30,14 +30,7 @@ ZRPoint3D RotatePivot(const std::vector<ZRObject*>& objects)
 {
     if (objects.size() == 1)
         return objects.front()->GetRotationPoint(true);
-    ZRPoint3D sum(0, 0, 0);
-    for (ZRObject* object : objects)
-    {
-        ZRPoint3D location = object->GetLocation();
-        location.XForm(object->GetAncestorChain());
-        sum = sum + location;
-    }
-    return objects.empty() ? sum : sum * (1.0 / double(objects.size()));
+    return zr::action::MeanWorldLocation(objects);
 }
 } // namespace
 
