@@ -106,10 +106,13 @@ void ZRProcAlign::Draw(ZRViewInfo* vi)
     const ZRPoint2D from = GetPointsView(n == 1 ? 0 : 2);
     const ZRPoint2D to = m_ptActiveView;
     const ZRColor faint(0.0f, 0.0f, 0.0f, 0.3f);
+    const ECoordinateMode saved = GetCoordinateMode();
+    SetCoordinateMode(COORDINATES_VIEW);
     SetColor(faint);
     DrawInfiniteLine(vi, from, to);
     SetColor(faint, ZRColor(0.0f, 0.0f, 0.0f, 0.0f));
     const double handle = vi->CalcSizeScreen2View(ZRDisplayInterface::m_nHandleSize);
     DrawHandle(from, handle);
     DrawHandle(to, handle);
+    SetCoordinateMode(saved);
 }
