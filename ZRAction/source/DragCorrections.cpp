@@ -110,6 +110,18 @@ std::vector<ZRObject*> DraggedObjects(ZRSelectList& list)
     return objects;
 }
 
+ZRPoint3D MeanWorldLocation(const std::vector<ZRObject*>& objects)
+{
+    ZRPoint3D sum(0, 0, 0);
+    for (ZRObject* object : objects)
+    {
+        ZRPoint3D location = object->GetLocation();
+        location.XForm(object->GetAncestorChain());
+        sum = sum + location;
+    }
+    return objects.empty() ? sum : sum * (1.0 / double(objects.size()));
+}
+
 bool IsOutOfCollision(const ZRObject* object)
 {
     const ZRGeoEntity* geo = object->Geo();

@@ -38,6 +38,9 @@ ZRACTION_API ZRPoint3D ViewToWorldVector(ZRViewInfo* vi, const ZRPoint2D& correc
 
 // The objects of the list's nodes, in list order.
 ZRACTION_API std::vector<ZRObject*> DraggedObjects(ZRSelectList& list);
+// The mean of the objects' locations in world coordinates (each taken through its ancestors'
+// placements); the origin for none. The pivot of a rotation or scaling of several objects.
+ZRACTION_API ZRPoint3D MeanWorldLocation(const std::vector<ZRObject*>& objects);
 
 // An object that takes no part in collisions: virtual, pure virtual, not extending or
 // excluded from collision detection.

@@ -27,6 +27,8 @@ public:
     ~ZRDrawHighlightObject() override;
 
     const ZRModmat& Mat() const { return m_cMat; }
+    // The transform the objects are drawn under, for tools that compute it themselves.
+    void SetMat(const ZRModmat& m) { m_cMat = m; }
     ZRSelectList* GetSelList() const { return m_pSelList; }
     bool PartSystemEnabled() const { return m_bPartSystem; }
     void EnablePartSystem(bool on) { m_bPartSystem = on; }
