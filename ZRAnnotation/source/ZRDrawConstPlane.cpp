@@ -29,7 +29,7 @@ ZRWorkSpaceObject* WorkSpaceOf(ZRBaseDocument* document)
     return document != nullptr ? document->WorkSpace() : nullptr;
 }
 
-ZRFrontObject* ActiveFront(ZRWorkSpaceObject* workSpace)
+ZRFrontObject* ShownFront(ZRWorkSpaceObject* workSpace)
 {
     return static_cast<ZRFrontObject*>(workSpace->ActiveAnnotation(ZRWorkSpaceObject::FrontList));
 }
@@ -177,7 +177,7 @@ void ZRDrawConstPlane::OnMouseMove(const ZRPoint2D& viewPoint, const ZRPoint3D&)
     const double e = SignedDistance(base, viewPoint);
     if (plan)
     {
-        const ZRFrontObject* front = ActiveFront(workSpace);
+        const ZRFrontObject* front = ShownFront(workSpace);
         const double depth = front != nullptr ? front->FrontSize().y : 0.0;
         workSpace->SetCPlaneDist(workSpace->FrontView(), std::clamp(e, 0.0, depth));
     }

@@ -3,6 +3,7 @@
 #include "ZRProcConstPlane.h"
 
 #include "CString.h"
+#include "CWnd.h"
 #include "RegistryInfo.h"
 #include "ZRAngle.h"
 #include "ZRBaseDocument.h"
@@ -19,7 +20,7 @@ namespace
 {
 UINT g_constPlanePrompt[1] = {IDS_ZR_CONST_PLANE_PROMPT};
 
-ZRFrontObject* ActiveFront(ZRWorkSpaceObject* workSpace)
+ZRFrontObject* ToolFront(ZRWorkSpaceObject* workSpace)
 {
     return workSpace != nullptr ? static_cast<ZRFrontObject*>(
                                       workSpace->ActiveAnnotation(ZRWorkSpaceObject::FrontList))
@@ -57,6 +58,9 @@ bool ZRProcConstPlane::GetMessageString(CString& text, int index)
 int ZRProcConstPlane::Initialize()
 {
     const int result = ZRProcPointBase::Initialize();
+    if (m_nDisplayID == IDD_ZR_CONST_PLANE_TOOL && m_pDisplay != nullptr &&
+        m_pDisplay->GetSafeHwnd() != nullptr)
+        CreateBarControls();
     InitData();
     return result;
 }
@@ -92,7 +96,7 @@ void ZRProcConstPlane::InitData()
         if (m_pViewInfo->GetViewType() == ZRViewInfo::VIEW_FRONT)
             std::swap(m_cBaseLine.start, m_cBaseLine.end);
     }
-    ZRFrontObject* front = ActiveFront(m_pWorkSpace);
+    ZRFrontObject* front = ToolFront(m_pWorkSpace);
     const bool plan = IsPlanView();
     if (plan)
         m_dDistance = front != nullptr ? front->CPlaneDist() : 0.0;

@@ -66,6 +66,8 @@ protected:
     void InitData();
 
 private:
+    // The controls of the tool bar of template 2868 (window code).
+    void CreateBarControls();
     // Writes the distance into its field.
     void ShowDistance();
     // The distance field's value, or the distance when the field cannot be read.
