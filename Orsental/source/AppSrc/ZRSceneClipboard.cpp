@@ -2,6 +2,8 @@
 #include "ZRSceneClipboard.h"
 
 #include "ZRCube.h"
+#include "ZRDisplayInterface.h"
+#include "ZRExtMaterialServer.h"
 #include "ZRModmat.h"
 #include "ZRObject.h"
 #include "ZRPoint3D.h"
@@ -30,6 +32,7 @@ void ZRSceneClipboard::Copy(const std::vector<ZRObject*>& objects, uint64_t sour
 {
     m_nSourceDocument = sourceDocument;
     m_pModel->DeleteAll();
+    m_pModel->DisplayInterface()->GetMaterialServer().DeleteAllLoadedMaterials();
     m_pModel->Initialize(nullptr);
     for (ZRObject* object : objects)
     {

@@ -20,8 +20,8 @@ public:
     ZRSceneClipboard(const ZRSceneClipboard&) = delete;
     ZRSceneClipboard& operator=(const ZRSceneClipboard&) = delete;
 
-    // Replaces the content by copies of the objects, each with its total transform, and
-    // remembers the scene they came from.
+    // Replaces the content (and drops the materials loaded for it) by copies of the objects,
+    // each with its total transform, and remembers the scene they came from.
     void Copy(const std::vector<ZRObject*>& objects, uint64_t sourceDocument);
     // Copies the content into the target model and returns the new objects. Into the source
     // scene the content first moves along x by the width of its box, so that repeated pastes
