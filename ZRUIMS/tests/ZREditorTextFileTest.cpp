@@ -112,6 +112,12 @@ TEST(ZREditorTextFileTest, FailedSavesKeepTheOldFile)
     ZRString text;
     EXPECT_FALSE(ZREditorTextFile::Read(dir.File("missing.xml").c_str(), text, utf8, &error));
     EXPECT_EQ(error, ENOENT);
+
+    // A file with a zero byte (UTF-16 here) is not opened, so it cannot be saved cut off.
+    const std::string wide = dir.File("wide.xml");
+    Put(wide, std::string("\xFF\xFE<\0a\0>\0", 8));
+    EXPECT_FALSE(ZREditorTextFile::Read(wide.c_str(), text, utf8, &error));
+    EXPECT_EQ(error, EILSEQ);
 }
 
 TEST(ZREditorTextFileTest, NewFilesAndPermissionsOnReplace)

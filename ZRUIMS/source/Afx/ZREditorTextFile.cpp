@@ -101,6 +101,14 @@ bool ZREditorTextFile::Read(const ZRString& path, ZRString& text, bool& utf8, in
             *error = readError ? readError : EIO;
         return false;
     }
+    // The text ends at a zero byte (a UTF-16 file, a binary file): shown cut off, it would be
+    // saved over the file and lose the rest, so such a file is not opened.
+    if (bytes.find('\0') != std::string::npos)
+    {
+        if (error)
+            *error = EILSEQ;
+        return false;
+    }
     text = Decode(bytes, utf8);
     return true;
 }

@@ -19,7 +19,8 @@ public:
     // that no character is lost. An empty text gives no bytes at all.
     static std::string Encode(const ZRString& text, bool& utf8);
 
-    // Reads the whole file; false (with errno in error) when it cannot be read.
+    // Reads the whole file; false (with errno in error) when it cannot be read, and with
+    // EILSEQ for a file holding a zero byte, whose text would end there.
     static bool Read(const ZRString& path, ZRString& text, bool& utf8, int* error = nullptr);
     // Writes a new file beside the target and puts it in the target's place only when it is
     // complete, so a failed save leaves the old file as it was. The target keeps its
