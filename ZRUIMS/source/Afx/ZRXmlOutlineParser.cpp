@@ -41,14 +41,21 @@ int ZRXmlOutlineParser::AddBlockType(const ZROutlineBlockType& type)
 {
     m_blockTypes.push_back(type);
     if (!type.isTag)
+    {
         ++m_settingsTypes;
+        for (const std::string* text : {&type.opening, &type.closing})
+            if (!text->empty())
+                m_startsSomething[static_cast<unsigned char>((*text)[0])] = true;
+    }
     return static_cast<int>(m_blockTypes.size()) - 1;
 }
 
 void ZRXmlOutlineParser::AddEscapeSequence(const std::string& sequence)
 {
-    if (!sequence.empty())
-        m_escapes.push_back(sequence);
+    if (sequence.empty())
+        return;
+    m_escapes.push_back(sequence);
+    m_startsSomething[static_cast<unsigned char>(sequence[0])] = true;
 }
 
 void ZRXmlOutlineParser::Parse(std::string_view text)
@@ -150,6 +157,11 @@ ZROutlineLexeme ZRXmlOutlineParser::ScanSettingsTypes(std::string_view text, int
         // A block that runs to its closing text, or to the end of the text.
         int pos = offset + static_cast<int>(type.opening.size());
         int end = -1;
+        if (m_escapes.empty())
+        {
+            size_t found = text.find(type.closing, static_cast<size_t>(pos));
+            pos = found == std::string_view::npos ? size : static_cast<int>(found);
+        }
         while (pos < size)
         {
             int escape = 0;
@@ -185,22 +197,25 @@ ZROutlineLexeme ZRXmlOutlineParser::GetNext(std::string_view text, int& offset, 
     const int end = std::min(searchEnd, static_cast<int>(text.size()));
     while (offset < end)
     {
-        int escape = 0;
-        if (AtEscape(text, offset, escape))
+        const char c = text[static_cast<size_t>(offset)];
+        if (m_startsSomething[static_cast<unsigned char>(c)])
         {
-            offset += escape;
-            continue;
+            int escape = 0;
+            if (AtEscape(text, offset, escape))
+            {
+                offset += escape;
+                continue;
+            }
+            bool found = false;
+            ZROutlineLexeme settings = ScanSettingsTypes(text, offset, found);
+            if (found)
+                return settings;
         }
-        bool found = false;
-        ZROutlineLexeme settings = ScanSettingsTypes(text, offset, found);
-        if (found)
-            return settings;
         if (!m_xmlMode)
         {
             ++offset;
             continue;
         }
-        const char c = text[static_cast<size_t>(offset)];
         if (c == '<' || c == '>' || c == '/')
         {
             m_insideTag = c == '<' ? true : c == '>' ? false : m_insideTag;

@@ -113,6 +113,9 @@ private:
     int m_settingsTypes = 0;
     std::string m_delimiters;
     std::vector<std::string> m_escapes;
+    // The first characters of every escape sequence and settings opening or closing text: the
+    // scan tries them only where such a character stands.
+    bool m_startsSomething[256] = {};
     std::vector<ZROutlineBlockType> m_blockTypes;
     // Lower-case "<name>" to the index of its tag type.
     std::map<std::string, int> m_tagTypes;
