@@ -34,7 +34,7 @@ function(_zr_require_wx)
   if(TARGET wxWidgets::wxWidgets)
     return()
   endif()
-  find_package(wxWidgets 3.2 QUIET COMPONENTS gl aui propgrid ribbon richtext html xrc adv xml net
+  find_package(wxWidgets 3.2 QUIET COMPONENTS gl aui propgrid ribbon richtext html stc xrc adv xml net
                                               core base)
   if(NOT wxWidgets_FOUND)
     _zr_missing("wxWidgets 3.2" libwxgtk3.2-dev)
