@@ -7,6 +7,7 @@
 #include "CfxFile.h"
 #include "RaytraceTriangle.h"
 #include "RegistryInfo.h"
+#include "StyledSettings.h"
 #include "SampleStore.h"
 #include "ZRMaterial.h"
 #include "ZRRect.h"
@@ -175,85 +176,67 @@ void ZRArtisticEnumerator::ReadSettings()
     }
 
     // Each value with the member's current value as its default, written back when missing.
-    const auto readBool = [&](const char* name, bool& value)
-    {
-        const bool def = value;
-        reg.GetValue(key, name, value, def, true);
-    };
-    const auto readInt = [&](const char* name, int& value)
-    {
-        const int def = value;
-        reg.GetValue(key, name, value, def, true);
-    };
-    const auto readDouble = [&](const char* name, double& value)
-    {
-        const double def = value;
-        reg.GetValue(key, name, value, def, true);
-    };
-    const auto readColor = [&](const char* name, ZRColor& value)
-    {
-        const ZRColor def = value;
-        reg.GetValue(key, name, value, def, true);
-    };
+    const auto read = [&](const char* name, auto& value)
+    { zrdisplay::ReadKeptValue(reg, key, name, value); };
 
-    readInt("ParameterVersion", ParameterVersion);
-    readBool("EnableLogging", EnableLogging);
-    readBool("EnableMessages", EnableMessages);
-    readBool("EnableDebugMessages", EnableDebugMessages);
-    readBool("ShaderDebug", ShaderDebug);
-    readBool("RaytraceDebug", RaytraceDebug);
-    readBool("EnableTiming", EnableTiming);
+    read("ParameterVersion", ParameterVersion);
+    read("EnableLogging", EnableLogging);
+    read("EnableMessages", EnableMessages);
+    read("EnableDebugMessages", EnableDebugMessages);
+    read("ShaderDebug", ShaderDebug);
+    read("RaytraceDebug", RaytraceDebug);
+    read("EnableTiming", EnableTiming);
     {
         CString folder;
         const ZRString def = ShaderDirectory;
         reg.GetValue(key, "ShaderDirectory", folder, def.GetString(), true);
         ShaderDirectory = folder.GetString();
     }
-    readInt("DiagnoseID", DiagnoseID);
-    readInt("MaxThreads", MaxThreads);
-    readDouble("Quality", Quality);
-    readBool("TransparencyEnable", TransparencyEnable);
-    readBool("ReflectionEnable", ReflectionEnable);
-    readBool("PreviewEnable", PreviewEnable);
-    readBool("ReflectHidden", ReflectHidden);
-    readBool("NotIlluminateHidden", NotIlluminateHidden);
-    readBool("EnableRaytracing", EnableRaytracing);
-    readDouble("RaytracingAORadius", RaytracingAORadius);
-    readBool("EnableWatercolor", EnableWatercolor);
-    readDouble("WatercolorOpacity", WatercolorOpacity);
-    readBool("WCAbstractionOn", WCAbstractionOn);
-    readInt("WCScheme", WCScheme);
-    readColor("ShadowColor", ShadowColor);
-    readDouble("ShadowOpacity", ShadowOpacity);
-    readDouble("WCEdgeDarkening", WCEdgeDarkening);
-    readDouble("WCEdgeJitter", WCEdgeJitter);
-    readDouble("WCEdgeDiffusion", WCEdgeDiffusion);
-    readDouble("WCGranulation", WCGranulation);
-    readDouble("PaperGrain", PaperGrain);
-    readBool("LineContourOn", LineContourOn);
-    readBool("TextureContourOn", TextureContourOn);
-    readInt("HatchingMode", HatchingMode);
-    readDouble("SketchStrokeMinDistance", SketchStrokeMinDistance);
-    readDouble("SketchStrokeOpacity", SketchStrokeOpacity);
-    readDouble("SketchStrokeWidth", SketchStrokeWidth);
-    readColor("SketchStrokeColor", SketchStrokeColor);
-    readDouble("SketchStrokeMinLength", SketchStrokeMinLength);
-    readDouble("SketchCrosshatchTreshold", SketchCrosshatchTreshold);
-    readDouble("SketchCrosshatchMinDistance", SketchCrosshatchMinDistance);
-    readDouble("FormatCorrection", FormatCorrection);
-    readBool("EnableEdges", EnableEdges);
-    readBool("EnablePaper", EnablePaper);
-    readBool("EnablePassepartout", EnablePassepartout);
-    readBool("DoFEnable", DoFEnable);
-    readBool("DoFAutoFocus", DoFAutoFocus);
-    readDouble("DoFApertureSize", DoFApertureSize);
+    read("DiagnoseID", DiagnoseID);
+    read("MaxThreads", MaxThreads);
+    read("Quality", Quality);
+    read("TransparencyEnable", TransparencyEnable);
+    read("ReflectionEnable", ReflectionEnable);
+    read("PreviewEnable", PreviewEnable);
+    read("ReflectHidden", ReflectHidden);
+    read("NotIlluminateHidden", NotIlluminateHidden);
+    read("EnableRaytracing", EnableRaytracing);
+    read("RaytracingAORadius", RaytracingAORadius);
+    read("EnableWatercolor", EnableWatercolor);
+    read("WatercolorOpacity", WatercolorOpacity);
+    read("WCAbstractionOn", WCAbstractionOn);
+    read("WCScheme", WCScheme);
+    read("ShadowColor", ShadowColor);
+    read("ShadowOpacity", ShadowOpacity);
+    read("WCEdgeDarkening", WCEdgeDarkening);
+    read("WCEdgeJitter", WCEdgeJitter);
+    read("WCEdgeDiffusion", WCEdgeDiffusion);
+    read("WCGranulation", WCGranulation);
+    read("PaperGrain", PaperGrain);
+    read("LineContourOn", LineContourOn);
+    read("TextureContourOn", TextureContourOn);
+    read("HatchingMode", HatchingMode);
+    read("SketchStrokeMinDistance", SketchStrokeMinDistance);
+    read("SketchStrokeOpacity", SketchStrokeOpacity);
+    read("SketchStrokeWidth", SketchStrokeWidth);
+    read("SketchStrokeColor", SketchStrokeColor);
+    read("SketchStrokeMinLength", SketchStrokeMinLength);
+    read("SketchCrosshatchTreshold", SketchCrosshatchTreshold);
+    read("SketchCrosshatchMinDistance", SketchCrosshatchMinDistance);
+    read("FormatCorrection", FormatCorrection);
+    read("EnableEdges", EnableEdges);
+    read("EnablePaper", EnablePaper);
+    read("EnablePassepartout", EnablePassepartout);
+    read("DoFEnable", DoFEnable);
+    read("DoFAutoFocus", DoFAutoFocus);
+    read("DoFApertureSize", DoFApertureSize);
     if (DoFAutoFocus)
     {
-        readDouble("DoFAutoFocusX", DoFAutoFocusX);
-        readDouble("DoFAutoFocusY", DoFAutoFocusY);
+        read("DoFAutoFocusX", DoFAutoFocusX);
+        read("DoFAutoFocusY", DoFAutoFocusY);
     }
     else
-        readDouble("DoFFocusDistance", DoFFocusDistance);
+        read("DoFFocusDistance", DoFFocusDistance);
 
     if (EnableLogging)
     {

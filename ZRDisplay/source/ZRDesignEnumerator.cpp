@@ -6,6 +6,7 @@
 #include "CfxFile.h"
 #include "PhotonEmitter.h"
 #include "RegistryInfo.h"
+#include "StyledSettings.h"
 #include "SampleKernel.h"
 #include "Gui/Shader.h"
 #include "ZRAngle.h"
@@ -85,50 +86,37 @@ void ZRDesignEnumerator::ReadSettings()
     m_nParameterVersion = kParameterVersion;
 
     // Each value with the member's current value as its default, written back when missing.
-    const auto readBool = [&](const char* name, bool& value)
-    {
-        const bool def = value;
-        reg.GetValue(key, name, value, def, true);
-    };
-    const auto readInt = [&](const char* name, int& value)
-    {
-        const int def = value;
-        reg.GetValue(key, name, value, def, true);
-    };
-    const auto readDouble = [&](const char* name, double& value)
-    {
-        const double def = value;
-        reg.GetValue(key, name, value, def, true);
-    };
+    const auto read = [&](const char* name, auto& value)
+    { zrdisplay::ReadKeptValue(reg, key, name, value); };
 
-    readBool("EnableTiming", m_bEnableTiming);
-    readBool("EnableLogging", m_bEnableLogging);
-    readBool("EnableMessages", m_bEnableMessages);
-    readBool("EnableDebugMessages", m_bEnableDebugMessages);
-    readBool("ShaderDebug", m_bShaderDebug);
+    read("EnableTiming", m_bEnableTiming);
+    read("EnableLogging", m_bEnableLogging);
+    read("EnableMessages", m_bEnableMessages);
+    read("EnableDebugMessages", m_bEnableDebugMessages);
+    read("ShaderDebug", m_bShaderDebug);
     {
         CString folder;
         const ZRString def = m_strShaderDirectory;
         reg.GetValue(key, "ShaderDirectory", folder, def.GetString(), true);
         m_strShaderDirectory = folder.GetString();
     }
-    readInt("DiagnoseID", m_nDiagnoseID);
-    readDouble("Quality", m_dQuality);
-    readBool("EnableTransparency", m_bEnableTransparency);
-    readBool("EnableReflection", m_bEnableReflection);
-    readBool("EnableShadow", m_bEnableShadow);
-    readBool("EnableAmbientOcclusion", m_bEnableAmbientOcclusion);
-    readBool("EnableEdges", m_bEnableEdges);
-    readDouble("EdgesIntensity", m_dEdgesIntensity);
-    readDouble("AmbientOcclusionIntensity", m_dAmbientOcclusionIntensity);
-    readBool("ReflectHidden", m_bReflectHidden);
-    readBool("NotIlluminateHidden", m_bNotIlluminateHidden);
-    readBool("OptPerfShadow", m_bOptPerfShadow);
-    readBool("Use32BitFloatTextures", m_bUse32BitFloatTextures);
-    readBool("EvaluateObjectsInWorkSpace", m_bEvaluateObjectsInWorkSpace);
-    readBool("UseDrawBuffers", m_bUseDrawBuffers);
-    readInt("EnvironmentMapSize", m_nEnvironmentMapSize);
-    readBool("RaytraceReflections", m_bRaytraceReflections);
+    read("DiagnoseID", m_nDiagnoseID);
+    read("Quality", m_dQuality);
+    read("EnableTransparency", m_bEnableTransparency);
+    read("EnableReflection", m_bEnableReflection);
+    read("EnableShadow", m_bEnableShadow);
+    read("EnableAmbientOcclusion", m_bEnableAmbientOcclusion);
+    read("EnableEdges", m_bEnableEdges);
+    read("EdgesIntensity", m_dEdgesIntensity);
+    read("AmbientOcclusionIntensity", m_dAmbientOcclusionIntensity);
+    read("ReflectHidden", m_bReflectHidden);
+    read("NotIlluminateHidden", m_bNotIlluminateHidden);
+    read("OptPerfShadow", m_bOptPerfShadow);
+    read("Use32BitFloatTextures", m_bUse32BitFloatTextures);
+    read("EvaluateObjectsInWorkSpace", m_bEvaluateObjectsInWorkSpace);
+    read("UseDrawBuffers", m_bUseDrawBuffers);
+    read("EnvironmentMapSize", m_nEnvironmentMapSize);
+    read("RaytraceReflections", m_bRaytraceReflections);
 
     m_bAutoExposure = true;
     m_bExpToneMapping = true;

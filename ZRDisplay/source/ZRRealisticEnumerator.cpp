@@ -7,6 +7,7 @@
 #include "CfxFile.h"
 #include "PhotonEmitter.h"
 #include "RegistryInfo.h"
+#include "StyledSettings.h"
 #include "SampleKernel.h"
 #include "ZRDisplayInterface.h"
 #include "ZRMaterial.h"
@@ -144,56 +145,43 @@ void ZRRealisticEnumerator::ReadSettings()
     m_nParameterVersion = kParameterVersion;
 
     // Each value with the member's current value as its default, written back when missing.
-    const auto readBool = [&](const char* name, bool& value)
-    {
-        const bool def = value;
-        reg.GetValue(key, name, value, def, true);
-    };
-    const auto readInt = [&](const char* name, int& value)
-    {
-        const int def = value;
-        reg.GetValue(key, name, value, def, true);
-    };
-    const auto readDouble = [&](const char* name, double& value)
-    {
-        const double def = value;
-        reg.GetValue(key, name, value, def, true);
-    };
+    const auto read = [&](const char* name, auto& value)
+    { zrdisplay::ReadKeptValue(reg, key, name, value); };
 
-    readBool("EnableTiming", m_bEnableTiming);
-    readBool("EnableLogging", m_bEnableLogging);
-    readBool("EnableMessages", m_bEnableMessages);
-    readBool("EnableDebugMessages", m_bEnableDebugMessages);
-    readBool("ShaderDebug", m_bShaderDebug);
+    read("EnableTiming", m_bEnableTiming);
+    read("EnableLogging", m_bEnableLogging);
+    read("EnableMessages", m_bEnableMessages);
+    read("EnableDebugMessages", m_bEnableDebugMessages);
+    read("ShaderDebug", m_bShaderDebug);
     {
         CString folder;
         const ZRString def = m_strShaderDirectory;
         reg.GetValue(key, "ShaderDirectory", folder, def.GetString(), true);
         m_strShaderDirectory = folder.GetString();
     }
-    readInt("DiagnoseID", m_nDiagnoseID);
-    readInt("MaxThreads", m_nMaxThreads);
-    readDouble("Quality", m_dQuality);
-    readBool("TransparencyEnable", m_bTransparencyEnable);
-    readBool("ReflectionEnable", m_bReflectionEnable);
-    readBool("EnableEdges", m_bEnableEdges);
-    readBool("PreviewEnable", m_bPreviewEnable);
-    readBool("ReflectHidden", m_bReflectHidden);
-    readBool("NotIlluminateHidden", m_bNotIlluminateHidden);
-    readBool("OptPerfShadow", m_bOptPerfShadow);
-    readBool("OptPerfTransflection", m_bOptPerfTransflection);
-    readBool("Use32BitFloatTextures", m_bUse32BitFloatTextures);
-    readBool("EvaluateObjectsInWorkSpace", m_bEvaluateObjectsInWorkSpace);
-    readBool("DoFEnable", m_bDoFEnable);
-    readBool("DoFAutoFocus", m_bDoFAutoFocus);
-    readDouble("DoFApertureSize", m_dDoFApertureSize);
+    read("DiagnoseID", m_nDiagnoseID);
+    read("MaxThreads", m_nMaxThreads);
+    read("Quality", m_dQuality);
+    read("TransparencyEnable", m_bTransparencyEnable);
+    read("ReflectionEnable", m_bReflectionEnable);
+    read("EnableEdges", m_bEnableEdges);
+    read("PreviewEnable", m_bPreviewEnable);
+    read("ReflectHidden", m_bReflectHidden);
+    read("NotIlluminateHidden", m_bNotIlluminateHidden);
+    read("OptPerfShadow", m_bOptPerfShadow);
+    read("OptPerfTransflection", m_bOptPerfTransflection);
+    read("Use32BitFloatTextures", m_bUse32BitFloatTextures);
+    read("EvaluateObjectsInWorkSpace", m_bEvaluateObjectsInWorkSpace);
+    read("DoFEnable", m_bDoFEnable);
+    read("DoFAutoFocus", m_bDoFAutoFocus);
+    read("DoFApertureSize", m_dDoFApertureSize);
     if (m_bDoFAutoFocus)
     {
-        readDouble("DoFAutoFocusX", m_dDoFAutoFocusX);
-        readDouble("DoFAutoFocusY", m_dDoFAutoFocusY);
+        read("DoFAutoFocusX", m_dDoFAutoFocusX);
+        read("DoFAutoFocusY", m_dDoFAutoFocusY);
     }
     else
-        readDouble("DoFFocusDistance", m_dDoFFocusDistance);
+        read("DoFFocusDistance", m_dDoFFocusDistance);
 
     if (const ZRDisplayInterface* di = m_pDisplayInterface)
     {
